@@ -1,0 +1,52 @@
+# Test helpers. Every test runs offscreen, with the sanitizers' reports fatal,
+# and (through testsupport/velkortest.h) with its own settings store and
+# writable locations in a temporary directory.
+
+set(VELKOR_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp:print_suppressions=0"
+)
+
+# velkor_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
+function(velkor_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE VelkorTestSupport Qt5::Test ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
+endfunction()
+
+# velkor_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> CORPUS <dir>)
+#
+# Built only with VELKOR_FUZZ. The corpus is replayed once by CTest
+# (every input that ever crashed belongs in it), and tools/run-fuzzers.sh
+# fuzzes each target for a bounded time from the list in fuzzers.txt.
+function(velkor_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    if(NOT VELKOR_FUZZ)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    add_test(NAME ${name}_replay COMMAND ${name} -runs=0 ${ARG_CORPUS})
+    set_tests_properties(${name}_replay PROPERTIES
+        TIMEOUT 120
+        ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
+    set_property(GLOBAL APPEND PROPERTY VELKOR_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS}")
+endfunction()
+
+# Written once every folder has added its fuzzers.
+function(velkor_write_fuzzer_list)
+    get_property(_fuzzers GLOBAL PROPERTY VELKOR_FUZZERS)
+    list(JOIN _fuzzers "\n" _content)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${_content}\n")
+endfunction()

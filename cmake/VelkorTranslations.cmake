@@ -1,0 +1,46 @@
+# velkor_add_translations(<target> CATALOGUE <name> [PREFIX <resource prefix>])
+#
+# Compiles the catalogues <name>_de.ts, <name>_fr.ts and <name>_zh.ts of the
+# calling folder's "translations" directory with lrelease and embeds the .qm
+# files in <target>'s resources under <prefix> (default
+# "/Resources/Translations"), so that ":<prefix>/<name>_de.qm" loads at run time.
+# A target lupdate_<name> refreshes the .ts files from the target's sources.
+function(velkor_add_translations target)
+    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "" ${ARGN})
+    if(NOT ARG_CATALOGUE)
+        message(FATAL_ERROR "velkor_add_translations: CATALOGUE is required")
+    endif()
+    if(NOT ARG_PREFIX)
+        set(ARG_PREFIX "/Resources/Translations")
+    endif()
+
+    set(_ts_files)
+    foreach(lang de fr zh)
+        list(APPEND _ts_files ${CMAKE_CURRENT_SOURCE_DIR}/translations/${ARG_CATALOGUE}_${lang}.ts)
+    endforeach()
+
+    set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/qm_${ARG_CATALOGUE})
+    file(MAKE_DIRECTORY ${_qm_dir})
+    set_source_files_properties(${_ts_files} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
+    qt5_add_translation(_qm_files ${_ts_files})
+
+    set(_qrc ${CMAKE_CURRENT_BINARY_DIR}/${ARG_CATALOGUE}_translations.qrc)
+    set(_content "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
+    foreach(qm IN LISTS _qm_files)
+        get_filename_component(_name ${qm} NAME)
+        string(APPEND _content "    <file alias=\"${_name}\">${qm}</file>\n")
+    endforeach()
+    string(APPEND _content "  </qresource>\n</RCC>\n")
+    # Written at configure time (and only when it changes) so that the
+    # resource compiler's dependency scan sees the .qm files it must wait for.
+    file(CONFIGURE OUTPUT ${_qrc} CONTENT "${_content}")
+
+    set_source_files_properties(${_qrc} PROPERTIES SKIP_AUTORCC ON GENERATED ON)
+    qt5_add_resources(_rcc_sources ${_qrc} OPTIONS -name ${ARG_CATALOGUE}_translations)
+    target_sources(${target} PRIVATE ${_rcc_sources} ${_qm_files})
+
+    add_custom_target(lupdate_${ARG_CATALOGUE}
+        COMMAND Qt5::lupdate -no-obsolete ${CMAKE_CURRENT_SOURCE_DIR} -ts ${_ts_files}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+        COMMENT "Refreshing the ${ARG_CATALOGUE} catalogues")
+endfunction()

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <TQCore/tqcore_global.h>
+
+#include <QDateTime>
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+class RestorePointPrivate;
+
+// One saved configuration of a device: parameter id to value, with the
+// device family, the device's serial text, the firmware version, a device
+// name, a description and the creation time.
+//
+// A value class on top of QObject (for its slots and the Profile
+// enumeration): copies share one record, and every change detaches first.
+// All invalid points share one empty record, which is never modified.
+//
+// Restore-point file (.rsp): a big-endian QDataStream. At stream version 7
+// the magic QString "RestorePoint" and the format version as qint32 (major
+// in the high 16 bits: 65536 = 1.0, 65537 = 1.1, 65538 = 1.2); then at
+// stream version 15 the body:
+//   1.2: profile qint32, uniqueIdentifier, deviceName, firmwareVersion,
+//        created as qint64 seconds since the epoch, description,
+//        entry count qint32, entries (qint32 id, qint32 value) ascending,
+//        hash QByteArray
+//   1.1: as 1.2 without the device name
+//   1.0: profile, uniqueIdentifier, firmwareVersion, created as QDateTime,
+//        description, count, entries, hash
+// Only 1.2 is written.
+class TQCORE_EXPORT RestorePoint : public QObject
+{
+    Q_OBJECT
+public:
+    enum Profile {
+        Pellar_FBL = 1,
+        ZR5x00TQ = 2,
+        Tarvo_FBL = 3,
+        Tarvo_MR = 4,
+        ZR5x10TQ_FBL = 5,
+        Fennic_Fbl = 6
+    };
+    Q_ENUM(Profile)
+
+    static constexpr qint32 Version10 = 65536;
+    static constexpr qint32 Version11 = 65537;
+    static constexpr qint32 Version12 = 65538;
+
+    RestorePoint();
+    RestorePoint(Profile profile, const QString &uniqueIdentifier, const QString &firmwareVersion);
+    // The copy shares the record but not the QObject parent: a copy owned by
+    // the source's parent would be deleted twice.
+    RestorePoint(const RestorePoint &other);
+    RestorePoint &operator=(const RestorePoint &other);
+    ~RestorePoint() override;
+
+    bool isValid() const;
+    Profile profile() const;
+    QString uniqueIdentifier() const;
+    QString deviceName() const;
+    QString firmwareVersion() const;
+    QDateTime created() const;
+    QString description() const;
+    const QMap<quint16, qint32> *entries() const;
+    QString path() const;
+    QString filename() const;
+
+    bool exportToFile(const QString &filePath) const;
+    static RestorePoint importFromFile(const QString &filePath);
+    // Reads one restore point from an open device; what importFromFile does
+    // after opening the file.
+    static RestorePoint importFromDevice(QIODevice *device);
+    static RestorePoint loadFromFile(const QString &directory, const QString &fileName);
+    static QList<RestorePoint> loadAll(const QString &directory);
+
+    bool save() const;
+    bool writeToFile(const QString &directory, const QString &fileName);
+    void removeFromFilesystem();
+
+public slots:
+    void setDescription(const QString &comment);
+    void setDeviceName(const QString &name);
+    void addEntry(ushort id, int value);
+    void addEntries(const QMap<quint16, qint32> &entries);
+
+protected:
+    void setCreated(const QDateTime &created);
+    void setFilename(const QString &fileName);
+    void setPath(const QString &path);
+    // SHA-256 over the profile, identifier, firmware version, creation
+    // seconds, description and the entries. It detects damage to a file,
+    // not forgery: anyone can compute it.
+    QByteArray calcHash() const;
+    static QString randomFilename(const QString &directory);
+
+private:
+    RestorePointPrivate *detached();
+    QExplicitlySharedDataPointer<RestorePointPrivate> d;
+};
+
+Q_DECLARE_METATYPE(RestorePoint)

@@ -1,0 +1,70 @@
+#pragma once
+
+// Builds restore-point files byte by byte, independently of the reader, so
+// that the tests can make the versions the code no longer writes (1.0 and
+// 1.1) and damaged files.
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QMap>
+
+namespace Fixture {
+
+struct Point
+{
+    qint32 version = 65538;
+    qint32 profile = 3;
+    QString uniqueIdentifier = QStringLiteral("A1B2C3D4E5F6A7B8C9D0E1F2");
+    QString deviceName = QStringLiteral("Goblin 700");
+    QString firmwareVersion = QStringLiteral("5.3.1");
+    QDateTime created = QDateTime::fromSecsSinceEpoch(1700000000);
+    QString description = QStringLiteral("after the spring service");
+    QMap<quint16, qint32> entries{{1, 10}, {2, -20}, {300, 65535}};
+    QString magic = QStringLiteral("RestorePoint");
+    qint32 countOverride = -1; // >= 0: write this count instead of the real one
+    bool breakHash = false;
+};
+
+inline QByteArray hashOf(const Point &p)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(p.profile));
+    hash.addData(p.uniqueIdentifier.toLatin1());
+    hash.addData(p.firmwareVersion.toLatin1());
+    hash.addData(QByteArray::number(p.created.toSecsSinceEpoch()));
+    hash.addData(p.description.toLatin1());
+    for (auto it = p.entries.cbegin(); it != p.entries.cend(); ++it)
+        hash.addData(QByteArray::number(it.key()) + QByteArray::number(it.value()));
+    QByteArray digest = hash.result();
+    if (p.breakHash)
+        digest[0] = char(digest.at(0) ^ 1);
+    return digest;
+}
+
+inline QByteArray bytes(const Point &p)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(7);
+    out << p.magic << p.version;
+    out.setVersion(15);
+    out << p.profile << p.uniqueIdentifier;
+    if (p.version == 65538)
+        out << p.deviceName;
+    out << p.firmwareVersion;
+    if (p.version == 65536)
+        out << p.created;
+    else
+        out << qint64(p.created.toSecsSinceEpoch());
+    out << p.description << qint32(p.countOverride >= 0 ? p.countOverride : p.entries.size());
+    for (auto it = p.entries.cbegin(); it != p.entries.cend(); ++it)
+        out << qint32(it.key()) << qint32(it.value());
+    out << hashOf(p);
+    return data;
+}
+
+} // namespace Fixture

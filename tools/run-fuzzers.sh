@@ -1,0 +1,32 @@
+#!/bin/sh
+# run-fuzzers.sh <build dir> <seconds>: fuzzes every target listed in
+# <build dir>/fuzzers.txt for the given time, starting from a copy of its
+# seed corpus. Any crash, leak or sanitizer report fails the run; the input
+# is kept in <build dir>/fuzz-artifacts/ to be committed as a fixture.
+set -eu
+build=$1
+seconds=$2
+list="$build/fuzzers.txt"
+[ -s "$list" ] || { echo "no fuzz targets listed in $list"; exit 0; }
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+status=0
+while read -r binary corpus; do
+    [ -n "$binary" ] || continue
+    name=$(basename "$binary")
+    work=$(mktemp -d)
+    cp -r "$corpus"/. "$work"/
+    echo "Fuzzing $name for ${seconds}s"
+    supp="$(cd "$(dirname "$0")/.." && pwd)/testsupport/lsan.supp"
+    if ! ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+        "$binary" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+        -artifact_prefix="$artifacts/$name-" -print_final_stats=0 "$work" >"$artifacts/$name.log" 2>&1; then
+        echo "FAILED: $name (see $artifacts/$name.log)"
+        tail -n 40 "$artifacts/$name.log"
+        status=1
+    else
+        grep -E '^(#[0-9]+.*DONE|Done [0-9]+ runs)' "$artifacts/$name.log" | tail -n 1 || true
+    fi
+    rm -rf "$work"
+done <"$list"
+exit $status

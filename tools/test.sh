@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what is missing, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang, with the fuzz targets) and runs every
+# test, then fuzzes each reader of outside input for a short time.
+set -eu
+cd "$(dirname "$0")/.."
+sh tools/install-deps.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DBUILD_TESTING=ON
+cmake --build build-test --parallel "$(nproc)"
+ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+sh tools/run-fuzzers.sh build-test "${VELKOR_FUZZ_SECONDS:-30}"
