@@ -1,0 +1,118 @@
+#pragma once
+
+#include <Velkor/velkorview.h>
+
+#include <TQCore/restorepoint.h>
+
+#include <QList>
+#include <QMap>
+#include <QMessageBox>
+#include <QSet>
+
+class QResizeEvent;
+class QTimer;
+class TQDataPreset;
+
+namespace Ui {
+class VelkorBackupView;
+}
+
+// The shared page for heli presets, restore points and the factory reset.
+// Each plugin derives its own page, sets the restore-point profile, adds its
+// built-in presets, lists the three steps in menuLayers and wires the
+// device's valueChanged(quint16, qint32) and storagePathChanged(QString) to
+// the page.
+//
+// Writing a preset or a restore point: the values are checked against the
+// device's parameter image first (unknown ids and values out of range are
+// skipped, and the user is told how many); then only the ids of the map
+// being written count as confirmations. A write that is not confirmed in
+// time, or whose request fails (the device's writeFailed), ends with a
+// warning and the page is enabled again.
+//
+// The factory reset takes two presses; the second sends the reset and waits
+// in a "reset pending" state for the device's acknowledgement
+// (0xFFFF, 0x12345678), which never counts as a confirmation.
+class VELKOR_EXPORT VelkorBackupView : public VelkorView
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 ResetAckId = 0xFFFF;
+    static constexpr qint32 ResetAckValue = 0x12345678;
+    // How long a write may go without a confirmation before it is given up.
+    static constexpr int DefaultWriteTimeout = 5000;
+
+    explicit VelkorBackupView(VelkorDevice *device);
+    ~VelkorBackupView() override;
+
+    void addPreset(TQDataPreset *preset);
+    QString presetsTitle() const;
+    QString backupTitle() const;
+    QString resetTitle() const;
+    void setProfile(RestorePoint::Profile profile);
+    void setProfile(int profile);
+
+    QString storagePath() const;
+    bool isResetArmed() const;
+    bool isResetPending() const;
+    bool isWriting() const;
+    void setWriteTimeout(int msec);
+    int writeTimeout() const;
+
+signals:
+    void loadingValueChanged(int value);
+    void showLoadingScreen(int count);
+
+public slots:
+    void init() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void update(const QVariant &data) override;
+    void nextStep() override;
+    void previousStep() override;
+    void valueChanged(ushort id, int value) override;
+    void changeStoragePath(const QString &path);
+    // Ends a running write with a warning; connected to the device's
+    // writeFailed.
+    void writeFailed(const QString &message);
+
+protected:
+    // Every message box of the page goes through here, so that a derived
+    // page (or a test) can answer without a modal dialog.
+    virtual QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title,
+                                                    const QString &text,
+                                                    QMessageBox::StandardButtons buttons);
+
+private slots:
+    void on_stkWdgt_backupRestore_currentChanged(int index);
+    void on_cb_heliPresets_currentIndexChanged(int index);
+    void on_pb_loadPreset_clicked();
+    void on_pb_resetDevice_clicked();
+    void createRestorePoint();
+    void loadRestorePoint(RestorePoint restorePoint);
+    void deleteRestorePoint(RestorePoint &restorePoint);
+    void changeRestorePoint(RestorePoint &restorePoint);
+    void writeTimedOut();
+
+private:
+    enum class WriteKind { None, Preset, RestorePoint };
+
+    TQDataPreset *presetByName(const QString &name) const;
+    QString directory();
+    QMap<quint16, qint32> checkedValues(const QMap<quint16, qint32> &values, int &skipped) const;
+    bool startWrite(WriteKind kind, const QMap<quint16, qint32> &values);
+    void setWriteControlsEnabled(WriteKind kind, bool enabled);
+    void endWrite();
+    void disarmReset();
+
+    Ui::VelkorBackupView *ui;
+    QList<TQDataPreset *> m_presets;
+    VelkorDevice *m_device;
+    WriteKind m_writeKind = WriteKind::None;
+    int m_expected = 0;
+    int m_confirmed = 0;
+    QSet<quint16> m_pending;
+    bool m_resetArmed = false;
+    bool m_resetPending = false;
+    QString m_storagePath;
+    QTimer *m_writeTimer;
+};

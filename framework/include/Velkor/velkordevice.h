@@ -1,0 +1,175 @@
+#pragma once
+
+#include <Velkor/velkor_global.h>
+
+#include <TQCom/pelupdate.h>
+
+#include <QByteArray>
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+
+class RestorePoint;
+class TQDataValidator;
+class TQSerialPort;
+class VelkorPlugin;
+class VelkorView;
+class VelkorViewModel;
+class VirtualEEP;
+
+// Base of every device object. A plugin creates one for each device it
+// recognises; the device claims its port through the plugin's orchestrator
+// in connect() and releases it in disconnect(). It owns its pages and their
+// list model.
+//
+// States: Disconnected -> Connected (connect) -> Ejected (eject) ->
+// Disconnected (disconnect, or the last unlock() while ejected). A device
+// object is connected once in its life. The demo device ("Demo Port") runs
+// on the demo port, which no orchestrator lists: it only reports
+// Disconnected.
+//
+// connect() and disconnect() are the device's own operations; the usual
+// QObject::connect/disconnect overloads stay reachable alongside them.
+class VELKOR_EXPORT VelkorDevice : public QObject
+{
+    Q_OBJECT
+public:
+    enum State { Disconnected = 0, Connected = 1, Ejected = 2 };
+    Q_ENUM(State)
+    enum ViewType { RegularView = 0, OverrideView = 1 };
+    Q_ENUM(ViewType)
+    // Stored in the settings and exchanged with the main program: the
+    // numbers are fixed. 0 is never the type of a device object.
+    enum DeviceType {
+        AnyDeviceType = 0,
+        PellarDeviceType = 1,
+        TarvoDeviceType = 2,
+        TarvoV2DeviceType = 3,
+        BrenicDeviceType = 4,
+        FennicDeviceType = 5,
+        ZR5400DeviceType = 8,
+        ZR5410DeviceType = 9,
+        ZephlinkDeviceType = 17
+    };
+
+    // The name of the demo device.
+    static QString demoName();
+
+    VelkorDevice(VelkorPlugin *plugin, const QString &name, DeviceType type, const QIcon &icon,
+                 TQSerialPort *port);
+    ~VelkorDevice() override;
+
+    using QObject::connect;
+    using QObject::disconnect;
+
+    // A new restore point of the current configuration, owned by the
+    // caller; null in the base.
+    virtual RestorePoint *createRestorePointForConfiguration();
+    virtual void resetDevice();
+    virtual void loadProperties();
+    virtual void storeProperty(const QString &key, const QVariant &value);
+    virtual void setValue(quint16 id, qint32 value);
+    virtual void setValues(const QMap<quint16, qint32> &values);
+    virtual bool isMenuAccessible(int index);
+
+    // The device's parameter image, against which pages check values before
+    // they write them; null in the base (nothing can be checked).
+    virtual VirtualEEP *parameterImage() const;
+    // Whether an update file is meant for this device's hardware. The base
+    // compares the file's target hardware ("5.x" or "5.2") with the
+    // device's "hardwareVersion" property; an unknown hardware accepts
+    // nothing.
+    virtual bool acceptsFirmware(const PelUpdate &image) const;
+
+    State state() const;
+    QString name() const;
+    DeviceType type() const;
+    QIcon icon() const;
+    TQSerialPort *port() const;
+    VelkorPlugin *plugin() const;
+    VelkorViewModel *viewModel() const;
+    VelkorView *overrideView() const;
+    QList<VelkorView *> views() const;
+    int lockCount() const;
+    bool isDemo() const;
+    bool isUpdating() const;
+
+public slots:
+    virtual void getBootloaderInfo();
+    virtual void resetToBootloader();
+    // Checks the update file and its target hardware first; a file that
+    // does not parse, has no chunks or targets other hardware ends with
+    // updateProgress(999) and leaves the device untouched.
+    virtual void updateFirmware(QByteArray data);
+    virtual bool connect();
+    virtual void eject(bool disconnect);
+    virtual void disconnect();
+    virtual void keepAlive();
+
+    void eject();
+    void setState(VelkorDevice::State state);
+    void setName(const QString &name);
+    void setType(VelkorDevice::DeviceType type);
+    void setIcon(const QIcon &icon);
+    bool lock();
+    void unlock();
+
+signals:
+    void stateChanged(VelkorDevice::State state, VelkorDevice *device);
+    void nameChanged(QString name, VelkorDevice *device);
+    void iconChanged(VelkorDevice *device);
+    void propertyChanged(QString prprty);
+    // 0 at the start, 1 to 100 while running and at the end, 999 failed.
+    void updateProgress(int progress);
+    void storagePathChanged(QString path);
+    // A write of parameter values failed (device classes emit it when a
+    // write request fails), so pages waiting for confirmations stop.
+    void writeFailed(QString message);
+
+protected slots:
+    void appendView(VelkorView *view);
+    void appendView(VelkorView *view, const QString &text);
+    void appendView(VelkorView *view, uchar mType, uchar mPoint);
+    void initializeViews();
+    void setOverrideView(VelkorView *overrideView);
+    void resetOverrideView();
+
+protected:
+    // Makes validator the port's validator and remembers it, so that
+    // detachFromPort() can withdraw it again.
+    void setPortValidator(TQDataValidator *validator);
+    // Withdraws this device's queued requests from its port and clears the
+    // validator set through setPortValidator(). Device classes call it
+    // first in their destructor, before their own members go, so that no
+    // port thread can touch a freed request or a half-destroyed validator;
+    // the base destructor calls it again (it is idempotent).
+    void detachFromPort();
+
+    bool updating = false;
+    QTimer keepAliveTimer;
+    PelUpdate firmwareImage;
+
+private:
+    Q_DISABLE_COPY(VelkorDevice)
+    void appendItem(VelkorView *view, class VelkorViewItem *item);
+    void baseDisconnect();
+
+    VelkorPlugin *m_plugin;
+    int m_lockCount = 0;
+    State m_state = Disconnected;
+    DeviceType m_type;
+    QString m_name;
+    QIcon m_icon;
+    VelkorView *m_overrideView = nullptr;
+    TQSerialPort *m_port;
+    VelkorViewModel *m_viewModel;
+    bool m_portClaimed = false;
+    QList<VelkorView *> m_views;
+    TQDataValidator *m_validator = nullptr;
+};
+
+Q_DECLARE_METATYPE(VelkorDevice *)

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <Velkor/velkor_global.h>
+
+#include <QByteArray>
+#include <QIcon>
+#include <QPair>
+#include <QVariant>
+#include <QWidget>
+
+class QButtonGroup;
+class QStackedWidget;
+class VelkorDevice;
+class VelkorViewModel;
+
+// Base of every device page. A page is a widget without parent until the
+// device window embeds it; its device owns it.
+//
+// In-place help: a page registers up to HelpStackCount stacked widgets in
+// helpStack and installs itself as event filter on the application. While
+// the device window has given the page the focus flag (setFocus()), a mouse
+// press on any widget whose dynamic property "showHelp" holds n flips help
+// stack n between its pages 0 and 1.
+class VELKOR_EXPORT VelkorView : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int HelpStackCount = 13;
+
+    explicit VelkorView(VelkorDevice *device);
+    ~VelkorView() override;
+
+    VelkorDevice *device() const;
+    QIcon icon() const;
+    bool hasHelpFocus() const;
+
+    // Checks the first button of group whose "value" property equals value;
+    // with no such button, leaves no button of the group checked.
+    static void selectButtonByValue(QButtonGroup *group, int value);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    using QWidget::setFocus;
+    using QWidget::update;
+
+    // Set by pages that track their shape: 1 narrower than high, else 2.
+    int orientation = 0;
+    // The page's own steps (null for a page without steps); the device
+    // window offers them when there is more than one row.
+    VelkorViewModel *menuLayers = nullptr;
+    QStackedWidget *helpStack[HelpStackCount] = {};
+
+public slots:
+    virtual void stkbutton_advanced_clicked(QStackedWidget *stack);
+    virtual void setName(const QString &name);
+    virtual void nextStep();
+    virtual void previousStep();
+    virtual void init();
+    virtual void updateMenuStatus(const QByteArray &status);
+    virtual void update(const QVariant &data);
+    virtual void valueChanged(ushort id, int value);
+    virtual void definitionChanged(ushort id, int min, int max, int def);
+    virtual void updatePreset(QPair<int, int> menupoint, int value);
+
+    void setIcon(const QIcon &icon);
+    void setFocus();
+    void removeFocus();
+
+signals:
+    void menuLayerUpdated(int layer);
+    void backToOverview();
+    void blockCurrentView(bool block);
+    void nextButtonVisible(bool show);
+    void previousButtonVisible(bool show);
+    void updateProgress(int progress);
+
+protected:
+    // Stores the orientation that size stands for; for resizeEvent handlers.
+    void setOrientationFor(const QSize &size);
+
+private:
+    VelkorDevice *m_device;
+    QIcon m_icon;
+    bool m_focus = false;
+};

@@ -1,0 +1,3 @@
+#include <Velkor/velkororchestrator.h>
+
+VelkorOrchestrator::~VelkorOrchestrator() = default;

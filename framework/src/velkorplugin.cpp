@@ -1,0 +1,156 @@
+#include <Velkor/velkorplugin.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+const char *const VelkorPlugin::FrameworkCatalogue = "velkorplugin";
+
+namespace {
+
+// One store per process, opened under the names the main program sets.
+QSettings &deviceSettings()
+{
+    static QSettings settings(QStringLiteral("dorvane"), QStringLiteral("VelkorM"));
+    return settings;
+}
+
+// A serial becomes one group level; a separator in it must not reach
+// another device's (or another family's) group.
+bool isUsableSerial(const QString &serial)
+{
+    return !serial.isEmpty() && !serial.contains(QLatin1Char('/'))
+           && !serial.contains(QLatin1Char('\\'));
+}
+
+} // namespace
+
+VelkorPlugin::VelkorPlugin(const QString &key, const QIcon &icon, const QString &description,
+                           const QString &notice, const QString &translationsPath,
+                           QObject *parent)
+    : QObject(parent)
+    , m_key(key)
+    , m_icon(icon)
+    , m_description(description)
+    , m_notice(notice)
+    , m_translationsPath(translationsPath)
+{
+    addTranslator(QString::fromLatin1(FrameworkCatalogue));
+}
+
+VelkorPlugin::~VelkorPlugin()
+{
+    // The translators are children and go with the plugin; the application
+    // must not keep pointers to them.
+    if (QCoreApplication::instance()) {
+        for (QTranslator *translator : qAsConst(m_translators))
+            QCoreApplication::removeTranslator(translator);
+    }
+}
+
+QString VelkorPlugin::name() const
+{
+    return m_key;
+}
+
+QIcon VelkorPlugin::icon() const
+{
+    return m_icon;
+}
+
+QString VelkorPlugin::description() const
+{
+    return m_description;
+}
+
+QString VelkorPlugin::notice() const
+{
+    return m_notice;
+}
+
+QString VelkorPlugin::translationsPath() const
+{
+    return m_translationsPath;
+}
+
+QMap<QString, QTranslator *> VelkorPlugin::translators() const
+{
+    return m_translators;
+}
+
+VelkorOrchestrator *VelkorPlugin::orchestrator() const
+{
+    return m_orchestrator;
+}
+
+void VelkorPlugin::setOrchestrator(VelkorOrchestrator *orchestrator)
+{
+    m_orchestrator = orchestrator;
+}
+
+void VelkorPlugin::addTranslator(const QString &name)
+{
+    if (m_translators.contains(name))
+        return;
+    m_translators.insert(name, new QTranslator(this));
+}
+
+void VelkorPlugin::loadTranslators(const QLocale &locale)
+{
+    if (m_translationsPath.isEmpty())
+        return;
+    for (auto it = m_translators.constBegin(); it != m_translators.constEnd(); ++it) {
+        QTranslator *translator = it.value();
+        QCoreApplication::removeTranslator(translator);
+        bool loaded = translator->load(locale, it.key(), QStringLiteral("_"), m_translationsPath);
+        if (!loaded)
+            loaded = translator->load(locale, QString::fromLatin1(FrameworkCatalogue),
+                                      QStringLiteral("_"),
+                                      QStringLiteral(":/Resources/Translations/"));
+        if (loaded)
+            QCoreApplication::installTranslator(translator);
+    }
+}
+
+QStringList VelkorPlugin::loadDeviceProperties(const QString &serial, QObject *device)
+{
+    if (!device || m_key.isEmpty() || !isUsableSerial(serial))
+        return QStringList();
+    QSettings &settings = deviceSettings();
+    settings.beginGroup(m_key);
+    settings.beginGroup(serial);
+    const QStringList keys = settings.childKeys();
+    for (const QString &key : keys)
+        device->setProperty(key.toLatin1().constData(), settings.value(key));
+    settings.endGroup();
+    settings.endGroup();
+    return keys;
+}
+
+void VelkorPlugin::storeDeviceProperty(const QString &serial, const QString &key,
+                                       const QVariant &value)
+{
+    if (m_key.isEmpty() || !isUsableSerial(serial) || key.isEmpty()
+        || key.contains(QLatin1Char('/')) || key.contains(QLatin1Char('\\')))
+        return;
+    QSettings &settings = deviceSettings();
+    settings.beginGroup(m_key);
+    settings.beginGroup(serial);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.endGroup();
+    settings.sync();
+}
+
+void VelkorPlugin::discoverDevices()
+{
+    discoverDevices(false);
+}
+
+VelkorPluginFactory::VelkorPluginFactory(QObject *parent)
+    : QObject(parent)
+{
+}
+
+VelkorPluginFactory::~VelkorPluginFactory() = default;

@@ -1,0 +1,110 @@
+#include <Velkor/velkorview.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QStackedWidget>
+
+VelkorView::VelkorView(VelkorDevice *device)
+    : QWidget(nullptr)
+    , m_device(device)
+{
+}
+
+VelkorView::~VelkorView() = default;
+
+VelkorDevice *VelkorView::device() const
+{
+    return m_device;
+}
+
+QIcon VelkorView::icon() const
+{
+    return m_icon;
+}
+
+bool VelkorView::hasHelpFocus() const
+{
+    return m_focus;
+}
+
+void VelkorView::setIcon(const QIcon &icon)
+{
+    m_icon = icon;
+}
+
+void VelkorView::setFocus()
+{
+    m_focus = true;
+}
+
+void VelkorView::removeFocus()
+{
+    m_focus = false;
+}
+
+void VelkorView::selectButtonByValue(QButtonGroup *group, int value)
+{
+    if (!group)
+        return;
+    const QList<QAbstractButton *> buttons = group->buttons();
+    for (QAbstractButton *button : buttons) {
+        if (button->property("value").toInt() == value) {
+            button->setChecked(true);
+            return;
+        }
+    }
+    // An exclusive group refuses to uncheck its last checked button.
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    if (QAbstractButton *checked = group->checkedButton())
+        checked->setChecked(false);
+    group->setExclusive(exclusive);
+}
+
+bool VelkorView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_focus || !watched || event->type() != QEvent::MouseButtonPress)
+        return false;
+    const QVariant showHelp = watched->property("showHelp");
+    if (!showHelp.isValid())
+        return false;
+    bool ok = false;
+    const uint index = showHelp.toUInt(&ok);
+    if (!ok || index >= uint(HelpStackCount))
+        return false;
+    if (QStackedWidget *stack = helpStack[index])
+        stack->setCurrentIndex(stack->currentIndex() % 2 == 0 ? 1 : 0);
+    return false;
+}
+
+void VelkorView::stkbutton_advanced_clicked(QStackedWidget *stack)
+{
+    if (!stack || stack->count() == 0)
+        return;
+    int next = stack->currentIndex() + 1;
+    if (next >= stack->count())
+        next = 0;
+    stack->setCurrentIndex(next);
+}
+
+void VelkorView::setName(const QString &name)
+{
+    setWindowTitle(name);
+}
+
+void VelkorView::nextStep() {}
+void VelkorView::previousStep() {}
+void VelkorView::init() {}
+void VelkorView::updateMenuStatus(const QByteArray &) {}
+void VelkorView::update(const QVariant &) {}
+void VelkorView::valueChanged(ushort, int) {}
+void VelkorView::definitionChanged(ushort, int, int, int) {}
+void VelkorView::updatePreset(QPair<int, int>, int) {}
+
+void VelkorView::setOrientationFor(const QSize &size)
+{
+    const int shape = size.width() < size.height() ? 1 : 2;
+    if (orientation != shape)
+        orientation = shape;
+}

@@ -1,0 +1,178 @@
+#include <Velkor/velkorview.h>
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <velkortest.h>
+
+namespace {
+
+// A page with one help stack and a heading that flips it.
+class HelpPage : public VelkorView
+{
+public:
+    HelpPage()
+        : VelkorView(nullptr)
+    {
+        stack = new QStackedWidget(this);
+        stack->addWidget(new QLabel(QStringLiteral("content")));
+        stack->addWidget(new QLabel(QStringLiteral("help")));
+        helpStack[0] = stack;
+        heading = new QLabel(QStringLiteral("heading"), this);
+        heading->setProperty("showHelp", 0u);
+        outOfRange = new QLabel(QStringLiteral("other"), this);
+        outOfRange->setProperty("showHelp", 13u);
+        plain = new QLabel(QStringLiteral("plain"), this);
+        qApp->installEventFilter(this);
+    }
+
+    QStackedWidget *stack;
+    QLabel *heading;
+    QLabel *outOfRange;
+    QLabel *plain;
+};
+
+void press(QWidget *widget)
+{
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestVelkorView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsEmpty()
+    {
+        VelkorView view(nullptr);
+        QCOMPARE(view.orientation, 0);
+        QCOMPARE(view.menuLayers, nullptr);
+        QVERIFY(!view.hasHelpFocus());
+        QVERIFY(view.parentWidget() == nullptr);
+        for (QStackedWidget *stack : view.helpStack)
+            QCOMPARE(stack, nullptr);
+        view.setName(QStringLiteral("Overview"));
+        QCOMPARE(view.windowTitle(), QStringLiteral("Overview"));
+    }
+
+    void helpFlipsWithFocus()
+    {
+        HelpPage page;
+        page.show();
+        page.setFocus();
+        QVERIFY(page.hasHelpFocus());
+        press(page.heading);
+        QCOMPARE(page.stack->currentIndex(), 1);
+        press(page.heading);
+        QCOMPARE(page.stack->currentIndex(), 0);
+    }
+
+    void helpIgnoredWithoutFocus()
+    {
+        HelpPage page;
+        page.show();
+        press(page.heading);
+        QCOMPARE(page.stack->currentIndex(), 0);
+        page.setFocus();
+        page.removeFocus();
+        press(page.heading);
+        QCOMPARE(page.stack->currentIndex(), 0);
+    }
+
+    void helpIgnoresOtherWidgets()
+    {
+        HelpPage page;
+        page.show();
+        page.setFocus();
+        press(page.outOfRange);
+        press(page.plain);
+        QCOMPARE(page.stack->currentIndex(), 0);
+        page.heading->setProperty("showHelp", 1u); // no stack registered there
+        press(page.heading);
+        QCOMPARE(page.stack->currentIndex(), 0);
+        // A key press on the heading is not a click.
+        page.heading->setProperty("showHelp", 0u);
+        QTest::keyClick(page.heading, Qt::Key_Space);
+        QCOMPARE(page.stack->currentIndex(), 0);
+    }
+
+    void stackStepping_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("next");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 2;
+        QTest::newRow("wraps") << 2 << 0;
+    }
+
+    void stackStepping()
+    {
+        QFETCH(int, current);
+        QFETCH(int, next);
+        VelkorView view(nullptr);
+        QStackedWidget stack;
+        for (int i = 0; i < 3; ++i)
+            stack.addWidget(new QWidget);
+        stack.setCurrentIndex(current);
+        view.stkbutton_advanced_clicked(&stack);
+        QCOMPARE(stack.currentIndex(), next);
+        view.stkbutton_advanced_clicked(nullptr);
+    }
+
+    void selectButtonByValue_data()
+    {
+        QTest::addColumn<bool>("exclusive");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("checked"); // index of the checked button, -1 none
+        QTest::newRow("exclusive match") << true << 20 << 1;
+        QTest::newRow("first of equals") << true << 30 << 2;
+        QTest::newRow("exclusive none") << true << 99 << -1;
+        QTest::newRow("free none") << false << 99 << -1;
+    }
+
+    void selectButtonByValue()
+    {
+        QFETCH(bool, exclusive);
+        QFETCH(int, value);
+        QFETCH(int, checked);
+        QWidget parent;
+        QButtonGroup group;
+        group.setExclusive(exclusive);
+        QList<QRadioButton *> buttons;
+        for (int v : {10, 20, 30, 30}) {
+            auto *button = new QRadioButton(&parent);
+            button->setProperty("value", v);
+            group.addButton(button);
+            buttons << button;
+        }
+        buttons.at(0)->setChecked(true);
+        VelkorView::selectButtonByValue(&group, value);
+        for (int i = 0; i < buttons.size(); ++i)
+            QCOMPARE(buttons.at(i)->isChecked(), i == checked);
+        QCOMPARE(group.exclusive(), exclusive);
+    }
+
+    void orientation()
+    {
+        struct ShapePage : VelkorView {
+            ShapePage() : VelkorView(nullptr) {}
+            void resizeEvent(QResizeEvent *event) override
+            {
+                setOrientationFor(event->size());
+                event->accept();
+            }
+        } page;
+        page.resize(100, 300);
+        page.show();
+        QTRY_COMPARE(page.orientation, 1);
+        page.resize(300, 100);
+        QTRY_COMPARE(page.orientation, 2);
+    }
+};
+
+VELKOR_TEST_MAIN(TestVelkorView)
+#include "tst_velkorview.moc"
