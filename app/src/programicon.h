@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's window icon, built once and shared by every window.
+QIcon programIcon();
