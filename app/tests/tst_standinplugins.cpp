@@ -1,0 +1,80 @@
+#include <Brenic/brenicplugin.h>
+#include <Fennic/fennicplugin.h>
+#include <Pellar/pelplugin.h>
+#include <Tarvo/tarvoplugin.h>
+#include <Velkor/velkororchestrator.h>
+#include <ZR5400TQ/zr5400plugin.h>
+#include <ZR5410TQ/zr5410plugin.h>
+#include <Zephlink/zephlinkplugin.h>
+
+#include <QSignalSpy>
+
+#include <memory>
+
+#include <velkortest.h>
+
+namespace {
+class RecordingOrchestrator : public VelkorOrchestrator
+{
+public:
+    QList<TQSerialPort *> listPorts() override { return {}; }
+    bool claimPort(QObject *, TQSerialPort *) override { return false; }
+    void releasePort(QObject *, TQSerialPort *) override {}
+    void pluginFinished(VelkorPlugin *plugin) override { finished.append(plugin); }
+    QString portName(TQSerialPort *) override { return {}; }
+
+    QList<VelkorPlugin *> finished;
+};
+} // namespace
+
+class TestStandInPlugins : public QObject
+{
+    Q_OBJECT
+private slots:
+    void reportNothingAtOnce_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("translator");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("ZR5410TQ") << "ZR5410TQ" << "zr5410" << ":/Translations/Resources/translations";
+        QTest::newRow("ZR5400TQ") << "ZR5400TQ" << "zr5400" << ":/ZR5400TQ/Resources/translations";
+        QTest::newRow("Brenic") << "BRENIC" << "brenic" << ":/Brenic/Resources/translations";
+        QTest::newRow("Tarvo") << "TARVO" << "tarvo" << ":/TarvoTranslations/Resources/translations";
+        QTest::newRow("Pellar") << "PELLAR" << "pellar" << ":/Pellar/Resources/translations";
+        QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
+        QTest::newRow("Zephlink") << "Zephlink" << "zephlink" << ":/ZephlinkTranslations/Resources/translations";
+    }
+    void reportNothingAtOnce()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, translator);
+        QFETCH(QString, path);
+
+        QObject owner;
+        const QMap<QString, VelkorPlugin *> plugins{
+            {"ZR5410TQ", new ZR5410Plugin(&owner)},  {"ZR5400TQ", new ZR5400Plugin(&owner)},
+            {"BRENIC", new BrenicPlugin(&owner)},     {"TARVO", new TarvoPlugin(&owner)},
+            {"PELLAR", new PelPlugin(&owner)},        {"Fennic", new FennicPlugin(&owner)},
+            {"Zephlink", new ZephlinkPlugin(&owner, true)},
+        };
+        VelkorPlugin *plugin = plugins.value(key);
+        QVERIFY(plugin);
+        QCOMPARE(plugin->name(), key);
+        QCOMPARE(plugin->translationsPath(), path);
+        QVERIFY(plugin->translators().contains(translator));
+
+        // Without an orchestrator there is nobody to tell.
+        plugin->discoverDevices(true);
+
+        RecordingOrchestrator orchestrator;
+        plugin->setOrchestrator(&orchestrator);
+        QSignalSpy discovered(plugin, &VelkorPlugin::deviceDiscovered);
+        plugin->discoverDevices(true);
+        plugin->discoverDevices(false);
+        QCOMPARE(orchestrator.finished, (QList<VelkorPlugin *>{plugin, plugin}));
+        QCOMPARE(discovered.count(), 0);
+    }
+};
+
+VELKOR_TEST_MAIN(TestStandInPlugins)
+#include "tst_standinplugins.moc"
