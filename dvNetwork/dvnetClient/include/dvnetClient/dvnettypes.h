@@ -1,0 +1,50 @@
+#pragma once
+
+#include <dvnetClient/dvnetclient_global.h>
+
+// Numbering of the online service. The values travel to the service and into
+// the cache files, so they never change.
+namespace dvn {
+
+// A set of flags where an operation takes several kinds at once.
+enum DataType {
+    CommonData = 1,        // common to every device of a type
+    CustomData = 2,        // made for one device
+    CustomCatalogData = 4  // a catalog entry that can be made for a device
+};
+
+// A set of flags where an operation takes several kinds at once.
+enum ContentType {
+    Firmware = 1,
+    PdfDocument = 2
+};
+
+// The device families as the service numbers them; 3 belongs to none.
+enum DeviceType {
+    PellarDevice = 1,
+    ZR5400TQDevice = 2,
+    TarvoDevice = 4,
+    ZR5410TQDevice = 5,
+    ZephlinkDevice = 6,
+    FennicDevice = 7,
+    BrenicDevice = 8,
+    DemoDevice = 99
+};
+
+// State of a device in factory programming; no driver of this client
+// reports one.
+enum DeviceStatus {
+    UnknownDeviceStatus = 0
+};
+
+constexpr DataType operator|(DataType a, DataType b)
+{
+    return DataType(int(a) | int(b));
+}
+
+constexpr ContentType operator|(ContentType a, ContentType b)
+{
+    return ContentType(int(a) | int(b));
+}
+
+} // namespace dvn

@@ -1,0 +1,509 @@
+#include <dvnetClient/dvnetdata.h>
+
+#include <QColor>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QSaveFile>
+#include <QSharedData>
+
+namespace {
+
+const QString headerText = QStringLiteral("DVNetDataDescriptor");
+constexpr qint32 formatVersion = 65536;
+const QString descriptorSuffix = QStringLiteral(".dvndatadescriptor");
+
+// Stream versions of the file: the header as the toolkit 4.0 wrote it, the
+// body as 5.2 did. Both are fixed by the files already in users' caches.
+constexpr int headerStreamVersion = 7;  // QDataStream::Qt_4_0
+constexpr int bodyStreamVersion = 15;   // QDataStream::Qt_5_2
+
+int dataTypeCode(dvn::DataType type)
+{
+    switch (type) {
+    case dvn::CommonData:
+        return 1;
+    case dvn::CustomData:
+        return 2;
+    case dvn::CustomCatalogData:
+        return 3;
+    }
+    return 0;
+}
+
+bool dataTypeFromCode(qint32 code, dvn::DataType *type)
+{
+    switch (code) {
+    case 1:
+        *type = dvn::CommonData;
+        return true;
+    case 2:
+        *type = dvn::CustomData;
+        return true;
+    case 3:
+        *type = dvn::CustomCatalogData;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Device types are stored as their own value. 3 belongs to no family but
+// was always accepted by readers, so files holding it stay readable.
+bool isStorableDeviceType(qint32 code)
+{
+    return (code >= 1 && code <= 8) || code == dvn::DemoDevice;
+}
+
+bool contentTypeFromCode(qint32 code, dvn::ContentType *type)
+{
+    if (code == dvn::Firmware || code == dvn::PdfDocument) {
+        *type = dvn::ContentType(code);
+        return true;
+    }
+    return false;
+}
+
+// Names Windows keeps for devices, whatever the extension.
+bool isReservedDeviceName(const QString &name)
+{
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).toUpper();
+    static const QStringList reserved{QStringLiteral("CON"),  QStringLiteral("PRN"),  QStringLiteral("AUX"),
+                                      QStringLiteral("NUL"),  QStringLiteral("COM1"), QStringLiteral("COM2"),
+                                      QStringLiteral("COM3"), QStringLiteral("COM4"), QStringLiteral("COM5"),
+                                      QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8"),
+                                      QStringLiteral("COM9"), QStringLiteral("LPT1"), QStringLiteral("LPT2"),
+                                      QStringLiteral("LPT3"), QStringLiteral("LPT4"), QStringLiteral("LPT5"),
+                                      QStringLiteral("LPT6"), QStringLiteral("LPT7"), QStringLiteral("LPT8"),
+                                      QStringLiteral("LPT9")};
+    return reserved.contains(stem);
+}
+
+// A file name read from a folder listing, reduced to its last component.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+} // namespace
+
+class DVNetDataDescriptorPrivate : public QSharedData
+{
+public:
+    dvn::DataType dataType = dvn::DataType(0);
+    int id = 0;
+    dvn::DeviceType deviceType = dvn::DeviceType(0);
+    dvn::ContentType contentType = dvn::ContentType(0);
+    QString description;
+    QString filename;
+    QString status;
+    int checksum = 0;
+    QString error;
+    int level = 0;
+    int price = 0;
+    QDateTime created;
+    QDateTime modified;
+    int features = 0;
+
+    // The record of every invalid descriptor; holds a reference of its own
+    // so that a change always detaches from it.
+    static DVNetDataDescriptorPrivate *sharedNull()
+    {
+        static DVNetDataDescriptorPrivate *const record = [] {
+            auto *r = new DVNetDataDescriptorPrivate;
+            r->ref.ref();
+            return r;
+        }();
+        return record;
+    }
+};
+
+DVNetDataDescriptor::DVNetDataDescriptor()
+    : d(DVNetDataDescriptorPrivate::sharedNull())
+{
+}
+
+DVNetDataDescriptor::DVNetDataDescriptor(dvn::DataType dataType, int id, dvn::DeviceType deviceType,
+                                         dvn::ContentType contentType, const QString &description,
+                                         const QString &filename, int checksum, const QString &status,
+                                         const QString &error, int level, int price, const QDateTime &created,
+                                         const QDateTime &modified, int features)
+    : d(new DVNetDataDescriptorPrivate)
+{
+    d->dataType = dataType;
+    d->id = id;
+    d->deviceType = deviceType;
+    d->contentType = contentType;
+    d->description = description;
+    d->filename = filename;
+    d->checksum = checksum;
+    d->status = status;
+    d->error = error;
+    d->level = level;
+    d->price = price;
+    d->created = created;
+    d->modified = modified;
+    d->features = features;
+}
+
+DVNetDataDescriptor::DVNetDataDescriptor(const DVNetDataDescriptor &other) = default;
+DVNetDataDescriptor &DVNetDataDescriptor::operator=(const DVNetDataDescriptor &other) = default;
+DVNetDataDescriptor::~DVNetDataDescriptor() = default;
+
+DVNetDataDescriptor DVNetDataDescriptor::commonData(int id, dvn::DeviceType deviceType, dvn::ContentType contentType,
+                                                    const QString &description, const QString &filename,
+                                                    int checksum, const QDateTime &created,
+                                                    const QDateTime &modified)
+{
+    return DVNetDataDescriptor(dvn::CommonData, id, deviceType, contentType, description, filename, checksum,
+                               QStringLiteral("done"), QString(), 0, 0, created, modified, 0);
+}
+
+DVNetDataDescriptor DVNetDataDescriptor::customData(int id, dvn::DeviceType deviceType, dvn::ContentType contentType,
+                                                    const QString &description, const QString &status,
+                                                    const QString &error, const QDateTime &created,
+                                                    const QDateTime &modified)
+{
+    return DVNetDataDescriptor(dvn::CustomData, id, deviceType, contentType, description, QString(), 0, status,
+                               error, 0, 0, created, modified, 0);
+}
+
+DVNetDataDescriptor DVNetDataDescriptor::customCatalogData(int id, dvn::DeviceType deviceType,
+                                                           dvn::ContentType contentType, const QString &description,
+                                                           int level, int price, const QDateTime &created,
+                                                           const QDateTime &modified)
+{
+    return DVNetDataDescriptor(dvn::CustomCatalogData, id, deviceType, contentType, description, QString(), 0,
+                               QStringLiteral("available"), QString(), level, price, created, modified, 0);
+}
+
+dvn::DataType DVNetDataDescriptor::dataType() const { return d->dataType; }
+int DVNetDataDescriptor::id() const { return d->id; }
+dvn::DeviceType DVNetDataDescriptor::deviceType() const { return d->deviceType; }
+dvn::ContentType DVNetDataDescriptor::contentType() const { return d->contentType; }
+QString DVNetDataDescriptor::description() const { return d->description; }
+QString DVNetDataDescriptor::filename() const { return d->filename; }
+QString DVNetDataDescriptor::status() const { return d->status; }
+int DVNetDataDescriptor::checksum() const { return d->checksum; }
+QString DVNetDataDescriptor::error() const { return d->error; }
+int DVNetDataDescriptor::level() const { return d->level; }
+int DVNetDataDescriptor::price() const { return d->price; }
+QDateTime DVNetDataDescriptor::created() const { return d->created; }
+QDateTime DVNetDataDescriptor::modified() const { return d->modified; }
+int DVNetDataDescriptor::features() const { return d->features; }
+
+bool DVNetDataDescriptor::isValid() const
+{
+    return d.constData() != DVNetDataDescriptorPrivate::sharedNull();
+}
+
+void DVNetDataDescriptor::cropDescription()
+{
+    const QStringList parts = d->description.split(QLatin1Char(' '));
+    QString cropped = d->description;
+    for (const QString &part : parts) {
+        if (part.startsWith(QLatin1Char('V')))
+            cropped = part;
+    }
+    if (cropped != d->description)
+        d->description = cropped;
+}
+
+QString DVNetDataDescriptor::cacheFileName() const
+{
+    QString base = d->filename;
+    const int cut = qMax(base.lastIndexOf(QLatin1Char('/')), base.lastIndexOf(QLatin1Char('\\')));
+    base = base.mid(cut + 1);
+    QString name;
+    for (const QChar c : qAsConst(base)) {
+        const ushort u = c.unicode();
+        const bool allowed = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '.'
+            || u == '_' || u == '-';
+        if (allowed)
+            name += c;
+    }
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name.isEmpty() || isReservedDeviceName(name))
+        return QString::number(d->id) + QLatin1String(".payload");
+    return name;
+}
+
+bool DVNetDataDescriptor::writeToFile(const QString &directory) const
+{
+    const int dataCode = dataTypeCode(d->dataType);
+    if (!isValid() || dataCode == 0 || !isStorableDeviceType(d->deviceType)
+        || (d->contentType != dvn::Firmware && d->contentType != dvn::PdfDocument))
+        return false;
+    if (!QDir().mkpath(directory))
+        return false;
+
+    QSaveFile file(directory + QString::number(d->id) + descriptorSuffix);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::BigEndian);
+    out.setVersion(headerStreamVersion);
+    out << headerText << formatVersion;
+    out.setVersion(bodyStreamVersion);
+    out << qint32(dataCode) << qint32(d->id) << qint32(d->deviceType) << qint32(d->contentType) << d->description
+        << d->filename << d->status << qint32(d->checksum) << d->error << qint32(d->level) << qint32(d->price)
+        << d->created << d->modified;
+    if (out.status() != QDataStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+DVNetDataDescriptor DVNetDataDescriptor::fromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return DVNetDataDescriptor();
+    QDataStream in(&file);
+    in.setByteOrder(QDataStream::BigEndian);
+    in.setVersion(headerStreamVersion);
+    QString header;
+    qint32 version = 0;
+    in >> header >> version;
+    if (in.status() != QDataStream::Ok || header != headerText || version != formatVersion)
+        return DVNetDataDescriptor();
+
+    in.setVersion(bodyStreamVersion);
+    qint32 dataCode = 0, id = 0, deviceCode = 0, contentCode = 0, checksum = 0, level = 0, price = 0;
+    QString description, filename, status, error;
+    QDateTime created, modified;
+    in >> dataCode >> id >> deviceCode >> contentCode >> description >> filename >> status >> checksum >> error
+        >> level >> price >> created >> modified;
+
+    dvn::DataType dataType;
+    dvn::ContentType contentType;
+    if (!dataTypeFromCode(dataCode, &dataType) || !isStorableDeviceType(deviceCode)
+        || !contentTypeFromCode(contentCode, &contentType))
+        return DVNetDataDescriptor();
+    return DVNetDataDescriptor(dataType, id, dvn::DeviceType(deviceCode), contentType, description, filename,
+                               checksum, status, error, level, price, created, modified, 0);
+}
+
+QStringList DVNetDataDescriptor::listDescriptorFiles(const QString &directory)
+{
+    const QDir dir(directory);
+    if (!dir.exists() || !dir.isReadable())
+        return QStringList();
+    return dir.entryList(QStringList{QLatin1Char('*') + descriptorSuffix}, QDir::Files, QDir::Unsorted);
+}
+
+DVNetData::DVNetData() = default;
+
+DVNetData::DVNetData(const DVNetDataDescriptor &descriptor, const QByteArray &data)
+    : DVNetDataDescriptor(descriptor)
+{
+    if (descriptor.isValid() && descriptor.dataType() == dvn::CommonData
+        && descriptor.contentType() == dvn::PdfDocument)
+        m_flags = CanCache;
+    if (!data.isEmpty())
+        setData(data);
+}
+
+bool DVNetData::setData(const QByteArray &data)
+{
+    if (!(m_flags & CanCache))
+        return false;
+    m_data = data;
+    m_flags = CanCache | IsCached;
+    if (!isValid())
+        return false;
+    m_flags |= IsUpToDate;
+    return true;
+}
+
+bool DVNetData::isValid() const
+{
+    if (!DVNetDataDescriptor::isValid())
+        return false;
+    const quint16 crc = qChecksum(m_data.constData(), uint(m_data.size()), Qt::ChecksumIso3309);
+    return crc == quint16(checksum());
+}
+
+bool DVNetData::saveToCache(const QString &cacheDir)
+{
+    if (!(m_flags & CanCache) || !writeToFile(cacheDir))
+        return false;
+    QSaveFile file(cacheDir + cacheFileName());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(m_data) != m_data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool DVNetData::removeFromCache(const QString &cacheDir)
+{
+    if (!(m_flags & CanCache) || !(m_flags & IsCached))
+        return false;
+    if (!QFile::remove(cacheDir + cacheFileName()))
+        return false;
+    m_flags = CanCache;
+    return true;
+}
+
+DVNetData DVNetData::fromCache(const QString &cacheDir, const QString &fileName)
+{
+    if (!isPlainFileName(fileName))
+        return DVNetData();
+    const DVNetDataDescriptor descriptor = DVNetDataDescriptor::fromFile(cacheDir + fileName);
+    if (!descriptor.isValid())
+        return DVNetData();
+    QFile file(cacheDir + descriptor.cacheFileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return DVNetData();
+    DVNetData entry(descriptor, file.readAll());
+    entry.m_flags |= LocallyCachedOnly;
+    if (!(entry.m_flags & IsUpToDate))
+        return DVNetData();
+    return entry;
+}
+
+DVNetDataListModel::DVNetDataListModel(const QList<DVNetData> &entries)
+    : m_headers{tr("Data"),    tr("ID"),       tr("Content Type"), tr("Caching"),  tr("Description"),
+                tr("Filename"), tr("Status"),   tr("Checksum"),     tr("Error"),    tr("Level"),
+                tr("Price"),   tr("Created"),  tr("Last Modified"), tr("Features")}
+    , m_entries(entries)
+{
+}
+
+DVNetDataListModel::~DVNetDataListModel() = default;
+
+int DVNetDataListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_entries.size();
+}
+
+int DVNetDataListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_headers.size();
+}
+
+QVariant DVNetDataListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headers.size())
+        return QVariant();
+    return m_headers.at(section);
+}
+
+DVNetData DVNetDataListModel::dataAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return DVNetData();
+    return m_entries.at(index.row());
+}
+
+QVariant DVNetDataListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size())
+        return QVariant();
+    const DVNetData &entry = m_entries.at(index.row());
+    const int flags = entry.cacheState();
+
+    if (role == Qt::BackgroundRole) {
+        if (!entry.error().isEmpty())
+            return QColor(255, 64, 64);
+        if ((flags & DVNetData::CanCache) && (flags & DVNetData::IsCached) && !(flags & DVNetData::IsUpToDate))
+            return QColor(255, 158, 51);
+        return QVariant();
+    }
+
+    const bool priced = entry.dataType() == dvn::CustomData || entry.dataType() == dvn::CustomCatalogData;
+    const bool isFree = entry.status() == QLatin1String("done") || entry.price() < 1;
+
+    if (role == Qt::DecorationRole) {
+        if (index.column() == 2) {
+            if (entry.contentType() == dvn::Firmware)
+                return QIcon(QStringLiteral(":/dvnetClient/Resources/png/mid/update.png"));
+            if (entry.contentType() == dvn::PdfDocument)
+                return QIcon(QStringLiteral(":/dvnetClient/Resources/png/mid/pdficon.png"));
+        }
+        if (index.column() == 10 && priced && !isFree)
+            return QIcon(QStringLiteral(":/dvnetClient/Resources/png/mid/euroicon.png"));
+        return QVariant();
+    }
+
+    if (role != Qt::DisplayRole)
+        return QVariant();
+
+    switch (index.column()) {
+    case 0:
+        return entry.description();
+    case 1:
+        return entry.id();
+    case 2:
+        if (entry.contentType() == dvn::Firmware)
+            return tr("Firmware");
+        if (entry.contentType() == dvn::PdfDocument)
+            return tr("PDF Document");
+        return tr("Unknown (%1)").arg(int(entry.contentType()));
+    case 3: {
+        QStringList texts;
+        if (flags & DVNetData::CanCache)
+            texts << tr("Can Cache");
+        if (flags & DVNetData::LocallyCachedOnly)
+            texts << tr("Locally Cached Only");
+        if (flags & DVNetData::IsCached)
+            texts << tr("Is Cached");
+        if (flags & DVNetData::IsUpToDate)
+            texts << tr("Is UpToDate");
+        return texts.join(QLatin1String(" | "));
+    }
+    case 4:
+        switch (entry.dataType()) {
+        case dvn::CommonData:
+            return tr("Common");
+        case dvn::CustomCatalogData:
+            return tr("Custom Catalog");
+        case dvn::CustomData:
+            return tr("Custom");
+        }
+        return tr("Unknown (%1)").arg(int(entry.dataType()));
+    case 5:
+        return entry.filename();
+    case 6: {
+        const QString status = entry.status();
+        if (status == QLatin1String("done"))
+            return tr("ready");
+        if (status == QLatin1String("available"))
+            return tr("available");
+        if (status == QLatin1String("requested"))
+            return tr("requested");
+        if (status == QLatin1String("inProgress"))
+            return tr("in Progress");
+        return status;
+    }
+    case 7:
+        return entry.checksum();
+    case 8:
+        return entry.error();
+    case 9:
+        return entry.level();
+    case 10:
+        if (!priced)
+            return QVariant();
+        if (isFree)
+            return tr("free");
+        return QString::number(entry.price() / 100.0, 'f', 2) + tr(" EUR ");
+    case 11:
+        return entry.created();
+    case 12:
+        return entry.modified();
+    case 13:
+        return entry.features();
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Shared set-up of the tests that talk to the stand-in service.
+
+#include "dvnetstandin.h"
+
+#include <dvnetClient/dvnetclient.h>
+#include <dvnetClient/dvnetmwdriver.h>
+
+#include <QCoreApplication>
+#include <QtTest>
+
+namespace ServiceFixture {
+
+// Short limits keep the fault tests quick; nothing on loopback needs more.
+constexpr int testTimeout = 3000;
+
+inline bool startService(DVNetStandIn &service)
+{
+    if (!service.start()) {
+        qWarning("stand-in did not start: %s", qPrintable(service.errorString()));
+        return false;
+    }
+    service.trustCertificates();
+    service.configureClientSettings();
+    service.addAccount(QStringLiteral("pilot"), QStringLiteral("secret"));
+    return true;
+}
+
+// Deletes what earlier exchanges left for deferred deletion.
+inline void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QJsonObject lastRequest(const DVNetStandIn &service)
+{
+    const auto log = service.received();
+    return log.isEmpty() ? QJsonObject() : log.last().json;
+}
+
+} // namespace ServiceFixture
