@@ -1,0 +1,180 @@
+#include <TQWidgets/FftWidget.h>
+
+#include "imagecheck.h"
+
+#include <QVector>
+
+#include <velkortest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+QVector<qint16> wave(int n, int bin, double amplitude, bool sine = false)
+{
+    QVector<qint16> samples(n);
+    for (int j = 0; j < n; ++j) {
+        const double phase = 2.0 * pi * bin * j / n;
+        samples[j] = qint16(std::lround(amplitude * (sine ? std::sin(phase) : std::cos(phase))));
+    }
+    return samples;
+}
+
+// Widget 300 x 200 with 128 samples: 64 bars 2 pixels wide at a pitch of 4,
+// bar k from x = 4k, rising from y = 165.
+QRect barColumn(int k)
+{
+    return QRect(4 * k - 1, 60, 5, 90);
+}
+
+bool greenTextShown(const QImage &image)
+{
+    return ImageCheck::anyPixel(image, QRect(0, image.height() - 20, 120, 20), ImageCheck::isGreenish);
+}
+
+} // namespace
+
+class TestFftWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaults()
+    {
+        FftWidget widget;
+        QCOMPARE(widget.getSamplingInterval(), 128);
+        QCOMPARE(widget.getSampleMargin(), 2);
+        QCOMPARE(widget.peakIndex(), 0);
+        QVERIFY(widget.peakText().isEmpty());
+        widget.setSamplingInterval(256);
+        widget.setSampleMargin(3);
+        QCOMPARE(widget.property("samplingInterval").toInt(), 256);
+        QCOMPARE(widget.property("margin").toInt(), 3);
+    }
+
+    void cosineAtBinFiveNamesItsRpm()
+    {
+        FftWidget widget;
+        QVector<qint16> samples = wave(128, 5, 1000);
+        widget.updatePoints(samples.data());
+        QCOMPARE(widget.peakIndex(), 5);
+        QCOMPARE(widget.peakText(), QStringLiteral("Max. ~2343 rpm"));
+    }
+
+    void sineShowsNextToNothingInItsBin()
+    {
+        FftWidget widget;
+        QVector<qint16> samples = wave(128, 5, 1000, true);
+        // A small cosine elsewhere, so that the chart has a real peak.
+        const QVector<qint16> other = wave(128, 20, 200);
+        for (int j = 0; j < samples.size(); ++j)
+            samples[j] = qint16(samples.at(j) + other.at(j));
+        widget.updatePoints(samples);
+        QCOMPARE(widget.peakIndex(), 20);
+    }
+
+    void quietBlocksAreNotTransformed_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("peak");
+        QTest::newRow("span 100") << 100 << 0;
+        // An impulse: every bin equally strong, so the lowest one is named.
+        QTest::newRow("span 101") << 101 << 1;
+    }
+
+    void quietBlocksAreNotTransformed()
+    {
+        QFETCH(int, span);
+        QFETCH(int, peak);
+        FftWidget widget;
+        widget.updatePoints(wave(128, 5, 1000));
+        QVector<qint16> samples(128, 0);
+        samples[0] = qint16(span);
+        widget.updatePoints(samples);
+        QCOMPARE(widget.peakIndex(), peak);
+        if (peak == 1)
+            QCOMPARE(widget.peakText(), QStringLiteral("Max. ~468 rpm"));
+        else
+            QVERIFY(widget.peakText().isEmpty());
+    }
+
+    void blockLengthsOutsideTheTransformGiveAnEmptyChart_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("100") << 100;
+        QTest::newRow("2") << 2;
+        QTest::newRow("0") << 0;
+        QTest::newRow("-128") << -128;
+        QTest::newRow("8192") << 8192;
+        QTest::newRow("int max") << std::numeric_limits<int>::max();
+    }
+
+    void blockLengthsOutsideTheTransformGiveAnEmptyChart()
+    {
+        QFETCH(int, count);
+        FftWidget widget;
+        widget.updatePoints(wave(128, 5, 1000));
+        QCOMPARE(widget.peakIndex(), 5);
+        // Only 16 samples exist behind the pointer: the sanitizer fails the
+        // test if the widget reads the count it was given.
+        QVector<qint16> few = wave(16, 3, 1000);
+        widget.setSamplingInterval(count);
+        widget.updatePoints(few.data());
+        QCOMPARE(widget.peakIndex(), 0);
+        widget.resize(300, 200);
+        QVERIFY(!greenTextShown(ImageCheck::render(&widget)));
+
+        widget.updatePoints(wave(128, 5, 1000));
+        QCOMPARE(widget.peakIndex(), 5);
+        widget.updatePoints(nullptr);
+        QCOMPARE(widget.peakIndex(), 0);
+    }
+
+    void vectorGivesTheLength()
+    {
+        FftWidget widget;
+        widget.updatePoints(wave(256, 10, 1000));
+        QCOMPARE(widget.peakIndex(), 10);
+        QCOMPARE(widget.peakText(), QStringLiteral("Max. ~2343 rpm"));
+        QCOMPARE(widget.getSamplingInterval(), 128);
+        widget.updatePoints(wave(100, 10, 1000));
+        QCOMPARE(widget.peakIndex(), 0);
+        widget.updatePoints(wave(4, 1, 1000));
+        QCOMPARE(widget.peakIndex(), 1);
+        QCOMPARE(widget.peakText(), QStringLiteral("Max. ~15000 rpm"));
+    }
+
+    void paintsFromTheBlockItHolds()
+    {
+        FftWidget widget;
+        widget.resize(300, 200);
+        widget.updatePoints(wave(256, 10, 1000));
+        // A later change of the count must not make the chart read beyond
+        // the block it holds.
+        widget.setSamplingInterval(4096);
+        const QImage image = ImageCheck::render(&widget);
+        QVERIFY(greenTextShown(image));
+    }
+
+    void peakBarIsPainted()
+    {
+        FftWidget widget;
+        widget.resize(300, 200);
+        QImage image = ImageCheck::render(&widget);
+        QCOMPARE(image.size(), QSize(300, 200));
+        QVERIFY(!ImageCheck::anyPixel(image, barColumn(5), ImageCheck::isYellowish));
+        QVERIFY(!greenTextShown(image));
+
+        widget.updatePoints(wave(128, 5, 1000));
+        image = ImageCheck::render(&widget);
+        QVERIFY(ImageCheck::anyPixel(image, barColumn(5), ImageCheck::isYellowish));
+        for (int k : {3, 7, 10, 40})
+            QVERIFY2(!ImageCheck::anyPixel(image, barColumn(k), ImageCheck::isYellowish), qPrintable(QString::number(k)));
+        QVERIFY(greenTextShown(image));
+    }
+};
+
+VELKOR_TEST_MAIN(TestFftWidget)
+#include "tst_fftwidget.moc"

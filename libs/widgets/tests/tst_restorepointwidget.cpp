@@ -1,0 +1,450 @@
+#include <TQWidgets/restorepointwidget_v2.h>
+
+#include "imagecheck.h"
+#include "restorepointfiles.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <velkortest.h>
+
+namespace {
+
+// The panel with its dialogs answered by the test.
+class Panel : public RestorePointWidgetV2
+{
+public:
+    QString saveAnswer;
+    QString openAnswer;
+    QStringList asked;
+    QStringList messages;
+
+protected:
+    QString askSaveFileName(const QString &caption, const QString &filter) override
+    {
+        asked << caption << filter;
+        return saveAnswer;
+    }
+    QString askOpenFileName(const QString &caption, const QString &filter) override
+    {
+        asked << caption << filter;
+        return openAnswer;
+    }
+    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override
+    {
+        QCOMPARE(icon, QMessageBox::Warning);
+        messages << title + QLatin1String(": ") + text;
+    }
+};
+
+template <typename T>
+T *child(QWidget &panel, const char *name)
+{
+    return panel.findChild<T *>(QLatin1String(name));
+}
+
+QComboBox *list(QWidget &panel)
+{
+    return child<QComboBox>(panel, "cb_restorePointList");
+}
+
+QPlainTextEdit *editor(QWidget &panel)
+{
+    return child<QPlainTextEdit>(panel, "tedt_restorePointDescription");
+}
+
+QStringList shownNames(QWidget &panel)
+{
+    QStringList names;
+    for (int i = 0; i < list(panel)->count(); ++i)
+        names << list(panel)->itemText(i).section(QLatin1Char(' '), 0, 0);
+    return names;
+}
+
+// Lets the panel's queued reload run.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// QSignalSpy cannot keep the reference argument of restorePointUpdated.
+class Updates : public QList<RestorePoint>
+{
+public:
+    explicit Updates(RestorePointWidgetV2 &panel)
+    {
+        QObject::connect(&panel, &RestorePointWidgetV2::restorePointUpdated, &panel,
+                         [this](RestorePoint &point) { append(point); });
+    }
+};
+
+void leave(QWidget &panel)
+{
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(&panel, &event);
+}
+
+void type(QWidget &panel, const QString &text)
+{
+    editor(panel)->selectAll();
+    QTest::keyClicks(editor(panel), text);
+}
+
+} // namespace
+
+class TestRestorePointWidget : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir storage;
+
+    void fillStorage()
+    {
+        QVERIFY(storage.isValid());
+        for (const QString &name : Files::fileNames(storage.path()))
+            QFile::remove(QDir(storage.path()).filePath(name));
+        QVERIFY(Files::write(storage.path(), QStringLiteral("a.rsp"), Files::point(QStringLiteral("beta"))).isValid());
+        QVERIFY(Files::write(storage.path(), QStringLiteral("b.rsp"),
+                             Files::point(QStringLiteral("Alpha"), RestorePoint::Tarvo_FBL, QStringLiteral("OTHER"),
+                                          QStringLiteral("5.1.0")))
+                    .isValid());
+        QVERIFY(Files::write(storage.path(), QStringLiteral("c.rsp"), Files::point(QStringLiteral("alpha"))).isValid());
+        QVERIFY(Files::write(storage.path(), QStringLiteral("d.rsp"),
+                             Files::point(QStringLiteral("multirotor"), RestorePoint::Tarvo_MR))
+                    .isValid());
+    }
+
+private slots:
+    void init()
+    {
+        fillStorage();
+    }
+
+    void form()
+    {
+        Panel panel;
+        QCOMPARE(panel.objectName(), QStringLiteral("RestorePointWidgetV2Form"));
+        QCOMPARE(panel.profile(), RestorePoint::Tarvo_FBL);
+        QVERIFY(panel.uniqueIdentifier().isNull());
+        QVERIFY(panel.firmwareVersion().isNull());
+        QVERIFY(!child<QPushButton>(panel, "pb_loadRestorePoint")->isEnabled());
+        QVERIFY(!child<QPushButton>(panel, "pb_deleteRestorePoint")->isEnabled());
+        QVERIFY(!child<QPushButton>(panel, "pb_exportRestorePoint")->isEnabled());
+        QVERIFY(child<QPushButton>(panel, "pb_importRestorePoint")->isEnabled());
+        QVERIFY(child<QPushButton>(panel, "pb_createRestorePoint")->isEnabled());
+        QCOMPARE(child<QPushButton>(panel, "pb_createRestorePoint")->text(), QStringLiteral("Create Restorepoint"));
+        QVERIFY(RestorePointWidgetV2::defaultStoragePath().endsWith(QLatin1String("/RestorePoints/")));
+    }
+
+    void listsEveryPointOfItsProfileInNameOrder()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.setUniqueIdentifier(QStringLiteral("0011223344556677889900AA"));
+        panel.setFirmwareVersion(QStringLiteral("5.3.1"));
+        settle();
+        QCOMPARE(shownNames(panel), (QStringList{"Alpha", "alpha", "beta"}));
+        QCOMPARE(panel.uniqueIdentifier(), QStringLiteral("0011223344556677889900AA"));
+
+        panel.setProfile(RestorePoint::Tarvo_MR);
+        settle();
+        QCOMPARE(shownNames(panel), QStringList{"multirotor"});
+        QCOMPARE(panel.property("profile").value<RestorePoint::Profile>(), RestorePoint::Tarvo_MR);
+    }
+
+    void badFilesNeverAppear_data()
+    {
+        QTest::addColumn<Files::Damage>("damage");
+        QTest::newRow("garbage") << Files::Damage::Garbage;
+        QTest::newRow("truncated") << Files::Damage::Truncated;
+        QTest::newRow("tampered") << Files::Damage::Tampered;
+        QTest::newRow("unknown version") << Files::Damage::UnknownVersion;
+        QTest::newRow("empty") << Files::Damage::Empty;
+    }
+
+    void badFilesNeverAppear()
+    {
+        QFETCH(Files::Damage, damage);
+        QTemporaryDir scratch;
+        QVERIFY(Files::writeBytes(QDir(storage.path()).filePath(QStringLiteral("bad.rsp")),
+                                  Files::damaged(scratch.path(), damage)));
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        QCOMPARE(shownNames(panel), (QStringList{"Alpha", "alpha", "beta"}));
+    }
+
+    void defaultStoragePathUntilChanged()
+    {
+        const QString defaultPath = RestorePointWidgetV2::defaultStoragePath();
+        QVERIFY(Files::write(defaultPath, QStringLiteral("x.rsp"), Files::point(QStringLiteral("fromDefault"))).isValid());
+        Panel panel;
+        settle();
+        QCOMPARE(shownNames(panel), QStringList{"fromDefault"});
+        panel.changeStoragePath(storage.path());
+        QCOMPARE(shownNames(panel), QStringList{"fromDefault"});
+        panel.reload(true);
+        QCOMPARE(shownNames(panel).size(), 3);
+        QVERIFY(QFile::remove(QDir(defaultPath).filePath(QStringLiteral("x.rsp"))));
+    }
+
+    void settingProfileIdentifierAndFirmwareReloadsOnce()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        QSignalSpy resets(list(panel)->model(), &QAbstractItemModel::modelReset);
+        panel.setProfile(RestorePoint::Tarvo_FBL);
+        panel.setUniqueIdentifier(QStringLiteral("A"));
+        panel.setFirmwareVersion(QStringLiteral("5.3.1"));
+        settle();
+        // The reload queued at construction and the three setters: one reload.
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(list(panel)->count(), 3);
+
+        panel.setProfile(RestorePoint::Tarvo_MR);
+        panel.setUniqueIdentifier(QStringLiteral("B"));
+        panel.setFirmwareVersion(QStringLiteral("5.3.2"));
+        settle();
+        QCOMPARE(resets.count(), 2);
+
+        // A reload asked for directly makes the queued one unnecessary.
+        panel.setProfile(RestorePoint::Tarvo_FBL);
+        panel.reload();
+        settle();
+        QCOMPARE(resets.count(), 3);
+    }
+
+    void selectionShowsTheDescription()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        list(panel)->setCurrentIndex(2);
+        QCOMPARE(editor(panel)->toPlainText(), QStringLiteral("about beta"));
+        QCOMPARE(panel.getDescription(), QStringLiteral("about beta"));
+        QVERIFY(child<QPushButton>(panel, "pb_loadRestorePoint")->isEnabled());
+        QVERIFY(child<QPushButton>(panel, "pb_exportRestorePoint")->isEnabled());
+        list(panel)->setCurrentIndex(-1);
+        QVERIFY(editor(panel)->toPlainText().isEmpty());
+        QVERIFY(!child<QPushButton>(panel, "pb_loadRestorePoint")->isEnabled());
+        QVERIFY(!child<QPushButton>(panel, "pb_deleteRestorePoint")->isEnabled());
+    }
+
+    void buttonsHandTheSelectedPointToTheOwner()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        list(panel)->setCurrentIndex(1);
+        QSignalSpy create(&panel, &RestorePointWidgetV2::createRestorePointClicked);
+        QSignalSpy load(&panel, &RestorePointWidgetV2::loadRestorePointClicked);
+        QList<RestorePoint> removed;
+        connect(&panel, &RestorePointWidgetV2::deleteRestorePointClicked, this,
+                [&removed](RestorePoint &point) { removed << point; });
+        QTest::mouseClick(child<QPushButton>(panel, "pb_createRestorePoint"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(panel, "pb_loadRestorePoint"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(panel, "pb_deleteRestorePoint"), Qt::LeftButton);
+        QCOMPARE(create.count(), 1);
+        QCOMPARE(load.count(), 1);
+        QCOMPARE(load.first().at(0).value<RestorePoint>().filename(), QStringLiteral("c.rsp"));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().filename(), QStringLiteral("c.rsp"));
+        // The panel deletes nothing itself.
+        QCOMPARE(Files::fileNames(storage.path()).size(), 4);
+    }
+
+    void editedDescriptionIsCommittedWhenTheMouseLeaves()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        Updates updated(panel);
+        leave(panel);
+        QCOMPARE(updated.size(), 0);
+        panel.setDescription(QStringLiteral("shown, not typed"));
+        leave(panel);
+        QCOMPARE(updated.size(), 0);
+
+        type(panel, QStringLiteral("new words"));
+        leave(panel);
+        leave(panel);
+        QCOMPARE(updated.size(), 1);
+        const RestorePoint point = updated.first();
+        QCOMPARE(point.description(), QStringLiteral("new words"));
+        QCOMPARE(point.filename(), QStringLiteral("b.rsp"));
+    }
+
+    void editedDescriptionIsCommittedBeforeTheSelectionChanges()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        list(panel)->setCurrentIndex(0);
+        Updates updated(panel);
+        type(panel, QStringLiteral("typed for Alpha"));
+        list(panel)->setCurrentIndex(2);
+        QCOMPARE(updated.size(), 1);
+        const RestorePoint point = updated.first();
+        QCOMPARE(point.deviceName(), QStringLiteral("Alpha"));
+        QCOMPARE(point.description(), QStringLiteral("typed for Alpha"));
+        QCOMPARE(editor(panel)->toPlainText(), QStringLiteral("about beta"));
+        leave(panel);
+        QCOMPARE(updated.size(), 1);
+
+        // A reload replaces the selection too.
+        type(panel, QStringLiteral("typed for beta"));
+        panel.reload();
+        QCOMPARE(updated.size(), 2);
+        QCOMPARE(updated.last().deviceName(), QStringLiteral("beta"));
+    }
+
+    void editedDescriptionIsCommittedWhenHidden()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.reload();
+        Updates updated(panel);
+        type(panel, QStringLiteral("before hiding"));
+        panel.hide();
+        QCOMPARE(updated.size(), 1);
+        QCOMPARE(updated.first().description(), QStringLiteral("before hiding"));
+    }
+
+    void deletingDropsAPendingEdit()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        Updates updated(panel);
+        type(panel, QStringLiteral("soon gone"));
+        QTest::mouseClick(child<QPushButton>(panel, "pb_deleteRestorePoint"), Qt::LeftButton);
+        panel.reload();
+        leave(panel);
+        QCOMPARE(updated.size(), 0);
+    }
+
+    void exportsTheSelectedPoint()
+    {
+        QTemporaryDir target;
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        list(panel)->setCurrentIndex(2);
+        panel.saveAnswer = QDir(target.path()).filePath(QStringLiteral("mine.rsp"));
+        QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
+        QCOMPARE(panel.asked, (QStringList{"Export RestorePoint to file", "RestorePoints (*.rsp)"}));
+        QVERIFY(panel.messages.isEmpty());
+        const RestorePoint exported = RestorePoint::importFromFile(panel.saveAnswer);
+        QVERIFY(exported.isValid());
+        QCOMPARE(exported.deviceName(), QStringLiteral("beta"));
+
+        panel.saveAnswer.clear();
+        QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
+        QVERIFY(panel.messages.isEmpty());
+    }
+
+    void failedExportIsShown()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        panel.saveAnswer = QDir(storage.path()).filePath(QStringLiteral("missing/folder/x.rsp"));
+        QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
+        QCOMPARE(panel.messages.size(), 1);
+        QVERIFY(panel.messages.first().startsWith(QLatin1String("Export RestorePoint: ")));
+        QVERIFY(panel.messages.first().contains(QLatin1String("x.rsp")));
+    }
+
+    void importsACopyUnderANewName()
+    {
+        QTemporaryDir source;
+        const RestorePoint original =
+            Files::write(source.path(), QStringLiteral("picked.rsp"), Files::point(QStringLiteral("imported")));
+        QVERIFY(original.isValid());
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        const QStringList before = Files::fileNames(storage.path());
+        panel.openAnswer = QDir(source.path()).filePath(QStringLiteral("picked.rsp"));
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(panel.asked, (QStringList{"Import RestorePoint from file", "RestorePoints (*.rsp)"}));
+        QVERIFY(panel.messages.isEmpty());
+
+        QStringList added = Files::fileNames(storage.path());
+        for (const QString &name : before)
+            added.removeOne(name);
+        QCOMPARE(added.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{15}\\.rsp$")).match(added.first()).hasMatch());
+        const RestorePoint copy = RestorePoint::loadFromFile(storage.path(), added.first());
+        QCOMPARE(copy.description(), original.description());
+        QCOMPARE(*copy.entries(), *original.entries());
+        QVERIFY(QFile::exists(panel.openAnswer));
+        QVERIFY(shownNames(panel).contains(QStringLiteral("imported")));
+    }
+
+    void badImportChangesNothingAndSaysSo_data()
+    {
+        badFilesNeverAppear_data();
+        QTest::newRow("missing file") << Files::Damage(-1);
+    }
+
+    void badImportChangesNothingAndSaysSo()
+    {
+        QFETCH(Files::Damage, damage);
+        QTemporaryDir source;
+        const QString picked = QDir(source.path()).filePath(QStringLiteral("picked.rsp"));
+        if (int(damage) >= 0)
+            QVERIFY(Files::writeBytes(picked, Files::damaged(source.path(), damage)));
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        const QStringList before = Files::fileNames(storage.path());
+        panel.openAnswer = picked;
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(panel.messages.size(), 1);
+        QVERIFY(panel.messages.first().startsWith(QLatin1String("Import RestorePoint: ")));
+        QVERIFY(panel.messages.first().contains(QLatin1String("Nothing was imported")));
+        QCOMPARE(Files::fileNames(storage.path()), before);
+        QCOMPARE(list(panel)->count(), 3);
+    }
+
+    void cancelledImportDoesNothing()
+    {
+        Panel panel;
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        QSignalSpy resets(list(panel)->model(), &QAbstractItemModel::modelReset);
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QVERIFY(panel.messages.isEmpty());
+        QCOMPARE(resets.count(), 0);
+    }
+
+    void paintsTheSelectedPoint()
+    {
+        Panel panel;
+        panel.resize(648, 300);
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+        const QRect comboArea = list(panel)->geometry();
+        const QRect editorArea = editor(panel)->geometry();
+        const QImage filled = ImageCheck::render(&panel);
+        list(panel)->setCurrentIndex(-1);
+        const QImage empty = ImageCheck::render(&panel);
+        QCOMPARE(filled.size(), QSize(648, 300));
+        // The combo box and the editor show the point's texts, and only then.
+        QVERIFY(filled.copy(comboArea) != empty.copy(comboArea));
+        QVERIFY(filled.copy(editorArea) != empty.copy(editorArea));
+        const QRect createArea = child<QPushButton>(panel, "pb_createRestorePoint")->geometry();
+        QCOMPARE(filled.copy(createArea), empty.copy(createArea));
+    }
+};
+
+VELKOR_TEST_MAIN(TestRestorePointWidget)
+#include "tst_restorepointwidget.moc"
