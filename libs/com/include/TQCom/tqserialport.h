@@ -1,0 +1,126 @@
+#pragma once
+
+#include <TQCom/tqcom_global.h>
+#include <TQCom/tqdatavalidator.h>
+#include <TQCom/tqserialcueentry.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+// A worker thread that owns one line and serves a queue of request entries
+// first in, first out: it writes each entry's data, strips the echo of the
+// written bytes, collects the answer until the validator accepts it, retries,
+// and reports dataReceived() or failure() from its thread.
+//
+// The first addCue() starts the thread; stop() (or the destructor) drops
+// the queue, lets the request in progress finish and joins the thread; the
+// next addCue() starts it again.
+//
+// Requesters and the port: an entry that is destroyed, or removeCues() for
+// a requester, takes the entries out of the queue; the one in flight is
+// never validated or reported again. clearDataValidator() and
+// setDataValidator() return only when no validate() call of the old
+// validator is running, and the request in flight is not given to it again
+// (it fails instead). So a requester that clears its validator and lets its
+// entries go in its destructor is never called back after it is gone.
+class TQCOM_EXPORT TQSerialPort : public QThread, public TQDataValidator
+{
+    Q_OBJECT
+public:
+    enum PortType {
+        COMPortType = 0,
+        BLEPortType = 1
+    };
+    Q_ENUM(PortType)
+
+    static int default_echoTimeout;
+    // Whatever the line sends, one attempt collects no more than this many
+    // bytes; a chatty line or a wrong baud rate ends the attempt instead.
+    static const int max_answerSize = 64 * 1024;
+
+    TQSerialPort(PortType type, int echoTimeout, QObject *parent);
+    ~TQSerialPort() override;
+
+    quint16 addCue(TQSerialCueEntry *entry);
+    // Takes entry out of the queue; when it is in flight, waits for a
+    // validation of it in progress and suppresses its signal.
+    void removeCue(TQSerialCueEntry *entry);
+    // removeCue() for every entry whose parent is requester.
+    void removeCues(QObject *requester);
+
+    void setDataValidator(TQDataValidator *validator);
+    void clearDataValidator();
+
+    virtual QString name() const = 0;
+    virtual void stop();
+    PortType getType() const { return m_type; }
+    int echoTimeout() const { return m_echoTimeout; }
+
+    // Sets every port's stop flag before joining any of them, so that the
+    // requests in progress end in parallel.
+    static void stopAll(const QList<TQSerialPort *> &ports);
+
+    bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
+
+signals:
+    void dataReceived(QByteArray rxData, const TQSerialCueEntry *entry);
+    void failure(const TQSerialCueEntry *entry, QString errorString);
+
+protected:
+    void run() override = 0;
+
+    // What the worker takes from an entry: it never reads the entry again.
+    struct Request
+    {
+        const TQSerialCueEntry *entry = nullptr;
+        QByteArray data;
+        int kind = -1;
+        int retries = 0;
+        int timeout = 0;
+        TQDataValidator *validator = nullptr;
+    };
+
+    // For run(): the next entry (entry null when the queue is empty). The
+    // entry stays "in flight" until finishRequest().
+    Request takeRequest();
+    // Validates with the request's validator unless the entry was withdrawn
+    // or the validator was cleared or replaced meanwhile; *gone tells that
+    // the request must end.
+    bool validateRequest(const Request &request, const QByteArray &data, bool *gone);
+    // Emits the answer or, with a non-empty error, the failure, unless the
+    // entry was withdrawn; then forgets the entry in flight.
+    void finishRequest(const Request &request, const QByteArray &answer, const QString &error);
+    // Forgets the entry in flight without any signal (an empty request).
+    void releaseRequest(const Request &request);
+    bool stopRequested() const;
+    bool hasQueuedWork() const;
+    // Sleeps until an entry is queued or stop is requested.
+    void waitForWork();
+
+private:
+    void requestStop();
+    void waitForValidation();
+
+    PortType m_type;
+    int m_echoTimeout;
+    quint16 m_nextCueId = 1;
+    TQDataValidator *m_validator;
+    QList<TQSerialCueEntry *> m_queue;
+    mutable QMutex m_lock;
+    QWaitCondition m_wakeUp;
+    bool m_stop = false;
+    // The entry the worker serves and whether its requester let it go or
+    // changed the validator meanwhile.
+    const TQSerialCueEntry *m_inFlight = nullptr;
+    bool m_inFlightWithdrawn = false;
+    bool m_validatorChanged = false;
+    // Held around every validate() and signal of the request in flight, so
+    // that withdrawing can wait for them.
+    QMutex m_validationLock;
+
+    Q_DISABLE_COPY(TQSerialPort)
+};

@@ -1,0 +1,208 @@
+#include <TQCom/tqcomport.h>
+
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+namespace {
+
+const QString NotConnected = QStringLiteral("Not connected");
+const QString NoValidAnswer = QStringLiteral("no valid answer received");
+
+constexpr int OpenAttempts = 3;
+constexpr int OpenPauseMs = 100;
+// Kind 7 asks the device for something it must compute before answering.
+constexpr int SlowRequestKind = 7;
+constexpr int SlowRequestPauseMs = 100;
+constexpr int RequestPauseMs = 20;
+constexpr int AnswerWaits = 4;
+
+QMutex extraPortsLock;
+QStringList extraPortList;
+
+} // namespace
+
+TQCOMPort::TQCOMPort(const QString &name, QObject *parent)
+    : TQCOMPort(name, default_echoTimeout, parent)
+{
+}
+
+TQCOMPort::TQCOMPort(const QString &name, int echoTimeout, QObject *parent)
+    : TQSerialPort(COMPortType, echoTimeout, parent)
+    , m_name(name)
+{
+}
+
+TQCOMPort::~TQCOMPort()
+{
+    // run() reads m_name; end the thread while it still exists.
+    stop();
+}
+
+QString TQCOMPort::name() const
+{
+    return m_name;
+}
+
+bool TQCOMPort::isListed(const QString &portName, const QString &description)
+{
+    if (description.contains(QLatin1String("bluetooth"), Qt::CaseInsensitive))
+        return false;
+    return !portName.startsWith(QLatin1String("rfcomm"));
+}
+
+QStringList TQCOMPort::availablePorts()
+{
+    QStringList names;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos) {
+        if (isListed(info.portName(), info.description()))
+            names.append(info.portName());
+    }
+    return names + extraPorts();
+}
+
+void TQCOMPort::setExtraPorts(const QStringList &ports)
+{
+    QMutexLocker locker(&extraPortsLock);
+    extraPortList = ports;
+}
+
+QStringList TQCOMPort::extraPorts()
+{
+    QMutexLocker locker(&extraPortsLock);
+    return extraPortList;
+}
+
+int TQCOMPort::attemptDeadline(int timeout, int echoTimeout, int kind)
+{
+    const qint64 wait = qMax(timeout, 0);
+    const qint64 total = wait + (kind == SlowRequestKind ? SlowRequestPauseMs : RequestPauseMs) + qMax(echoTimeout, 0)
+        + AnswerWaits * wait;
+    return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
+}
+
+bool TQCOMPort::lineLost(QSerialPort &serial)
+{
+    if (serial.error() != QSerialPort::ResourceError)
+        return false;
+    // The adapter is gone; the next request opens the line anew.
+    serial.close();
+    serial.clearError();
+    return true;
+}
+
+bool TQCOMPort::openLine(QSerialPort &serial)
+{
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        if (stopRequested())
+            return false;
+        serial.clearError();
+        if (serial.open(QIODevice::ReadWrite) && serial.setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
+            && serial.setDataBits(QSerialPort::Data8) && serial.setParity(QSerialPort::NoParity)
+            && serial.setStopBits(QSerialPort::OneStop) && serial.setFlowControl(QSerialPort::NoFlowControl)) {
+            return true;
+        }
+        if (serial.isOpen())
+            serial.close();
+        QThread::msleep(OpenPauseMs);
+    }
+    return false;
+}
+
+void TQCOMPort::run()
+{
+    QSerialPort serial;
+    serial.setPortName(m_name);
+    if (stopRequested())
+        return;
+
+    for (;;) {
+        // Opened outside the queue lock: a dead port must not hold up the
+        // GUI thread queuing its next request.
+        if (!serial.isOpen() && hasQueuedWork())
+            openLine(serial);
+        const Request request = takeRequest();
+        if (request.entry) {
+            if (!serial.isOpen()) {
+                finishRequest(request, QByteArray(), NotConnected);
+            } else if (request.data.isEmpty()) {
+                releaseRequest(request);
+            } else {
+                QByteArray answer;
+                const bool accepted = serve(serial, request, &answer);
+                finishRequest(request, answer, accepted ? QString() : NoValidAnswer);
+            }
+        }
+        if (stopRequested())
+            break;
+        waitForWork();
+        if (stopRequested())
+            break;
+    }
+}
+
+bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *answer)
+{
+    const int echoWait = echoTimeout();
+    int remaining = request.retries;
+    do {
+        if (!serial.isOpen())
+            return false;
+        const QDeadlineTimer deadline(attemptDeadline(request.timeout, echoWait, request.kind));
+        QByteArray buffer;
+        serial.clear(QSerialPort::AllDirections);
+        serial.readAll();
+
+        bool attemptOver = false;
+        if (serial.write(request.data) != request.data.size() || !serial.waitForBytesWritten(qMax(request.timeout, 0))) {
+            if (lineLost(serial))
+                return false;
+            attemptOver = true;
+        }
+        if (!attemptOver)
+            QThread::msleep(request.kind == SlowRequestKind ? SlowRequestPauseMs : RequestPauseMs);
+
+        bool echoPending = echoWait > 0;
+        bool firstRead = true;
+        while (!attemptOver) {
+            int wait = (firstRead && echoWait > 0) ? echoWait : request.timeout;
+            firstRead = false;
+            wait = int(qMin<qint64>(qMax(wait, 0), deadline.remainingTime()));
+            if (serial.bytesAvailable() <= 0 && (wait <= 0 || !serial.waitForReadyRead(wait))) {
+                if (lineLost(serial))
+                    return false;
+                break;
+            }
+            buffer.append(serial.readAll());
+            if (buffer.size() > max_answerSize)
+                break;
+
+            if (echoPending) {
+                if (buffer.size() < request.data.size())
+                    continue;
+                if (!buffer.startsWith(request.data)) {
+                    // Not our bytes coming back: this attempt cannot be trusted.
+                    --remaining;
+                    continue;
+                }
+                buffer.remove(0, request.data.size());
+                echoPending = false;
+            }
+
+            bool gone = false;
+            if (validateRequest(request, buffer, &gone)) {
+                *answer = buffer;
+                return true;
+            }
+            if (gone)
+                return false;
+            if (deadline.hasExpired())
+                break;
+        }
+        --remaining;
+    } while (remaining > 0);
+    return false;
+}

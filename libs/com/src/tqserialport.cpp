@@ -1,0 +1,238 @@
+#include <TQCom/tqserialport.h>
+
+#include <QMutexLocker>
+
+int TQSerialPort::default_echoTimeout = 500;
+
+namespace {
+// Lets queued signals carry entry pointers to receivers in other threads.
+const int entryPointerType = qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
+}
+
+TQSerialPort::TQSerialPort(PortType type, int echoTimeout, QObject *parent)
+    : QThread(parent)
+    , m_type(type)
+    , m_echoTimeout(echoTimeout)
+    , m_validator(this)
+{
+    Q_UNUSED(entryPointerType)
+}
+
+TQSerialPort::~TQSerialPort()
+{
+    // Not stop(): a subclass's override is gone by now.
+    TQSerialPort::stop();
+}
+
+quint16 TQSerialPort::addCue(TQSerialCueEntry *entry)
+{
+    if (!entry)
+        return 0;
+    // The previous port, if any, must not keep a pointer to it.
+    if (entry->m_port && entry->m_port.data() != this)
+        entry->m_port->removeCue(entry);
+    entry->m_port = this;
+
+    QMutexLocker locker(&m_lock);
+    const quint16 id = m_nextCueId++;
+    entry->setCueId(id);
+    m_queue.append(entry);
+    if (!isRunning()) {
+        m_stop = false;
+        start();
+    } else {
+        m_wakeUp.wakeAll();
+    }
+    return id;
+}
+
+void TQSerialPort::removeCue(TQSerialCueEntry *entry)
+{
+    bool inFlight = false;
+    {
+        QMutexLocker locker(&m_lock);
+        m_queue.removeAll(entry);
+        if (entry && m_inFlight == entry) {
+            m_inFlightWithdrawn = true;
+            inFlight = true;
+        }
+    }
+    if (inFlight)
+        waitForValidation();
+}
+
+void TQSerialPort::removeCues(QObject *requester)
+{
+    QList<TQSerialCueEntry *> mine;
+    {
+        QMutexLocker locker(&m_lock);
+        for (TQSerialCueEntry *entry : qAsConst(m_queue)) {
+            if (entry->parent() == requester)
+                mine.append(entry);
+        }
+        // m_inFlight may already be deleted; only its recorded parent counts.
+    }
+    for (TQSerialCueEntry *entry : qAsConst(mine))
+        removeCue(entry);
+    bool inFlight = false;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_inFlight && !m_inFlightWithdrawn && m_inFlight->parent() == requester) {
+            m_inFlightWithdrawn = true;
+            inFlight = true;
+        }
+    }
+    if (inFlight)
+        waitForValidation();
+}
+
+void TQSerialPort::setDataValidator(TQDataValidator *validator)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_inFlight && validator != m_validator)
+            m_validatorChanged = true;
+        m_validator = validator ? validator : this;
+    }
+    waitForValidation();
+}
+
+void TQSerialPort::clearDataValidator()
+{
+    setDataValidator(this);
+}
+
+void TQSerialPort::waitForValidation()
+{
+    // From inside validate() or a directly connected slot the validation
+    // is this very call; waiting would never end.
+    if (QThread::currentThread() == this)
+        return;
+    QMutexLocker wait(&m_validationLock);
+}
+
+void TQSerialPort::requestStop()
+{
+    QMutexLocker locker(&m_lock);
+    m_stop = true;
+    // Dropped entries stay with their requesters and get no signal.
+    for (TQSerialCueEntry *entry : qAsConst(m_queue)) {
+        if (entry->m_port.data() == this)
+            entry->m_port.clear();
+    }
+    m_queue.clear();
+    m_wakeUp.wakeAll();
+}
+
+void TQSerialPort::stop()
+{
+    requestStop();
+    if (QThread::currentThread() != this)
+        wait();
+}
+
+void TQSerialPort::stopAll(const QList<TQSerialPort *> &ports)
+{
+    for (TQSerialPort *port : ports) {
+        if (port)
+            port->requestStop();
+    }
+    for (TQSerialPort *port : ports) {
+        if (port)
+            port->stop();
+    }
+}
+
+bool TQSerialPort::validate(const TQSerialCueEntry *entry, const QByteArray &data)
+{
+    Q_UNUSED(entry)
+    Q_UNUSED(data)
+    return true;
+}
+
+TQSerialPort::Request TQSerialPort::takeRequest()
+{
+    QMutexLocker locker(&m_lock);
+    Request request;
+    request.validator = m_validator;
+    if (m_queue.isEmpty())
+        return request;
+    TQSerialCueEntry *entry = m_queue.takeFirst();
+    request.entry = entry;
+    request.data = entry->data();
+    request.kind = entry->kind();
+    request.retries = entry->retries();
+    request.timeout = entry->timeout();
+    m_inFlight = entry;
+    m_inFlightWithdrawn = false;
+    m_validatorChanged = false;
+    return request;
+}
+
+bool TQSerialPort::validateRequest(const Request &request, const QByteArray &data, bool *gone)
+{
+    QMutexLocker validation(&m_validationLock);
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_inFlightWithdrawn || m_validatorChanged) {
+            *gone = true;
+            return false;
+        }
+    }
+    *gone = false;
+    return request.validator->validate(request.entry, data);
+}
+
+void TQSerialPort::finishRequest(const Request &request, const QByteArray &answer, const QString &error)
+{
+    if (!request.entry)
+        return;
+    QMutexLocker validation(&m_validationLock);
+    bool withdrawn;
+    {
+        QMutexLocker locker(&m_lock);
+        withdrawn = m_inFlightWithdrawn;
+    }
+    // Still in flight while the signal goes out: a requester deleting the
+    // entry now waits until it has been posted.
+    if (!withdrawn) {
+        if (error.isEmpty())
+            emit dataReceived(answer, request.entry);
+        else
+            emit failure(request.entry, error);
+    }
+    QMutexLocker locker(&m_lock);
+    m_inFlight = nullptr;
+    m_inFlightWithdrawn = false;
+    m_validatorChanged = false;
+}
+
+void TQSerialPort::releaseRequest(const Request &request)
+{
+    if (!request.entry)
+        return;
+    QMutexLocker validation(&m_validationLock);
+    QMutexLocker locker(&m_lock);
+    m_inFlight = nullptr;
+    m_inFlightWithdrawn = false;
+    m_validatorChanged = false;
+}
+
+bool TQSerialPort::hasQueuedWork() const
+{
+    QMutexLocker locker(&m_lock);
+    return !m_queue.isEmpty();
+}
+
+bool TQSerialPort::stopRequested() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_stop;
+}
+
+void TQSerialPort::waitForWork()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_stop && m_queue.isEmpty())
+        m_wakeUp.wait(&m_lock);
+}

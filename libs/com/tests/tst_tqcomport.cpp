@@ -1,0 +1,513 @@
+#include "requester.h"
+
+#include <TQCom/tqcomport.h>
+#include <TQCom/tqdummyport.h>
+
+#include <simulateddevice.h>
+
+#include <QElapsedTimer>
+#include <velkortest.h>
+
+namespace {
+
+const SYSPacket Probe(SYSPacket::Application, SYSPacket::Command1, SYSPacket::ConfigurationTool);
+const SYSPacket ReadParameter(SYSPacket::Application, SYSPacket::Command3, QByteArray::fromHex("0012"), true,
+                              SYSPacket::ConfigurationTool);
+
+// Short times keep the suite quick; one test runs on the real defaults.
+constexpr int EchoMs = 150;
+constexpr int TimeoutMs = 60;
+constexpr int WaitMs = 3000;
+
+QByteArray answerTo(const SYSPacket &request, const QByteArray &payload = QByteArray::fromHex("0502"))
+{
+    return SYSPacket(SYSPacket::ConfigurationTool, request.command(), payload, true, SYSPacket::Application).data();
+}
+
+// A port with a queue and no line: it only holds what is queued.
+class HoldingPort : public TQSerialPort
+{
+public:
+    HoldingPort()
+        : TQSerialPort(COMPortType, 0, nullptr)
+    {
+    }
+    ~HoldingPort() override { stop(); }
+    QString name() const override { return QStringLiteral("holding"); }
+
+protected:
+    void run() override
+    {
+        while (!stopRequested())
+            QThread::msleep(2);
+    }
+};
+
+} // namespace
+
+class TestTQCOMPort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_device.reset(new SimulatedDevice);
+        QVERIFY(m_device->isOpen());
+        m_device->setHandler([](const SYSPacket &request) { return answerTo(request); });
+        m_port.reset(new TQCOMPort(m_device->portName(), EchoMs, nullptr));
+    }
+
+    void cleanup()
+    {
+        m_port.reset();
+        m_device.reset();
+        TQCOMPort::setExtraPorts({});
+    }
+
+    void construction()
+    {
+        QCOMPARE(m_port->name(), m_device->portName());
+        QCOMPARE(m_port->getType(), TQSerialPort::COMPortType);
+        QCOMPARE(m_port->echoTimeout(), EchoMs);
+        QVERIFY(!m_port->isRunning());
+        const TQCOMPort byDefault(QStringLiteral("ttyS0"), nullptr);
+        QCOMPARE(byDefault.echoTimeout(), 500);
+        // Never started: returns at once.
+        QElapsedTimer clock;
+        clock.start();
+        m_port->stop();
+        QVERIFY(clock.elapsed() < 100);
+    }
+
+    void answerAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("stray");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("in one piece") << QByteArray() << 1;
+        QTest::newRow("in two pieces") << QByteArray() << 2;
+        QTest::newRow("stray bytes first") << QByteArray::fromHex("55AA00") << 1;
+    }
+
+    void answerAtOnce()
+    {
+        QFETCH(QByteArray, stray);
+        QFETCH(int, pieces);
+        m_device->setStrayBytes(stray);
+        m_device->setPieces(pieces, 30);
+        Requester requester(m_port.data());
+        const SerialCuePacket *entry = requester.request(ReadParameter, 2, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.first().second, entry);
+        QCOMPARE(requester.answers.first().first.toHex(' '), (stray + answerTo(ReadParameter)).toHex(' '));
+        QVERIFY(requester.failures.isEmpty());
+        QCOMPARE(m_device->requestCount(), 1);
+        QCOMPARE(m_device->requests().first().data(), ReadParameter.data());
+        // The validator saw each piece as it came, never the echo.
+        QCOMPARE(requester.validations.load(), pieces);
+        for (const QByteArray &seen : requester.seenData())
+            QVERIFY(!seen.startsWith(ReadParameter.data()));
+        QCOMPARE(entry->cueId(), 1);
+        QCOMPARE(requester.wrongThread, 0);
+    }
+
+    void probeOnTheLine()
+    {
+        Requester requester(m_port.data());
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(m_device->received(), QByteArray::fromHex("E11D"));
+    }
+
+    void badAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        const QByteArray good = answerTo(ReadParameter);
+        QTest::newRow("silence") << QByteArray();
+        QTest::newRow("truncated frame") << good.left(good.size() - 1);
+        QByteArray badCrc = good;
+        badCrc[badCrc.size() - 3] = char(badCrc.at(badCrc.size() - 3) ^ 0x10);
+        QTest::newRow("bad CRC") << badCrc;
+        QTest::newRow("broken escape") << QByteArray::fromHex("E63205E7E637");
+        QTest::newRow("garbage") << QByteArray::fromHex("0102030405060708090A");
+        QTest::newRow("wrong command") << answerTo(Probe);
+    }
+
+    void badAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        m_device->setHandler([answer](const SYSPacket &request) {
+            // Fine again once the second request comes.
+            return request.command() == SYSPacket::Command1 ? answerTo(request) : answer;
+        });
+        Requester requester(m_port.data());
+        const SerialCuePacket *entry = requester.request(ReadParameter, 3, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(requester.failures.first().first, entry);
+        QCOMPARE(requester.failures.first().second, QStringLiteral("no valid answer received"));
+        QVERIFY(requester.answers.isEmpty());
+        QCOMPARE(m_device->requestCount(), 3);
+
+        // The port serves the next request.
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+    }
+
+    void attemptsMade_data()
+    {
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("4") << 4 << 4;
+    }
+
+    void attemptsMade()
+    {
+        QFETCH(int, retries);
+        QFETCH(int, attempts);
+        m_device->setHandler([](const SYSPacket &) { return QByteArray(); });
+        Requester requester(m_port.data());
+        requester.request(Probe, retries, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(m_device->requestCount(), attempts);
+        // Only the echo came: the validator saw it removed, an empty answer.
+        QCOMPARE(requester.validations.load(), attempts);
+        QVERIFY(requester.seenData().first().isEmpty());
+    }
+
+    void corruptedEchoNeverReachesTheValidator()
+    {
+        m_device->setCorruptEcho(true);
+        Requester requester(m_port.data());
+        requester.request(ReadParameter, 2, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(requester.validations.load(), 0);
+        // The mismatch used up the attempts: the first one was the only one.
+        QCOMPARE(m_device->requestCount(), 1);
+        m_device->setCorruptEcho(false);
+        requester.request(ReadParameter, 2, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+    }
+
+    void withoutEchoTheValidatorSeesTheWrittenBytes()
+    {
+        m_port.reset(new TQCOMPort(m_device->portName(), 0, nullptr));
+        m_device->setHandler([](const SYSPacket &) { return QByteArray(); });
+        Requester requester(m_port.data());
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QVERIFY(requester.seenData().first().startsWith(Probe.data()));
+    }
+
+    void lateAnswer_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("within the time-out") << TimeoutMs / 2 << true;
+        QTest::newRow("after the time-out") << TimeoutMs * 3 << false;
+    }
+
+    void lateAnswer()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, answered);
+        m_device->setAnswerDelay(delay);
+        Requester requester(m_port.data());
+        requester.request(ReadParameter, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size() + requester.failures.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.size(), answered ? 1 : 0);
+    }
+
+    void slowKindPausesLonger()
+    {
+        Requester requester(m_port.data());
+        QElapsedTimer clock;
+        clock.start();
+        requester.request(ReadParameter, 1, TimeoutMs, 7);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void endlessStreamIsBounded()
+    {
+        m_device->setHandler([](const SYSPacket &) { return QByteArray(); });
+        m_device->setEndlessStream(true);
+        Requester requester(m_port.data());
+        QElapsedTimer clock;
+        clock.start();
+        requester.request(Probe, 2, 400);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, 20000);
+        // The stream never pauses for a read's time-out; the cap or the
+        // deadline ends each attempt.
+        QVERIFY2(clock.elapsed() < 2 * TQCOMPort::attemptDeadline(400, EchoMs, -1) + 1000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(requester.largest <= TQSerialPort::max_answerSize);
+        m_device->setEndlessStream(false);
+        m_device->setHandler([](const SYSPacket &request) { return answerTo(request); });
+        requester.request(Probe, 2, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+    }
+
+    void emptyDataGetsNoSignal()
+    {
+        Requester requester(m_port.data());
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        auto *empty = new TQSerialCueEntry(QByteArray(), -1, &requester, true, 1, TimeoutMs, false);
+        m_port->addCue(empty);
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 2, WaitMs);
+        QVERIFY(requester.failures.isEmpty());
+        QCOMPARE(m_device->requestCount(), 2);
+    }
+
+    void missingPort()
+    {
+        TQCOMPort port(m_device->portName() + QStringLiteral("-gone"), EchoMs, nullptr);
+        Requester requester(&port);
+        QElapsedTimer clock;
+        clock.start();
+        const SerialCuePacket *first = requester.request(Probe, 2, TimeoutMs);
+        // The worker tries to open the line now; queuing does not wait for it.
+        QThread::msleep(20);
+        QElapsedTimer queuing;
+        queuing.start();
+        auto *empty = new TQSerialCueEntry(QByteArray(), -1, &requester, true, 1, TimeoutMs, false);
+        port.addCue(empty);
+        QVERIFY2(queuing.elapsed() < 50, qPrintable(QString::number(queuing.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 2, WaitMs);
+        QCOMPARE(requester.failures.at(0).first, first);
+        QCOMPARE(requester.failures.at(0).second, QStringLiteral("Not connected"));
+        QCOMPARE(requester.failures.at(1).first, empty);
+        QCOMPARE(requester.failures.at(1).second, QStringLiteral("Not connected"));
+        // Three open attempts, 100 ms apart, for each request.
+        QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void hangUpMidExchange()
+    {
+        m_device->setHangUpOnRequest(true);
+        Requester requester(m_port.data());
+        requester.request(Probe, 3, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(requester.failures.first().second, QStringLiteral("no valid answer received"));
+        QCOMPARE(m_device->requestCount(), 1);
+
+        // The line was closed: with the device back, the next request opens it again.
+        QVERIFY(m_device->reopen());
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+    }
+
+    void stopDuringRequest()
+    {
+        m_device->setAnswerDelay(150);
+        Requester requester(m_port.data());
+        const SerialCuePacket *inFlight = requester.request(ReadParameter, 1, 300);
+        const SerialCuePacket *queued = requester.request(Probe, 1, TimeoutMs);
+        QVERIFY(m_device->waitForRequests(1, WaitMs));
+        m_port->stop();
+        QVERIFY(!m_port->isRunning());
+        // The request in progress ended normally, the queued one silently.
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.first().second, inFlight);
+        QTest::qWait(50);
+        QVERIFY(requester.failures.isEmpty());
+        QCOMPARE(m_device->requestCount(), 1);
+
+        // The next request starts the worker again and reopens the line.
+        m_device->setAnswerDelay(0);
+        m_port->addCue(const_cast<SerialCuePacket *>(queued));
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 2, WaitMs);
+        QCOMPARE(requester.answers.at(1).second, queued);
+    }
+
+    void stopAllJoinsInParallel()
+    {
+        SimulatedDevice second;
+        second.setHandler([](const SYSPacket &request) { return answerTo(request); });
+        m_device->setAnswerDelay(300);
+        second.setAnswerDelay(300);
+        TQCOMPort other(second.portName(), EchoMs, nullptr);
+        Requester one(m_port.data());
+        Requester two(&other);
+        one.request(Probe, 1, 500);
+        two.request(Probe, 1, 500);
+        QVERIFY(m_device->waitForRequests(1, WaitMs));
+        QVERIFY(second.waitForRequests(1, WaitMs));
+        QElapsedTimer clock;
+        clock.start();
+        TQSerialPort::stopAll({m_port.data(), &other});
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!m_port->isRunning());
+        QVERIFY(!other.isRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(one.answers.size(), 1, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(two.answers.size(), 1, WaitMs);
+    }
+
+    void requesterGoneWhileInFlight()
+    {
+        m_device->setPieces(3, 20);
+        QSignalSpy answers(m_port.data(), &TQSerialPort::dataReceived);
+        QSignalSpy failures(m_port.data(), &TQSerialPort::failure);
+        {
+            Requester requester(m_port.data());
+            requester.validateDelayMs = 30;
+            requester.request(ReadParameter, 2, TimeoutMs);
+            requester.request(ReadParameter, 2, TimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(requester.validations.load() > 0, WaitMs);
+        }
+        // Neither its entries nor its validator are touched again.
+        QTest::qWait(300);
+        QCOMPARE(answers.size(), 0);
+        QCOMPARE(failures.size(), 0);
+        QCOMPARE(m_device->requestCount(), 1);
+
+        Requester next(m_port.data());
+        next.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(next.answers.size(), 1, WaitMs);
+    }
+
+    void entryDeletedWhileInFlight()
+    {
+        m_device->setAnswerDelay(100);
+        Requester requester(m_port.data());
+        SerialCuePacket *entry = requester.request(ReadParameter, 1, 300);
+        QVERIFY(m_device->waitForRequests(1, WaitMs));
+        delete entry;
+        QTest::qWait(250);
+        QVERIFY(requester.answers.isEmpty());
+        QVERIFY(requester.failures.isEmpty());
+    }
+
+    void validatorClearedWhileInFlight()
+    {
+        m_device->setAnswerDelay(100);
+        Requester requester(m_port.data());
+        const SerialCuePacket *entry = requester.request(ReadParameter, 1, 300);
+        QVERIFY(m_device->waitForRequests(1, WaitMs));
+        m_port->clearDataValidator();
+        const int calls = requester.validations.load();
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(requester.failures.first().first, entry);
+        QCOMPARE(requester.validations.load(), calls);
+        // The port's own validator takes every answer from the next request
+        // on, once the late answer has passed.
+        QTest::qWait(200);
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.validations.load(), calls);
+    }
+
+    void validatorRemovesQueuedEntries()
+    {
+        Requester requester(m_port.data());
+        auto *other = new QObject;
+        auto *foreign = new TQSerialCueEntry(Probe.data(), -1, other, true, 1, TimeoutMs, false);
+        requester.request(Probe, 1, TimeoutMs);
+        requester.request(Probe, 1, TimeoutMs);
+        m_port->addCue(foreign);
+        m_port->removeCues(&requester);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.first().second, foreign);
+        delete other;
+    }
+
+    void defaultTimes()
+    {
+        // 500 ms for the echo, 250 ms per further read, 5 attempts.
+        TQCOMPort port(m_device->portName(), nullptr);
+        Requester requester(&port);
+        QElapsedTimer clock;
+        clock.start();
+        requester.request(ReadParameter, TQSerialCueEntry::default_retries, TQSerialCueEntry::default_timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        // Complete answers never wait out a time-out.
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+
+        m_device->setHandler([](const SYSPacket &) { return QByteArray(); });
+        clock.restart();
+        auto *entry = new SerialCuePacket(Probe, &requester);
+        QCOMPARE(entry->retries(), 5);
+        QCOMPARE(entry->timeout(), 250);
+        port.addCue(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, 10000);
+        QCOMPARE(m_device->requestCount(), 6);
+        // Each attempt: 20 ms pause, the echo at once, then 250 ms of silence.
+        QVERIFY2(clock.elapsed() >= 5 * 270 && clock.elapsed() < 5 * 270 + 1500,
+                 qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void cueIdsWrap()
+    {
+        HoldingPort port;
+        QObject owner;
+        QList<TQSerialCueEntry *> entries;
+        for (int i = 0; i < 65537; ++i)
+            entries.append(new TQSerialCueEntry(QByteArray("x"), &owner));
+        QCOMPARE(int(port.addCue(entries.at(0))), 1);
+        for (int i = 1; i < 65535; ++i)
+            port.addCue(entries.at(i));
+        QCOMPARE(entries.at(65534)->cueId(), 65535);
+        QCOMPARE(int(port.addCue(entries.at(65535))), 0);
+        QCOMPARE(int(port.addCue(entries.at(65536))), 1);
+        port.stop();
+    }
+
+    void portListing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("USB adapter") << "ttyUSB0" << "CP2102 USB to UART Bridge Controller" << true;
+        QTest::newRow("Windows Bluetooth link") << "COM5" << "Standard Serial over Bluetooth link" << false;
+        QTest::newRow("capitals") << "COM6" << "BLUETOOTH SERIAL" << false;
+        QTest::newRow("rfcomm") << "rfcomm0" << "" << false;
+        QTest::newRow("no description") << "ttyS0" << "" << true;
+    }
+
+    void portListing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(bool, listed);
+        QCOMPARE(TQCOMPort::isListed(name, description), listed);
+    }
+
+    void extraPortsAreListedLast()
+    {
+        const QStringList system = TQCOMPort::availablePorts();
+        TQCOMPort::setExtraPorts({m_device->portName(), QStringLiteral("/dev/null-like")});
+        QCOMPARE(TQCOMPort::extraPorts().size(), 2);
+        const QStringList listed = TQCOMPort::availablePorts();
+        QCOMPARE(listed.mid(listed.size() - 2), TQCOMPort::extraPorts());
+        QCOMPARE(listed.size(), system.size() + 2);
+        for (const QString &name : listed)
+            QVERIFY(!name.startsWith(QLatin1String("rfcomm")));
+    }
+
+    void demoPort()
+    {
+        TQDummyPort port(nullptr);
+        QCOMPARE(port.name(), QStringLiteral("Demo Port"));
+        QCOMPARE(port.getType(), TQSerialPort::BLEPortType);
+        QCOMPARE(port.echoTimeout(), 500);
+        QCOMPARE(TQDummyPort::availablePorts(), QStringList({"Port 1", "Port 2", "Port 3"}));
+        QSignalSpy answers(&port, &TQSerialPort::dataReceived);
+        QSignalSpy failures(&port, &TQSerialPort::failure);
+        QObject owner;
+        QCOMPARE(int(port.addCue(new SerialCuePacket(Probe, &owner))), 1);
+        QCOMPARE(int(port.addCue(new SerialCuePacket(Probe, &owner))), 2);
+        QTest::qWait(50);
+        QCOMPARE(answers.size(), 0);
+        QCOMPARE(failures.size(), 0);
+        port.stop();
+    }
+
+private:
+    QScopedPointer<SimulatedDevice> m_device;
+    QScopedPointer<TQCOMPort> m_port;
+};
+
+VELKOR_TEST_CORE_MAIN(TestTQCOMPort)
+#include "tst_tqcomport.moc"
