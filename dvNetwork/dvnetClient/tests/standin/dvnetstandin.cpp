@@ -518,20 +518,20 @@ DVNetStandIn::Reply DVNetStandIn::answer(const Request &request)
         break;
     }
 
+    // A scripted reply stands for the service's whole answer: the built-in
+    // one, with its side effects, does not run.
     bool signedOn = false;
-    Reply reply = builtInAnswer(request, &signedOn);
+    Reply reply;
     auto scripted = m_replies.constFind(request.command);
     if (scripted != m_replies.cend()) {
-        reply = Reply();
         reply.body = scripted->first;
         reply.contentType = scripted->second;
-        if (request.command == QLatin1String("authenticate")
-            && QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("result")).toBool()) {
-            const QByteArray token = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-            m_sessions.insert(token, request.json.value(QStringLiteral("login")).toString());
-            reply.setCookie = sessionCookieName + '=' + token + "; Path=/; Secure; HttpOnly";
-        }
-    } else if (signedOn) {
+        signedOn = request.command == QLatin1String("authenticate")
+            && QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("result")).toBool();
+    } else {
+        reply = builtInAnswer(request, &signedOn);
+    }
+    if (signedOn) {
         const QByteArray token = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
         m_sessions.insert(token, request.json.value(QStringLiteral("login")).toString());
         reply.setCookie = sessionCookieName + '=' + token + "; Path=/; Secure; HttpOnly";
