@@ -2,6 +2,7 @@
 
 #include "imagecheck.h"
 
+#include <QTranslator>
 #include <QVector>
 
 #include <velkortest.h>
@@ -61,6 +62,29 @@ private slots:
         widget.updatePoints(samples.data());
         QCOMPARE(widget.peakIndex(), 5);
         QCOMPARE(widget.peakText(), QStringLiteral("Max. ~2343 rpm"));
+    }
+
+    void peakTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Max. ~2343 U/min");
+        QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Max. ~2343 tr/min");
+        QTest::newRow("zh") << QStringLiteral("zh") << QStringLiteral("最大 ~2343 转/分");
+    }
+
+    void peakTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Resources/Translations/tqwidgets_") + language + QLatin1String(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        FftWidget widget;
+        widget.updatePoints(wave(128, 5, 1000));
+        const QString shown = widget.peakText();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, text);
     }
 
     void sineShowsNextToNothingInItsBin()
