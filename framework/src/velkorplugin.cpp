@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
@@ -41,6 +42,19 @@ VelkorPlugin::VelkorPlugin(const QString &key, const QIcon &icon, const QString 
 
 VelkorPlugin::~VelkorPlugin()
 {
+    // The devices go while this is still a plugin: their destructors
+    // release their ports through its orchestrator. The derived plugin is
+    // gone already, so its slots must not hear the devices' last signals.
+    // A device also deletes its page list, another child: hence the guards.
+    QList<QPointer<QObject>> owned;
+    for (QObject *child : children())
+        owned.append(child);
+    for (const QPointer<QObject> &child : qAsConst(owned)) {
+        if (child && child->inherits("VelkorDevice")) {
+            QObject::disconnect(child.data(), nullptr, this, nullptr);
+            delete child.data();
+        }
+    }
     // The translators are children and go with the plugin; the application
     // must not keep pointers to them.
     if (QCoreApplication::instance()) {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
@@ -158,7 +159,7 @@ private:
     void appendItem(VelkorView *view, class VelkorViewItem *item);
     void baseDisconnect();
 
-    VelkorPlugin *m_plugin;
+    QPointer<VelkorPlugin> m_plugin;
     int m_lockCount = 0;
     State m_state = Disconnected;
     DeviceType m_type;
@@ -168,8 +169,10 @@ private:
     TQSerialPort *m_port;
     VelkorViewModel *m_viewModel;
     bool m_portClaimed = false;
+    // Set once the port went back to the orchestrator, so that a later
+    // disconnect cannot release a claim the plugin made for another device.
+    bool m_portReleased = false;
     QList<VelkorView *> m_views;
     TQDataValidator *m_validator = nullptr;
 };
 
-Q_DECLARE_METATYPE(VelkorDevice *)

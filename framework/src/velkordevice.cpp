@@ -1,0 +1,382 @@
+#include <Velkor/velkordevice.h>
+
+#include <Velkor/velkororchestrator.h>
+#include <Velkor/velkorplugin.h>
+#include <Velkor/velkorprotocol.h>
+#include <Velkor/velkorview.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <TQCom/syspacket.h>
+#include <TQCom/tqdatavalidator.h>
+#include <TQCom/tqserialcueentry.h>
+#include <TQCom/tqserialport.h>
+
+namespace {
+
+// "5.x" accepts every minor of hardware 5, "5.2" only 5.2.
+bool hardwareMatches(const QString &target, const QString &hardware)
+{
+    if (target.isEmpty() || hardware.isEmpty())
+        return false;
+    const QString targetMajor = target.section(QLatin1Char('.'), 0, 0);
+    const QString targetMinor = target.section(QLatin1Char('.'), 1);
+    if (targetMajor.isEmpty() || targetMinor.isEmpty())
+        return false;
+    if (hardware.section(QLatin1Char('.'), 0, 0) != targetMajor)
+        return false;
+    return targetMinor == QLatin1String("x")
+           || hardware.section(QLatin1Char('.'), 1, 1) == targetMinor;
+}
+
+} // namespace
+
+QString VelkorDevice::demoName()
+{
+    return QStringLiteral("Demo Port");
+}
+
+VelkorDevice::VelkorDevice(VelkorPlugin *plugin, const QString &name, DeviceType type,
+                           const QIcon &icon, TQSerialPort *port)
+    : QObject(plugin)
+    , m_plugin(plugin)
+    , m_type(type)
+    , m_name(name)
+    , m_icon(icon)
+    , m_port(port)
+    , m_viewModel(new VelkorViewModel(plugin))
+{
+}
+
+VelkorDevice::~VelkorDevice()
+{
+    detachFromPort();
+    if (m_state == Connected) {
+        m_state = Ejected;
+        emit stateChanged(Ejected, this);
+        if (m_lockCount == 0)
+            baseDisconnect();
+    } else if (isDemo()) {
+        emit stateChanged(Disconnected, this);
+    }
+    const QList<VelkorView *> views = m_views;
+    m_views.clear();
+    qDeleteAll(views);
+    delete m_viewModel;
+}
+
+RestorePoint *VelkorDevice::createRestorePointForConfiguration()
+{
+    return nullptr;
+}
+
+void VelkorDevice::resetDevice() {}
+
+void VelkorDevice::loadProperties()
+{
+    if (!m_plugin)
+        return;
+    const QString serial = property("serial").toString();
+    const QStringList keys = m_plugin->loadDeviceProperties(serial, this);
+    for (const QString &key : keys)
+        emit propertyChanged(key);
+}
+
+void VelkorDevice::storeProperty(const QString &key, const QVariant &value)
+{
+    if (key.isEmpty())
+        return;
+    if (m_plugin)
+        m_plugin->storeDeviceProperty(property("serial").toString(), key, value);
+    setProperty(key.toLatin1().constData(), value);
+}
+
+void VelkorDevice::setValue(quint16, qint32) {}
+
+void VelkorDevice::setValues(const QMap<quint16, qint32> &) {}
+
+bool VelkorDevice::isMenuAccessible(int)
+{
+    return false;
+}
+
+VirtualEEP *VelkorDevice::parameterImage() const
+{
+    return nullptr;
+}
+
+bool VelkorDevice::acceptsFirmware(const PelUpdate &image) const
+{
+    return hardwareMatches(image.targetHW(), property("hardwareVersion").toString());
+}
+
+VelkorDevice::State VelkorDevice::state() const
+{
+    return m_state;
+}
+
+QString VelkorDevice::name() const
+{
+    return m_name;
+}
+
+VelkorDevice::DeviceType VelkorDevice::type() const
+{
+    return m_type;
+}
+
+QIcon VelkorDevice::icon() const
+{
+    return m_icon;
+}
+
+TQSerialPort *VelkorDevice::port() const
+{
+    return m_port;
+}
+
+VelkorPlugin *VelkorDevice::plugin() const
+{
+    return m_plugin;
+}
+
+VelkorViewModel *VelkorDevice::viewModel() const
+{
+    return m_viewModel;
+}
+
+VelkorView *VelkorDevice::overrideView() const
+{
+    return m_overrideView;
+}
+
+QList<VelkorView *> VelkorDevice::views() const
+{
+    return m_views;
+}
+
+int VelkorDevice::lockCount() const
+{
+    return m_lockCount;
+}
+
+bool VelkorDevice::isDemo() const
+{
+    return m_name == demoName();
+}
+
+bool VelkorDevice::isUpdating() const
+{
+    return updating;
+}
+
+void VelkorDevice::getBootloaderInfo()
+{
+    if (!m_port)
+        return;
+    const SYSPacket packet(SYSPacket::Bootloader,
+                           SYSPacket::Command(VelkorProtocol::CommandBootloaderInfo), QByteArray(),
+                           true, SYSPacket::ConfigurationTool);
+    m_port->addCue(new SerialCuePacket(packet, VelkorProtocol::RequestKindBootloader, this, true,
+                                       VelkorProtocol::BootloaderInfoRetries,
+                                       VelkorProtocol::BootloaderInfoTimeout, false));
+}
+
+void VelkorDevice::resetToBootloader()
+{
+    if (!m_port)
+        return;
+    const SYSPacket packet(SYSPacket::Application,
+                           SYSPacket::Command(VelkorProtocol::CommandResetToBootloader),
+                           VelkorProtocol::bootloaderGuard(), true, SYSPacket::ConfigurationTool);
+    // The device owns the request like every other one, so it is withdrawn
+    // and freed with the device even when no answer ever comes.
+    m_port->addCue(new SerialCuePacket(packet, VelkorProtocol::RequestKindBootloader, this, true,
+                                       TQSerialCueEntry::default_retries,
+                                       TQSerialCueEntry::default_timeout, false));
+}
+
+void VelkorDevice::updateFirmware(QByteArray data)
+{
+    // A file the bootloader would refuse must not cost the user a running
+    // application: check it before the reset.
+    PelUpdate image;
+    if (!image.fromData(data) || image.getChunks().isEmpty() || !acceptsFirmware(image)) {
+        emit updateProgress(999);
+        return;
+    }
+    emit updateProgress(0);
+    updating = true;
+    keepAliveTimer.stop();
+    firmwareImage = image;
+    resetToBootloader();
+}
+
+bool VelkorDevice::connect()
+{
+    if (m_portClaimed)
+        return true;
+    if (!m_plugin || !m_plugin->orchestrator())
+        return false;
+    if (!m_plugin->orchestrator()->claimPort(m_plugin, m_port))
+        return false;
+    m_portClaimed = true;
+    if (m_state != Connected) {
+        m_state = Connected;
+        emit stateChanged(Connected, this);
+    }
+    return true;
+}
+
+void VelkorDevice::eject(bool disconnect)
+{
+    if (m_state == Connected) {
+        m_state = Ejected;
+        emit stateChanged(Ejected, this);
+        if (disconnect && m_lockCount == 0)
+            this->disconnect();
+    } else if (isDemo()) {
+        emit stateChanged(Disconnected, this);
+    }
+}
+
+void VelkorDevice::eject()
+{
+    eject(true);
+}
+
+void VelkorDevice::disconnect()
+{
+    if (isDemo()) {
+        emit stateChanged(Disconnected, this);
+        return;
+    }
+    eject(false);
+    baseDisconnect();
+}
+
+void VelkorDevice::baseDisconnect()
+{
+    if (m_lockCount != 0 || !m_portClaimed || m_portReleased || !m_plugin
+        || !m_plugin->orchestrator())
+        return;
+    // The next owner of the port must not see this device's requests or
+    // have its answers judged by this device.
+    detachFromPort();
+    m_plugin->orchestrator()->releasePort(m_plugin, m_port);
+    m_portReleased = true;
+    if (m_state != Disconnected) {
+        m_state = Disconnected;
+        emit stateChanged(Disconnected, this);
+    }
+}
+
+void VelkorDevice::keepAlive() {}
+
+void VelkorDevice::setState(VelkorDevice::State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state, this);
+}
+
+void VelkorDevice::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    emit nameChanged(name, this);
+}
+
+void VelkorDevice::setType(VelkorDevice::DeviceType type)
+{
+    m_type = type;
+}
+
+void VelkorDevice::setIcon(const QIcon &icon)
+{
+    m_icon = icon;
+    emit iconChanged(this);
+}
+
+bool VelkorDevice::lock()
+{
+    if (m_state != Connected)
+        return false;
+    ++m_lockCount;
+    return true;
+}
+
+void VelkorDevice::unlock()
+{
+    if (m_lockCount < 1)
+        return;
+    --m_lockCount;
+    if (m_lockCount == 0 && m_state == Ejected)
+        disconnect();
+}
+
+void VelkorDevice::appendView(VelkorView *view)
+{
+    if (view)
+        appendItem(view, new VelkorViewItem(view));
+}
+
+void VelkorDevice::appendView(VelkorView *view, const QString &text)
+{
+    if (view)
+        appendItem(view, new VelkorViewItem(view, text));
+}
+
+void VelkorDevice::appendView(VelkorView *view, uchar mType, uchar mPoint)
+{
+    if (view)
+        appendItem(view, new VelkorViewItem(view, mType, mPoint));
+}
+
+void VelkorDevice::appendItem(VelkorView *view, VelkorViewItem *item)
+{
+    m_viewModel->appendItem(item);
+    if (!m_views.contains(view))
+        m_views.append(view);
+}
+
+void VelkorDevice::initializeViews()
+{
+    const QList<VelkorView *> views = m_views;
+    for (VelkorView *view : views)
+        view->init();
+}
+
+void VelkorDevice::setOverrideView(VelkorView *overrideView)
+{
+    if (m_overrideView != overrideView)
+        m_overrideView = overrideView;
+}
+
+void VelkorDevice::resetOverrideView()
+{
+    m_overrideView = nullptr;
+}
+
+void VelkorDevice::setPortValidator(TQDataValidator *validator)
+{
+    if (!m_port)
+        return;
+    if (validator)
+        m_port->setDataValidator(validator);
+    else if (m_validator)
+        m_port->clearDataValidator();
+    m_validator = validator;
+}
+
+void VelkorDevice::detachFromPort()
+{
+    if (!m_port)
+        return;
+    m_port->removeCues(this);
+    if (m_validator) {
+        m_port->clearDataValidator();
+        m_validator = nullptr;
+    }
+}

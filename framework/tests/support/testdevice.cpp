@@ -1,0 +1,220 @@
+#include "testdevice.h"
+
+#include <Velkor/velkororchestrator.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCom/tqserialcueentry.h>
+#include <TQCom/tqserialport.h>
+#include <TQCore/restorepoint.h>
+#include <TQCore/tqcore.h>
+
+#include <QMetaType>
+
+namespace TestDeviceProtocol {
+
+QByteArray factoryResetGuard()
+{
+    return QByteArray(FactoryResetGuard, int(sizeof(FactoryResetGuard)));
+}
+
+QByteArray writePayload(quint16 id, qint32 value)
+{
+    QByteArray payload;
+    payload.append(char(WriteValueMarker));
+    payload.append(char(id >> 8)).append(char(id & 0xFF));
+    payload.append(char((value >> 8) & 0xFF)).append(char(value & 0xFF));
+    return payload;
+}
+
+} // namespace TestDeviceProtocol
+
+using namespace TestDeviceProtocol;
+
+QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds)
+{
+    if (request.subscriberTo() != SYSPacket::Application)
+        return QByteArray();
+    const QByteArray payload = request.payload();
+    if (request.command() == CommandWriteValue) {
+        if (payload.size() != 5 || quint8(payload.at(0)) != WriteValueMarker)
+            return QByteArray();
+        const quint16 id = quint16((quint8(payload.at(1)) << 8) | quint8(payload.at(2)));
+        if (silentIds.contains(id))
+            return QByteArray();
+        return SYSPacket(SYSPacket::ConfigurationTool, SYSPacket::Command(CommandWriteValue),
+                         payload, true, SYSPacket::Application)
+            .data();
+    }
+    if (request.command() == CommandFactoryReset && payload == factoryResetGuard()) {
+        return SYSPacket(SYSPacket::ConfigurationTool, SYSPacket::Command(CommandFactoryReset),
+                         QByteArray(), true, SYSPacket::Application)
+            .data();
+    }
+    return QByteArray();
+}
+
+TestDevice::TestDevice(VelkorPlugin *plugin, TQSerialPort *port, const QString &name)
+    : VelkorDevice(plugin, name, TarvoV2DeviceType, QIcon(), port)
+    , m_image(new VirtualEEP(this))
+{
+    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
+    if (port) {
+        QObject::connect(port, &TQSerialPort::dataReceived, this, &TestDevice::answerReceived);
+        QObject::connect(port, &TQSerialPort::failure, this, &TestDevice::requestFailed);
+        setPortValidator(this);
+    }
+}
+
+TestDevice::~TestDevice()
+{
+    // Before the image and the request list go: no port thread may ask this
+    // validator or hold one of its requests any more.
+    detachFromPort();
+}
+
+void TestDevice::define(quint16 id, int min, int max, int def, int value)
+{
+    m_image->define(id, min, max, def);
+    m_image->setValue(id, value);
+    m_image->commit(id);
+}
+
+VirtualEEP *TestDevice::parameterImage() const
+{
+    return m_image;
+}
+
+RestorePoint *TestDevice::createRestorePointForConfiguration()
+{
+    auto *point = new RestorePoint(RestorePoint::Tarvo_FBL, property("serial").toString(),
+                                   property("firmwareVersion").toString());
+    const QList<quint16> ids = m_image->ids();
+    for (quint16 id : ids) {
+        int value = 0;
+        if (m_image->value(id, value))
+            point->addEntry(id, value);
+    }
+    return point;
+}
+
+void TestDevice::resetDevice()
+{
+    if (state() == Connected)
+        queue(CommandFactoryReset, factoryResetGuard(), KindFactoryReset);
+}
+
+void TestDevice::setValue(quint16 id, qint32 value)
+{
+    if (state() != Connected)
+        return;
+    queue(CommandWriteValue, writePayload(id, value), KindWriteValue);
+    m_image->setValue(id, value);
+}
+
+void TestDevice::setValues(const QMap<quint16, qint32> &values)
+{
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        setValue(it.key(), it.value());
+}
+
+bool TestDevice::validate(const TQSerialCueEntry *, const QByteArray &data)
+{
+    QByteArray rest;
+    QByteArray before;
+    return SYSPacket::fromData(data, rest, before).isValid();
+}
+
+int TestDevice::pendingRequests() const
+{
+    return m_requests.size();
+}
+
+void TestDevice::queue(quint8 command, const QByteArray &payload, int kind)
+{
+    if (!port())
+        return;
+    const SYSPacket packet(SYSPacket::Application, SYSPacket::Command(command), payload, true,
+                           SYSPacket::ConfigurationTool);
+    auto *entry = new SerialCuePacket(packet, kind, this, true, TQSerialCueEntry::default_retries,
+                                      TQSerialCueEntry::default_timeout, false);
+    m_requests.insert(entry);
+    port()->addCue(entry);
+}
+
+TQSerialCueEntry *TestDevice::takeRequest(const TQSerialCueEntry *entry)
+{
+    if (!m_requests.remove(entry))
+        return nullptr;
+    return const_cast<TQSerialCueEntry *>(entry);
+}
+
+void TestDevice::answerReceived(const QByteArray &data, const TQSerialCueEntry *entry)
+{
+    TQSerialCueEntry *request = takeRequest(entry);
+    if (!request)
+        return;
+    const int kind = request->kind();
+    delete request;
+    QByteArray rest;
+    QByteArray before;
+    const SYSPacket answer = SYSPacket::fromData(data, rest, before);
+    if (!answer.isValid())
+        return;
+    const QByteArray payload = answer.payload();
+    if (kind == KindWriteValue && answer.command() == CommandWriteValue && payload.size() == 5) {
+        const quint16 id = quint16((quint8(payload.at(1)) << 8) | quint8(payload.at(2)));
+        const quint16 raw = quint16((quint8(payload.at(3)) << 8) | quint8(payload.at(4)));
+        const qint32 value = m_image->isSigned(id) ? qint32(qint16(raw)) : qint32(raw);
+        m_image->setValue(id, value);
+        m_image->commit(id);
+        emit valueChanged(id, value);
+    } else if (kind == KindFactoryReset && answer.command() == CommandFactoryReset) {
+        emit valueChanged(0xFFFF, 0x12345678);
+    }
+}
+
+void TestDevice::requestFailed(const TQSerialCueEntry *entry, const QString &error)
+{
+    TQSerialCueEntry *request = takeRequest(entry);
+    if (!request)
+        return;
+    const int kind = request->kind();
+    delete request;
+    if (kind == KindWriteValue)
+        emit writeFailed(error);
+}
+
+TestPlugin::TestPlugin(const QString &key, QObject *parent)
+    : VelkorPlugin(key, QIcon(), QStringLiteral("Velkor Test Plugin"),
+                   QStringLiteral("For tests only"), QString(), parent)
+{
+}
+
+void TestPlugin::discoverDevices(bool DemoActive)
+{
+    ++discoveries;
+    lastDemo = DemoActive;
+    if (finishAtOnce && orchestrator())
+        orchestrator()->pluginFinished(this);
+}
+
+TestDevice *TestPlugin::createDevice(TQSerialPort *port, const QString &name)
+{
+    auto *device = new TestDevice(this, port, name);
+    QObject::connect(device, &VelkorDevice::stateChanged, this, &TestPlugin::deviceStateChanged);
+    if (!device->connect()) {
+        delete device;
+        return nullptr;
+    }
+    emit deviceDiscovered(device);
+    return device;
+}
+
+void TestPlugin::deviceStateChanged(VelkorDevice::State state, VelkorDevice *device)
+{
+    if (state != VelkorDevice::Disconnected)
+        return;
+    emit deviceLost(device);
+    if (!device->isDemo())
+        device->deleteLater();
+}

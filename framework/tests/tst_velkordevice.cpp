@@ -1,0 +1,471 @@
+#include <Velkor/velkordevice.h>
+#include <Velkor/velkorprotocol.h>
+#include <Velkor/velkorview.h>
+#include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCom/tqcomport.h>
+#include <TQCom/tqserialcueentry.h>
+#include <TQCore/tqcore.h>
+
+#include <simulateddevice.h>
+#include <testdevice.h>
+#include <testorchestrator.h>
+
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include <velkortest.h>
+
+
+namespace {
+
+// A format-1 update file for hardware major.minor with one chunk.
+QByteArray updateFile(quint8 major, quint8 minor, bool goodCrc = true, bool withChunk = true)
+{
+    QByteArray header;
+    header += TQCore::toByteArrayBigEndian(quint16(1));
+    header += TQCore::toByteArrayBigEndian(quint32(22));
+    header += char(major);
+    header += char(minor);
+    for (quint16 v : {quint16(5), quint16(8), quint16(1), quint16(1), quint16(0), quint16(0)})
+        header += TQCore::toByteArrayBigEndian(v);
+    quint16 crc = TQCore::crc16(header, 0);
+    if (!goodCrc)
+        crc ^= 0x5555;
+    header += TQCore::toByteArrayBigEndian(crc);
+    if (withChunk)
+        header += QByteArray::fromHex("0003AABBCC");
+    return header;
+}
+
+QList<VelkorDevice::State> states(const QSignalSpy &spy)
+{
+    QList<VelkorDevice::State> list;
+    for (const QList<QVariant> &arguments : spy)
+        list << arguments.at(0).value<VelkorDevice::State>();
+    return list;
+}
+
+} // namespace
+
+class TestVelkorDevice : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimulatedDevice> line;
+    std::unique_ptr<TQCOMPort> port;
+    std::unique_ptr<TestOrchestrator> orchestrator;
+    std::unique_ptr<TestPlugin> plugin;
+
+    TestDevice *newDevice(const QString &name = QStringLiteral("Test Device"))
+    {
+        return new TestDevice(plugin.get(), port.get(), name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<VelkorDevice::State>();
+        qRegisterMetaType<VelkorDevice *>();
+        TQSerialCueEntry::default_retries = 2;
+        TQSerialCueEntry::default_timeout = 150;
+    }
+
+    void init()
+    {
+        line = std::make_unique<SimulatedDevice>();
+        QVERIFY(line->isOpen());
+        line->setHandler([](const SYSPacket &request) { return testDeviceAnswer(request, {}); });
+        port = std::make_unique<TQCOMPort>(line->portName(), nullptr);
+        orchestrator = std::make_unique<TestOrchestrator>();
+        orchestrator->addPort(line->portName(), port.get());
+        plugin = std::make_unique<TestPlugin>();
+        orchestrator->addPlugin(plugin.get());
+    }
+
+    void cleanup()
+    {
+        plugin.reset();
+        orchestrator.reset();
+        port.reset();
+        line.reset();
+    }
+
+    void constructedDisconnected()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QCOMPARE(device->state(), VelkorDevice::Disconnected);
+        QCOMPARE(device->parent(), plugin.get());
+        QCOMPARE(device->viewModel()->QObject::parent(), plugin.get());
+        QCOMPARE(device->port(), port.get());
+        QCOMPARE(device->type(), VelkorDevice::TarvoV2DeviceType);
+        QVERIFY(!device->updating);
+        QVERIFY(!device->keepAliveTimer.isActive());
+        QCOMPARE(device->overrideView(), nullptr);
+        QCOMPARE(int(VelkorDevice::ZephlinkDeviceType), 17);
+        QCOMPARE(int(VelkorDevice::ZR5400DeviceType), 8);
+    }
+
+    void connectClaimsThePortForThePlugin()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
+        QVERIFY(device->connect());
+        QCOMPARE(device->state(), VelkorDevice::Connected);
+        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Connected}));
+        QCOMPARE(spy.at(0).at(1).value<VelkorDevice *>(), device.get());
+        QVERIFY(orchestrator->listPorts().isEmpty());
+
+        // A second connect claims nothing and says nothing.
+        QVERIFY(device->connect());
+        QCOMPARE(orchestrator->claimCount(), 1);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void connectRefused()
+    {
+        QObject stranger;
+        QVERIFY(orchestrator->claimPort(&stranger, port.get()));
+        std::unique_ptr<TestDevice> device(newDevice());
+        QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
+        QVERIFY(!device->connect());
+        QCOMPARE(device->state(), VelkorDevice::Disconnected);
+        QCOMPARE(orchestrator->owner(port.get()), &stranger);
+        QCOMPARE(spy.count(), 0);
+
+        plugin->setOrchestrator(nullptr);
+        orchestrator->releasePort(&stranger, port.get());
+        QVERIFY(!device->connect());
+        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+    }
+
+    void disconnectEjectsThenReleasesOnce()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
+        device->disconnect();
+        QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Ejected, VelkorDevice::Disconnected}));
+        QCOMPARE(orchestrator->releaseCount(), 1);
+        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+
+        // The plugin claims the port again for a new device; a late
+        // disconnect of the old object must not take it away.
+        std::unique_ptr<TestDevice> successor(newDevice());
+        QVERIFY(successor->connect());
+        device->disconnect();
+        QCOMPARE(orchestrator->releaseCount(), 1);
+        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void ejectWhileLockedCompletesOnUnlock()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        QVERIFY(device->lock());
+        QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
+        device->eject();
+        QCOMPARE(device->state(), VelkorDevice::Ejected);
+        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        device->disconnect(); // still locked: the release waits
+        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QVERIFY(!device->lock());
+        device->unlock();
+        QCOMPARE(device->state(), VelkorDevice::Disconnected);
+        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+        QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Ejected, VelkorDevice::Disconnected}));
+        QCOMPARE(device->lockCount(), 0);
+        device->unlock();
+        QCOMPARE(device->lockCount(), 0);
+    }
+
+    void ejectWithoutDisconnectKeepsThePort()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        device->eject(false);
+        QCOMPARE(device->state(), VelkorDevice::Ejected);
+        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+    }
+
+    void lockOnlyWhileConnected()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(!device->lock());
+        QCOMPARE(device->lockCount(), 0);
+        QVERIFY(device->connect());
+        QVERIFY(device->lock());
+        QVERIFY(device->lock());
+        QCOMPARE(device->lockCount(), 2);
+    }
+
+    void demoDeviceOnlyReportsDisconnected()
+    {
+        std::unique_ptr<TestDevice> device(newDevice(VelkorDevice::demoName()));
+        QVERIFY(device->isDemo());
+        QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
+        device->disconnect();
+        device->eject();
+        QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Disconnected, VelkorDevice::Disconnected}));
+        QCOMPARE(device->state(), VelkorDevice::Disconnected);
+        QCOMPARE(orchestrator->releaseCount(), 0);
+    }
+
+    void destructionDisconnects()
+    {
+        TestDevice *device = plugin->createDevice(port.get());
+        QVERIFY(device);
+        QSignalSpy lost(plugin.get(), &VelkorPlugin::deviceLost);
+        delete device;
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+        QCOMPARE(orchestrator->releaseCount(), 1);
+    }
+
+    void pluginTakesItsDevicesAlong()
+    {
+        QPointer<TestDevice> device = plugin->createDevice(port.get());
+        QVERIFY(device);
+        QSignalSpy lost(orchestrator.get(), &TestOrchestrator::deviceLost);
+        plugin.reset();
+        QVERIFY(device.isNull());
+        QCOMPARE(lost.count(), 0);
+        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+    }
+
+    void pluginDeletesALostDevice()
+    {
+        QPointer<TestDevice> device = plugin->createDevice(port.get());
+        QVERIFY(device);
+        QSignalSpy lost(orchestrator.get(), &TestOrchestrator::deviceLost);
+        device->disconnect();
+        QCOMPARE(lost.count(), 1);
+        QTRY_VERIFY(device.isNull());
+    }
+
+    void namesAndIcons()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QSignalSpy names(device.get(), &VelkorDevice::nameChanged);
+        QSignalSpy icons(device.get(), &VelkorDevice::iconChanged);
+        device->setName(QStringLiteral("Test Device"));
+        QCOMPARE(names.count(), 0);
+        device->setName(QStringLiteral("test device"));
+        QCOMPARE(names.count(), 1);
+        QCOMPARE(names.at(0).at(0).toString(), QStringLiteral("test device"));
+        device->setIcon(QIcon());
+        device->setIcon(QIcon());
+        QCOMPARE(icons.count(), 2);
+        device->setType(VelkorDevice::FennicDeviceType);
+        QCOMPARE(device->type(), VelkorDevice::FennicDeviceType);
+    }
+
+    void viewsAppendedTwiceAreOwnedOnce()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        auto *view = new VelkorView(device.get());
+        view->setName(QStringLiteral("Setup"));
+        QPointer<VelkorView> watch(view);
+        device->appendView(view);
+        device->appendView(view, QStringLiteral("Again"));
+        device->appendView(view, 2, 5);
+        QCOMPARE(device->viewModel()->rowCount(), 3);
+        QCOMPARE(device->views().size(), 1);
+        QCOMPARE(device->viewModel()->index(2, 0).data().toString(), QStringLiteral("SetupE & F"));
+        device->setOverrideView(view);
+        QCOMPARE(device->overrideView(), view);
+        device->resetOverrideView();
+        QCOMPARE(device->overrideView(), nullptr);
+        device.reset();
+        QVERIFY(watch.isNull());
+    }
+
+    void initializeViewsCallsInitInOrder()
+    {
+        struct CountingView : VelkorView {
+            CountingView(VelkorDevice *d, QStringList *log, QString n) : VelkorView(d), log(log), n(n) {}
+            void init() override { log->append(n); }
+            QStringList *log;
+            QString n;
+        };
+        QStringList log;
+        std::unique_ptr<TestDevice> device(newDevice());
+        device->appendView(new CountingView(device.get(), &log, QStringLiteral("a")));
+        device->appendView(new CountingView(device.get(), &log, QStringLiteral("b")));
+        device->initializeViews();
+        QCOMPARE(log, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
+    void storedProperties()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        device->setProperty("serial", QStringLiteral("0123456789ABCDEF01234567"));
+        QSignalSpy changed(device.get(), &VelkorDevice::propertyChanged);
+        device->loadProperties();
+        QCOMPARE(changed.count(), 0);
+
+        device->storeProperty(QStringLiteral("deviceName"), QStringLiteral("Goblin"));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(device->property("deviceName").toString(), QStringLiteral("Goblin"));
+        QSettings store(QStringLiteral("dorvane"), QStringLiteral("VelkorM"));
+        QCOMPARE(store.value(QStringLiteral("TEST/0123456789ABCDEF01234567/deviceName")).toString(),
+                 QStringLiteral("Goblin"));
+
+        std::unique_ptr<TestDevice> again(newDevice());
+        again->setProperty("serial", QStringLiteral("0123456789ABCDEF01234567"));
+        QSignalSpy loaded(again.get(), &VelkorDevice::propertyChanged);
+        again->loadProperties();
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.at(0).at(0).toString(), QStringLiteral("deviceName"));
+        QCOMPARE(again->property("deviceName").toString(), QStringLiteral("Goblin"));
+    }
+
+    void writesAreConfirmedOverTheLine()
+    {
+        TestDevice *device = plugin->createDevice(port.get());
+        QVERIFY(device);
+        device->define(300, -100, 100, 0);
+        QSignalSpy values(device, &TestDevice::valueChanged);
+        device->setValue(300, -42);
+        int current = 0;
+        QVERIFY(device->parameterImage()->value(300, current));
+        QCOMPARE(current, -42);
+        QCOMPARE(device->parameterImage()->entry(300).value(false), 0);
+        QVERIFY(values.wait(3000));
+        QCOMPARE(values.at(0).at(0).value<quint16>(), quint16(300));
+        QCOMPARE(values.at(0).at(1).value<qint32>(), -42);
+        QCOMPARE(device->parameterImage()->entry(300).value(false), -42);
+    }
+
+    void bootloaderInformationRequest()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        device->getBootloaderInfo();
+        QVERIFY(line->waitForRequests(1, 3000));
+        const SYSPacket request = line->requests().first();
+        QCOMPARE(int(request.subscriberTo()), 0);
+        QCOMPARE(int(request.subscriberFrom()), 6);
+        QCOMPARE(int(request.command()), 2);
+        QVERIFY(request.payload().isEmpty());
+    }
+
+    void resetIntoTheBootloader()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        device->resetToBootloader();
+        QVERIFY(line->waitForRequests(1, 3000));
+        const SYSPacket request = line->requests().first();
+        QCOMPARE(int(request.subscriberTo()), 1);
+        QCOMPARE(int(request.subscriberFrom()), 6);
+        QCOMPARE(int(request.command()), 0);
+        QCOMPARE(request.payload(), VelkorProtocol::bootloaderGuard());
+    }
+
+    void bootloaderGuardIsNoFactoryResetGuard()
+    {
+        const QByteArray bootloader = VelkorProtocol::bootloaderGuard();
+        const QByteArray factory = TestDeviceProtocol::factoryResetGuard();
+        QCOMPARE(bootloader.size(), 6);
+        QVERIFY(bootloader != factory);
+        QVERIFY(bootloader.at(0) != factory.at(0));
+    }
+
+    void updateRefusedBeforeTheReset_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("not an update file");
+        QTest::newRow("bad header crc") << updateFile(5, 2, false);
+        QTest::newRow("header only") << updateFile(5, 2, true, false);
+        QTest::newRow("other major") << updateFile(4, 0xFF);
+        QTest::newRow("other minor") << updateFile(5, 3);
+    }
+
+    void updateRefusedBeforeTheReset()
+    {
+        QFETCH(QByteArray, data);
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        device->setProperty("hardwareVersion", QStringLiteral("5.2"));
+        device->keepAliveTimer.start(60000);
+        QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
+        device->updateFirmware(data);
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(0).toInt(), 999);
+        QVERIFY(!device->updating);
+        QVERIFY(device->keepAliveTimer.isActive());
+        QVERIFY(!device->firmwareImage.isReady());
+        QVERIFY(!line->waitForRequests(1, 300));
+    }
+
+    void updateOfMatchingHardwareResets_data()
+    {
+        QTest::addColumn<QString>("hardware");
+        QTest::addColumn<int>("minor");
+        QTest::newRow("any minor") << "5.2" << 0xFF;
+        QTest::newRow("exact") << "5.2" << 2;
+    }
+
+    void updateOfMatchingHardwareResets()
+    {
+        QFETCH(QString, hardware);
+        QFETCH(int, minor);
+        std::unique_ptr<TestDevice> device(newDevice());
+        device->setProperty("hardwareVersion", hardware);
+        device->keepAliveTimer.start(60000);
+        QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
+        device->updateFirmware(updateFile(5, quint8(minor)));
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(0).toInt(), 0);
+        QVERIFY(device->updating);
+        QVERIFY(!device->keepAliveTimer.isActive());
+        QCOMPARE(device->firmwareImage.getChunks(), QList<QByteArray>({QByteArray::fromHex("0003AABBCC")}));
+        QVERIFY(line->waitForRequests(1, 3000));
+        QCOMPARE(line->requests().first().payload(), VelkorProtocol::bootloaderGuard());
+    }
+
+    void destroyedDeviceWithdrawsItsRequests()
+    {
+        // The line stays silent, so every write is still queued or in
+        // flight when the device goes.
+        line->setHandler([](const SYSPacket &) { return QByteArray(); });
+        TestDevice *device = plugin->createDevice(port.get());
+        QVERIFY(device);
+        for (quint16 id = 1; id <= 20; ++id) {
+            device->define(id, 0, 100, 0);
+            device->setValue(id, 5);
+        }
+        QVERIFY(line->waitForRequests(1, 3000));
+        delete device;
+
+        // The port serves the next device of the plugin as if nothing was.
+        line->setHandler([](const SYSPacket &request) { return testDeviceAnswer(request, {}); });
+        TestDevice *next = plugin->createDevice(port.get());
+        QVERIFY(next);
+        next->define(7, 0, 100, 0);
+        QSignalSpy values(next, &TestDevice::valueChanged);
+        next->setValue(7, 9);
+        QVERIFY(values.wait(3000));
+        QCOMPARE(values.at(0).at(1).value<qint32>(), 9);
+    }
+
+    void failedWriteIsReported()
+    {
+        line->setHandler([](const SYSPacket &) { return QByteArray(); });
+        TestDevice *device = plugin->createDevice(port.get());
+        QVERIFY(device);
+        QSignalSpy failed(device, &VelkorDevice::writeFailed);
+        device->setValue(1, 1);
+        QVERIFY(failed.wait(5000));
+        QCOMPARE(device->pendingRequests(), 0);
+    }
+};
+
+VELKOR_TEST_MAIN(TestVelkorDevice)
+#include "tst_velkordevice.moc"
