@@ -80,6 +80,18 @@ bool isReservedDeviceName(const QString &name)
     return reserved.contains(stem);
 }
 
+// Takes the next value only while the stream is sound.
+template <typename T>
+void readField(QDataStream &in, T &field)
+{
+    if (in.status() != QDataStream::Ok)
+        return;
+    T value{};
+    in >> value;
+    if (in.status() == QDataStream::Ok)
+        field = value;
+}
+
 // A file name read from a folder listing, reduced to its last component.
 bool isPlainFileName(const QString &name)
 {
@@ -201,13 +213,15 @@ bool DVNetDataDescriptor::isValid() const
 
 void DVNetDataDescriptor::cropDescription()
 {
-    const QStringList parts = d->description.split(QLatin1Char(' '));
-    QString cropped = d->description;
+    // Read through the constant record: only a change may detach it.
+    const QString current = d.constData()->description;
+    QString cropped = current;
+    const QStringList parts = current.split(QLatin1Char(' '));
     for (const QString &part : parts) {
         if (part.startsWith(QLatin1Char('V')))
             cropped = part;
     }
-    if (cropped != d->description)
+    if (cropped != current)
         d->description = cropped;
 }
 
@@ -278,8 +292,20 @@ DVNetDataDescriptor DVNetDataDescriptor::fromFile(const QString &path)
     qint32 dataCode = 0, id = 0, deviceCode = 0, contentCode = 0, checksum = 0, level = 0, price = 0;
     QString description, filename, status, error;
     QDateTime created, modified;
-    in >> dataCode >> id >> deviceCode >> contentCode >> description >> filename >> status >> checksum >> error
-        >> level >> price >> created >> modified;
+    // A file that ends early keeps the defaults of the fields it lacks.
+    readField(in, dataCode);
+    readField(in, id);
+    readField(in, deviceCode);
+    readField(in, contentCode);
+    readField(in, description);
+    readField(in, filename);
+    readField(in, status);
+    readField(in, checksum);
+    readField(in, error);
+    readField(in, level);
+    readField(in, price);
+    readField(in, created);
+    readField(in, modified);
 
     dvn::DataType dataType;
     dvn::ContentType contentType;
