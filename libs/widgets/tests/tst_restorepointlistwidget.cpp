@@ -97,6 +97,14 @@ class TestRestorePointListWidget : public QObject
 private:
     QTemporaryDir storage;
 
+    // Shown, so that rows have places for the right clicks.
+    void showStorage(Table &table)
+    {
+        table.resize(642, 400);
+        table.setCustomStoragePath(storage.path());
+        table.show();
+    }
+
 private slots:
     void init()
     {
@@ -203,9 +211,7 @@ private slots:
     void contextMenuEntries()
     {
         Table table;
-        table.resize(642, 400);
-        table.setCustomStoragePath(storage.path());
-        table.show();
+        showStorage(table);
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         rightClick(table, 0);
         QCOMPARE(table.menuTexts, pointMenu);
@@ -217,9 +223,7 @@ private slots:
     void contextMenuLoads()
     {
         Table table;
-        table.resize(642, 400);
-        table.setCustomStoragePath(storage.path());
-        table.show();
+        showStorage(table);
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QSignalSpy selected(&table, &RestorePointListWidget::restorePointSelected);
         table.choose = QStringLiteral("Load RestorePoint");
@@ -233,9 +237,7 @@ private slots:
     void contextMenuDeletesAfterAsking()
     {
         Table table;
-        table.resize(642, 400);
-        table.setCustomStoragePath(storage.path());
-        table.show();
+        showStorage(table);
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         table.choose = QStringLiteral("Delete RestorePoint");
         rightClick(table, 0);
@@ -252,9 +254,7 @@ private slots:
     {
         QTemporaryDir other;
         Table table;
-        table.resize(642, 400);
-        table.setCustomStoragePath(storage.path());
-        table.show();
+        showStorage(table);
         QVERIFY(QTest::qWaitForWindowExposed(&table));
 
         table.choose = QStringLiteral("Export RestorePoint to file...");

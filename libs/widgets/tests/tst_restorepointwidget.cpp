@@ -119,6 +119,12 @@ private:
                     .isValid());
     }
 
+    void openStorage(Panel &panel)
+    {
+        panel.changeStoragePath(storage.path());
+        panel.reload();
+    }
+
 private slots:
     void init()
     {
@@ -174,8 +180,7 @@ private slots:
         QVERIFY(Files::writeBytes(QDir(storage.path()).filePath(QStringLiteral("bad.rsp")),
                                   Files::damaged(scratch.path(), damage)));
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         QCOMPARE(shownNames(panel), (QStringList{"Alpha", "alpha", "beta"}));
     }
 
@@ -222,8 +227,7 @@ private slots:
     void selectionShowsTheDescription()
     {
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         list(panel)->setCurrentIndex(2);
         QCOMPARE(editor(panel)->toPlainText(), QStringLiteral("about beta"));
         QCOMPARE(panel.getDescription(), QStringLiteral("about beta"));
@@ -238,8 +242,7 @@ private slots:
     void buttonsHandTheSelectedPointToTheOwner()
     {
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         list(panel)->setCurrentIndex(1);
         QSignalSpy create(&panel, &RestorePointWidgetV2::createRestorePointClicked);
         QSignalSpy load(&panel, &RestorePointWidgetV2::loadRestorePointClicked);
@@ -261,8 +264,7 @@ private slots:
     void editedDescriptionIsCommittedWhenTheMouseLeaves()
     {
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         Updates updated(panel);
         leave(panel);
         QCOMPARE(updated.size(), 0);
@@ -282,8 +284,7 @@ private slots:
     void editedDescriptionIsCommittedBeforeTheSelectionChanges()
     {
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         list(panel)->setCurrentIndex(0);
         Updates updated(panel);
         type(panel, QStringLiteral("typed for Alpha"));
@@ -320,8 +321,7 @@ private slots:
     void deletingDropsAPendingEdit()
     {
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         Updates updated(panel);
         type(panel, QStringLiteral("soon gone"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_deleteRestorePoint"), Qt::LeftButton);
@@ -334,8 +334,7 @@ private slots:
     {
         QTemporaryDir target;
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         list(panel)->setCurrentIndex(2);
         panel.saveAnswer = QDir(target.path()).filePath(QStringLiteral("mine.rsp"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
@@ -353,8 +352,7 @@ private slots:
     void failedExportIsShown()
     {
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         panel.saveAnswer = QDir(storage.path()).filePath(QStringLiteral("missing/folder/x.rsp"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
         QCOMPARE(panel.messages.size(), 1);
@@ -369,8 +367,7 @@ private slots:
             Files::write(source.path(), QStringLiteral("picked.rsp"), Files::point(QStringLiteral("imported")));
         QVERIFY(original.isValid());
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         const QStringList before = Files::fileNames(storage.path());
         panel.openAnswer = QDir(source.path()).filePath(QStringLiteral("picked.rsp"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
@@ -403,8 +400,7 @@ private slots:
         if (int(damage) >= 0)
             QVERIFY(Files::writeBytes(picked, Files::damaged(source.path(), damage)));
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         const QStringList before = Files::fileNames(storage.path());
         panel.openAnswer = picked;
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
@@ -418,8 +414,7 @@ private slots:
     void cancelledImportDoesNothing()
     {
         Panel panel;
-        panel.changeStoragePath(storage.path());
-        panel.reload();
+        openStorage(panel);
         QSignalSpy resets(list(panel)->model(), &QAbstractItemModel::modelReset);
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
         QVERIFY(panel.messages.isEmpty());

@@ -55,11 +55,15 @@ QList<int> firstInts(const QSignalSpy &spy)
     return values;
 }
 
-// Waits past the 100 ms burst delay.
+// Waits past the 100 ms burst delay where no report may come.
 void waitForBurst()
 {
     QTest::qWait(130);
 }
+
+// Waits for the report that the burst timer owes; a slow machine may take
+// longer than 100 ms to deliver it. n is read more than once.
+#define WAIT_FOR_REPORTS(spy, n) QTRY_COMPARE_WITH_TIMEOUT((spy).count(), (n), 5000)
 
 } // namespace
 
@@ -224,10 +228,13 @@ private slots:
         QSignalSpy burst(&button, qOverload<int, bool>(&TQAppButton::valueChanged));
         QSignalSpy label(&button, &TQAppButton::labelChanged);
 
+        int reports = 0;
         holdDown(plus);
         for (int i = 1; i < 80; ++i) {
-            if (i % 10 == 0)
-                waitForBurst();
+            if (i % 10 == 0) {
+                ++reports;
+                WAIT_FOR_REPORTS(burst, reports);
+            }
             repeat(plus);
         }
         QCOMPARE(value.count(), 0);
@@ -240,9 +247,10 @@ private slots:
             previous = shown.at(i);
         }
 
-        waitForBurst();
+        ++reports;
+        WAIT_FOR_REPORTS(burst, reports);
         const QList<int> reported = firstInts(burst);
-        QVERIFY(reported.size() >= 7);
+        QCOMPARE(reported.size(), 8);
         for (int i = 0; i < reported.size(); ++i) {
             QVERIFY(burst.at(i).at(1).toBool());
             QVERIFY(shown.contains(reported.at(i)));
@@ -284,7 +292,10 @@ private slots:
         QSignalSpy label(&button, &TQAppButton::labelChanged);
         holdDown(plus);
         for (int i = 0; i < 6; ++i) {
-            waitForBurst();
+            if (i < 3)
+                WAIT_FOR_REPORTS(burst, i + 1);
+            else
+                waitForBurst();
             repeat(plus);
         }
         waitForBurst();
@@ -306,10 +317,10 @@ private slots:
         QSignalSpy firstBurst(&first, qOverload<int, bool>(&TQAppButton::valueChanged));
         QSignalSpy secondBurst(&second, qOverload<int, bool>(&TQAppButton::valueChanged));
         holdDown(plusOf(first));
-        waitForBurst();
+        WAIT_FOR_REPORTS(firstBurst, 1);
         letGo(plusOf(first));
         holdDown(plusOf(second));
-        waitForBurst();
+        WAIT_FOR_REPORTS(secondBurst, 1);
         letGo(plusOf(second));
         QCOMPARE(firstInts(firstBurst), QList<int>{1});
         QCOMPARE(firstInts(secondBurst), QList<int>{1});
@@ -327,7 +338,7 @@ private slots:
         QSignalSpy burst(&button, qOverload<int, bool>(&TQAppButton::valueChanged));
         QSignalSpy label(&button, &TQAppButton::labelChanged);
         holdDown(plusOf(button));
-        waitForBurst();
+        WAIT_FOR_REPORTS(burst, 1);
         letGo(plusOf(button));
         QCOMPARE(firstInts(label), QList<int>{1501});
         QCOMPARE(firstInts(burst), QList<int>{2});
