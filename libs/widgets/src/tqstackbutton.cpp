@@ -42,11 +42,10 @@ void TQStackButton::setCount(int count)
 
 void TQStackButton::on_pb_stack_count_pressed()
 {
-    int next = m_value + 1;
-    // Read through the property so that a subclass's count is honoured.
-    if (next > property("count").toInt())
-        next = 1;
-    setValue(next);
+    // The page after the last (or any page beyond the count) is the first;
+    // compared before adding so that no value can overflow.
+    const int pages = property("count").toInt();
+    setValue(m_value >= pages ? 1 : m_value + 1);
 }
 
 void TQStackButton::showPage(int value, int count)

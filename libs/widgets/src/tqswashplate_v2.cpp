@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -121,7 +122,9 @@ void TQSwashplateV2::setAngle(int index, int angle)
     if (m_angle[index] == angle)
         return;
     m_angle[index] = angle;
-    emit angleChanged(index, angle + rotation());
+    // Device angles are small, but the sum must not overflow for any int.
+    const qint64 reported = qint64(angle) + rotation();
+    emit angleChanged(index, static_cast<int>(qMin<qint64>(reported, std::numeric_limits<int>::max())));
     repaint();
 }
 

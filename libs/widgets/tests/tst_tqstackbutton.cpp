@@ -8,6 +8,8 @@
 
 #include <velkortest.h>
 
+#include <limits>
+
 namespace {
 
 QString labelOf(TQStackButton &button)
@@ -86,6 +88,17 @@ private slots:
         button.setCount(2);
         QCOMPARE(value.count(), before + 1);
         QCOMPARE(count.count(), 2);
+    }
+
+    void largestPageWraps()
+    {
+        TQStackButton button;
+        button.setCount(std::numeric_limits<int>::max());
+        button.setValue(std::numeric_limits<int>::max());
+        press(button);
+        QCOMPARE(button.value(), 1);
+        press(button);
+        QCOMPARE(button.value(), 2);
     }
 
     void propertiesWriteThroughTheSetters()

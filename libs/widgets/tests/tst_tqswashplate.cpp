@@ -7,6 +7,7 @@
 #include <velkortest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -98,6 +99,20 @@ private slots:
         QCOMPARE(changed.at(1).at(0).toInt(), 0);
         QCOMPARE(changed.at(1).at(1).toInt(), 300);
         QCOMPARE(plate.angle1(), 270);
+    }
+
+    void largestAngleWithRotation()
+    {
+        TQSwashplateV2 plate;
+        plate.setRange(-360, 360);
+        plate.setValue(360);
+        plate.setGlobalRotation(true);
+        QSignalSpy changed(&plate, &TQSwashplateV2::angleChanged);
+        plate.setAngle2(std::numeric_limits<int>::max());
+        QCOMPARE(plate.angle2(), std::numeric_limits<int>::max());
+        QCOMPARE(changed.first().at(1).toInt(), std::numeric_limits<int>::max());
+        plate.resize(200, 200);
+        QVERIFY(!ImageCheck::render(&plate).isNull());
     }
 
     void ratios_data()
