@@ -248,6 +248,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
     }
 
+    void tricklingLineHitsTheDeadline()
+    {
+        // Never silent for a read's time-out, never near the size cap.
+        m_device->setHandler([](const SYSPacket &) { return QByteArray(); });
+        m_device->setEndlessStream(true, 1, 10);
+        Requester requester(m_port.data());
+        QElapsedTimer clock;
+        clock.start();
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        const int deadline = TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, -1);
+        QCOMPARE(deadline, TimeoutMs + 20 + EchoMs + 4 * TimeoutMs);
+        QVERIFY2(clock.elapsed() >= deadline - 20 && clock.elapsed() < deadline + 500,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(requester.validations.load() > 5);
+    }
+
     void emptyDataGetsNoSignal()
     {
         Requester requester(m_port.data());
@@ -326,19 +343,25 @@ private slots:
     {
         SimulatedDevice second;
         second.setHandler([](const SYSPacket &request) { return answerTo(request); });
-        m_device->setAnswerDelay(300);
-        second.setAnswerDelay(300);
+        m_device->setAnswerDelay(250);
+        second.setAnswerDelay(250);
         TQCOMPort other(second.portName(), EchoMs, nullptr);
         Requester one(m_port.data());
         Requester two(&other);
-        one.request(Probe, 1, 500);
-        two.request(Probe, 1, 500);
+        for (int i = 0; i < 3; ++i) {
+            one.request(Probe, 1, 500);
+            two.request(Probe, 1, 500);
+        }
         QVERIFY(m_device->waitForRequests(1, WaitMs));
         QVERIFY(second.waitForRequests(1, WaitMs));
         QElapsedTimer clock;
         clock.start();
+        // Stopped one after the other, the second port would go on to its
+        // next request while the first is joined.
         TQSerialPort::stopAll({m_port.data(), &other});
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 450, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_device->requestCount(), 1);
+        QCOMPARE(second.requestCount(), 1);
         QVERIFY(!m_port->isRunning());
         QVERIFY(!other.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(one.answers.size(), 1, WaitMs);

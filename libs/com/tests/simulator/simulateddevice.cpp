@@ -28,7 +28,7 @@ qint64 nowNs()
 }
 
 // Bytes without a header byte in them, so the stream never forms a frame.
-const QByteArray StreamBlock(256, '\x55');
+constexpr char StreamByte = 0x55;
 // Frames the port sends are short; a line without closing headers is not.
 constexpr int MaxPending = 64 * 1024;
 
@@ -64,6 +64,8 @@ public:
     bool endless = false;
     bool streaming = false;
     qint64 nextStreamNs = 0;
+    QByteArray streamBlock;
+    qint64 streamIntervalNs = 1000000;
     bool hangUpOnRequest = false;
 
     std::deque<Outgoing> out;
@@ -173,9 +175,9 @@ void SimulatedDevicePrivate::writeDue(qint64 now)
             out.pop_front();
     }
     if (master >= 0 && streaming && endless && now >= nextStreamNs) {
-        const ssize_t n = ::write(master, StreamBlock.constData(), size_t(StreamBlock.size()));
+        const ssize_t n = ::write(master, streamBlock.constData(), size_t(streamBlock.size()));
         Q_UNUSED(n)
-        nextStreamNs = now + 1000000;
+        nextStreamNs = now + streamIntervalNs;
     }
 }
 
@@ -352,9 +354,10 @@ void SimulatedDevice::setPieces(int count, int gapMilliseconds)
 }
 void SimulatedDevice::setStrayBytes(const QByteArray &bytes) { SIMULATOR_SETTER(d->stray = bytes) }
 void SimulatedDevice::setBaudRate(int baud) { SIMULATOR_SETTER(d->byteNs = byteTimeUs(baud) * 1000) }
-void SimulatedDevice::setEndlessStream(bool on)
+void SimulatedDevice::setEndlessStream(bool on, int blockSize, int intervalMs)
 {
-    SIMULATOR_SETTER(d->endless = on; if (!on) d->streaming = false)
+    SIMULATOR_SETTER(d->endless = on; d->streamBlock = QByteArray(std::max(1, blockSize), StreamByte);
+                     d->streamIntervalNs = qint64(std::max(1, intervalMs)) * 1000000; if (!on) d->streaming = false)
 }
 void SimulatedDevice::setHangUpOnRequest(bool on) { SIMULATOR_SETTER(d->hangUpOnRequest = on) }
 

@@ -82,9 +82,10 @@ public:
     // Echo and answer go out byte by byte at this baud rate (10 bits a
     // byte); 0 sends at once.
     void setBaudRate(int baud);
-    // After each request, bytes without a frame in them keep coming until
-    // this is switched off.
-    void setEndlessStream(bool on);
+    // After each request, blockSize bytes without a frame in them come every
+    // intervalMs until this is switched off: by default a flood, with small
+    // blocks a trickle that never falls silent.
+    void setEndlessStream(bool on, int blockSize = 256, int intervalMs = 1);
     // The next request is echoed, then the line goes dead.
     void setHangUpOnRequest(bool on);
 
