@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 
 #include <velkortest.h>
 
@@ -332,6 +333,28 @@ private slots:
         QCOMPARE(driver.getFPBatchList().count(), 0);
         QCOMPARE(driver.getFPVendorList().count(), 0);
         QVERIFY(!driver.createBatch(QDate::currentDate(), 1));
+    }
+
+    void catalogues_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de") << "de" << QStringLiteral("Nicht verbunden");
+        QTest::newRow("fr") << "fr" << QStringLiteral("Non connect\u00e9");
+        QTest::newRow("zh") << "zh" << QStringLiteral("\u672a\u8fde\u63a5");
+    }
+
+    void catalogues()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Resources/Translations/dvnetclient_") + language));
+        QCoreApplication::installTranslator(&translator);
+        DVNetMWDriver driver;
+        QVERIFY(!driver.authenticate(QStringLiteral("pilot"), QStringLiteral("secret")));
+        QCOMPARE(driver.lastError().message(), text);
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void noSecretsInTheLog()

@@ -1,4 +1,333 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DVNetClient</name>
+    <message>
+        <source>%1 using %2(%3)</source>
+        <translation>%1 mit %2(%3)</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetDataListModel</name>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Content Type</source>
+        <translation>Inhaltstyp</translation>
+    </message>
+    <message>
+        <source>Caching</source>
+        <translation>Zwischenspeicher</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>Can Cache</source>
+        <translation>Zwischenspeicherbar</translation>
+    </message>
+    <message>
+        <source>Locally Cached Only</source>
+        <translation>Nur lokal gespeichert</translation>
+    </message>
+    <message>
+        <source>Is Cached</source>
+        <translation>Zwischengespeichert</translation>
+    </message>
+    <message>
+        <source>Is UpToDate</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Custom Catalog</source>
+        <translation>Individueller Katalog</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Individuell</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>available</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>requested</source>
+        <translation>angefordert</translation>
+    </message>
+    <message>
+        <source>in Progress</source>
+        <translation>in Bearbeitung</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>kostenlos</translation>
+    </message>
+    <message>
+        <source> EUR </source>
+        <translation> EUR </translation>
+    </message>
+</context>
+<context>
+    <name>DVNetDeviceTypeDict</name>
+    <message>
+        <source>Unkown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetDriver</name>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetMWDriver</name>
+    <message>
+        <source>Not connected.</source>
+        <translation>Nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>No online service is configured.</source>
+        <translation>Es ist kein Onlinedienst eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Operation did not accomplish successfully</source>
+        <translation>Der Vorgang wurde nicht erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Client/Server version mismatch.</source>
+        <translation>Client- und Serverversion passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>The service did not answer in time.</source>
+        <translation>Der Dienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The reply of the service is too large.</source>
+        <translation>Die Antwort des Dienstes ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The connection was closed.</source>
+        <translation>Die Verbindung wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>Unexpected reply from the service</source>
+        <translation>Unerwartete Antwort des Dienstes</translation>
+    </message>
+    <message>
+        <source>The reply holds no result code.</source>
+        <translation>Die Antwort enthält keinen Ergebniscode.</translation>
+    </message>
+    <message>
+        <source>Sending email failed</source>
+        <translation>Senden der E-Mail fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Login already taken</source>
+        <translation>Anmeldename bereits vergeben</translation>
+    </message>
+    <message>
+        <source>Unknown Error (%1)</source>
+        <translation>Unbekannter Fehler (%1)</translation>
+    </message>
+    <message>
+        <source>Not Implemented</source>
+        <translation>Nicht umgesetzt</translation>
+    </message>
+    <message>
+        <source>Unknown user</source>
+        <translation>Unbekannter Benutzer</translation>
+    </message>
+    <message>
+        <source>Already exists</source>
+        <translation>Existiert bereits</translation>
+    </message>
+    <message>
+        <source>Already removed</source>
+        <translation>Bereits entfernt</translation>
+    </message>
+    <message>
+        <source>jsonExchange failed</source>
+        <translation>Datenaustausch fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUser</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUserList</name>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTypeView</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>UID Descriptor</source>
+        <translation>UID-Beschreibung</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpBatchList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Hersteller-ID</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpDataList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Programming Mode</source>
+        <translation>Programmiermodus</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Last Modification</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpVendorList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Hersteller</translation>
+    </message>
+</context>
 </TS>
