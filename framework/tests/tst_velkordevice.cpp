@@ -8,9 +8,7 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCore/tqcore.h>
 
-#include <simulateddevice.h>
-#include <testdevice.h>
-#include <testorchestrator.h>
+#include <testbench.h>
 
 #include <QPointer>
 #include <QSettings>
@@ -44,10 +42,7 @@ QByteArray updateFile(quint8 major, quint8 minor, bool goodCrc = true, bool with
 
 QList<VelkorDevice::State> states(const QSignalSpy &spy)
 {
-    QList<VelkorDevice::State> list;
-    for (const QList<QVariant> &arguments : spy)
-        list << arguments.at(0).value<VelkorDevice::State>();
-    return list;
+    return firstArguments<VelkorDevice::State>(spy);
 }
 
 } // namespace
@@ -56,14 +51,15 @@ class TestVelkorDevice : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimulatedDevice> line;
-    std::unique_ptr<TQCOMPort> port;
-    std::unique_ptr<TestOrchestrator> orchestrator;
-    std::unique_ptr<TestPlugin> plugin;
+    std::unique_ptr<TestBench> bench;
+    SimulatedDevice *line = nullptr;
+    TQCOMPort *port = nullptr;
+    TestOrchestrator *orchestrator = nullptr;
+    TestPlugin *plugin = nullptr;
 
     TestDevice *newDevice(const QString &name = QStringLiteral("Test Device"))
     {
-        return new TestDevice(plugin.get(), port.get(), name);
+        return new TestDevice(plugin, port, name);
     }
 
 private slots:
@@ -77,31 +73,26 @@ private slots:
 
     void init()
     {
-        line = std::make_unique<SimulatedDevice>();
-        QVERIFY(line->isOpen());
-        line->setHandler([](const SYSPacket &request) { return testDeviceAnswer(request, {}); });
-        port = std::make_unique<TQCOMPort>(line->portName(), nullptr);
-        orchestrator = std::make_unique<TestOrchestrator>();
-        orchestrator->addPort(line->portName(), port.get());
-        plugin = std::make_unique<TestPlugin>();
-        orchestrator->addPlugin(plugin.get());
+        bench = std::make_unique<TestBench>();
+        QVERIFY(bench->isOpen());
+        line = bench->line.get();
+        port = bench->port.get();
+        orchestrator = bench->orchestrator.get();
+        plugin = bench->plugin.get();
     }
 
     void cleanup()
     {
-        plugin.reset();
-        orchestrator.reset();
-        port.reset();
-        line.reset();
+        bench.reset();
     }
 
     void constructedDisconnected()
     {
         std::unique_ptr<TestDevice> device(newDevice());
         QCOMPARE(device->state(), VelkorDevice::Disconnected);
-        QCOMPARE(device->parent(), plugin.get());
-        QCOMPARE(device->viewModel()->QObject::parent(), plugin.get());
-        QCOMPARE(device->port(), port.get());
+        QCOMPARE(device->parent(), plugin);
+        QCOMPARE(device->viewModel()->QObject::parent(), plugin);
+        QCOMPARE(device->port(), port);
         QCOMPARE(device->type(), VelkorDevice::TarvoV2DeviceType);
         QVERIFY(!device->updating);
         QVERIFY(!device->keepAliveTimer.isActive());
@@ -116,7 +107,7 @@ private slots:
         QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
         QVERIFY(device->connect());
         QCOMPARE(device->state(), VelkorDevice::Connected);
-        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QCOMPARE(orchestrator->owner(port), plugin);
         QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Connected}));
         QCOMPARE(spy.at(0).at(1).value<VelkorDevice *>(), device.get());
         QVERIFY(orchestrator->listPorts().isEmpty());
@@ -130,18 +121,18 @@ private slots:
     void connectRefused()
     {
         QObject stranger;
-        QVERIFY(orchestrator->claimPort(&stranger, port.get()));
+        QVERIFY(orchestrator->claimPort(&stranger, port));
         std::unique_ptr<TestDevice> device(newDevice());
         QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
         QVERIFY(!device->connect());
         QCOMPARE(device->state(), VelkorDevice::Disconnected);
-        QCOMPARE(orchestrator->owner(port.get()), &stranger);
+        QCOMPARE(orchestrator->owner(port), &stranger);
         QCOMPARE(spy.count(), 0);
 
         plugin->setOrchestrator(nullptr);
-        orchestrator->releasePort(&stranger, port.get());
+        orchestrator->releasePort(&stranger, port);
         QVERIFY(!device->connect());
-        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+        QCOMPARE(orchestrator->owner(port), nullptr);
     }
 
     void disconnectEjectsThenReleasesOnce()
@@ -152,7 +143,7 @@ private slots:
         device->disconnect();
         QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Ejected, VelkorDevice::Disconnected}));
         QCOMPARE(orchestrator->releaseCount(), 1);
-        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+        QCOMPARE(orchestrator->owner(port), nullptr);
 
         // The plugin claims the port again for a new device; a late
         // disconnect of the old object must not take it away.
@@ -160,7 +151,7 @@ private slots:
         QVERIFY(successor->connect());
         device->disconnect();
         QCOMPARE(orchestrator->releaseCount(), 1);
-        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QCOMPARE(orchestrator->owner(port), plugin);
         QCOMPARE(spy.count(), 2);
     }
 
@@ -172,13 +163,13 @@ private slots:
         QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
         device->eject();
         QCOMPARE(device->state(), VelkorDevice::Ejected);
-        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QCOMPARE(orchestrator->owner(port), plugin);
         device->disconnect(); // still locked: the release waits
-        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QCOMPARE(orchestrator->owner(port), plugin);
         QVERIFY(!device->lock());
         device->unlock();
         QCOMPARE(device->state(), VelkorDevice::Disconnected);
-        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+        QCOMPARE(orchestrator->owner(port), nullptr);
         QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Ejected, VelkorDevice::Disconnected}));
         QCOMPARE(device->lockCount(), 0);
         device->unlock();
@@ -191,7 +182,7 @@ private slots:
         QVERIFY(device->connect());
         device->eject(false);
         QCOMPARE(device->state(), VelkorDevice::Ejected);
-        QCOMPARE(orchestrator->owner(port.get()), plugin.get());
+        QCOMPARE(orchestrator->owner(port), plugin);
     }
 
     void lockOnlyWhileConnected()
@@ -219,31 +210,31 @@ private slots:
 
     void destructionDisconnects()
     {
-        TestDevice *device = plugin->createDevice(port.get());
+        TestDevice *device = plugin->createDevice(port);
         QVERIFY(device);
-        QSignalSpy lost(plugin.get(), &VelkorPlugin::deviceLost);
+        QSignalSpy lost(plugin, &VelkorPlugin::deviceLost);
         delete device;
         QCOMPARE(lost.count(), 1);
-        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+        QCOMPARE(orchestrator->owner(port), nullptr);
         QCOMPARE(orchestrator->releaseCount(), 1);
     }
 
     void pluginTakesItsDevicesAlong()
     {
-        QPointer<TestDevice> device = plugin->createDevice(port.get());
+        QPointer<TestDevice> device = plugin->createDevice(port);
         QVERIFY(device);
-        QSignalSpy lost(orchestrator.get(), &TestOrchestrator::deviceLost);
-        plugin.reset();
+        QSignalSpy lost(orchestrator, &TestOrchestrator::deviceLost);
+        bench->plugin.reset();
         QVERIFY(device.isNull());
         QCOMPARE(lost.count(), 0);
-        QCOMPARE(orchestrator->owner(port.get()), nullptr);
+        QCOMPARE(orchestrator->owner(port), nullptr);
     }
 
     void pluginDeletesALostDevice()
     {
-        QPointer<TestDevice> device = plugin->createDevice(port.get());
+        QPointer<TestDevice> device = plugin->createDevice(port);
         QVERIFY(device);
-        QSignalSpy lost(orchestrator.get(), &TestOrchestrator::deviceLost);
+        QSignalSpy lost(orchestrator, &TestOrchestrator::deviceLost);
         device->disconnect();
         QCOMPARE(lost.count(), 1);
         QTRY_VERIFY(device.isNull());
@@ -328,7 +319,7 @@ private slots:
 
     void writesAreConfirmedOverTheLine()
     {
-        TestDevice *device = plugin->createDevice(port.get());
+        TestDevice *device = plugin->createDevice(port);
         QVERIFY(device);
         device->define(300, -100, 100, 0);
         QSignalSpy values(device, &TestDevice::valueChanged);
@@ -434,8 +425,8 @@ private slots:
     {
         // The line stays silent, so every write is still queued or in
         // flight when the device goes.
-        line->setHandler([](const SYSPacket &) { return QByteArray(); });
-        TestDevice *device = plugin->createDevice(port.get());
+        bench->silence();
+        TestDevice *device = plugin->createDevice(port);
         QVERIFY(device);
         for (quint16 id = 1; id <= 20; ++id) {
             device->define(id, 0, 100, 0);
@@ -445,8 +436,8 @@ private slots:
         delete device;
 
         // The port serves the next device of the plugin as if nothing was.
-        line->setHandler([](const SYSPacket &request) { return testDeviceAnswer(request, {}); });
-        TestDevice *next = plugin->createDevice(port.get());
+        bench->answerWrites();
+        TestDevice *next = plugin->createDevice(port);
         QVERIFY(next);
         next->define(7, 0, 100, 0);
         QSignalSpy values(next, &TestDevice::valueChanged);
@@ -457,8 +448,8 @@ private slots:
 
     void failedWriteIsReported()
     {
-        line->setHandler([](const SYSPacket &) { return QByteArray(); });
-        TestDevice *device = plugin->createDevice(port.get());
+        bench->silence();
+        TestDevice *device = plugin->createDevice(port);
         QVERIFY(device);
         QSignalSpy failed(device, &VelkorDevice::writeFailed);
         device->setValue(1, 1);
