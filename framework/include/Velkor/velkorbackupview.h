@@ -100,8 +100,9 @@ private:
     QString directory();
     QMap<quint16, qint32> checkedValues(const QMap<quint16, qint32> &values, int &skipped) const;
     bool startWrite(WriteKind kind, const QMap<quint16, qint32> &values);
-    void setWriteControlsEnabled(WriteKind kind, bool enabled);
+    void setWriteControlsEnabled(bool enabled);
     void endWrite();
+    void abandonWrite(const QString &text);
     void disarmReset();
 
     Ui::VelkorBackupView *ui;

@@ -1,0 +1,406 @@
+#include <Velkor/velkorbackupview.h>
+
+#include "ui_velkorbackupview.h"
+
+#include <Velkor/velkordevice.h>
+#include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCore/tqdatapreset.h>
+#include <TQWidgets/restorepointwidget_v2.h>
+
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <memory>
+
+VelkorBackupView::VelkorBackupView(VelkorDevice *device)
+    : VelkorView(device)
+    , ui(new Ui::VelkorBackupView)
+    , m_device(device)
+    , m_writeTimer(new QTimer(this))
+{
+    ui->setupUi(this);
+    ui->lbl_reallyReset->hide();
+    ui->pb_resetDevice->setText(tr("Reset"));
+    menuLayers = new VelkorViewModel(this);
+
+    connect(ui->rpWdgt_1, &RestorePointWidgetV2::loadRestorePointClicked, this,
+            &VelkorBackupView::loadRestorePoint);
+    connect(ui->rpWdgt_1, &RestorePointWidgetV2::createRestorePointClicked, this,
+            &VelkorBackupView::createRestorePoint);
+    connect(ui->rpWdgt_1, &RestorePointWidgetV2::deleteRestorePointClicked, this,
+            &VelkorBackupView::deleteRestorePoint);
+    connect(ui->rpWdgt_1, &RestorePointWidgetV2::restorePointUpdated, this,
+            &VelkorBackupView::changeRestorePoint);
+
+    m_writeTimer->setSingleShot(true);
+    m_writeTimer->setInterval(DefaultWriteTimeout);
+    connect(m_writeTimer, &QTimer::timeout, this, &VelkorBackupView::writeTimedOut);
+    if (m_device)
+        connect(m_device, &VelkorDevice::writeFailed, this, &VelkorBackupView::writeFailed);
+}
+
+VelkorBackupView::~VelkorBackupView()
+{
+    qDeleteAll(m_presets);
+    delete ui;
+}
+
+void VelkorBackupView::addPreset(TQDataPreset *preset)
+{
+    if (!preset || m_presets.contains(preset))
+        return;
+    m_presets.append(preset);
+    ui->cb_heliPresets->addItem(preset->getName());
+}
+
+QString VelkorBackupView::presetsTitle() const
+{
+    return ui->lbl_presetDescription->text();
+}
+
+QString VelkorBackupView::backupTitle() const
+{
+    return ui->lbl_backupRestore->text();
+}
+
+QString VelkorBackupView::resetTitle() const
+{
+    return ui->lbl_factoryReset->text();
+}
+
+void VelkorBackupView::setProfile(RestorePoint::Profile profile)
+{
+    ui->rpWdgt_1->setProfile(profile);
+}
+
+void VelkorBackupView::setProfile(int profile)
+{
+    if (profile < RestorePoint::Pellar_FBL || profile > RestorePoint::Fennic_Fbl)
+        return;
+    setProfile(RestorePoint::Profile(profile));
+}
+
+QString VelkorBackupView::storagePath() const
+{
+    return m_storagePath;
+}
+
+bool VelkorBackupView::isResetArmed() const
+{
+    return m_resetArmed;
+}
+
+bool VelkorBackupView::isResetPending() const
+{
+    return m_resetPending;
+}
+
+bool VelkorBackupView::isWriting() const
+{
+    return m_writeKind != WriteKind::None;
+}
+
+void VelkorBackupView::setWriteTimeout(int msec)
+{
+    m_writeTimer->setInterval(qMax(1, msec));
+}
+
+int VelkorBackupView::writeTimeout() const
+{
+    return m_writeTimer->interval();
+}
+
+void VelkorBackupView::init()
+{
+    ui->rpWdgt_1->reload(false);
+}
+
+void VelkorBackupView::resizeEvent(QResizeEvent *event)
+{
+    setOrientationFor(event->size());
+    event->accept();
+}
+
+void VelkorBackupView::update(const QVariant &data)
+{
+    const int step = data.toInt();
+    QStackedWidget *stack = ui->stkWdgt_backupRestore;
+    if (step < 0 || step >= stack->count())
+        return;
+    stack->setCurrentIndex(step);
+    emit previousButtonVisible(stack->currentIndex() != 0);
+    emit nextButtonVisible(stack->currentIndex() != stack->count() - 1);
+}
+
+void VelkorBackupView::nextStep()
+{
+    const QStackedWidget *stack = ui->stkWdgt_backupRestore;
+    if (stack->currentIndex() < stack->count() - 1)
+        emit menuLayerUpdated(stack->currentIndex() + 1);
+}
+
+void VelkorBackupView::previousStep()
+{
+    const int current = ui->stkWdgt_backupRestore->currentIndex();
+    if (current > 0)
+        emit menuLayerUpdated(current - 1);
+}
+
+void VelkorBackupView::valueChanged(ushort id, int value)
+{
+    if (id == ResetAckId && value == ResetAckValue) {
+        // Only the reset this page sent is acknowledged here; the pair is
+        // never a parameter value.
+        m_resetPending = false;
+        return;
+    }
+    if (!isWriting() || !m_pending.remove(id))
+        return;
+    ++m_confirmed;
+    emit loadingValueChanged(m_confirmed);
+    if (m_confirmed < m_expected) {
+        m_writeTimer->start();
+        return;
+    }
+    emit loadingValueChanged(m_confirmed);
+    endWrite();
+}
+
+void VelkorBackupView::changeStoragePath(const QString &path)
+{
+    m_storagePath = path;
+    ui->rpWdgt_1->changeStoragePath(path);
+}
+
+void VelkorBackupView::writeFailed(const QString &message)
+{
+    if (!isWriting())
+        return;
+    abandonWrite(tr("The device confirmed %1 of %2 values before the transfer failed: %3\n"
+                    "Check the connection and load the settings again.")
+                     .arg(m_confirmed)
+                     .arg(m_expected)
+                     .arg(message));
+}
+
+void VelkorBackupView::writeTimedOut()
+{
+    if (!isWriting())
+        return;
+    abandonWrite(tr("The device confirmed only %1 of %2 values in time.\n"
+                    "Check the connection and load the settings again.")
+                     .arg(m_confirmed)
+                     .arg(m_expected));
+}
+
+void VelkorBackupView::abandonWrite(const QString &text)
+{
+    // The page is usable again before the user reads why.
+    endWrite();
+    showMessage(QMessageBox::Warning, tr("Writing settings failed"), text, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton VelkorBackupView::showMessage(QMessageBox::Icon icon,
+                                                          const QString &title,
+                                                          const QString &text,
+                                                          QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, this);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void VelkorBackupView::on_stkWdgt_backupRestore_currentChanged(int) {}
+
+void VelkorBackupView::on_cb_heliPresets_currentIndexChanged(int index)
+{
+    const TQDataPreset *preset = presetByName(ui->cb_heliPresets->itemText(index));
+    if (!preset)
+        return;
+    ui->txt_heliPreset->setText(preset->getDescrition());
+    ui->lbl_heliPreset->setPixmap(preset->getImage());
+}
+
+void VelkorBackupView::on_pb_loadPreset_clicked()
+{
+    const TQDataPreset *preset = presetByName(ui->cb_heliPresets->currentText());
+    if (!preset || !preset->getDataMap())
+        return;
+    startWrite(WriteKind::Preset, *preset->getDataMap());
+}
+
+void VelkorBackupView::on_pb_resetDevice_clicked()
+{
+    if (!m_resetArmed) {
+        ui->lbl_reallyReset->show();
+        ui->pb_resetDevice->setText(tr("Yes, reset now!"));
+        m_resetArmed = true;
+        return;
+    }
+    disarmReset();
+    m_resetPending = true;
+    if (m_device)
+        m_device->resetDevice();
+    emit backToOverview();
+}
+
+void VelkorBackupView::createRestorePoint()
+{
+    if (!m_device)
+        return;
+    std::unique_ptr<RestorePoint> point(m_device->createRestorePointForConfiguration());
+    if (!point)
+        return;
+    const QString deviceName = m_device->property("deviceName").toString();
+    point->setDeviceName(deviceName);
+    point->setDescription(m_device->name() + tr(" Restore Point\n") + deviceName
+                          + tr("\nSerial Nr.: ") + m_device->property("serial").toString()
+                          + tr("\nFirmware: ") + m_device->property("firmwareVersion").toString()
+                          + tr("\nDate: ") + point->created().toString(Qt::TextDate));
+    const QString dir = directory();
+    if (!dir.isEmpty() && !point->writeToFile(dir, QString())) {
+        showMessage(QMessageBox::Critical, tr("Creating RestorePoint failed"),
+                    tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+    }
+    ui->rpWdgt_1->reload();
+}
+
+void VelkorBackupView::loadRestorePoint(RestorePoint restorePoint)
+{
+    if (!restorePoint.isValid() || !restorePoint.entries() || !m_device)
+        return;
+    const QMap<quint16, qint32> entries = *restorePoint.entries();
+    const QString question =
+        tr("Are you sure you want to load %1 settings from this RestorePoint?").arg(entries.size());
+    const bool foreign =
+        restorePoint.uniqueIdentifier() != m_device->property("serial").toString()
+        || restorePoint.firmwareVersion() != m_device->property("firmwareVersion").toString();
+    QMessageBox::StandardButton answer;
+    if (foreign) {
+        answer = showMessage(QMessageBox::Critical, tr("Load RestorePoint data"),
+                             question + QStringLiteral("\n\n")
+                                 + tr("Warning: The settings are from a different firmware "
+                                      "version or even another device!"),
+                             QMessageBox::Yes | QMessageBox::No);
+    } else {
+        answer = showMessage(QMessageBox::Question, tr("Load RestorePoint data"), question,
+                             QMessageBox::Yes | QMessageBox::No);
+    }
+    if (answer == QMessageBox::Yes)
+        startWrite(WriteKind::RestorePoint, entries);
+}
+
+void VelkorBackupView::deleteRestorePoint(RestorePoint &restorePoint)
+{
+    if (showMessage(QMessageBox::Question, tr("Confirmation"),
+                    tr("Are you sure you want to delete the selected RestorePoint?"),
+                    QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    restorePoint.removeFromFilesystem();
+    ui->rpWdgt_1->reload();
+}
+
+void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
+{
+    if (showMessage(QMessageBox::Question, tr("Confirmation"),
+                    tr("You have changed the description for the current RestorePoint. Do you "
+                       "want to save it?"),
+                    QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const QString dir = directory();
+    if (!dir.isEmpty() && !restorePoint.writeToFile(dir, QString())) {
+        showMessage(QMessageBox::Critical, tr("Updating RestorePoint failed"),
+                    tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+    }
+    ui->rpWdgt_1->reload();
+}
+
+TQDataPreset *VelkorBackupView::presetByName(const QString &name) const
+{
+    for (TQDataPreset *preset : m_presets) {
+        if (preset->getName() == name)
+            return preset;
+    }
+    return nullptr;
+}
+
+QString VelkorBackupView::directory()
+{
+    if (m_storagePath.isEmpty())
+        m_storagePath = RestorePointWidgetV2::defaultStoragePath();
+    return m_storagePath;
+}
+
+QMap<quint16, qint32> VelkorBackupView::checkedValues(const QMap<quint16, qint32> &values,
+                                                      int &skipped) const
+{
+    QMap<quint16, qint32> checked;
+    skipped = 0;
+    const VirtualEEP *image = m_device ? m_device->parameterImage() : nullptr;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const EEPEntry entry = image ? image->entry(it.key()) : EEPEntry();
+        // The reset acknowledgement's id is no parameter.
+        if (it.key() == ResetAckId || !entry.accepts(it.value()))
+            ++skipped;
+        else
+            checked.insert(it.key(), it.value());
+    }
+    return checked;
+}
+
+bool VelkorBackupView::startWrite(WriteKind kind, const QMap<quint16, qint32> &values)
+{
+    if (!m_device || isWriting())
+        return false;
+    int skipped = 0;
+    const QMap<quint16, qint32> checked = checkedValues(values, skipped);
+    if (skipped > 0) {
+        showMessage(QMessageBox::Warning, tr("Settings skipped"),
+                    tr("%1 of %2 settings were not written: the device does not know them or "
+                       "their values are out of range.")
+                        .arg(skipped)
+                        .arg(values.size()),
+                    QMessageBox::Ok);
+    }
+    if (checked.isEmpty())
+        return false;
+    m_writeKind = kind;
+    m_expected = checked.size();
+    m_confirmed = 0;
+    m_pending = QSet<quint16>();
+    for (auto it = checked.constBegin(); it != checked.constEnd(); ++it)
+        m_pending.insert(it.key());
+    setWriteControlsEnabled(false);
+    emit showLoadingScreen(m_expected);
+    m_writeTimer->start();
+    m_device->setValues(checked);
+    emit backToOverview();
+    return true;
+}
+
+void VelkorBackupView::setWriteControlsEnabled(bool enabled)
+{
+    // One write at a time: both sources stay closed until it has ended.
+    ui->pb_loadPreset->setEnabled(enabled);
+    ui->rpWdgt_1->setEnabled(enabled);
+}
+
+void VelkorBackupView::endWrite()
+{
+    m_writeTimer->stop();
+    m_writeKind = WriteKind::None;
+    m_expected = 0;
+    m_confirmed = 0;
+    m_pending.clear();
+    setWriteControlsEnabled(true);
+}
+
+void VelkorBackupView::disarmReset()
+{
+    m_resetArmed = false;
+    ui->lbl_reallyReset->hide();
+    ui->pb_resetDevice->setText(tr("Reset"));
+}

@@ -1,0 +1,398 @@
+#include <Velkor/velkorbackupview.h>
+#include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCom/tqcomport.h>
+#include <TQCom/tqserialcueentry.h>
+#include <TQCore/tqdatapreset.h>
+#include <TQWidgets/restorepointwidget_v2.h>
+
+#include <testbench.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <velkortest.h>
+
+namespace {
+
+// The page with its message boxes answered by the test.
+class BackupPage : public VelkorBackupView
+{
+public:
+    using VelkorBackupView::VelkorBackupView;
+
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    QList<Message> messages;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+protected:
+    QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title,
+                                            const QString &text,
+                                            QMessageBox::StandardButtons buttons) override
+    {
+        messages.append({icon, title, text});
+        return buttons.testFlag(answer) ? answer : QMessageBox::Ok;
+    }
+};
+
+TQDataPreset *preset(const QString &name, const QMap<quint16, qint32> &values,
+                     const QString &description = QString())
+{
+    auto *p = new TQDataPreset;
+    p->setName(name);
+    p->setDescrition(description);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        p->addData(it.key(), it.value());
+    return p;
+}
+
+QList<int> ints(const QSignalSpy &spy)
+{
+    return firstArguments<int>(spy);
+}
+
+} // namespace
+
+class TestVelkorBackupView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestBench> bench;
+    SimulatedDevice *line = nullptr;
+    TestDevice *device = nullptr;
+    BackupPage *page = nullptr;
+
+    // The simulated firmware leaves writes of these ids unanswered.
+    void setSilent(const QSet<quint16> &ids) { bench->answerWrites(ids); }
+
+    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(QLatin1String(name)); }
+    QLabel *label(const char *name) const { return page->findChild<QLabel *>(QLatin1String(name)); }
+
+    int writeRequests() const
+    {
+        int count = 0;
+        for (const SYSPacket &request : line->requests())
+            count += request.command() == TestDeviceProtocol::CommandWriteValue;
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TQSerialCueEntry::default_retries = 2;
+        TQSerialCueEntry::default_timeout = 150;
+    }
+
+    void init()
+    {
+        bench = std::make_unique<TestBench>();
+        QVERIFY(bench->isOpen());
+        line = bench->line.get();
+        device = bench->plugin->createDevice(bench->port.get());
+        QVERIFY(device);
+        device->setProperty("serial", QStringLiteral("00112233445566778899AABB"));
+        device->setProperty("firmwareVersion", QStringLiteral("5.8.1"));
+        device->setProperty("deviceName", QStringLiteral("Goblin"));
+        for (quint16 id = 1; id <= 60; ++id)
+            device->define(id, 0, 1000, 0);
+        device->define(200, -100, 100, 0);
+        page = new BackupPage(device);
+        device->appendView(page);
+        QObject::connect(device, &TestDevice::valueChanged, page, &VelkorBackupView::valueChanged);
+        QObject::connect(device, &VelkorDevice::storagePathChanged, page,
+                         &VelkorBackupView::changeStoragePath);
+    }
+
+    void cleanup()
+    {
+        delete device; // and its page
+        device = nullptr;
+        page = nullptr;
+        bench.reset();
+    }
+
+    void startsOnThePresets()
+    {
+        QCOMPARE(page->windowTitle(), QStringLiteral("VelkorBackupView"));
+        QCOMPARE(page->presetsTitle(), QStringLiteral("Heli specific presets"));
+        QCOMPARE(page->backupTitle(), QStringLiteral("Backup / Restore settings"));
+        QCOMPARE(page->resetTitle(), QStringLiteral("Factory reset"));
+        QVERIFY(label("lbl_reallyReset")->isHidden());
+        QCOMPARE(button("pb_resetDevice")->text(), QStringLiteral("Reset"));
+        QVERIFY(page->menuLayers);
+        QCOMPARE(page->menuLayers->QObject::parent(), page);
+        QCOMPARE(page->findChild<QStackedWidget *>(QStringLiteral("stkWdgt_backupRestore"))->currentIndex(), 0);
+    }
+
+    void steps()
+    {
+        QSignalSpy previous(page, &VelkorView::previousButtonVisible);
+        QSignalSpy next(page, &VelkorView::nextButtonVisible);
+        QSignalSpy layer(page, &VelkorView::menuLayerUpdated);
+        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stkWdgt_backupRestore"));
+        page->update(1);
+        QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(previous.takeLast().at(0).toBool(), true);
+        QCOMPARE(next.takeLast().at(0).toBool(), true);
+        page->nextStep();
+        page->previousStep();
+        QCOMPARE(ints(layer), QList<int>({2, 0}));
+        page->update(2);
+        QCOMPARE(next.takeLast().at(0).toBool(), false);
+        layer.clear();
+        page->nextStep();
+        QCOMPARE(layer.count(), 0);
+        page->update(3);
+        QCOMPARE(stack->currentIndex(), 2);
+        QCOMPARE(next.count(), 0);
+    }
+
+    void presetSelectionUsesTheFirstOfEqualNames()
+    {
+        page->addPreset(preset(QStringLiteral("Goblin 700"), {{1, 1}}, QStringLiteral("first")));
+        page->addPreset(preset(QStringLiteral("Goblin 700"), {{2, 2}}, QStringLiteral("second")));
+        page->addPreset(preset(QStringLiteral("Logo 600"), {{3, 3}}, QStringLiteral("third")));
+        auto *combo = page->findChild<QComboBox *>(QStringLiteral("cb_heliPresets"));
+        QCOMPARE(combo->count(), 3);
+        combo->setCurrentIndex(2);
+        QCOMPARE(label("txt_heliPreset")->text(), QStringLiteral("third"));
+        combo->setCurrentIndex(1);
+        QCOMPARE(label("txt_heliPreset")->text(), QStringLiteral("first"));
+
+        QSignalSpy loading(page, &VelkorBackupView::showLoadingScreen);
+        button("pb_loadPreset")->click();
+        QCOMPARE(ints(loading), QList<int>({1}));
+        QTRY_VERIFY(!page->isWriting());
+        QCOMPARE(line->requests().first().payload(), TestDeviceProtocol::writePayload(1, 1));
+    }
+
+    void presetWrittenAndConfirmed()
+    {
+        QMap<quint16, qint32> values;
+        for (quint16 id = 1; id <= 58; ++id)
+            values.insert(id, id * 3);
+        page->addPreset(preset(QStringLiteral("Goblin 700"), values));
+        QSignalSpy loading(page, &VelkorBackupView::showLoadingScreen);
+        QSignalSpy confirmed(page, &VelkorBackupView::loadingValueChanged);
+        QSignalSpy overview(page, &VelkorView::backToOverview);
+        button("pb_loadPreset")->click();
+        QCOMPARE(ints(loading), QList<int>({58}));
+        QCOMPARE(overview.count(), 1);
+        QVERIFY(!button("pb_loadPreset")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(button("pb_loadPreset")->isEnabled(), 20000);
+        QCOMPARE(confirmed.count(), 59);
+        QCOMPARE(confirmed.at(56).at(0).toInt(), 57);
+        QCOMPARE(confirmed.at(57).at(0).toInt(), 58);
+        QCOMPARE(confirmed.at(58).at(0).toInt(), 58);
+        QVERIFY(!page->isWriting());
+        QVERIFY(page->messages.isEmpty());
+        QCOMPARE(device->parameterImage()->entry(58).value(false), 174);
+    }
+
+    void onlyIdsOfTheMapCount()
+    {
+        setSilent({1, 2});
+        page->addPreset(preset(QStringLiteral("p"), {{1, 1}, {2, 2}}));
+        QSignalSpy confirmed(page, &VelkorBackupView::loadingValueChanged);
+        button("pb_loadPreset")->click();
+        page->valueChanged(30, 1);
+        page->valueChanged(30, 1);
+        page->valueChanged(VelkorBackupView::ResetAckId, VelkorBackupView::ResetAckValue);
+        QCOMPARE(confirmed.count(), 0);
+        page->valueChanged(1, 1);
+        page->valueChanged(1, 1); // a repeated report is one confirmation
+        QCOMPARE(ints(confirmed), QList<int>({1}));
+        QVERIFY(page->isWriting());
+        page->valueChanged(2, 2);
+        QVERIFY(!page->isWriting());
+    }
+
+    void valuesCheckedAgainstTheImage()
+    {
+        page->addPreset(preset(QStringLiteral("p"),
+                               {{1, 5}, {2, 1001}, {200, -101}, {200 + 1, 5}, {999, 1}}));
+        QSignalSpy loading(page, &VelkorBackupView::showLoadingScreen);
+        button("pb_loadPreset")->click();
+        QCOMPARE(page->messages.size(), 1);
+        QCOMPARE(page->messages.at(0).icon, QMessageBox::Warning);
+        QVERIFY(page->messages.at(0).text.startsWith(QStringLiteral("4 of 5 settings were not written")));
+        QCOMPARE(ints(loading), QList<int>({1}));
+        QTRY_VERIFY(!page->isWriting());
+        QCOMPARE(writeRequests(), 1);
+        QCOMPARE(device->parameterImage()->entry(2).value(true), 0);
+    }
+
+    void nothingWrittenWhenAllAreSkipped()
+    {
+        page->addPreset(preset(QStringLiteral("p"), {{999, 1}, {1, -1}}));
+        QSignalSpy loading(page, &VelkorBackupView::showLoadingScreen);
+        QSignalSpy overview(page, &VelkorView::backToOverview);
+        button("pb_loadPreset")->click();
+        QCOMPARE(page->messages.size(), 1);
+        QVERIFY(page->messages.at(0).text.startsWith(QStringLiteral("2 of 2")));
+        QCOMPARE(loading.count(), 0);
+        QCOMPARE(overview.count(), 0);
+        QVERIFY(!page->isWriting());
+        QVERIFY(button("pb_loadPreset")->isEnabled());
+        QVERIFY(!line->waitForRequests(1, 200));
+    }
+
+    void timeOutEndsTheWrite()
+    {
+        setSilent({2});
+        page->setWriteTimeout(500);
+        page->addPreset(preset(QStringLiteral("p"), {{1, 1}, {2, 2}}));
+        QSignalSpy confirmed(page, &VelkorBackupView::loadingValueChanged);
+        button("pb_loadPreset")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->messages.isEmpty(), 5000);
+        QVERIFY(!page->isWriting());
+        QVERIFY(button("pb_loadPreset")->isEnabled());
+        QCOMPARE(page->messages.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(page->messages.at(0).title, QStringLiteral("Writing settings failed"));
+        QVERIFY(page->messages.at(0).text.contains(QStringLiteral("1 of 2")));
+        QCOMPARE(ints(confirmed), QList<int>({1}));
+    }
+
+    void failedRequestEndsTheWrite()
+    {
+        setSilent({1});
+        page->setWriteTimeout(60000);
+        page->addPreset(preset(QStringLiteral("p"), {{1, 1}}));
+        button("pb_loadPreset")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->messages.isEmpty(), 5000);
+        QVERIFY(!page->isWriting());
+        QVERIFY(button("pb_loadPreset")->isEnabled());
+        QVERIFY(page->messages.at(0).text.contains(QStringLiteral("0 of 1")));
+    }
+
+    void twoPressFactoryReset()
+    {
+        QSignalSpy overview(page, &VelkorView::backToOverview);
+        button("pb_resetDevice")->click();
+        QCOMPARE(button("pb_resetDevice")->text(), QStringLiteral("Yes, reset now!"));
+        QVERIFY(!label("lbl_reallyReset")->isHidden());
+        QVERIFY(page->isResetArmed());
+        QCOMPARE(overview.count(), 0);
+        QVERIFY(!line->waitForRequests(1, 100));
+
+        button("pb_resetDevice")->click();
+        QCOMPARE(overview.count(), 1);
+        QCOMPARE(button("pb_resetDevice")->text(), QStringLiteral("Reset"));
+        QVERIFY(label("lbl_reallyReset")->isHidden());
+        QVERIFY(!page->isResetArmed());
+        QVERIFY(page->isResetPending());
+        QVERIFY(line->waitForRequests(1, 3000));
+        QCOMPARE(int(line->requests().first().command()), int(TestDeviceProtocol::CommandFactoryReset));
+        QCOMPARE(line->requests().first().payload(), TestDeviceProtocol::factoryResetGuard());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isResetPending(), 5000);
+    }
+
+    void acknowledgementDoesNotDisarm()
+    {
+        button("pb_resetDevice")->click();
+        page->valueChanged(VelkorBackupView::ResetAckId, VelkorBackupView::ResetAckValue);
+        QVERIFY(page->isResetArmed());
+        QVERIFY(!page->isResetPending());
+        QCOMPARE(button("pb_resetDevice")->text(), QStringLiteral("Yes, reset now!"));
+    }
+
+    void restorePointOfAnotherDeviceWarns_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("own") << "00112233445566778899AABB" << "5.8.1" << false;
+        QTest::newRow("other device") << "FF112233445566778899AABB" << "5.8.1" << true;
+        QTest::newRow("other firmware") << "00112233445566778899AABB" << "5.7.0" << true;
+    }
+
+    void restorePointOfAnotherDeviceWarns()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, firmware);
+        QFETCH(bool, foreign);
+        RestorePoint point(RestorePoint::Tarvo_FBL, serial, firmware);
+        point.addEntry(1, 3);
+        point.addEntry(2, 4);
+        page->answer = QMessageBox::No;
+        QSignalSpy loading(page, &VelkorBackupView::showLoadingScreen);
+        auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
+        emit panel->loadRestorePointClicked(point);
+        QCOMPARE(page->messages.size(), 1);
+        const BackupPage::Message message = page->messages.at(0);
+        QCOMPARE(message.title, QStringLiteral("Load RestorePoint data"));
+        QVERIFY(message.text.startsWith(QStringLiteral("Are you sure you want to load 2 settings from this RestorePoint?")));
+        QCOMPARE(message.icon, foreign ? QMessageBox::Critical : QMessageBox::Question);
+        QCOMPARE(message.text.contains(QStringLiteral("Warning: The settings are from a different firmware version or even another device!")), foreign);
+        QCOMPARE(loading.count(), 0);
+
+        page->answer = QMessageBox::Yes;
+        emit panel->loadRestorePointClicked(point);
+        QCOMPARE(ints(loading), QList<int>({2}));
+        QVERIFY(!panel->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isEnabled(), 5000);
+        QCOMPARE(device->parameterImage()->entry(2).value(false), 4);
+    }
+
+    void invalidRestorePointIsIgnored()
+    {
+        auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
+        emit panel->loadRestorePointClicked(RestorePoint());
+        QVERIFY(page->messages.isEmpty());
+        QVERIFY(!page->isWriting());
+    }
+
+    void createRestorePointWritesAFile()
+    {
+        QTemporaryDir dir;
+        emit device->storagePathChanged(dir.path());
+        QCOMPARE(page->storagePath(), dir.path());
+        device->setValue(5, 77);
+        auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
+        emit panel->createRestorePointClicked();
+        QVERIFY(page->messages.isEmpty());
+        const QList<RestorePoint> points = RestorePoint::loadAll(dir.path());
+        QCOMPARE(points.size(), 1);
+        const RestorePoint point = points.first();
+        QCOMPARE(point.deviceName(), QStringLiteral("Goblin"));
+        QVERIFY(point.description().startsWith(QStringLiteral("Test Device Restore Point\nGoblin\nSerial Nr.: 00112233445566778899AABB\nFirmware: 5.8.1\nDate: ")));
+        QCOMPARE(point.entries()->value(5), 77);
+
+        page->answer = QMessageBox::Yes;
+        RestorePoint doomed = point;
+        emit panel->deleteRestorePointClicked(doomed);
+        QVERIFY(RestorePoint::loadAll(dir.path()).isEmpty());
+    }
+
+    void createRestorePointFailureIsReported()
+    {
+        QTemporaryDir dir;
+        const QString notADirectory = dir.filePath(QStringLiteral("file"));
+        QFile file(notADirectory);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        page->changeStoragePath(notADirectory);
+        auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
+        emit panel->createRestorePointClicked();
+        QCOMPARE(page->messages.size(), 1);
+        QCOMPARE(page->messages.at(0).icon, QMessageBox::Critical);
+        QCOMPARE(page->messages.at(0).title, QStringLiteral("Creating RestorePoint failed"));
+        QCOMPARE(page->messages.at(0).text, QStringLiteral("Make sure the VelkorM app has write privileges!"));
+    }
+};
+
+VELKOR_TEST_MAIN(TestVelkorBackupView)
+#include "tst_velkorbackupview.moc"
