@@ -248,6 +248,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
     }
 
+    void oversizedAnswer()
+    {
+        std::atomic<int> count{0};
+        m_device->setHandler([&count](const SYSPacket &request) {
+            // Only the first answer floods the line.
+            return count++ == 0 ? QByteArray(TQSerialPort::max_answerSize + 5000, '\x11') + answerTo(request)
+                                : answerTo(request);
+        });
+        Requester requester(m_port.data());
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QVERIFY(requester.largest <= TQSerialPort::max_answerSize);
+        QVERIFY(requester.answers.isEmpty());
+        // What is left of the flood is discarded by the next attempts.
+        requester.request(Probe, 3, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+    }
+
     void tricklingLineHitsTheDeadline()
     {
         // Never silent for a read's time-out, never near the size cap.
@@ -370,15 +388,20 @@ private slots:
 
     void requesterGoneWhileInFlight()
     {
-        m_device->setPieces(3, 20);
+        m_device->setPieces(3, 40);
         QSignalSpy answers(m_port.data(), &TQSerialPort::dataReceived);
         QSignalSpy failures(m_port.data(), &TQSerialPort::failure);
         {
             Requester requester(m_port.data());
-            requester.validateDelayMs = 30;
+            requester.validateDelayMs = 40;
             requester.request(ReadParameter, 2, TimeoutMs);
             requester.request(ReadParameter, 2, TimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(requester.validations.load() > 0, WaitMs);
+            // Gone while its validator runs on the first piece of three.
+            QElapsedTimer clock;
+            clock.start();
+            while (requester.validations.load() == 0 && clock.elapsed() < WaitMs)
+                QThread::msleep(1);
+            QCOMPARE(requester.validations.load(), 1);
         }
         // Neither its entries nor its validator are touched again.
         QTest::qWait(300);
