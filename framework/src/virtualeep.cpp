@@ -171,6 +171,34 @@ bool VirtualEEP::value(quint16 id, int &value) const
     return true;
 }
 
+void VirtualEEP::setAddress(quint16 id, quint16 address)
+{
+    auto it = m_entries.find(id);
+    if (it != m_entries.end())
+        it->setAddress(address);
+}
+
+bool VirtualEEP::address(quint16 id, quint16 &address) const
+{
+    const auto it = m_entries.constFind(id);
+    if (it == m_entries.constEnd())
+        return false;
+    address = it->address();
+    return true;
+}
+
+bool VirtualEEP::idForAddress(quint16 address, quint16 &id) const
+{
+    bool found = false;
+    for (auto it = m_entries.constBegin(); it != m_entries.constEnd(); ++it) {
+        if (it->address() == address && (!found || it.key() < id)) {
+            id = it.key();
+            found = true;
+        }
+    }
+    return found;
+}
+
 EEPEntry VirtualEEP::entry(quint16 id) const
 {
     return m_entries.value(id);

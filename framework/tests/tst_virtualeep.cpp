@@ -93,6 +93,35 @@ private slots:
         QCOMPARE(held.value(), 4);
     }
 
+    void addresses()
+    {
+        VirtualEEP eep;
+        eep.setAddress(1, 0x40); // unknown: nothing happens
+        quint16 address = 7;
+        quint16 id = 7;
+        QVERIFY(!eep.address(1, address));
+        QVERIFY(!eep.idForAddress(0x40, id));
+        QCOMPARE(address, quint16(7));
+        QCOMPARE(id, quint16(7));
+        for (quint16 i : {30, 10, 20})
+            eep.define(i, 0, 1, 0);
+        QVERIFY(eep.address(10, address));
+        QCOMPARE(address, quint16(0));
+        eep.setAddress(30, 0x40);
+        eep.setAddress(20, 0x40);
+        eep.setAddress(10, 0x42);
+        QVERIFY(eep.address(30, address));
+        QCOMPARE(address, quint16(0x40));
+        QVERIFY(eep.idForAddress(0x40, id));
+        QCOMPARE(id, quint16(20));
+        QVERIFY(eep.idForAddress(0x42, id));
+        QCOMPARE(id, quint16(10));
+        QVERIFY(!eep.idForAddress(0x44, id));
+        eep.define(20, -1, 1, 0); // a new range keeps the address
+        QVERIFY(eep.address(20, address));
+        QCOMPARE(address, quint16(0x40));
+    }
+
     void accepts_data()
     {
         QTest::addColumn<int>("value");

@@ -65,6 +65,14 @@ public:
     void commit(quint16 id);
     bool value(quint16 id, int &value) const;
 
+    // Memory addresses, for families that address parameters that way:
+    // setAddress acts on known ids only; address and idForAddress answer
+    // false when nothing matches. Several entries with one address give the
+    // lowest id.
+    void setAddress(quint16 id, quint16 address);
+    bool address(quint16 id, quint16 &address) const;
+    bool idForAddress(quint16 address, quint16 &id) const;
+
     // The entry of id; a null handle for an unknown id.
     EEPEntry entry(quint16 id) const;
     QList<quint16> ids() const;
