@@ -53,8 +53,10 @@ VelkorDevice::~VelkorDevice()
     if (m_state == Connected) {
         m_state = Ejected;
         emit stateChanged(Ejected, this);
-        if (m_lockCount == 0)
-            baseDisconnect();
+        // Nobody can unlock a device that is gone: its port goes back now,
+        // or it would stay claimed for the rest of the run.
+        m_lockCount = 0;
+        baseDisconnect();
     } else if (isDemo()) {
         emit stateChanged(Disconnected, this);
     }

@@ -219,6 +219,16 @@ private slots:
         QCOMPARE(orchestrator->releaseCount(), 1);
     }
 
+    void destroyedWhileLockedReleasesThePort()
+    {
+        TestDevice *device = plugin->createDevice(port);
+        QVERIFY(device);
+        QVERIFY(device->lock());
+        delete device;
+        QCOMPARE(orchestrator->owner(port), nullptr);
+        QCOMPARE(orchestrator->releaseCount(), 1);
+    }
+
     void pluginTakesItsDevicesAlong()
     {
         QPointer<TestDevice> device = plugin->createDevice(port);
@@ -423,9 +433,10 @@ private slots:
 
     void destroyedDeviceWithdrawsItsRequests()
     {
-        // The line stays silent, so every write is still queued or in
-        // flight when the device goes.
-        bench->silence();
+        // The answers come late, so writes are still queued or in flight
+        // when the device goes, and the port would hand their answers to a
+        // freed validator and freed requests.
+        line->setAnswerDelay(100);
         TestDevice *device = plugin->createDevice(port);
         QVERIFY(device);
         for (quint16 id = 1; id <= 20; ++id) {
@@ -434,9 +445,10 @@ private slots:
         }
         QVERIFY(line->waitForRequests(1, 3000));
         delete device;
+        QTest::qWait(400);
 
         // The port serves the next device of the plugin as if nothing was.
-        bench->answerWrites();
+        line->setAnswerDelay(0);
         TestDevice *next = plugin->createDevice(port);
         QVERIFY(next);
         next->define(7, 0, 100, 0);
