@@ -25,7 +25,7 @@ class TQCOM_EXPORT PelUpdate
 {
 public:
     // Text files beyond this size are not update files and are not read.
-    static const qint64 max_fileSize = 16 * 1024 * 1024;
+    static constexpr qint64 max_fileSize = 16 * 1024 * 1024;
 
     PelUpdate();
     PelUpdate(const PelUpdate &other);

@@ -40,7 +40,7 @@ public:
     static int default_echoTimeout;
     // Whatever the line sends, one attempt collects no more than this many
     // bytes; a chatty line or a wrong baud rate ends the attempt instead.
-    static const int max_answerSize = 64 * 1024;
+    static constexpr int max_answerSize = 64 * 1024;
 
     TQSerialPort(PortType type, int echoTimeout, QObject *parent);
     ~TQSerialPort() override;

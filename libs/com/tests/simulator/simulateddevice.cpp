@@ -80,6 +80,16 @@ public:
     bool openPty();
     void closePty();
     void wake();
+    // Applies a setting under the lock and lets the thread see it at once.
+    template <typename Change>
+    void change(Change &&apply)
+    {
+        {
+            std::lock_guard<std::mutex> locker(lock);
+            apply();
+        }
+        wake();
+    }
     void schedule(const QByteArray &bytes, qint64 notBeforeNs);
     void run();
     void readLine();
@@ -336,51 +346,83 @@ QString SimulatedDevice::portName() const
     return d->link;
 }
 
-#define SIMULATOR_SETTER(body)                        \
-    {                                                 \
-        std::lock_guard<std::mutex> locker(d->lock); \
-        body;                                         \
-    }                                                 \
-    d->wake();
+void SimulatedDevice::setHandler(Handler handler)
+{
+    d->change([&] { d->handler = std::move(handler); });
+}
 
-void SimulatedDevice::setHandler(Handler handler) { SIMULATOR_SETTER(d->handler = std::move(handler)) }
-void SimulatedDevice::setRawHandler(RawHandler handler) { SIMULATOR_SETTER(d->rawHandler = std::move(handler)) }
-void SimulatedDevice::setEcho(bool on) { SIMULATOR_SETTER(d->echo = on) }
-void SimulatedDevice::setCorruptEcho(bool on) { SIMULATOR_SETTER(d->corruptEcho = on) }
-void SimulatedDevice::setAnswerDelay(int milliseconds) { SIMULATOR_SETTER(d->answerDelayMs = std::max(0, milliseconds)) }
+void SimulatedDevice::setRawHandler(RawHandler handler)
+{
+    d->change([&] { d->rawHandler = std::move(handler); });
+}
+
+void SimulatedDevice::setEcho(bool on)
+{
+    d->change([&] { d->echo = on; });
+}
+
+void SimulatedDevice::setCorruptEcho(bool on)
+{
+    d->change([&] { d->corruptEcho = on; });
+}
+
+void SimulatedDevice::setAnswerDelay(int milliseconds)
+{
+    d->change([&] { d->answerDelayMs = std::max(0, milliseconds); });
+}
+
 void SimulatedDevice::setPieces(int count, int gapMilliseconds)
 {
-    SIMULATOR_SETTER(d->pieces = std::max(1, count); d->pieceGapMs = std::max(0, gapMilliseconds))
+    d->change([&] {
+        d->pieces = std::max(1, count);
+        d->pieceGapMs = std::max(0, gapMilliseconds);
+    });
 }
-void SimulatedDevice::setStrayBytes(const QByteArray &bytes) { SIMULATOR_SETTER(d->stray = bytes) }
-void SimulatedDevice::setBaudRate(int baud) { SIMULATOR_SETTER(d->byteNs = byteTimeUs(baud) * 1000) }
+
+void SimulatedDevice::setStrayBytes(const QByteArray &bytes)
+{
+    d->change([&] { d->stray = bytes; });
+}
+
+void SimulatedDevice::setBaudRate(int baud)
+{
+    d->change([&] { d->byteNs = byteTimeUs(baud) * 1000; });
+}
+
 void SimulatedDevice::setEndlessStream(bool on, int blockSize, int intervalMs)
 {
-    SIMULATOR_SETTER(d->endless = on; d->streamBlock = QByteArray(std::max(1, blockSize), StreamByte);
-                     d->streamIntervalNs = qint64(std::max(1, intervalMs)) * 1000000; if (!on) d->streaming = false)
+    d->change([&] {
+        d->endless = on;
+        d->streamBlock = QByteArray(std::max(1, blockSize), StreamByte);
+        d->streamIntervalNs = qint64(std::max(1, intervalMs)) * 1000000;
+        if (!on)
+            d->streaming = false;
+    });
 }
-void SimulatedDevice::setHangUpOnRequest(bool on) { SIMULATOR_SETTER(d->hangUpOnRequest = on) }
+
+void SimulatedDevice::setHangUpOnRequest(bool on)
+{
+    d->change([&] { d->hangUpOnRequest = on; });
+}
 
 void SimulatedDevice::send(const QByteArray &bytes)
 {
-    SIMULATOR_SETTER(d->schedule(bytes, nowNs()))
+    d->change([&] { d->schedule(bytes, nowNs()); });
 }
 
 void SimulatedDevice::hangUp()
 {
-    SIMULATOR_SETTER(d->closePty())
+    d->change([&] { d->closePty(); });
 }
 
 bool SimulatedDevice::reopen()
 {
-    bool opened;
-    {
-        std::lock_guard<std::mutex> locker(d->lock);
+    bool opened = false;
+    d->change([&] {
         d->closePty();
         d->pending.clear();
         opened = d->openPty();
-    }
-    d->wake();
+    });
     return opened;
 }
 
