@@ -252,12 +252,18 @@ private slots:
 
     void timeOutEndsTheWrite()
     {
+        // The port would report the unanswered write only after a long
+        // while; the page gives up first.
         setSilent({2});
-        page->setWriteTimeout(500);
+        const int timeout = TQSerialCueEntry::default_timeout;
+        TQSerialCueEntry::default_timeout = 2500;
+        page->setWriteTimeout(700);
         page->addPreset(preset(QStringLiteral("p"), {{1, 1}, {2, 2}}));
         QSignalSpy confirmed(page, &VelkorBackupView::loadingValueChanged);
         button("pb_loadPreset")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->messages.isEmpty(), 5000);
+        TQSerialCueEntry::default_timeout = timeout;
+        QTRY_VERIFY_WITH_TIMEOUT(!page->messages.isEmpty(), 8000);
+        QVERIFY(page->messages.at(0).text.contains(QStringLiteral("values in time")));
         QVERIFY(!page->isWriting());
         QVERIFY(button("pb_loadPreset")->isEnabled());
         QCOMPARE(page->messages.at(0).icon, QMessageBox::Warning);
@@ -276,6 +282,7 @@ private slots:
         QVERIFY(!page->isWriting());
         QVERIFY(button("pb_loadPreset")->isEnabled());
         QVERIFY(page->messages.at(0).text.contains(QStringLiteral("0 of 1")));
+        QVERIFY(page->messages.at(0).text.contains(QStringLiteral("before the transfer failed")));
     }
 
     void twoPressFactoryReset()
