@@ -27,8 +27,8 @@ class VelkorBackupView;
 // device's parameter image first (unknown ids and values out of range are
 // skipped, and the user is told how many); then only the ids of the map
 // being written count as confirmations. A write that is not confirmed in
-// time, or whose request fails (the device's writeFailed), ends with a
-// warning and the page is enabled again.
+// time, or whose request fails (the device's writeFailed, which the page
+// connects itself), ends with a warning and the page is enabled again.
 //
 // The factory reset takes two presses; the second sends the reset and waits
 // in a "reset pending" state for the device's acknowledgement
@@ -58,6 +58,8 @@ public:
     bool isWriting() const;
     void setWriteTimeout(int msec);
     int writeTimeout() const;
+
+    using VelkorView::update;
 
 signals:
     void loadingValueChanged(int value);
