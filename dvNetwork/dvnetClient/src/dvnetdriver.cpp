@@ -28,17 +28,25 @@ QString DVNetDriver::descriptor()
     return QString();
 }
 
+namespace {
+
+QString versionText(int major, int minor, int patch, const QString &descriptor)
+{
+    QString text = QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
+    if (!descriptor.isEmpty())
+        text += QLatin1String(" (") + descriptor + QLatin1Char(')');
+    return text;
+}
+
+} // namespace
+
 QString DVNetDriver::versionString()
 {
     int major = 0;
     int minor = 0;
     int patch = 0;
     version(major, minor, patch);
-    QString text = QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
-    const QString desc = descriptor();
-    if (!desc.isEmpty())
-        text += QLatin1String(" (") + desc + QLatin1Char(')');
-    return text;
+    return versionText(major, minor, patch, descriptor());
 }
 
 bool DVNetDriver::isOpen() const
@@ -59,11 +67,7 @@ QString DVNetDriver::serverVersionString()
     int minor = 0;
     int patch = 0;
     serverVersion(major, minor, patch);
-    QString text = QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
-    const QString desc = serverDescriptor();
-    if (!desc.isEmpty())
-        text += QLatin1String(" (") + desc + QLatin1Char(')');
-    return text;
+    return versionText(major, minor, patch, serverDescriptor());
 }
 
 QString DVNetDriver::serverDescriptor()

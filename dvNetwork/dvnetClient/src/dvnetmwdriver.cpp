@@ -821,38 +821,38 @@ bool DVNetMWDriver::getData(const DVNetDataDescriptor &entry, dvn::DeviceType de
                        data);
 }
 
-unsigned int DVNetMWDriver::externalProgrammingStart(const QString &devUid)
+bool DVNetMWDriver::programmingExchange(const QJsonObject &request, QJsonObject &reply)
 {
     QPointer<DVNetMWDriver> self(this);
     clearLastError();
     if (!ensureConnected())
-        return 0;
+        return false;
+    if (jsonExchange(request, reply))
+        return true;
+    // These commands report every failed exchange under one number.
+    if (self)
+        setLastError(DVNetError(tr("jsonExchange failed"), QString(), DVNetError::CommandError, notConnectedNumber));
+    return false;
+}
+
+unsigned int DVNetMWDriver::externalProgrammingStart(const QString &devUid)
+{
     QJsonObject reply;
-    if (!jsonExchange(
+    if (!programmingExchange(
             {{QStringLiteral("command"), QStringLiteral("externalProgrammingStart")}, {QStringLiteral("devUid"), devUid}},
-            reply)) {
-        if (self)
-            setLastError(DVNetError(tr("jsonExchange failed"), QString(), DVNetError::CommandError, notConnectedNumber));
+            reply))
         return 0;
-    }
     return static_cast<unsigned int>(JsonReader(reply).integer("entryId"));
 }
 
 bool DVNetMWDriver::externalProgrammingFinish(unsigned int entryId, const QString &devUid, unsigned int dataId)
 {
-    QPointer<DVNetMWDriver> self(this);
-    clearLastError();
-    if (!ensureConnected())
-        return false;
     QJsonObject reply;
-    if (!jsonExchange({{QStringLiteral("command"), QStringLiteral("externalProgrammingFinish")},
-                       {QStringLiteral("entryId"), qint64(entryId)},
-                       {QStringLiteral("devUid"), devUid},
-                       {QStringLiteral("dataId"), qint64(dataId)}},
-                      reply)) {
-        if (self)
-            setLastError(DVNetError(tr("jsonExchange failed"), QString(), DVNetError::CommandError, notConnectedNumber));
+    if (!programmingExchange({{QStringLiteral("command"), QStringLiteral("externalProgrammingFinish")},
+                              {QStringLiteral("entryId"), qint64(entryId)},
+                              {QStringLiteral("devUid"), devUid},
+                              {QStringLiteral("dataId"), qint64(dataId)}},
+                             reply))
         return false;
-    }
     return JsonReader(reply).boolean("result");
 }

@@ -12,8 +12,9 @@
 
 namespace ServiceFixture {
 
-// Short limits keep the fault tests quick; nothing on loopback needs more.
-constexpr int testTimeout = 3000;
+// Long enough for a TLS handshake on a loaded machine under the sanitizers;
+// only the tests of held replies wait for it, and they set shorter ones.
+constexpr int testTimeout = 15000;
 
 inline bool startService(DVNetStandIn &service)
 {

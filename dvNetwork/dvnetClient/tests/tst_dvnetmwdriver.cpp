@@ -3,6 +3,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <velkortest.h>
@@ -175,7 +177,8 @@ private slots:
         m_service.setFault(fault);
         m_service.setOversizedBodySize(256 * 1024);
         DVNetMWDriver driver;
-        driver.setTimeout(300);
+        // Only the held reply is meant to run into the time-out.
+        driver.setTimeout(fault == DVNetStandIn::HoldReply ? 300 : testTimeout);
         driver.setMaximumReplySize(64 * 1024);
         QVERIFY(!driver.open(DVNetClient::serviceHost(), -1, QString()));
         QVERIFY(!driver.isOpen());
@@ -224,6 +227,23 @@ private slots:
         driver.setTimeout(testTimeout);
         QVERIFY(!driver.open(host, -1, QString()));
         QCOMPARE(driver.lastError().message(), QStringLiteral("SSL Error"));
+    }
+
+    void plainTextServerIsAnSslError()
+    {
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        connect(&plain, &QTcpServer::newConnection, &plain, [&plain] {
+            while (QTcpSocket *socket = plain.nextPendingConnection()) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+                socket->disconnectFromHost();
+            }
+        });
+        DVNetMWDriver driver;
+        driver.setTimeout(testTimeout);
+        QVERIFY(!driver.open(QStringLiteral("127.0.0.1"), plain.serverPort(), QString()));
+        QCOMPARE(driver.lastError().message(), QStringLiteral("SSL Error"));
+        QCOMPARE(driver.lastError().type(), DVNetError::ConnectionError);
     }
 
     void closeResets()

@@ -95,6 +95,7 @@ private:
     bool ensureConnected();
     bool commandWithBoolResult(const QJsonObject &request, QJsonObject *reply = nullptr);
     int commandWithCodeResult(const QJsonObject &request, bool *ok);
+    bool programmingExchange(const QJsonObject &request, QJsonObject &reply);
     void releaseManager();
 
     QScopedPointer<DVNetMWDriverPrivate> d;

@@ -247,15 +247,22 @@ void DVNetStandIn::configureClientSettings() const
 
 void DVNetStandIn::setFault(Fault fault, const QString &command)
 {
+    const bool otherCertificate = faultFor(QString()) == OtherCertificate;
     if (fault == NoFault)
         m_faults.remove(command);
     else
         m_faults.insert(command, fault);
+    // Connections kept open carry the certificate of their handshake.
+    if (otherCertificate != (faultFor(QString()) == OtherCertificate))
+        closeIdleConnections();
 }
 
 void DVNetStandIn::clearFaults()
 {
+    const bool otherCertificate = faultFor(QString()) == OtherCertificate;
     m_faults.clear();
+    if (otherCertificate)
+        closeIdleConnections();
 }
 
 void DVNetStandIn::setOversizedBodySize(qint64 bytes)
@@ -270,18 +277,21 @@ qint64 DVNetStandIn::oversizedBodySize() const
 
 void DVNetStandIn::releaseHeld()
 {
+    for (auto it = m_faults.begin(); it != m_faults.end();) {
+        if (it.value() == HoldReply)
+            it = m_faults.erase(it);
+        else
+            ++it;
+    }
     const auto held = m_held;
     m_held.clear();
     for (const auto &entry : held) {
         if (m_buffers.contains(entry.first))
             send(entry.first, entry.second);
     }
-    m_faults.remove(QString());
-    for (auto it = m_faults.begin(); it != m_faults.end();) {
-        if (it.value() == HoldReply)
-            it = m_faults.erase(it);
-        else
-            ++it;
+    for (const auto &entry : held) {
+        while (processRequest(entry.first)) {
+        }
     }
 }
 
@@ -411,14 +421,22 @@ void DVNetStandIn::onReadyRead(QSslSocket *socket)
     auto it = m_buffers.find(socket);
     if (it == m_buffers.end())
         return;
-    QByteArray &buffer = it.value();
-    buffer += socket->readAll();
+    it.value() += socket->readAll();
+    while (processRequest(socket)) {
+    }
+}
 
+bool DVNetStandIn::processRequest(QSslSocket *socket)
+{
+    auto it = m_buffers.find(socket);
+    if (it == m_buffers.end() || isHeld(socket))
+        return false;
+    QByteArray &buffer = it.value();
     const int headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0) {
         if (buffer.size() > maximumHeaderSize)
             socket->abort();
-        return;
+        return false;
     }
     const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
     Request request;
@@ -443,16 +461,16 @@ void DVNetStandIn::onReadyRead(QSslSocket *socket)
             request.cookie = value;
     }
     if (contentLength < 0 || contentLength > maximumBodySize) {
-        Reply tooLarge;
-        tooLarge.status = 413;
-        tooLarge.reason = QByteArrayLiteral("Payload Too Large");
-        send(socket, tooLarge);
-        return;
+        Reply refusal = plainReply(413, "Payload Too Large", "text/plain", QByteArray());
+        refusal.close = true;
+        buffer.clear();
+        send(socket, refusal);
+        return false;
     }
     if (buffer.size() < headerEnd + 4 + contentLength)
-        return;
+        return false;
     request.body = buffer.mid(headerEnd + 4, int(contentLength));
-    buffer.clear();
+    buffer.remove(0, headerEnd + 4 + int(contentLength));
 
     request.jsonData = formValue(request.body, QByteArrayLiteral("jsonData"));
     request.json = QJsonDocument::fromJson(request.jsonData).object();
@@ -463,9 +481,28 @@ void DVNetStandIn::onReadyRead(QSslSocket *socket)
     const Reply reply = answer(request);
     if (faultFor(request.command) == HoldReply) {
         m_held << qMakePair(socket, reply);
-        return;
+        return false;
     }
     send(socket, reply);
+    return true;
+}
+
+bool DVNetStandIn::isHeld(QSslSocket *socket) const
+{
+    for (const auto &entry : m_held) {
+        if (entry.first == socket)
+            return true;
+    }
+    return false;
+}
+
+void DVNetStandIn::closeIdleConnections()
+{
+    const QList<QSslSocket *> sockets = m_buffers.keys();
+    for (QSslSocket *socket : sockets) {
+        if (!isHeld(socket))
+            socket->disconnectFromHost();
+    }
 }
 
 DVNetStandIn::Fault DVNetStandIn::faultFor(const QString &command) const
@@ -482,31 +519,26 @@ DVNetStandIn::Reply DVNetStandIn::jsonReply(const QJsonObject &object)
     return reply;
 }
 
+DVNetStandIn::Reply DVNetStandIn::plainReply(int status, const QByteArray &reason, const QByteArray &contentType,
+                                              const QByteArray &body)
+{
+    Reply reply;
+    reply.status = status;
+    reply.reason = reason;
+    reply.contentType = contentType;
+    reply.body = body;
+    return reply;
+}
+
 DVNetStandIn::Reply DVNetStandIn::answer(const Request &request)
 {
-    if (request.method != "POST" || request.path != "/1.1/") {
-        Reply notFound;
-        notFound.status = 404;
-        notFound.reason = QByteArrayLiteral("Not Found");
-        notFound.contentType = QByteArrayLiteral("text/plain");
-        notFound.body = QByteArrayLiteral("no such endpoint");
-        return notFound;
-    }
+    if (request.method != "POST" || request.path != "/1.1/")
+        return plainReply(404, "Not Found", "text/plain", "no such endpoint");
     switch (faultFor(request.command)) {
-    case Http500: {
-        Reply failure;
-        failure.status = 500;
-        failure.reason = QByteArrayLiteral("Internal Server Error");
-        failure.contentType = QByteArrayLiteral("text/plain");
-        failure.body = QByteArrayLiteral("internal error");
-        return failure;
-    }
-    case NotJson: {
-        Reply html;
-        html.contentType = QByteArrayLiteral("text/html");
-        html.body = QByteArrayLiteral("<html><body>Service temporarily unavailable</body></html>");
-        return html;
-    }
+    case Http500:
+        return plainReply(500, "Internal Server Error", "text/plain", "internal error");
+    case NotJson:
+        return plainReply(200, "OK", "text/html", "<html><body>Service temporarily unavailable</body></html>");
     case Refuse:
         return jsonReply(request.command == QLatin1String("open") ? QJsonObject{{"success", false}} : result(false));
     case OversizedBody: {
@@ -704,8 +736,9 @@ void DVNetStandIn::send(QSslSocket *socket, const Reply &reply)
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     if (!reply.setCookie.isEmpty())
         out += "Set-Cookie: " + reply.setCookie + "\r\n";
-    out += "Connection: close\r\n\r\n";
+    out += reply.close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     out += reply.body;
     socket->write(out);
-    socket->disconnectFromHost();
+    if (reply.close)
+        socket->disconnectFromHost();
 }

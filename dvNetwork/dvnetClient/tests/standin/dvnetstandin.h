@@ -7,8 +7,9 @@
 // "/1.1/" with the form field "jsonData" holding one JSON command; the
 // "open" handshake with its version; a session cookie set on "authenticate"
 // and required by the commands that need a signed-on user; and every account,
-// device and content command with the reply keys the client reads. Replies
-// are answered with "Connection: close", so each exchange makes its own TLS
+// device and content command with the reply keys the client reads.
+// Connections are kept alive like the real service's; switching the
+// certificate closes the idle ones, so the next exchange makes a new TLS
 // handshake.
 //
 // Use:
@@ -144,6 +145,10 @@ public:
     // TLS connections accepted (handshake begun), also those that never
     // carried a request.
     int connectionCount() const;
+    // Closes the kept-alive connections that wait for no reply, so the next
+    // request makes a new handshake (done by itself when the certificate
+    // changes).
+    void closeIdleConnections();
 
 signals:
     void requestReceived(const QString &command);
@@ -157,15 +162,22 @@ private:
         QByteArray contentType = QByteArrayLiteral("application/json");
         QByteArray body;
         QByteArray setCookie;
+        bool close = false;
     };
 
     void onIncomingConnection(qintptr descriptor);
     void onReadyRead(QSslSocket *socket);
+    // Handles one complete request from the socket's buffer; false when
+    // there is none or the connection waits for a held reply.
+    bool processRequest(QSslSocket *socket);
+    bool isHeld(QSslSocket *socket) const;
     Reply answer(const Request &request);
     Reply builtInAnswer(const Request &request, bool *signedOn);
     Fault faultFor(const QString &command) const;
     void send(QSslSocket *socket, const Reply &reply);
     static Reply jsonReply(const QJsonObject &object);
+    static Reply plainReply(int status, const QByteArray &reason, const QByteArray &contentType,
+                            const QByteArray &body);
 
     QTcpServer *m_server = nullptr;
     QString m_error;
