@@ -309,7 +309,8 @@ private slots:
         queuing.start();
         auto *empty = new TQSerialCueEntry(QByteArray(), -1, &requester, true, 1, TimeoutMs, false);
         port.addCue(empty);
-        QVERIFY2(queuing.elapsed() < 50, qPrintable(QString::number(queuing.elapsed())));
+        // Holding the lock through the open attempts would take 300 ms.
+        QVERIFY2(queuing.elapsed() < 150, qPrintable(QString::number(queuing.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 2, WaitMs);
         QCOMPARE(requester.failures.at(0).first, first);
         QCOMPARE(requester.failures.at(0).second, QStringLiteral("Not connected"));

@@ -20,7 +20,8 @@ class SimulatedDevicePrivate;
 // on the SYS line, collects the received bytes into SYS frames and asks
 // the handler for the answer to each valid frame.
 //
-// Use from a plugin test:
+// Link the test with the target TQComSimulator (it brings TQCom and this
+// header's directory). Use from a plugin test:
 //
 //     SimulatedDevice device;
 //     QVERIFY(device.isOpen());
