@@ -23,6 +23,18 @@ public:
     int calls = 0;
 };
 
+class FamilyPluginFactory : public VelkorPluginFactory
+{
+    Q_OBJECT
+    Q_INTERFACES(VelkorPluginFactory)
+public:
+    VelkorPlugin *create() override
+    {
+        static FamilyPlugin plugin(QStringLiteral("FAMILY"));
+        return &plugin;
+    }
+};
+
 } // namespace
 
 class TestVelkorPlugin : public QObject
@@ -41,6 +53,19 @@ private slots:
         QCOMPARE(translators.keys(), QStringList({QStringLiteral("family"), QStringLiteral("velkorplugin")}));
         for (QTranslator *translator : translators)
             QCOMPARE(translator->parent(), &plugin);
+    }
+
+    void factoryAnswersTheInterface()
+    {
+        FamilyPluginFactory factory;
+        QObject *object = &factory;
+        QVERIFY(object->qt_metacast(VelkorPluginFactory_iid));
+        QCOMPARE(qobject_cast<VelkorPluginFactory *>(object), &factory);
+        QCOMPARE(QByteArray(VelkorPluginFactory_iid),
+                 QByteArray("com.dorvane.velkor.VelkorPluginFactoryInterface"));
+        VelkorPlugin *plugin = factory.create();
+        QCOMPARE(factory.create(), plugin);
+        QCOMPARE(plugin->name(), QStringLiteral("FAMILY"));
     }
 
     void addTranslatorKeepsExisting()
