@@ -133,6 +133,22 @@ private slots:
         QCOMPARE(driver.lastError().message(), QStringLiteral("Client/Server version mismatch."));
     }
 
+    void handshakeFaultSwitches()
+    {
+        m_service.setFault(DVNetStandIn::OtherVersion, QStringLiteral("open"));
+        DVNetMWDriver driver;
+        QVERIFY(openDriver(driver));
+        QCOMPARE(driver.lastError().message(), QStringLiteral("Client/Server version mismatch."));
+        QCOMPARE(driver.serverVersionString(), QStringLiteral("1.2.9 (dorvane Network stand-in)"));
+
+        m_service.setFault(DVNetStandIn::Refuse, QStringLiteral("open"));
+        QVERIFY(!openDriver(driver));
+        QVERIFY(!driver.isOpen());
+        QCOMPARE(driver.lastError().message(), QStringLiteral("Operation did not accomplish successfully"));
+        // The close before the second open signed off on the first connection.
+        QCOMPARE(m_service.commands(), (QStringList{"open", "signOff", "open"}));
+    }
+
     void openRefused_data()
     {
         QTest::addColumn<QJsonObject>("reply");
