@@ -59,8 +59,8 @@ TestDevice::TestDevice(VelkorPlugin *plugin, TQSerialPort *port, const QString &
 {
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
     if (port) {
-        QObject::connect(port, &TQSerialPort::dataReceived, this, &TestDevice::answerReceived);
-        QObject::connect(port, &TQSerialPort::failure, this, &TestDevice::requestFailed);
+        connect(port, &TQSerialPort::dataReceived, this, &TestDevice::answerReceived);
+        connect(port, &TQSerialPort::failure, this, &TestDevice::requestFailed);
         setPortValidator(this);
     }
 }
