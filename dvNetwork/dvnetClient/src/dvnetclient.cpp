@@ -12,6 +12,8 @@
 #include <QSharedData>
 #include <QtDebug>
 
+#include <atomic>
+
 namespace {
 
 const QString middlewareDriverName = QStringLiteral("DVNMWDriver");
@@ -82,7 +84,9 @@ QHash<QString, DVNetDriverCreatorBase *> &creators()
     return *dictionary;
 }
 
-bool postRoutineRegistered = false;
+// Set while the shutdown routine is registered; connections may be made
+// from several threads.
+std::atomic<bool> postRoutineRegistered{false};
 
 // Runs while the application object is destroyed, before the toolkit's
 // objects go away: drivers (and their network objects) must not outlive it.
@@ -105,10 +109,11 @@ void shutdownRegistry()
 
 void ensureShutdownRoutine()
 {
-    if (postRoutineRegistered || !QCoreApplication::instance())
+    if (!QCoreApplication::instance())
         return;
-    qAddPostRoutine(shutdownRegistry);
-    postRoutineRegistered = true;
+    bool expected = false;
+    if (postRoutineRegistered.compare_exchange_strong(expected, true))
+        qAddPostRoutine(shutdownRegistry);
 }
 
 QList<QByteArray> parseDigests(const QString &text)

@@ -640,13 +640,13 @@ bool DVNetMWDriver::requestDeviceOwnership(int deviceTypeId, const QString &uid)
                                   {QStringLiteral("uid"), uid}});
 }
 
-// A refusal sets the command's own error only when the exchange itself went
-// through (the last error is still clear then).
-#define DVNET_REFUSED(message, number)                                                                                \
-    do {                                                                                                              \
-        if (!lastError().isValid())                                                                                  \
-            setLastError(DVNetError(message, QString(), DVNetError::CommandError, number));                           \
-    } while (false)
+void DVNetMWDriver::setRefusalError(const QString &message, int number)
+{
+    // Only a refusal by the service gets the command's own error: after a
+    // failed exchange the exchange's error stays.
+    if (!lastError().isValid())
+        setLastError(DVNetError(message, QString(), DVNetError::CommandError, number));
+}
 
 bool DVNetMWDriver::changeDeviceUser(const QString &uid, const QString &user)
 {
@@ -656,7 +656,7 @@ bool DVNetMWDriver::changeDeviceUser(const QString &uid, const QString &user)
                                {QStringLiteral("user"), user}}))
         return true;
     if (self)
-        DVNET_REFUSED(tr("Unknown user"), 13099);
+        setRefusalError(tr("Unknown user"), 13099);
     return false;
 }
 
@@ -667,7 +667,7 @@ bool DVNetMWDriver::createBetaTester(const QString &user)
             {{QStringLiteral("command"), QStringLiteral("addBetaTester")}, {QStringLiteral("user"), user}}))
         return true;
     if (self)
-        DVNET_REFUSED(tr("Already exists"), 13099);
+        setRefusalError(tr("Already exists"), 13099);
     return false;
 }
 
@@ -678,11 +678,9 @@ bool DVNetMWDriver::removeBetaTester(const QString &user)
             {{QStringLiteral("command"), QStringLiteral("removeBetaTester")}, {QStringLiteral("user"), user}}))
         return true;
     if (self)
-        DVNET_REFUSED(tr("Already removed"), 13099);
+        setRefusalError(tr("Already removed"), 13099);
     return false;
 }
-
-#undef DVNET_REFUSED
 
 bool DVNetMWDriver::getUserInformation(const QString &name, QString &status, QString &role)
 {
