@@ -1,0 +1,58 @@
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include <Velkor/velkorview.h>
+
+#include <QEvent>
+
+MainWindow::MainWindow()
+    : ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    setUpCommon({ui->comboBox, ui->scrollArea, ui->pb_home, ui->pb_previousStep, ui->pb_nextStep}, 700);
+    ui->frm_buttons->hide();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->pb_nextStep->setText(tr("Next"));
+        ui->pb_previousStep->setText(tr("Previous"));
+        ui->pb_home->setToolTip(tr("Home"));
+        ui->disconnect->setToolTip(tr("Disconnect"));
+    }
+    DeviceWindow::changeEvent(event);
+}
+
+bool MainWindow::homeClosesAtOverview() const
+{
+    return false;
+}
+
+void MainWindow::setStepControlsVisible(bool visible)
+{
+    ui->frm_buttons->setVisible(visible);
+}
+
+void MainWindow::hideForOverview()
+{
+    ui->pb_home->hide();
+    ui->frm_buttons->hide();
+}
+
+bool MainWindow::givesHelpFocus() const
+{
+    return false;
+}
+
+void MainWindow::followStepButtons(VelkorView *view)
+{
+    connect(view, &VelkorView::previousButtonVisible, ui->pb_previousStep, &QWidget::setVisible);
+    connect(view, &VelkorView::nextButtonVisible, ui->pb_nextStep, &QWidget::setVisible);
+}

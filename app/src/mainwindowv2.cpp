@@ -1,0 +1,53 @@
+#include "mainwindowv2.h"
+
+#include "ui_mainwindowv2.h"
+
+#include <QEvent>
+
+MainWindowV2::MainWindowV2()
+    : ui(new Ui::MainWindowV2)
+{
+    ui->setupUi(this);
+    setUpCommon({ui->comboBox, ui->scrollArea, ui->pb_home, ui->pb_previousStep, ui->pb_nextStep}, 800);
+    ui->pb_nextStep->hide();
+    ui->pb_previousStep->hide();
+}
+
+MainWindowV2::~MainWindowV2()
+{
+    delete ui;
+}
+
+void MainWindowV2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->pb_home->setToolTip(tr("Home"));
+    DeviceWindow::changeEvent(event);
+}
+
+bool MainWindowV2::homeClosesAtOverview() const
+{
+    return true;
+}
+
+void MainWindowV2::setStepControlsVisible(bool visible)
+{
+    ui->pb_previousStep->setVisible(visible);
+    ui->pb_nextStep->setVisible(visible);
+}
+
+void MainWindowV2::hideForOverview()
+{
+    setStepControlsVisible(false);
+}
+
+bool MainWindowV2::givesHelpFocus() const
+{
+    return true;
+}
+
+void MainWindowV2::followStepButtons(VelkorView *view)
+{
+    // Both arrows stay on every step; the page ignores a step past its ends.
+    Q_UNUSED(view)
+}

@@ -1,0 +1,276 @@
+#include "orchestrator.h"
+
+#include <TQCom/tqcomport.h>
+#include <Velkor/velkordevice.h>
+#include <Velkor/velkorplugin.h>
+
+#include <QSet>
+
+#include <algorithm>
+#include <QTimer>
+
+Orchestrator *Orchestrator::s_instance = nullptr;
+
+QStringList freePortNames(const QList<PortListEntry> &list)
+{
+    QStringList names;
+    for (const PortListEntry &entry : list) {
+        if (!entry.owner() && entry.port())
+            names.append(entry.port()->name());
+    }
+    return names;
+}
+
+Orchestrator::Orchestrator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Orchestrator::~Orchestrator()
+{
+    removePlugins();
+    m_ports.clear();
+    // Stop every worker before deleting any, so their requests in progress
+    // end in parallel.
+    const QList<TQSerialPort *> workers = m_workers.values();
+    m_workers.clear();
+    TQSerialPort::stopAll(workers);
+    qDeleteAll(workers);
+}
+
+Orchestrator *Orchestrator::instance()
+{
+    if (!s_instance)
+        s_instance = new Orchestrator;
+    return s_instance;
+}
+
+void Orchestrator::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void Orchestrator::addPlugin(VelkorPlugin *plugin)
+{
+    if (!plugin || m_plugins.contains(plugin))
+        return;
+    plugin->setOrchestrator(this);
+    plugin->loadTranslators(m_locale);
+    connect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::deviceDiscovered);
+    connect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::deviceLost);
+    connect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::deviceLocked);
+    connect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::continueDiscovery);
+    connect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::continueDiscovery);
+    connect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::continueDiscovery);
+    // A plugin that goes leaves the queue with it.
+    connect(plugin, &QObject::destroyed, this, [this](QObject *gone) {
+        m_plugins.erase(std::remove_if(m_plugins.begin(), m_plugins.end(),
+                                       [gone](VelkorPlugin *queued) {
+                                           return static_cast<QObject *>(queued) == gone;
+                                       }),
+                        m_plugins.end());
+    });
+    m_plugins.append(plugin);
+}
+
+void Orchestrator::disconnectPlugin(VelkorPlugin *plugin)
+{
+    disconnect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::deviceDiscovered);
+    disconnect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::deviceLost);
+    disconnect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::deviceLocked);
+    disconnect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::continueDiscovery);
+    disconnect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::continueDiscovery);
+    disconnect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::continueDiscovery);
+}
+
+void Orchestrator::removePlugins()
+{
+    for (VelkorPlugin *plugin : qAsConst(m_plugins))
+        disconnectPlugin(plugin);
+    m_plugins.clear();
+}
+
+QList<VelkorPlugin *> Orchestrator::plugins() const
+{
+    return m_plugins;
+}
+
+void Orchestrator::startDiscovery(bool singlePass, bool demo)
+{
+    if (m_running)
+        return;
+    m_next = 0;
+    m_singlePass = singlePass;
+    m_running = true;
+    selectNextPlugin(demo);
+}
+
+void Orchestrator::stopDiscovery()
+{
+    m_running = false;
+    m_busy = false;
+}
+
+bool Orchestrator::isRunning() const
+{
+    return m_running;
+}
+
+bool Orchestrator::isBusy() const
+{
+    return m_busy;
+}
+
+void Orchestrator::setLocale(const QLocale &locale)
+{
+    m_locale = locale;
+}
+
+QLocale Orchestrator::locale() const
+{
+    return m_locale;
+}
+
+QList<PortListEntry> Orchestrator::portList() const
+{
+    return m_ports;
+}
+
+void Orchestrator::selectNextPlugin(bool DemoActive)
+{
+    VelkorPlugin *taken = nullptr;
+    if (!m_busy) {
+        if (m_next < m_plugins.size()) {
+            taken = m_plugins.at(m_next++);
+        } else {
+            m_next = 0;
+            if (m_singlePass)
+                m_running = false;
+        }
+    }
+    if (!m_running) {
+        m_busy = false;
+        emit finished();
+        return;
+    }
+    if (taken) {
+        m_busy = true;
+        taken->discoverDevices(DemoActive);
+        return;
+    }
+    QTimer::singleShot(100, this, qOverload<>(&Orchestrator::selectNextPlugin));
+}
+
+void Orchestrator::selectNextPlugin()
+{
+    selectNextPlugin(false);
+}
+
+void Orchestrator::pluginFinished(VelkorPlugin *plugin)
+{
+    Q_UNUSED(plugin)
+    m_busy = false;
+    selectNextPlugin(false);
+}
+
+void Orchestrator::abortDiscovery()
+{
+    emit portDiscoveryFinished();
+}
+
+void Orchestrator::continueDiscovery()
+{
+    // The controller decides what a reported device means for the run.
+}
+
+void Orchestrator::discoverPorts(TQSerialPort::PortType type)
+{
+    m_ports.clear();
+    if (type == TQSerialPort::COMPortType) {
+        updateCOMPortList();
+    } else {
+        // This build has no Bluetooth LE listing: end the listing empty
+        // rather than leave the connect window waiting for it.
+        qWarning("Bluetooth LE ports are not listed by this build");
+    }
+    emit portDiscoveryFinished();
+}
+
+void Orchestrator::updateCOMPortList()
+{
+    const QStringList names = TQCOMPort::availablePorts();
+    for (const QString &name : names) {
+        PortListEntry entry(name, true);
+        const int existing = m_ports.indexOf(entry);
+        TQSerialPort *worker = m_workers.value(name);
+        if (!worker) {
+            worker = new TQCOMPort(name, this);
+            m_workers.insert(name, worker);
+        }
+        if (existing >= 0) {
+            if (!m_ports.at(existing).port())
+                m_ports[existing].setPort(worker);
+            continue;
+        }
+        entry.setPort(worker);
+        m_ports.append(entry);
+        emit portDiscovered(&entry);
+    }
+
+    // A worker whose port is gone could never open it again under the same
+    // name while it held it; stop it and let a later listing make a new one.
+    const QSet<QString> present(names.cbegin(), names.cend());
+    for (auto it = m_workers.begin(); it != m_workers.end();) {
+        if (present.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        TQSerialPort *gone = it.value();
+        it = m_workers.erase(it);
+        gone->stop();
+        delete gone;
+    }
+}
+
+QList<TQSerialPort *> Orchestrator::listPorts()
+{
+    QList<TQSerialPort *> ports;
+    for (const PortListEntry &entry : qAsConst(m_ports)) {
+        if (entry.isValid() && !entry.isBlocked() && !entry.owner() && entry.port())
+            ports.append(entry.port());
+    }
+    return ports;
+}
+
+bool Orchestrator::claimPort(QObject *owner, TQSerialPort *port)
+{
+    if (!port)
+        return false;
+    for (PortListEntry &entry : m_ports) {
+        if (entry.port() == port)
+            return entry.claim(owner);
+    }
+    return false;
+}
+
+void Orchestrator::releasePort(QObject *owner, TQSerialPort *port)
+{
+    if (!port)
+        return;
+    for (PortListEntry &entry : m_ports) {
+        if (entry.port() == port)
+            entry.release(owner);
+    }
+}
+
+QString Orchestrator::portName(TQSerialPort *port)
+{
+    if (!port)
+        return QString();
+    for (const PortListEntry &entry : qAsConst(m_ports)) {
+        if (entry.port() == port)
+            return entry.name();
+    }
+    return QString();
+}

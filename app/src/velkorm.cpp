@@ -1,0 +1,493 @@
+#include "velkorm.h"
+
+#include "appsettings.h"
+#include "connectwindow.h"
+#include "languageconfig.h"
+#include "mainwindow.h"
+#include "mainwindowv2.h"
+#include "orchestrator.h"
+
+#include <Ampwatch/ampwatchgui.h>
+#if __has_include(<TQCom/updater.h>)
+#include <TQCom/updater.h>
+#define VELKOR_UPDATE_CHECK 1
+#endif
+
+#include <limits>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+// The catalogues of the translators, in the order of the translators.
+const char *const TranslatorNames[7] = {"qtbase",      "qtconnectivity", "qtserialport", "velkorm",
+                                        "dvnetclient", "tqwidgets",      "ampwatch"};
+
+// The program's catalogues; the libraries that ship their own keep them in
+// the common folder.
+const char ProgramTranslations[] = ":/VelkorTranslations/Resources/translations";
+const char LibraryTranslations[] = ":/Resources/Translations";
+
+const char ProductKey[] = "VelkorM_WIN";
+constexpr int UpdateTimeoutMs = 5000;
+
+// The device types a demo connect runs, by demo mode 1 to 7.
+constexpr int DemoDeviceTypes[8] = {0, 4, 2, 5, 9, 1, 8, 17};
+
+// A stored number, or -1 when the value is missing or not a number.
+qint64 storedNumber(const QVariant &value)
+{
+    if (!value.isValid())
+        return -1;
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    return ok ? number : -1;
+}
+
+bool isUsableFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+} // namespace
+
+VelkorM::VelkorM(QObject *parent)
+    : QObject(parent)
+    , m_zr5410(new ZR5410Plugin(this))
+    , m_zr5400(new ZR5400Plugin(this))
+    , m_brenic(new BrenicPlugin(nullptr))
+    , m_tarvo(new TarvoPlugin(this))
+    , m_pellar(new PelPlugin(nullptr))
+    , m_fennic(new FennicPlugin(this))
+    , m_zephlink(new ZephlinkPlugin(this, false))
+{
+    {
+        const QVariant language = VelkorSettings::value(QStringLiteral("language"));
+        const QLocale stored(language.toString());
+        if (language.type() == QVariant::String && stored.language() != QLocale::C) {
+            setUiLanguage(stored);
+        } else {
+            const QStringList languages = QLocale::system().uiLanguages();
+            setUiLanguage(languages.isEmpty() ? QLocale::system() : QLocale(languages.first()));
+        }
+    }
+    readStartSettings();
+
+    m_connectWindow = new ConnectWindow(nullptr);
+    Orchestrator *orchestrator = Orchestrator::instance();
+    connect(m_connectWindow, &ConnectWindow::connectRequested, this,
+            qOverload<int, VelkorDevice::DeviceType>(&VelkorM::connectDevice));
+    connect(m_connectWindow, &ConnectWindow::discoverRequested, this, &VelkorM::discoverPorts);
+    connect(m_connectWindow, &ConnectWindow::showLanguageConfig, this, &VelkorM::showLanguageConfig);
+    connect(m_connectWindow, &ConnectWindow::showAmpwatchGui, this, &VelkorM::showAmpwatchGui);
+    connect(orchestrator, &Orchestrator::portDiscovered, this, &VelkorM::portDiscovered);
+    connect(orchestrator, &Orchestrator::portDiscoveryFinished, this, &VelkorM::portDiscoveryFinished);
+    connect(orchestrator, &Orchestrator::deviceDiscovered, this, &VelkorM::deviceDiscovered);
+    connect(orchestrator, &Orchestrator::deviceLocked, this, &VelkorM::lockDevice);
+    connect(orchestrator, &Orchestrator::deviceLost, this, &VelkorM::deviceLost);
+    connect(orchestrator, &Orchestrator::finished, this, &VelkorM::discoveryFinished);
+
+    m_connectWindow->setWindowModality(Qt::ApplicationModal);
+    m_connectWindow->show();
+
+    // The interface stored by the options window; 'd' (the demo mode) is
+    // only ever stored by hand, which is how a real installation reaches it.
+    const qint64 sysInterface = storedNumber(VelkorSettings::value(QStringLiteral("sys_interface")));
+    if (sysInterface == 'u' || sysInterface == 'b' || sysInterface == 'd')
+        switchSysInterface(char(sysInterface));
+
+#ifdef VELKOR_UPDATE_CHECK
+    // Asked in the background: the answer shows the notice when it comes.
+    auto *updater = new Updater(this);
+    connect(updater, &Updater::updateChecked, this, [this, updater](bool newer) {
+        updateChecked(newer);
+        updater->deleteLater();
+    });
+    updater->checkForUpdateAsync(VelkorVersion::Major, VelkorVersion::Minor, VelkorVersion::Patch,
+                                 QString::fromLatin1(ProductKey), UpdateTimeoutMs);
+#endif
+}
+
+void VelkorM::readStartSettings()
+{
+    // Values of the wrong type or out of range fall back to the defaults.
+    const qint64 size = storedNumber(VelkorSettings::value(QStringLiteral("font_size")));
+    const qint64 color = storedNumber(VelkorSettings::value(QStringLiteral("display_color")));
+    uint startSize = 0;
+    char startColor = 0;
+    if (size >= 0 && color >= 0) {
+        startSize = size <= 2 ? uint(size) : 0;
+        startColor = color <= 1 ? char(color) : 0;
+    }
+    switchStyle(startSize, startColor);
+
+    const QString stored = VelkorSettings::value(QStringLiteral("storage_path")).toString();
+    if (isUsableFolder(stored)) {
+        m_storagePath = stored;
+    } else {
+        m_storagePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(m_storagePath);
+    }
+}
+
+VelkorM::~VelkorM()
+{
+    delete m_connectWindow;
+    m_connectWindow = nullptr;
+    delete m_deviceWindow;
+    m_deviceWindow = nullptr;
+    m_device = nullptr;
+    // The plugins own the devices, and a device may still use its port
+    // worker while it goes: they go before the orchestrator ends the workers.
+    Orchestrator::instance()->removePlugins();
+    delete m_zephlink;
+    delete m_fennic;
+    delete m_pellar;
+    delete m_tarvo;
+    delete m_brenic;
+    delete m_zr5400;
+    delete m_zr5410;
+    const QList<ZephlinkPlugin *> freshAdapters = findChildren<ZephlinkPlugin *>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(freshAdapters);
+    Orchestrator::destroyInstance();
+    for (QTranslator &translator : m_translators)
+        QCoreApplication::removeTranslator(&translator);
+}
+
+QList<int> VelkorM::pluginOrder(QList<int> list)
+{
+    list << VelkorDevice::BrenicDeviceType << VelkorDevice::TarvoDeviceType
+         << VelkorDevice::PellarDeviceType << VelkorDevice::ZR5400DeviceType
+         << VelkorDevice::ZR5410DeviceType << VelkorDevice::FennicDeviceType;
+    qint64 last = storedNumber(VelkorSettings::value(QStringLiteral("lastDevice")));
+    // The plus generation with firmware 5.2 and later comes from the same
+    // plugin as the older firmware.
+    if (last == VelkorDevice::TarvoV2DeviceType)
+        last = VelkorDevice::TarvoDeviceType;
+    if (last >= 0 && last <= std::numeric_limits<int>::max() && list.contains(int(last))) {
+        list.removeAll(int(last));
+        list.prepend(int(last));
+    }
+    return list;
+}
+
+VelkorPlugin *VelkorM::memberPlugin(int deviceType)
+{
+    switch (deviceType) {
+    case VelkorDevice::PellarDeviceType:
+        return m_pellar;
+    case VelkorDevice::TarvoDeviceType:
+        return m_tarvo;
+    case VelkorDevice::BrenicDeviceType:
+        return m_brenic;
+    case VelkorDevice::FennicDeviceType:
+        return m_fennic;
+    case VelkorDevice::ZR5400DeviceType:
+        return m_zr5400;
+    case VelkorDevice::ZR5410DeviceType:
+        return m_zr5410;
+    case VelkorDevice::ZephlinkDeviceType:
+        return m_zephlink;
+    default:
+        return nullptr;
+    }
+}
+
+void VelkorM::registerPlugins(const QList<int> &types)
+{
+    for (const int type : types) {
+        if (VelkorPlugin *plugin = memberPlugin(type))
+            Orchestrator::instance()->addPlugin(plugin);
+    }
+}
+
+ConnectWindow *VelkorM::connectWindow() const { return m_connectWindow; }
+QMainWindow *VelkorM::deviceWindow() const { return m_deviceWindow; }
+VelkorDevice *VelkorM::currentDevice() const { return m_device; }
+LanguageConfig *VelkorM::languageConfig() const { return m_languageConfig; }
+AmpwatchGui *VelkorM::ampwatchGui() const { return m_ampwatchGui; }
+QString VelkorM::storagePath() const { return m_storagePath; }
+QString VelkorM::lockText() const { return m_lockText; }
+uint VelkorM::fontSize() const { return m_fontSize; }
+char VelkorM::colorScheme() const { return m_colorScheme; }
+VelkorM::DEMOMODE VelkorM::demoMode() const { return m_demoMode; }
+TQSerialPort::PortType VelkorM::portType() const { return m_portType; }
+QLocale VelkorM::locale() const { return m_locale; }
+
+void VelkorM::updateChecked(bool newer)
+{
+    if (newer && m_connectWindow)
+        m_connectWindow->updateAvailable();
+}
+
+void VelkorM::setUiLanguage(QLocale locale)
+{
+    m_locale = locale;
+    VelkorSettings::setValue(QStringLiteral("language"), locale.bcp47Name());
+    for (int i = 0; i < 7; ++i)
+        switchTranslator(locale, m_translators[i], QString::fromLatin1(TranslatorNames[i]));
+    Orchestrator::instance()->setLocale(locale);
+}
+
+void VelkorM::switchTranslator(QLocale locale, QTranslator &translator, QString filename)
+{
+    QCoreApplication::removeTranslator(&translator);
+    const bool loaded =
+        translator.load(locale, filename, QStringLiteral("_"), QString::fromLatin1(ProgramTranslations))
+        || translator.load(locale, filename, QStringLiteral("_"), QString::fromLatin1(LibraryTranslations));
+    if (loaded)
+        QCoreApplication::installTranslator(&translator);
+}
+
+void VelkorM::switchStyle(uint msize, char color)
+{
+    QString name = msize == 1   ? QStringLiteral("stylesheet_medium")
+                   : msize == 2 ? QStringLiteral("stylesheet_large")
+                                : QStringLiteral("stylesheet_small");
+    if (color != 0)
+        name += QStringLiteral("_bright");
+    QFile sheet(QStringLiteral(":/Style/Resources/style/") + name + QStringLiteral(".css"));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return;
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    m_fontSize = msize;
+    m_colorScheme = color;
+}
+
+void VelkorM::switchSysInterface(char sysInt)
+{
+    m_connectWindow->setInterface(sysInt);
+    switch (sysInt) {
+    case 'b':
+        m_portType = TQSerialPort::BLEPortType;
+        m_demoMode = DemoOff;
+        m_connectWindow->demoActive(false);
+        break;
+    case 'd':
+        m_demoMode = DemoBrenic;
+        m_connectWindow->demoActive(true);
+        break;
+    case 'u':
+        m_portType = TQSerialPort::COMPortType;
+        m_demoMode = DemoOff;
+        m_connectWindow->demoActive(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void VelkorM::switchFontSize(uint m_size)
+{
+    switchStyle(m_size, m_colorScheme);
+}
+
+void VelkorM::changeColorScheme(char color)
+{
+    switchStyle(m_fontSize, color);
+}
+
+void VelkorM::changeStoragePath(QString path)
+{
+    m_storagePath = path;
+    emit storagePathChanged(path);
+}
+
+void VelkorM::discoverPorts()
+{
+    Orchestrator::instance()->discoverPorts(m_portType);
+}
+
+void VelkorM::portDiscovered(PortListEntry *entry)
+{
+    Q_UNUSED(entry)
+    m_connectWindow->setConnectStatus(tr("Port detected..."));
+}
+
+void VelkorM::portDiscoveryFinished()
+{
+    m_connectWindow->setPortList(freePortNames(Orchestrator::instance()->portList()));
+    m_connectWindow->discoveryFinished();
+    m_connectWindow->setConnectStatus(tr("Discovery finished."));
+    // A listing re-enables the port controls, which the demo display keeps
+    // off.
+    if (m_demoMode != DemoOff)
+        m_connectWindow->demoActive(true);
+}
+
+void VelkorM::connectDevice(int index, VelkorDevice::DeviceType Device)
+{
+    Orchestrator *orchestrator = Orchestrator::instance();
+    // A lock reported by an earlier run says nothing about this one.
+    m_lockText.clear();
+    QList<PortListEntry> ports = orchestrator->portList();
+    for (int position = 0; position < ports.size(); ++position)
+        ports[position].setBlocked(position != index);
+    orchestrator->removePlugins();
+
+    if (Device == VelkorDevice::ZephlinkDeviceType) {
+        orchestrator->addPlugin(new ZephlinkPlugin(this, false));
+    } else {
+        QList<int> types;
+        if (m_demoMode >= DemoBrenic && m_demoMode <= DemoZephlink) {
+            types << DemoDeviceTypes[m_demoMode];
+        } else {
+            orchestrator->addPlugin(new ZephlinkPlugin(this, true));
+            types << VelkorDevice::ZephlinkDeviceType;
+            types = pluginOrder(types);
+        }
+        registerPlugins(types);
+    }
+
+    orchestrator->startDiscovery(true, m_demoMode != DemoOff);
+    if (m_demoMode != DemoOff)
+        orchestrator->stopDiscovery();
+}
+
+void VelkorM::connectDevice(int index)
+{
+    connectDevice(index, VelkorDevice::AnyDeviceType);
+}
+
+void VelkorM::showLanguageConfig()
+{
+    if (m_languageConfig)
+        return;
+    auto *window = new LanguageConfig(m_storagePath, nullptr);
+    m_languageConfig = window;
+    window->resize(m_connectWindow->size());
+    connect(window, &LanguageConfig::changeLanguage, this, &VelkorM::setUiLanguage);
+    connect(window, &LanguageConfig::closeLanguageConfig, this, &VelkorM::showConnectWindow);
+    connect(window, &LanguageConfig::changeFontSize, this, &VelkorM::switchFontSize);
+    connect(window, &LanguageConfig::changeSysInterface, this, &VelkorM::switchSysInterface);
+    connect(window, &LanguageConfig::changeColorScheme, this, &VelkorM::changeColorScheme);
+    connect(window, &LanguageConfig::changeStoragePath, this, &VelkorM::changeStoragePath);
+    window->show();
+    m_connectWindow->hide();
+}
+
+void VelkorM::showAmpwatchGui()
+{
+    if (m_ampwatchGui)
+        return;
+    auto *window = new AmpwatchGui(nullptr);
+    m_ampwatchGui = window;
+    window->resize(m_connectWindow->size());
+    connect(window, &AmpwatchGui::closeAmpwatchGui, this, &VelkorM::showConnectWindow);
+    connect(this, &VelkorM::storagePathChanged, window, &AmpwatchGui::changeStoragePath);
+    emit storagePathChanged(m_storagePath);
+    window->show();
+    m_connectWindow->hide();
+}
+
+void VelkorM::closeStandIn(QWidget *window)
+{
+    if (!window)
+        return;
+    window->hide();
+    disconnect(window, nullptr, this, nullptr);
+    disconnect(this, nullptr, window, nullptr);
+    // The window's own signal may be what brought us here.
+    window->deleteLater();
+}
+
+void VelkorM::showConnectWindow()
+{
+    closeStandIn(m_languageConfig);
+    m_languageConfig = nullptr;
+    closeStandIn(m_ampwatchGui);
+    m_ampwatchGui = nullptr;
+    m_connectWindow->show();
+}
+
+void VelkorM::deviceDiscovered(VelkorDevice *device)
+{
+    Orchestrator *orchestrator = Orchestrator::instance();
+    orchestrator->stopDiscovery();
+    if (!device) {
+        // An adapter that passes the line through: run the device plugins
+        // alone.
+        orchestrator->removePlugins();
+        registerPlugins(pluginOrder({}));
+        orchestrator->startDiscovery(true, false);
+        return;
+    }
+    if (m_device)
+        return;
+
+    m_device = device;
+    const int type = device->type();
+    if (type == VelkorDevice::TarvoV2DeviceType || type == VelkorDevice::BrenicDeviceType)
+        m_deviceWindow = new MainWindowV2;
+    else
+        m_deviceWindow = new MainWindow;
+    connect(this, &VelkorM::deviceFound, static_cast<DeviceWindow *>(m_deviceWindow), &DeviceWindow::setDevice);
+    connect(this, &VelkorM::storagePathChanged, device, &VelkorDevice::storagePathChanged);
+    emit deviceFound(device);
+    emit storagePathChanged(m_storagePath);
+
+    m_deviceWindow->resize(m_connectWindow->size());
+    m_deviceWindow->show();
+    m_connectWindow->hide();
+
+    QSettings &settings = appSettings();
+    settings.beginGroup(QLatin1String(VelkorSettings::Group));
+    settings.setValue(QStringLiteral("lastDevice"), type);
+    settings.setValue(QStringLiteral("lastPort"), m_connectWindow->currentPortText());
+    settings.endGroup();
+    settings.sync();
+}
+
+void VelkorM::deviceLost(VelkorDevice *device)
+{
+    if (!device || device != m_device)
+        return;
+    if (m_demoMode == DemoOff)
+        device->disconnect();
+    else
+        device->deleteLater();
+    m_device = nullptr;
+    emit deviceFound(nullptr);
+
+    m_connectWindow->clearConnectStatus();
+    m_connectWindow->show();
+    m_deviceWindow->hide();
+    // The loss may be reported from inside the window's own close handling.
+    m_deviceWindow->deleteLater();
+    m_deviceWindow = nullptr;
+    m_connectWindow->disconnected();
+    // The demo mode stays until the interface is changed: the window offers
+    // the demo connect again.
+    if (m_demoMode != DemoOff)
+        m_connectWindow->demoActive(true);
+}
+
+void VelkorM::discoveryFinished()
+{
+    if (m_device)
+        return;
+    m_connectWindow->disconnected();
+    // The demo display ignores disconnected(); offer the demo connect again.
+    if (m_demoMode != DemoOff)
+        m_connectWindow->demoActive(true);
+    m_connectWindow->setConnectStatus(m_lockText.isEmpty() ? tr("No device found.")
+                                                           : tr("Wrong pin code!"));
+}
+
+void VelkorM::toggleDemoActive(VelkorM::DEMOMODE DemoMode)
+{
+    m_demoMode = DemoMode;
+    m_connectWindow->demoActive(DemoMode != DemoOff);
+}
+
+void VelkorM::lockDevice(QString text)
+{
+    Orchestrator::instance()->stopDiscovery();
+    m_lockText = text;
+    discoveryFinished();
+}

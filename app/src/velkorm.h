@@ -1,0 +1,127 @@
+#pragma once
+
+#include <Brenic/brenicplugin.h>
+#include <Fennic/fennicplugin.h>
+#include <Pellar/pelplugin.h>
+#include <Tarvo/tarvoplugin.h>
+#include <TQCom/tqserialport.h>
+#include <Velkor/velkordevice.h>
+#include <ZR5400TQ/zr5400plugin.h>
+#include <ZR5410TQ/zr5410plugin.h>
+#include <Zephlink/zephlinkplugin.h>
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTranslator>
+
+class AmpwatchGui;
+class ConnectWindow;
+class LanguageConfig;
+class PortListEntry;
+class QMainWindow;
+
+// The application controller: owns the plugins, the translators and every
+// top-level window; chooses language and style; decides which plugins a
+// connect runs and in which order; shows the device window for a reported
+// device and returns to the connect window when it is lost.
+class VelkorM : public QObject
+{
+    Q_OBJECT
+public:
+    enum DEMOMODE {
+        DemoOff = 0,
+        DemoBrenic = 1,
+        DemoTarvo = 2,
+        DemoFennic = 3,
+        DemoZR5410 = 4,
+        DemoPellar = 5,
+        DemoZR5400 = 6,
+        DemoZephlink = 7
+    };
+    Q_ENUM(DEMOMODE)
+
+    explicit VelkorM(QObject *parent = nullptr);
+    ~VelkorM() override;
+
+    // The device types of a normal connect after the adapter, the stored
+    // last device's type moved to the front when it is one of them.
+    static QList<int> pluginOrder(QList<int> list);
+    // The member plugin serving a device type; null for a type without one.
+    VelkorPlugin *memberPlugin(int deviceType);
+
+    ConnectWindow *connectWindow() const;
+    QMainWindow *deviceWindow() const;
+    VelkorDevice *currentDevice() const;
+    LanguageConfig *languageConfig() const;
+    AmpwatchGui *ampwatchGui() const;
+    QString storagePath() const;
+    QString lockText() const;
+    uint fontSize() const;
+    char colorScheme() const;
+    DEMOMODE demoMode() const;
+    TQSerialPort::PortType portType() const;
+    QLocale locale() const;
+
+    // The update query's answer: shows the notice for a newer program.
+    // Also reachable by tests, which have no update host.
+    void updateChecked(bool newer);
+
+signals:
+    void deviceFound(VelkorDevice *device);
+    void storagePathChanged(QString path);
+
+public slots:
+    void setUiLanguage(QLocale locale);
+    void switchTranslator(QLocale locale, QTranslator &translator, QString filename);
+    void switchStyle(uint msize, char color);
+    void switchSysInterface(char sysInt);
+    void switchFontSize(uint m_size);
+    void changeColorScheme(char color);
+    void changeStoragePath(QString path);
+    void discoverPorts();
+    void portDiscovered(PortListEntry *entry);
+    void portDiscoveryFinished();
+    void connectDevice(int index, VelkorDevice::DeviceType Device);
+    void connectDevice(int index);
+    void showLanguageConfig();
+    void showAmpwatchGui();
+    void showConnectWindow();
+    void deviceDiscovered(VelkorDevice *device);
+    void deviceLost(VelkorDevice *device);
+    void discoveryFinished();
+    void toggleDemoActive(VelkorM::DEMOMODE DemoMode);
+    void lockDevice(QString text);
+
+private:
+    Q_DISABLE_COPY(VelkorM)
+    void readStartSettings();
+    void registerPlugins(const QList<int> &types);
+    void closeStandIn(QWidget *window);
+
+    QTranslator m_translators[7];
+    QString m_lockText;
+    QLocale m_locale;
+    // Constructed in this order; destroyed in the reverse order before the
+    // orchestrator, so no device outlives the port worker it uses.
+    ZR5410Plugin *m_zr5410;
+    ZR5400Plugin *m_zr5400;
+    BrenicPlugin *m_brenic;
+    TarvoPlugin *m_tarvo;
+    PelPlugin *m_pellar;
+    FennicPlugin *m_fennic;
+    ZephlinkPlugin *m_zephlink;
+    QString m_storagePath;
+
+    char m_colorScheme = 0;
+    uint m_fontSize = 0;
+    DEMOMODE m_demoMode = DemoOff;
+    TQSerialPort::PortType m_portType = TQSerialPort::COMPortType;
+    ConnectWindow *m_connectWindow = nullptr;
+    QMainWindow *m_deviceWindow = nullptr;
+    VelkorDevice *m_device = nullptr;
+    QPointer<LanguageConfig> m_languageConfig;
+    QPointer<AmpwatchGui> m_ampwatchGui;
+};

@@ -1,0 +1,32 @@
+#include "velkormain.h"
+
+#include "logfile.h"
+#include "velkorm.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+static void registerResources()
+{
+    Q_INIT_RESOURCE(velkorm_resources);
+    Q_INIT_RESOURCE(velkorm_translations);
+}
+
+int velkorMain(int argc, char **argv, const std::function<void(VelkorM &)> &started)
+{
+    registerResources();
+    QCoreApplication::setOrganizationName(QStringLiteral("dorvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("VelkorM"));
+    QApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    VelkorLog::addOption(parser);
+    parser.process(app);
+    if (VelkorLog::isSet(parser))
+        qInstallMessageHandler(logMessageHandler);
+
+    VelkorM controller;
+    if (started)
+        started(controller);
+    return app.exec();
+}

@@ -1,0 +1,580 @@
+#include "appsettings.h"
+#include "dialogs.h"
+#include "connectwindow.h"
+#include "languageconfig.h"
+#include "mainwindow.h"
+#include "mainwindowv2.h"
+#include "orchestrator.h"
+#include "testplugin.h"
+#include "velkorm.h"
+
+#include <Ampwatch/ampwatchgui.h>
+#include <TQCom/tqcomport.h>
+#include <Velkor/velkorview.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <testdevice.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <velkortest.h>
+
+namespace {
+
+const QString PortName = QStringLiteral("/tmp/velkor-test-port");
+
+// A page of the test device; a page with steps gets its own step list.
+class StepPage : public VelkorView
+{
+    Q_OBJECT
+public:
+    StepPage(VelkorDevice *device, const QString &title, int steps)
+        : VelkorView(device)
+    {
+        setName(title);
+        if (steps > 0) {
+            menuLayers = new VelkorViewModel(this);
+            for (int i = 0; i < steps; ++i)
+                menuLayers->appendItem(new VelkorViewItem(this, QStringLiteral("Step %1").arg(i + 1)));
+        }
+    }
+    QList<int> updates;
+    int inits = 0;
+
+public slots:
+    void init() override { ++inits; }
+    void update(const QVariant &data) override { updates.append(data.toInt()); }
+    void nextStep() override { emit menuLayerUpdated(updates.isEmpty() ? 1 : updates.last() + 1); }
+    void previousStep() override { emit menuLayerUpdated(updates.isEmpty() ? 0 : updates.last() - 1); }
+};
+
+// The test family's device with an overview (its menu) and two pages; it
+// lets every page open unless told otherwise.
+class MenuDevice : public TestDevice
+{
+    Q_OBJECT
+public:
+    MenuDevice(VelkorPlugin *plugin, TQSerialPort *port, DeviceType type)
+        : TestDevice(plugin, port)
+    {
+        setType(type);
+        overview = new StepPage(this, QStringLiteral("Overview"), 0);
+        overview->menuLayers = viewModel();
+        appendView(overview);
+        setOverrideView(overview);
+        receiver = new StepPage(this, QStringLiteral("Control setup"), 0);
+        appendView(receiver);
+        wizard = new StepPage(this, QStringLiteral("Basic heli setup"), 3);
+        appendView(wizard);
+    }
+    bool isMenuAccessible(int index) override
+    {
+        Q_UNUSED(index)
+        return accessible;
+    }
+    bool accessible = true;
+    StepPage *overview;
+    StepPage *receiver;
+    StepPage *wizard;
+};
+
+// A plugin of the test family whose devices report their loss as device
+// plugins do.
+class MenuPlugin : public RecordingPlugin
+{
+    Q_OBJECT
+public:
+    MenuPlugin()
+        : RecordingPlugin(QStringLiteral("MENU"))
+    {
+    }
+    MenuDevice *create(TQSerialPort *port, VelkorDevice::DeviceType type)
+    {
+        auto *device = new MenuDevice(this, port, type);
+        connect(device, &VelkorDevice::stateChanged, this,
+                [this](VelkorDevice::State state, VelkorDevice *which) {
+                    if (state == VelkorDevice::Disconnected)
+                        emit deviceLost(which);
+                });
+        if (!device->connect()) {
+            delete device;
+            return nullptr;
+        }
+        return device;
+    }
+};
+
+} // namespace
+
+class TestVelkorM : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<VelkorM> controller;
+    QStringList messages;
+
+    void start()
+    {
+        controller = std::make_unique<VelkorM>();
+        // The connect window's first listing.
+        QTRY_VERIFY(!Orchestrator::instance()->portList().isEmpty());
+    }
+    QLabel *status() const { return controller->connectWindow()->findChild<QLabel *>(QStringLiteral("discoveryResult")); }
+    QStringList queuedKeys() const
+    {
+        QStringList keys;
+        for (VelkorPlugin *plugin : Orchestrator::instance()->plugins())
+            keys.append(plugin->name());
+        return keys;
+    }
+    TQSerialPort *testPort() const
+    {
+        for (const PortListEntry &entry : Orchestrator::instance()->portList()) {
+            if (entry.name() == PortName)
+                return entry.port();
+        }
+        return nullptr;
+    }
+    int testPortIndex() const
+    {
+        const QList<PortListEntry> list = Orchestrator::instance()->portList();
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).name() == PortName)
+                return i;
+        }
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TQCOMPort::setExtraPorts({PortName});
+        VelkorDialogs::setMessageHook([this](QWidget *, QMessageBox::Icon, const QString &title, const QString &text) {
+            messages.append(title + QLatin1Char('|') + text);
+        });
+        LanguageConfig::setDirectoryChooser([](QWidget *, const QString &, const QString &) { return QString(); });
+    }
+
+    void init()
+    {
+        appSettings().clear();
+        appSettings().sync();
+        messages.clear();
+    }
+
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void startShowsConnectWindow()
+    {
+        start();
+        ConnectWindow *window = controller->connectWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(status()->text(), QStringLiteral("Discovery finished."));
+        QCOMPARE(window->currentPortText().isEmpty(), Orchestrator::instance()->portList().isEmpty());
+        QCOMPARE(controller->storagePath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QVERIFY(QFileInfo(controller->storagePath()).isDir());
+        // The chosen language is written back.
+        QVERIFY(!VelkorSettings::value(QStringLiteral("language")).toString().isEmpty());
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-size: 13px")));
+    }
+
+    void startSettings_data()
+    {
+        QTest::addColumn<QVariant>("fontSize");
+        QTest::addColumn<QVariant>("color");
+        QTest::addColumn<uint>("size");
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<QString>("sheetText");
+        QTest::newRow("large bright") << QVariant(2) << QVariant(1) << 2u << 1 << "font-size: 17px";
+        QTest::newRow("medium dark") << QVariant(1) << QVariant(0) << 1u << 0 << "font-size: 15px";
+        QTest::newRow("colour missing") << QVariant(2) << QVariant() << 0u << 0 << "font-size: 13px";
+        QTest::newRow("size 7") << QVariant(7) << QVariant(1) << 0u << 1 << "#fffbf5";
+        QTest::newRow("no such colour") << QVariant(1) << QVariant(9) << 1u << 0 << "#323232";
+        QTest::newRow("wrong types") << QVariant("huge") << QVariant("pink") << 0u << 0 << "font-size: 13px";
+    }
+    void startSettings()
+    {
+        QFETCH(QVariant, fontSize);
+        QFETCH(QVariant, color);
+        QFETCH(uint, size);
+        QFETCH(int, scheme);
+        QFETCH(QString, sheetText);
+        VelkorSettings::setValue(QStringLiteral("font_size"), fontSize);
+        if (color.isValid())
+            VelkorSettings::setValue(QStringLiteral("display_color"), color);
+        start();
+        QCOMPARE(controller->fontSize(), size);
+        QCOMPARE(int(controller->colorScheme()), scheme);
+        QVERIFY(qApp->styleSheet().contains(sheetText));
+    }
+
+    void storedLanguageAndPath()
+    {
+        QTemporaryDir folder;
+        VelkorSettings::setValue(QStringLiteral("language"), QStringLiteral("de-DE"));
+        VelkorSettings::setValue(QStringLiteral("storage_path"), folder.path());
+        start();
+        QCOMPARE(controller->locale().language(), QLocale::German);
+        QCOMPARE(controller->storagePath(), folder.path());
+        QCOMPARE(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->text(),
+                 QStringLiteral("Gerät verbinden"));
+        controller->setUiLanguage(QLocale(QLocale::English));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->text(),
+                 QStringLiteral("Connect Device"));
+        QCOMPARE(VelkorSettings::value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    }
+
+    void badStoredValuesFallBack()
+    {
+        VelkorSettings::setValue(QStringLiteral("language"), 42);
+        VelkorSettings::setValue(QStringLiteral("storage_path"), QStringLiteral("/proc/velkor-not-writable"));
+        VelkorSettings::setValue(QStringLiteral("sys_interface"), QStringLiteral("zz"));
+        start();
+        QCOMPARE(controller->storagePath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        const QStringList languages = QLocale::system().uiLanguages();
+        QCOMPARE(controller->locale(), languages.isEmpty() ? QLocale::system() : QLocale(languages.first()));
+        QCOMPARE(controller->demoMode(), VelkorM::DemoOff);
+        QCOMPARE(controller->portType(), TQSerialPort::COMPortType);
+    }
+
+    void storedInterfaceApplied_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("demo");
+        QTest::addColumn<int>("portType");
+        QTest::addColumn<bool>("configureShown");
+        QTest::newRow("cordlink") << int('u') << int(VelkorM::DemoOff) << int(TQSerialPort::COMPortType) << false;
+        QTest::newRow("zephlink") << int('b') << int(VelkorM::DemoOff) << int(TQSerialPort::BLEPortType) << true;
+        QTest::newRow("demo") << int('d') << int(VelkorM::DemoBrenic) << int(TQSerialPort::COMPortType) << false;
+    }
+    void storedInterfaceApplied()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, demo);
+        QFETCH(int, portType);
+        QFETCH(bool, configureShown);
+        VelkorSettings::setValue(QStringLiteral("sys_interface"), stored);
+        if (stored == 'b')
+            QTest::ignoreMessage(QtWarningMsg, "Bluetooth LE ports are not listed by this build");
+        controller = std::make_unique<VelkorM>();
+        QTRY_VERIFY(!controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->text().isEmpty());
+        QTest::qWait(50); // the first listing
+        QCOMPARE(int(controller->demoMode()), demo);
+        QCOMPARE(int(controller->portType()), portType);
+        QCOMPARE(controller->connectWindow()->isDemo(), demo != 0);
+        QCOMPARE(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("pb_configure_zephlink"))->isVisible(),
+                 configureShown);
+        if (demo != 0) {
+            QCOMPARE(status()->text(), QStringLiteral("Demo mode active!"));
+            QVERIFY(!controller->connectWindow()->findChild<QComboBox *>(QStringLiteral("ports"))->isEnabled());
+        }
+    }
+
+    void pluginOrder_data()
+    {
+        QTest::addColumn<QVariant>("lastDevice");
+        QTest::addColumn<QStringList>("queue");
+        const QStringList plain{"Zephlink", "Zephlink", "BRENIC", "TARVO", "PELLAR", "ZR5400TQ", "ZR5410TQ", "Fennic"};
+        QTest::newRow("no last device") << QVariant() << plain;
+        QTest::newRow("last Tarvo 5.2") << QVariant(3)
+                                        << QStringList{"Zephlink", "TARVO", "Zephlink", "BRENIC", "PELLAR", "ZR5400TQ", "ZR5410TQ", "Fennic"};
+        QTest::newRow("last Fennic") << QVariant(5)
+                                     << QStringList{"Zephlink", "Fennic", "Zephlink", "BRENIC", "TARVO", "PELLAR", "ZR5400TQ", "ZR5410TQ"};
+        QTest::newRow("last adapter") << QVariant(17) << plain;
+        QTest::newRow("no such type") << QVariant(7) << plain;
+        QTest::newRow("not a number") << QVariant("Brenic") << plain;
+    }
+    void pluginOrder()
+    {
+        QFETCH(QVariant, lastDevice);
+        QFETCH(QStringList, queue);
+        if (lastDevice.isValid())
+            VelkorSettings::setValue(QStringLiteral("lastDevice"), lastDevice);
+        start();
+        QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+        controller->connectDevice(testPortIndex());
+        QCOMPARE(queuedKeys(), queue);
+        // The fresh adapter plugin is not the program's own one.
+        QVERIFY(Orchestrator::instance()->plugins().at(0) != controller->memberPlugin(17));
+        QCOMPARE(Orchestrator::instance()->plugins().at(queue.lastIndexOf("Zephlink")), controller->memberPlugin(17));
+        // None of the stand-ins finds anything.
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(status()->text(), QStringLiteral("No device found."));
+        QVERIFY(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("discover"))->isEnabled());
+    }
+
+    void connectLeavesOnlySelectedPortOpen()
+    {
+        start();
+        const int index = testPortIndex();
+        QVERIFY(index >= 0);
+        controller->connectDevice(index);
+        const QList<PortListEntry> ports = Orchestrator::instance()->portList();
+        for (int i = 0; i < ports.size(); ++i)
+            QCOMPARE(ports.at(i).isBlocked(), i != index);
+        QCOMPARE(Orchestrator::instance()->listPorts(), QList<TQSerialPort *>{testPort()});
+
+        controller->connectDevice(-1);
+        QVERIFY(Orchestrator::instance()->listPorts().isEmpty());
+    }
+
+    void adapterConfigurationRunsAdapterAlone()
+    {
+        start();
+        controller->connectDevice(testPortIndex(), VelkorDevice::ZephlinkDeviceType);
+        QCOMPARE(queuedKeys(), QStringList{"Zephlink"});
+        QVERIFY(Orchestrator::instance()->plugins().at(0) != controller->memberPlugin(17));
+    }
+
+    void demoConnectRunsOnePlugin_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("1") << 1 << "BRENIC";
+        QTest::newRow("2") << 2 << "TARVO";
+        QTest::newRow("3") << 3 << "Fennic";
+        QTest::newRow("4") << 4 << "ZR5410TQ";
+        QTest::newRow("5") << 5 << "PELLAR";
+        QTest::newRow("6") << 6 << "ZR5400TQ";
+        QTest::newRow("7") << 7 << "Zephlink";
+    }
+    void demoConnectRunsOnePlugin()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, key);
+        start();
+        controller->toggleDemoActive(VelkorM::DEMOMODE(mode));
+        QVERIFY(controller->connectWindow()->isDemo());
+        controller->connectDevice(-1);
+        QCOMPARE(queuedKeys(), QStringList{key});
+        QVERIFY(!Orchestrator::instance()->isRunning());
+        // The demo display offers the demo connect again.
+        QVERIFY(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->isEnabled());
+        controller->toggleDemoActive(VelkorM::DemoOff);
+        QVERIFY(!controller->connectWindow()->isDemo());
+    }
+
+    void demoFlagOnlyForFirstPlugin()
+    {
+        start();
+        controller->toggleDemoActive(VelkorM::DemoBrenic);
+        RecordingPlugin probe(QStringLiteral("probe"));
+        // The member plugin is the stand-in; watch the run through a plugin
+        // queued behind it.
+        Orchestrator::instance()->removePlugins();
+        Orchestrator::instance()->addPlugin(&probe);
+        Orchestrator::instance()->startDiscovery(true, true);
+        QCOMPARE(probe.demoFlags, QList<bool>{true});
+    }
+
+    void lockTextClearedAtEachConnect()
+    {
+        start();
+        controller->lockDevice(QStringLiteral("Wrong pin"));
+        QCOMPARE(status()->text(), QStringLiteral("Wrong pin code!"));
+        controller->connectDevice(testPortIndex());
+        QVERIFY(controller->lockText().isEmpty());
+        QCOMPARE(status()->text(), QStringLiteral("No device found."));
+    }
+
+    void updateNotice()
+    {
+        start();
+        QWidget *notice = controller->connectWindow()->findChild<QWidget *>(QStringLiteral("frm_newVersionAvailable"));
+        controller->updateChecked(false);
+        QVERIFY(!notice->isVisible());
+        controller->updateChecked(true);
+        QVERIFY(notice->isVisible());
+    }
+
+    void optionsWindowStandsIn()
+    {
+        start();
+        controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("pb_language"))->click();
+        QPointer<LanguageConfig> options = controller->languageConfig();
+        QVERIFY(options);
+        QVERIFY(options->isVisible());
+        QVERIFY(!controller->connectWindow()->isVisible());
+        QCOMPARE(options->size(), controller->connectWindow()->size());
+
+        options->findChild<QRadioButton *>(QStringLiteral("radioButton_3"))->click(); // Large
+        QCOMPARE(controller->fontSize(), 2u);
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-size: 17px")));
+        options->findChild<QRadioButton *>(QStringLiteral("radioButton_4"))->click(); // Bright
+        QCOMPARE(int(controller->colorScheme()), 1);
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("#fffbf5")));
+        QCOMPARE(VelkorSettings::value(QStringLiteral("font_size")).toUInt(), 2u);
+        QCOMPARE(VelkorSettings::value(QStringLiteral("display_color")).toInt(), 1);
+
+        options->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        QVERIFY(controller->connectWindow()->isVisible());
+        QVERIFY(!controller->languageConfig());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(options.isNull());
+    }
+
+    void storagePathReachesFlightLog()
+    {
+        start();
+        controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("pb_ampWatch"))->click();
+        QPointer<AmpwatchGui> gui = controller->ampwatchGui();
+        QVERIFY(gui);
+        QCOMPARE(gui->storagePath(), controller->storagePath());
+        controller->changeStoragePath(QStringLiteral("/data/logs"));
+        QCOMPARE(gui->storagePath(), QStringLiteral("/data/logs"));
+        gui->findChild<QPushButton *>(QStringLiteral("pb_back"))->click();
+        QVERIFY(controller->connectWindow()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(gui.isNull());
+    }
+
+    void adapterPassThroughRunsDevicePlugins()
+    {
+        start();
+        controller->deviceDiscovered(nullptr);
+        QCOMPARE(queuedKeys(), (QStringList{"BRENIC", "TARVO", "PELLAR", "ZR5400TQ", "ZR5410TQ", "Fennic"}));
+        QVERIFY(!controller->deviceWindow());
+    }
+
+    void deviceWindowByMenuAndBack_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("v2");
+        QTest::newRow("MainWindowV2") << int(VelkorDevice::BrenicDeviceType) << true;
+        QTest::newRow("MainWindow") << int(VelkorDevice::FennicDeviceType) << false;
+    }
+    void deviceWindowByMenuAndBack()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, v2);
+        start();
+        MenuPlugin plugin;
+        controller->connectDevice(testPortIndex());
+        Orchestrator::instance()->addPlugin(&plugin);
+        MenuDevice *device = plugin.create(testPort(), VelkorDevice::DeviceType(type));
+        QVERIFY(device);
+        QSignalSpy storage(device, &VelkorDevice::storagePathChanged);
+        emit plugin.deviceDiscovered(device);
+
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        QCOMPARE(qobject_cast<MainWindowV2 *>(window) != nullptr, v2);
+        QCOMPARE(window->device(), device);
+        QVERIFY(window->isVisible());
+        QVERIFY(!controller->connectWindow()->isVisible());
+        QCOMPARE(storage.count(), 1);
+        QCOMPARE(VelkorSettings::value(QStringLiteral("lastDevice")).toInt(), type);
+        QCOMPARE(VelkorSettings::value(QStringLiteral("lastPort")).toString(), controller->connectWindow()->currentPortText());
+
+        auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        auto *combo = window->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QCOMPARE(scroll->widget(), device->overview);
+        QVERIFY(combo->isHidden());
+
+        // A second report while a device is shown changes nothing.
+        emit plugin.deviceDiscovered(device);
+        QCOMPARE(controller->deviceWindow(), window);
+
+        // The overview is the menu: it opens the wizard by its row.
+        emit device->overview->menuLayerUpdated(2);
+        QCOMPARE(scroll->widget(), device->wizard);
+        QCOMPARE(window->currentView(), device->wizard);
+        QVERIFY(combo->isVisible());
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(device->wizard->inits, 1);
+        QCOMPARE(device->wizard->updates, QList<int>{0});
+        if (v2)
+            QVERIFY(device->wizard->hasHelpFocus());
+
+        // Steps by the buttons and by the combo box.
+        window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"))->click();
+        QCOMPARE(device->wizard->updates, (QList<int>{0, 1}));
+        QCOMPARE(combo->currentIndex(), 1);
+        combo->setCurrentIndex(2);
+        QCOMPARE(device->wizard->updates, (QList<int>{0, 1, 2}));
+        emit device->wizard->menuLayerUpdated(7); // no such step
+        QCOMPARE(device->wizard->updates.size(), 3);
+
+        // The overview ignores rows it does not have, and the device may refuse.
+        window->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        QCOMPARE(scroll->widget(), device->overview);
+        QVERIFY(!device->wizard->hasHelpFocus());
+        emit device->overview->menuLayerUpdated(-1);
+        emit device->overview->menuLayerUpdated(9);
+        QCOMPARE(scroll->widget(), device->overview);
+        device->accessible = false;
+        emit device->overview->menuLayerUpdated(1);
+        QCOMPARE(scroll->widget(), device->overview);
+        QCOMPARE(messages, QStringList{"Stop!|Please wait until system has initialized!"});
+
+        // Home always reaches the overview, whatever the device says.
+        device->accessible = true;
+        emit device->overview->menuLayerUpdated(1);
+        QCOMPARE(scroll->widget(), device->receiver);
+        QVERIFY(combo->isHidden());
+        device->accessible = false;
+        emit device->receiver->backToOverview();
+        QCOMPARE(scroll->widget(), device->overview);
+
+        // The page left behind no longer drives the window.
+        device->accessible = true;
+        emit device->wizard->menuLayerUpdated(1);
+        QCOMPARE(scroll->widget(), device->overview);
+
+        // Ending the connection returns to the connect window.
+        QPointer<DeviceWindow> watched = window;
+        QPointer<MenuDevice> watchedDevice = device;
+        if (v2)
+            window->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        else
+            window->findChild<QPushButton *>(QStringLiteral("disconnect"))->click();
+        QVERIFY(!controller->deviceWindow());
+        QVERIFY(!controller->currentDevice());
+        QVERIFY(controller->connectWindow()->isVisible());
+        QVERIFY(!Orchestrator::instance()->portList().at(testPortIndex()).owner());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watched.isNull());
+        QVERIFY(watchedDevice); // the plugin owns it
+        QVERIFY(!watchedDevice->overview->parent() || watchedDevice->overview->parentWidget() == nullptr);
+        delete watchedDevice.data();
+    }
+
+    void deviceLostOfOtherDeviceIgnored()
+    {
+        start();
+        MenuPlugin plugin;
+        controller->connectDevice(testPortIndex());
+        Orchestrator::instance()->addPlugin(&plugin);
+        MenuDevice *device = plugin.create(testPort(), VelkorDevice::FennicDeviceType);
+        emit plugin.deviceDiscovered(device);
+        {
+            MenuDevice other(&plugin, testPort(), VelkorDevice::FennicDeviceType);
+            emit plugin.deviceLost(&other);
+        }
+        QVERIFY(controller->deviceWindow());
+        QCOMPARE(controller->currentDevice(), device);
+        // Quitting with a device shown; its plugin goes first, as the
+        // program's own plugins do.
+        delete device;
+        controller.reset();
+    }
+};
+
+VELKOR_TEST_MAIN(TestVelkorM)
+#include "tst_velkorm.moc"
