@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
 #include <velkortest.h>
+
+#include <atomic>
 
 using namespace ServiceFixture;
 
@@ -333,6 +336,38 @@ private slots:
         QCOMPARE(driver.getFPBatchList().count(), 0);
         QCOMPARE(driver.getFPVendorList().count(), 0);
         QVERIFY(!driver.createBatch(QDate::currentDate(), 1));
+    }
+
+    void lookupsFromOtherThreads()
+    {
+        // Removal warns when a reader still holds the connection; only the
+        // main thread registers and removes, so only it logs.
+        MessageLog log;
+        std::atomic<bool> stop{false};
+        std::atomic<int> lookups{0};
+        QList<QThread *> readers;
+        for (int i = 0; i < 4; ++i) {
+            readers << QThread::create([&stop, &lookups] {
+                while (!stop) {
+                    const DVNetClient client = DVNetClient::client(QStringLiteral("shared"));
+                    (void)client.connectionName();
+                    (void)DVNetClient::contains(QStringLiteral("shared"));
+                    (void)DVNetClient::connectionNames();
+                    ++lookups;
+                }
+            });
+            readers.last()->start();
+        }
+        for (int round = 0; round < 300; ++round) {
+            DVNetClient::addClient(static_cast<DVNetDriver *>(nullptr), QStringLiteral("shared"));
+            DVNetClient::removeclient(QStringLiteral("shared"));
+        }
+        stop = true;
+        for (QThread *reader : qAsConst(readers)) {
+            QVERIFY(reader->wait(10000));
+            delete reader;
+        }
+        QVERIFY(lookups > 0);
     }
 
     void catalogues_data()
