@@ -349,8 +349,8 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             readers << QThread::create([&stop, &lookups] {
                 while (!stop) {
-                    const DVNetClient client = DVNetClient::client(QStringLiteral("shared"));
-                    (void)client.connectionName();
+                    const DVNetClient copy = DVNetClient::client(QStringLiteral("shared"));
+                    const DVNetClient another = copy;
                     (void)DVNetClient::contains(QStringLiteral("shared"));
                     (void)DVNetClient::connectionNames();
                     ++lookups;
