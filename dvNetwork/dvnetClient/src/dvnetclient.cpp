@@ -27,13 +27,28 @@ public:
     explicit DVNetClientPrivate(DVNetDriver *driver)
         : driver(driver)
     {
+        // A driver handed over with a parent of its own may be deleted by
+        // that parent; the connection then falls back to the null driver.
+        if (hasRealDriver()) {
+            watch = QObject::connect(driver, &QObject::destroyed,
+                                     [this] { this->driver = DVNetNullDriver::instance(); });
+        }
     }
-    ~DVNetClientPrivate()
-    {
-        if (driver != DVNetNullDriver::instance())
-            delete driver;
-    }
+    ~DVNetClientPrivate() { releaseDriver(); }
     bool hasRealDriver() const { return driver && driver != DVNetNullDriver::instance(); }
+
+    // Deletes the driver (unless it is the null driver) and leaves the null
+    // driver in its place.
+    void releaseDriver()
+    {
+        QObject::disconnect(watch);
+        DVNetDriver *old = driver;
+        driver = DVNetNullDriver::instance();
+        if (old != DVNetNullDriver::instance())
+            delete old;
+    }
+
+    QMetaObject::Connection watch;
 
     DVNetDriver *driver;
     QString userName;
@@ -187,11 +202,8 @@ void DVNConnectorPrivate::invalidateClient(DVNetClient &client, const QString &n
     qWarning("DVNConnectorPrivate::invalidateClient: client '%s' is still in use, all actions will cease to work.",
              name.toLocal8Bit().constData());
     DVNetClientPrivate *d = client.d.data();
-    DVNetDriver *driver = d->driver;
-    d->driver = DVNetNullDriver::instance();
     d->connectionName.clear();
-    if (driver != DVNetNullDriver::instance())
-        delete driver;
+    d->releaseDriver();
     client = DVNetClient();
 }
 

@@ -231,6 +231,23 @@ private slots:
         m_service.releaseHeld();
     }
 
+    void driverDeletedByItsParent()
+    {
+        auto *owner = new QObject;
+        DVNetClient client = DVNetClient::addClient(new DVNetMWDriver(owner), QStringLiteral("parented"));
+        client.setHostName(DVNetClient::serviceHost());
+        QVERIFY(client.open());
+        m_service.setFault(DVNetStandIn::HoldReply);
+        QTimer::singleShot(50, owner, [owner] { delete owner; });
+        QVERIFY(!client.authenticate(QStringLiteral("pilot"), QStringLiteral("secret")));
+        QVERIFY(!client.isValid());
+        QVERIFY(!client.open());
+        QCOMPARE(client.lastError().text(), nullText);
+        m_service.releaseHeld();
+        client = DVNetClient();
+        DVNetClient::removeclient(QStringLiteral("parented"));
+    }
+
     void lookupWithAuthentication()
     {
         DVNetClient client = DVNetClient::addClient(QStringLiteral("DVNMWDriver"), QStringLiteral("auth"));
