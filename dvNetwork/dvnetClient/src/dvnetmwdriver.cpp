@@ -640,46 +640,38 @@ bool DVNetMWDriver::requestDeviceOwnership(int deviceTypeId, const QString &uid)
                                   {QStringLiteral("uid"), uid}});
 }
 
-void DVNetMWDriver::setRefusalError(const QString &message, int number)
+bool DVNetMWDriver::commandWithRefusal(const QJsonObject &request, const QString &refusal, int number)
 {
+    QPointer<DVNetMWDriver> self(this);
+    if (commandWithBoolResult(request))
+        return true;
     // Only a refusal by the service gets the command's own error: after a
     // failed exchange the exchange's error stays.
-    if (!lastError().isValid())
-        setLastError(DVNetError(message, QString(), DVNetError::CommandError, number));
+    if (self && !lastError().isValid())
+        setLastError(DVNetError(refusal, QString(), DVNetError::CommandError, number));
+    return false;
 }
 
 bool DVNetMWDriver::changeDeviceUser(const QString &uid, const QString &user)
 {
-    QPointer<DVNetMWDriver> self(this);
-    if (commandWithBoolResult({{QStringLiteral("command"), QStringLiteral("changeDeviceUser")},
+    return commandWithRefusal({{QStringLiteral("command"), QStringLiteral("changeDeviceUser")},
                                {QStringLiteral("uid"), uid},
-                               {QStringLiteral("user"), user}}))
-        return true;
-    if (self)
-        setRefusalError(tr("Unknown user"), 13099);
-    return false;
+                               {QStringLiteral("user"), user}},
+                              tr("Unknown user"), 13099);
 }
 
 bool DVNetMWDriver::createBetaTester(const QString &user)
 {
-    QPointer<DVNetMWDriver> self(this);
-    if (commandWithBoolResult(
-            {{QStringLiteral("command"), QStringLiteral("addBetaTester")}, {QStringLiteral("user"), user}}))
-        return true;
-    if (self)
-        setRefusalError(tr("Already exists"), 13099);
-    return false;
+    return commandWithRefusal(
+        {{QStringLiteral("command"), QStringLiteral("addBetaTester")}, {QStringLiteral("user"), user}},
+        tr("Already exists"), 13099);
 }
 
 bool DVNetMWDriver::removeBetaTester(const QString &user)
 {
-    QPointer<DVNetMWDriver> self(this);
-    if (commandWithBoolResult(
-            {{QStringLiteral("command"), QStringLiteral("removeBetaTester")}, {QStringLiteral("user"), user}}))
-        return true;
-    if (self)
-        setRefusalError(tr("Already removed"), 13099);
-    return false;
+    return commandWithRefusal(
+        {{QStringLiteral("command"), QStringLiteral("removeBetaTester")}, {QStringLiteral("user"), user}},
+        tr("Already removed"), 13099);
 }
 
 bool DVNetMWDriver::getUserInformation(const QString &name, QString &status, QString &role)

@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>No online service is configured.</source>
-        <translation>Aucun service en ligne n'est configuré.</translation>
+        <translation>Aucun service en ligne n&apos;est configuré.</translation>
     </message>
     <message>
         <source>Operation did not accomplish successfully</source>
-        <translation>L'opération n'a pas abouti</translation>
+        <translation>L&apos;opération n&apos;a pas abouti</translation>
     </message>
     <message>
         <source>Client/Server version mismatch.</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>The service did not answer in time.</source>
-        <translation>Le service n'a pas répondu à temps.</translation>
+        <translation>Le service n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The reply of the service is too large.</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Sending email failed</source>
-        <translation>L'envoi du courriel a échoué</translation>
+        <translation>L&apos;envoi du courriel a échoué</translation>
     </message>
     <message>
         <source>Login already taken</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>jsonExchange failed</source>
-        <translation>L'échange de données a échoué</translation>
+        <translation>L&apos;échange de données a échoué</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>UID Descriptor</source>
-        <translation>Descripteur d'UID</translation>
+        <translation>Descripteur d&apos;UID</translation>
     </message>
     <message>
         <source>Created</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Device Type</source>
-        <translation>Type d'appareil</translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
     <message>
         <source>Description</source>

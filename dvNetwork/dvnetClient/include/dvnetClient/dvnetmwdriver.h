@@ -96,7 +96,7 @@ private:
     bool commandWithBoolResult(const QJsonObject &request, QJsonObject *reply = nullptr);
     int commandWithCodeResult(const QJsonObject &request, bool *ok);
     bool programmingExchange(const QJsonObject &request, QJsonObject &reply);
-    void setRefusalError(const QString &message, int number);
+    bool commandWithRefusal(const QJsonObject &request, const QString &refusal, int number);
     void releaseManager();
 
     QScopedPointer<DVNetMWDriverPrivate> d;
