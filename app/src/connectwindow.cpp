@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QListView>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 ConnectWindow::ProcessStarter &processStarter()
@@ -36,8 +37,9 @@ ConnectWindow::ConnectWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->connect->setEnabled(false);
     ui->pb_configure_zephlink->setEnabled(false);
     ui->discoveryResult->clear();
-    // The first listing starts once the event loop runs.
-    QMetaObject::invokeMethod(this, "on_discover_clicked", Qt::QueuedConnection);
+    // The first listing starts once the event loop runs, after the window
+    // has been drawn.
+    QTimer::singleShot(0, this, &ConnectWindow::on_discover_clicked);
 }
 
 ConnectWindow::~ConnectWindow()

@@ -28,10 +28,11 @@ DeviceWindow::~DeviceWindow()
         w.scrollArea->takeWidget();
 }
 
-void DeviceWindow::setUpCommon(const Widgets &widgets, int minimumHeight)
+void DeviceWindow::setUpCommon(const Widgets &widgets, const Behaviour &behaviour)
 {
     w = widgets;
-    setMinimumSize(800, minimumHeight);
+    b = behaviour;
+    setMinimumSize(800, b.minimumHeight);
     setWindowIcon(programIcon());
     setWindowTitle(VelkorVersion::windowTitle());
     w.comboBox->setView(new QListView(w.comboBox));
@@ -84,7 +85,7 @@ void DeviceWindow::on_pb_home_clicked()
 {
     if (!m_device)
         return;
-    if (!settingDevice && m_currentView && m_currentView == homeView() && homeClosesAtOverview()) {
+    if (!settingDevice && m_currentView && m_currentView == homeView() && b.homeClosesAtOverview) {
         close();
         return;
     }
@@ -103,7 +104,7 @@ void DeviceWindow::goHome(bool force)
     hideForOverview();
     if (!settingDevice) {
         leavePage();
-        if (m_currentView && givesHelpFocus())
+        if (m_currentView && b.givesHelpFocus)
             m_currentView->removeFocus();
     }
     m_currentView = homeView();
@@ -160,12 +161,12 @@ void DeviceWindow::openPage(const QModelIndex &current, bool force)
     const QSignalBlocker blocker(w.comboBox);
     leavePage();
     w.scrollArea->takeWidget();
-    if (m_currentView && givesHelpFocus())
+    if (m_currentView && b.givesHelpFocus)
         m_currentView->removeFocus();
     m_currentView = view;
     if (view != homeView()) {
         w.home->show();
-        if (givesHelpFocus())
+        if (b.givesHelpFocus)
             view->setFocus();
     }
     w.scrollArea->setWidget(view);

@@ -39,22 +39,26 @@ protected:
         QPushButton *previousStep;
         QPushButton *nextStep;
     };
+    struct Behaviour
+    {
+        // Home on the overview closes the window (else shows the overview again).
+        bool homeClosesAtOverview;
+        // The shown page gets the focus flag for its in-place help.
+        bool givesHelpFocus;
+        int minimumHeight;
+    };
     DeviceWindow();
     // Called by the derived constructor once its form is built.
-    void setUpCommon(const Widgets &widgets, int minimumHeight);
+    void setUpCommon(const Widgets &widgets, const Behaviour &behaviour);
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-    // Home on the overview closes the window (else shows the overview again).
-    virtual bool homeClosesAtOverview() const = 0;
     // Shows or hides the step controls of a page with steps.
     virtual void setStepControlsVisible(bool visible) = 0;
     // What Home hides besides the combo box.
     virtual void hideForOverview() = 0;
-    // The shown page gets the focus flag for its in-place help.
-    virtual bool givesHelpFocus() const = 0;
     // Ties the step buttons to what a page with steps reports.
     virtual void followStepButtons(VelkorView *view) = 0;
 
@@ -73,6 +77,7 @@ private:
     void leavePage();
 
     Widgets w = {};
+    Behaviour b = {};
     VelkorDevice *m_device = nullptr;
     QPointer<VelkorView> m_currentView;
     bool settingDevice = false;

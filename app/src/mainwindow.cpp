@@ -10,7 +10,8 @@ MainWindow::MainWindow()
     : ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
-    setUpCommon({ui->comboBox, ui->scrollArea, ui->pb_home, ui->pb_previousStep, ui->pb_nextStep}, 700);
+    setUpCommon({ui->comboBox, ui->scrollArea, ui->pb_home, ui->pb_previousStep, ui->pb_nextStep},
+                {false, false, 700});
     ui->frm_buttons->hide();
 }
 
@@ -30,11 +31,6 @@ void MainWindow::changeEvent(QEvent *event)
     DeviceWindow::changeEvent(event);
 }
 
-bool MainWindow::homeClosesAtOverview() const
-{
-    return false;
-}
-
 void MainWindow::setStepControlsVisible(bool visible)
 {
     ui->frm_buttons->setVisible(visible);
@@ -44,11 +40,6 @@ void MainWindow::hideForOverview()
 {
     ui->pb_home->hide();
     ui->frm_buttons->hide();
-}
-
-bool MainWindow::givesHelpFocus() const
-{
-    return false;
 }
 
 void MainWindow::followStepButtons(VelkorView *view)

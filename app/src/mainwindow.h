@@ -18,10 +18,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool homeClosesAtOverview() const override;
     void setStepControlsVisible(bool visible) override;
     void hideForOverview() override;
-    bool givesHelpFocus() const override;
     void followStepButtons(VelkorView *view) override;
 
 private:

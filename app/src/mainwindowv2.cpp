@@ -8,7 +8,8 @@ MainWindowV2::MainWindowV2()
     : ui(new Ui::MainWindowV2)
 {
     ui->setupUi(this);
-    setUpCommon({ui->comboBox, ui->scrollArea, ui->pb_home, ui->pb_previousStep, ui->pb_nextStep}, 800);
+    setUpCommon({ui->comboBox, ui->scrollArea, ui->pb_home, ui->pb_previousStep, ui->pb_nextStep},
+                {true, true, 800});
     ui->pb_nextStep->hide();
     ui->pb_previousStep->hide();
 }
@@ -25,11 +26,6 @@ void MainWindowV2::changeEvent(QEvent *event)
     DeviceWindow::changeEvent(event);
 }
 
-bool MainWindowV2::homeClosesAtOverview() const
-{
-    return true;
-}
-
 void MainWindowV2::setStepControlsVisible(bool visible)
 {
     ui->pb_previousStep->setVisible(visible);
@@ -39,11 +35,6 @@ void MainWindowV2::setStepControlsVisible(bool visible)
 void MainWindowV2::hideForOverview()
 {
     setStepControlsVisible(false);
-}
-
-bool MainWindowV2::givesHelpFocus() const
-{
-    return true;
 }
 
 void MainWindowV2::followStepButtons(VelkorView *view)

@@ -8,10 +8,7 @@
 #include "orchestrator.h"
 
 #include <Ampwatch/ampwatchgui.h>
-#if __has_include(<TQCom/updater.h>)
 #include <TQCom/updater.h>
-#define VELKOR_UPDATE_CHECK 1
-#endif
 
 #include <limits>
 
@@ -20,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 // The catalogues of the translators, in the order of the translators.
@@ -101,8 +99,13 @@ VelkorM::VelkorM(QObject *parent)
     if (sysInterface == 'u' || sysInterface == 'b' || sysInterface == 'd')
         switchSysInterface(char(sysInterface));
 
-#ifdef VELKOR_UPDATE_CHECK
-    // Asked in the background: the answer shows the notice when it comes.
+    // Asked in the background once the window is up: the answer shows the
+    // notice when it comes.
+    QTimer::singleShot(0, this, &VelkorM::startUpdateCheck);
+}
+
+void VelkorM::startUpdateCheck()
+{
     auto *updater = new Updater(this);
     connect(updater, &Updater::updateChecked, this, [this, updater](bool newer) {
         updateChecked(newer);
@@ -110,7 +113,6 @@ VelkorM::VelkorM(QObject *parent)
     });
     updater->checkForUpdateAsync(VelkorVersion::Major, VelkorVersion::Minor, VelkorVersion::Patch,
                                  QString::fromLatin1(ProductKey), UpdateTimeoutMs);
-#endif
 }
 
 void VelkorM::readStartSettings()

@@ -98,6 +98,7 @@ public slots:
 private:
     Q_DISABLE_COPY(VelkorM)
     void readStartSettings();
+    void startUpdateCheck();
     void registerPlugins(const QList<int> &types);
     void closeStandIn(QWidget *window);
 

@@ -10,6 +10,7 @@
 
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/tqcomport.h>
+#include <TQCom/updater.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -391,6 +392,16 @@ private slots:
         controller->connectDevice(testPortIndex());
         QVERIFY(controller->lockText().isEmpty());
         QCOMPARE(status()->text(), QStringLiteral("No device found."));
+    }
+
+    void updateCheckDoesNotBlockStart()
+    {
+        // Without an update host there is no check; the answer comes at once
+        // and shows nothing.
+        start();
+        QWidget *notice = controller->connectWindow()->findChild<QWidget *>(QStringLiteral("frm_newVersionAvailable"));
+        QTRY_VERIFY(controller->findChildren<Updater *>().isEmpty());
+        QVERIFY(!notice->isVisible());
     }
 
     void updateNotice()
