@@ -125,6 +125,10 @@ bool Orchestrator::isBusy() const
 void Orchestrator::setLocale(const QLocale &locale)
 {
     m_locale = locale;
+    // Plugins queued from now on load it when they are queued; the queued
+    // ones follow the change at once.
+    for (VelkorPlugin *plugin : qAsConst(m_plugins))
+        plugin->loadTranslators(locale);
 }
 
 QLocale Orchestrator::locale() const

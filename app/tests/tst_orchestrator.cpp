@@ -2,11 +2,53 @@
 #include "testplugin.h"
 
 #include <TQCom/tqcomport.h>
+#include <TQCom/tqserialcueentry.h>
 
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <velkortest.h>
+
+namespace {
+// Probes every free port with one request, as device plugins do, and
+// reports that it is done once every probe has ended.
+class ProbingPlugin : public VelkorPlugin
+{
+    Q_OBJECT
+public:
+    ProbingPlugin()
+        : VelkorPlugin(QStringLiteral("PROBE"), QIcon(), QString(), QString(), QString())
+    {
+        qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
+    }
+    QStringList failures;
+
+public slots:
+    void discoverDevices(bool) override
+    {
+        const QList<TQSerialPort *> ports = orchestrator()->listPorts();
+        m_outstanding = ports.size();
+        for (TQSerialPort *port : ports) {
+            connect(port, &TQSerialPort::failure, this, &ProbingPlugin::probeFailed, Qt::QueuedConnection);
+            port->addCue(new TQSerialCueEntry(QByteArray("\xE1\x1D", 2), 1, this, false, 1, 50, false));
+        }
+        if (m_outstanding == 0)
+            orchestrator()->pluginFinished(this);
+    }
+
+private slots:
+    void probeFailed(const TQSerialCueEntry *entry, QString error)
+    {
+        failures.append(error);
+        delete entry;
+        if (--m_outstanding == 0)
+            orchestrator()->pluginFinished(this);
+    }
+
+private:
+    int m_outstanding = 0;
+};
+} // namespace
 
 class TestOrchestrator : public QObject
 {
@@ -161,6 +203,24 @@ private slots:
         QCOMPARE(c.demoFlags, QList<bool>{false});
         QCOMPARE(finished.count(), 1);
         QVERIFY(!orchestrator()->isRunning());
+    }
+
+    void vanishedPortEndsItsProbeAndRunGoesOn()
+    {
+        // The port was listed, but it is gone when the probe opens it.
+        QList<PortListEntry> entries = listWith({QStringLiteral("/tmp/velkor-vanished-port")});
+        entries[0].setBlocked(false);
+        ProbingPlugin probe;
+        QList<QString> calls;
+        RecordingPlugin next(QStringLiteral("next"), &calls);
+        orchestrator()->addPlugin(&probe);
+        orchestrator()->addPlugin(&next);
+        QSignalSpy finished(orchestrator(), &Orchestrator::finished);
+        orchestrator()->startDiscovery(true, false);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(probe.failures, QStringList{QStringLiteral("Not connected")});
+        QCOMPARE(calls, QList<QString>{"next"});
+        QCOMPARE(finished.count(), 1);
     }
 
     void emptyQueueEndsAtOnce()
