@@ -37,9 +37,6 @@ ConnectWindow::ConnectWindow(QWidget *parent, Qt::WindowFlags flags)
     ui->connect->setEnabled(false);
     ui->pb_configure_zephlink->setEnabled(false);
     ui->discoveryResult->clear();
-    // The first listing starts once the event loop runs, after the window
-    // has been drawn.
-    QTimer::singleShot(0, this, &ConnectWindow::on_discover_clicked);
 }
 
 ConnectWindow::~ConnectWindow()
@@ -192,6 +189,18 @@ void ConnectWindow::demoActive(bool demo_)
     ui->ports->setEnabled(!demo_);
     ui->discover->setEnabled(!demo_);
     demo = demo_;
+}
+
+bool ConnectWindow::event(QEvent *event)
+{
+    // The first listing starts by itself once the window has been drawn, so
+    // that the user sees the window before the system is asked for its
+    // ports.
+    if (event->type() == QEvent::Paint && !firstListingQueued) {
+        firstListingQueued = true;
+        QTimer::singleShot(0, this, &ConnectWindow::on_discover_clicked);
+    }
+    return QMainWindow::event(event);
 }
 
 void ConnectWindow::changeEvent(QEvent *event)

@@ -56,6 +56,7 @@ public slots:
     void demoActive(bool demo_);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -74,4 +75,5 @@ private:
 
     Ui::ConnectDialog *ui;
     bool demo = false;
+    bool firstListingQueued = false;
 };
