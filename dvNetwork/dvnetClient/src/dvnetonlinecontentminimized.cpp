@@ -1,0 +1,568 @@
+#include <dvnetClient/dvnetclient.h>
+#include <dvnetClient/dvnetonlinecontentminimized.h>
+
+#include "ui_dvnetonlinecontentminimized.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// The list model's column that holds an entry's feature mask.
+constexpr int featuresColumn = 13;
+// Bit of the beta feature, offered only to testers and staff.
+constexpr uint betaFeature = 0x8000;
+// The service's list is asked this often before an empty answer is taken.
+constexpr int listAttempts = 3;
+// Where the notice of a device owned by someone else takes the serial.
+const QString serialPlaceholder = QStringLiteral("000000000000");
+
+bool isActive(const QAbstractButton *box)
+{
+    return box->property("active").toBool();
+}
+
+} // namespace
+
+class DVNetOnlineContentMinimizedPrivate
+{
+public:
+    Ui::DVNetOnlineContentMinimizedWidget ui;
+    QString connectionName = QString::fromLatin1(DVNetClient::defaultConnection);
+    dvn::DeviceType deviceType = dvn::TarvoDevice;
+    QString deviceUID;
+    QString deviceSerial;
+    QString deviceVersion;
+    uint deviceFeatures = 0;
+    dvn::DataType dataTypes = dvn::CustomData;
+    dvn::ContentType contentTypes = dvn::Firmware;
+    bool hideConnectionWarning = false;
+    bool caching = true;
+    QString cacheDirectory;
+    QSortFilterProxyModel proxyModel;
+    QPointer<DVNetDataListModel> listModel;
+    // The entry the user confirmed with "Flash to device".
+    DVNetData confirmedEntry;
+    // Set when the host refuses what contentReady delivered.
+    bool flashRefused = false;
+    QTimer pendingRefresh;
+};
+
+DVNetOnlineContentMinimized::DVNetOnlineContentMinimized(QWidget *parent)
+    : QWidget(parent)
+    , d(new DVNetOnlineContentMinimizedPrivate)
+{
+    d->ui.setupUi(this);
+    d->ui.cb_onlineContent->setModel(&d->proxyModel);
+    d->ui.pgrBar_updateProgress->hide();
+    d->pendingRefresh.setSingleShot(true);
+    QObject::connect(&d->pendingRefresh, &QTimer::timeout, this, [this] { refreshContent(); });
+    // The handle keeps the connection alive while the first check runs.
+    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    setDeviceType(dvn::TarvoDevice);
+}
+
+DVNetOnlineContentMinimized::~DVNetOnlineContentMinimized()
+{
+    // The combo box goes with the form after the proxy it shows; detach it
+    // first so that it never looks at a model being destroyed.
+    d->ui.cb_onlineContent->setModel(new QSortFilterProxyModel(d->ui.cb_onlineContent));
+    delete d->listModel.data();
+}
+
+dvn::DeviceType DVNetOnlineContentMinimized::deviceType() const { return d->deviceType; }
+dvn::DataType DVNetOnlineContentMinimized::dataTypes() const { return d->dataTypes; }
+dvn::ContentType DVNetOnlineContentMinimized::contentTypes() const { return d->contentTypes; }
+bool DVNetOnlineContentMinimized::hideConnectionWarning() const { return d->hideConnectionWarning; }
+bool DVNetOnlineContentMinimized::caching() const { return d->caching; }
+QString DVNetOnlineContentMinimized::connectionName() const { return d->connectionName; }
+QString DVNetOnlineContentMinimized::deviceUID() const { return d->deviceUID; }
+QString DVNetOnlineContentMinimized::deviceSerial() const { return d->deviceSerial; }
+QString DVNetOnlineContentMinimized::deviceVersion() const { return d->deviceVersion; }
+uint DVNetOnlineContentMinimized::deviceFeatures() const { return d->deviceFeatures; }
+QString DVNetOnlineContentMinimized::cacheDirectory() const { return d->cacheDirectory; }
+bool DVNetOnlineContentMinimized::featureMode() const { return m_featureMode; }
+
+DVNetOnlineContentMinimized::Page DVNetOnlineContentMinimized::currentPage() const
+{
+    return Page(d->ui.stackedWidget_registrationWarning->currentIndex());
+}
+
+void DVNetOnlineContentMinimized::setDeviceType(dvn::DeviceType type)
+{
+    d->deviceType = type;
+    d->cacheDirectory =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/OfflineContent/");
+    checkDeviceRegistration();
+    refreshContent();
+}
+
+void DVNetOnlineContentMinimized::setDataTypes(dvn::DataType types)
+{
+    d->dataTypes = types;
+    refreshContent();
+}
+
+void DVNetOnlineContentMinimized::setContentTypes(dvn::ContentType types)
+{
+    d->contentTypes = types;
+    refreshContent();
+}
+
+void DVNetOnlineContentMinimized::setHideConnectionWarning(bool hide)
+{
+    d->hideConnectionWarning = hide;
+}
+
+void DVNetOnlineContentMinimized::setCaching(bool caching)
+{
+    d->caching = caching;
+    refreshContent();
+}
+
+void DVNetOnlineContentMinimized::setConnectionName(const QString &name)
+{
+    d->connectionName = name;
+    refreshContent();
+}
+
+void DVNetOnlineContentMinimized::setDeviceUID(const QString &uid)
+{
+    d->deviceUID = uid;
+    checkDeviceRegistration();
+    refreshContent();
+}
+
+void DVNetOnlineContentMinimized::setDeviceSerial(const QString &serial)
+{
+    d->deviceSerial = serial;
+    // The notice is rich text: the serial goes in as text, never as markup.
+    QLabel *notice = d->ui.lbl_registered_to_anotherone;
+    QString text = notice->text();
+    text.replace(serialPlaceholder, serial.toHtmlEscaped());
+    notice->setText(text);
+}
+
+void DVNetOnlineContentMinimized::setDeviceVersion(const QString &version)
+{
+    d->deviceVersion = version;
+}
+
+void DVNetOnlineContentMinimized::setDeviceFeatures(uint features)
+{
+    d->deviceFeatures = features;
+}
+
+void DVNetOnlineContentMinimized::showFeatures(uint mask)
+{
+    const auto boxes = d->ui.btngpr_features->buttons();
+    for (QAbstractButton *box : boxes) {
+        const QVariant value = box->property("value");
+        if (!value.isValid())
+            continue;
+        const bool offered = (value.toUInt() & mask) != 0;
+        box->setVisible(offered);
+        box->setProperty("active", offered);
+    }
+    m_featureMode = mask != 0;
+    d->ui.lbl_features->setVisible(mask != 0);
+}
+
+void DVNetOnlineContentMinimized::showFirmwareUpdateProgress(int progress)
+{
+    d->ui.pb_flashToDevice->hide();
+    d->ui.pgrBar_updateProgress->show();
+    d->ui.lbl_update_status->show();
+    if (progress == 0) {
+        d->ui.pgrBar_updateProgress->setValue(0);
+        d->ui.lbl_update_status->setText(tr("Starting update..."));
+    } else if (progress < 100) {
+        d->ui.pgrBar_updateProgress->setValue(progress);
+        d->ui.lbl_update_status->setText(tr("Update in progress..."));
+    } else if (progress == 100) {
+        d->ui.pgrBar_updateProgress->setValue(100);
+        d->ui.lbl_update_status->setText(tr("Finished!"));
+    } else {
+        d->ui.lbl_update_status->setText(tr("Error :-("));
+    }
+}
+
+void DVNetOnlineContentMinimized::hideFirmwareUpdateProgress()
+{
+    d->ui.pb_flashToDevice->setEnabled(true);
+    d->ui.pb_flashToDevice->show();
+    d->ui.pgrBar_updateProgress->hide();
+    d->ui.lbl_update_status->hide();
+}
+
+void DVNetOnlineContentMinimized::showFirmwareRejected(const QString &reason)
+{
+    d->flashRefused = true;
+    hideFirmwareUpdateProgress();
+    d->ui.cb_onlineContent->setEnabled(true);
+    d->ui.lbl_update_status->setText(reason);
+    d->ui.lbl_update_status->show();
+}
+
+void DVNetOnlineContentMinimized::authenticationChanged(bool)
+{
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    checkDeviceRegistration();
+    if (!self)
+        return;
+    lockContentSection(true);
+    if (!self)
+        return;
+    refreshContent();
+    if (!self)
+        return;
+    lockContentSection(false);
+}
+
+void DVNetOnlineContentMinimized::checkDeviceRegistration()
+{
+    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    if (!client.isAuthenticated())
+        return;
+    QStackedWidget *pages = d->ui.stackedWidget_registrationWarning;
+    if (d->deviceUID.isEmpty()) {
+        pages->setCurrentIndex(ErrorPage);
+        return;
+    }
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    bool exists = false, selfRegistered = false, takeOwnership = false, requestOwnership = false,
+         moveRequested = false;
+    const bool answered = client.driver()->checkDeviceRegistration(
+        int(d->deviceType), d->deviceUID, exists, selfRegistered, takeOwnership, requestOwnership, moveRequested);
+    if (!self)
+        return;
+    if (!answered) {
+        pages->setCurrentIndex(ErrorPage);
+        return;
+    }
+    // The adapter is served even when the service does not know it.
+    const Page unknown = d->deviceType == dvn::ZephlinkDevice ? ContentPage : ErrorPage;
+    if (!exists) {
+        pages->setCurrentIndex(unknown);
+    } else if (selfRegistered) {
+        prepareContentPage();
+        pages->setCurrentIndex(ContentPage);
+    } else if (takeOwnership) {
+        pages->setCurrentIndex(RegisterDevicePage);
+    } else if (requestOwnership) {
+        pages->setCurrentIndex(MoveRegistrationPage);
+    } else if (moveRequested) {
+        pages->setCurrentIndex(WaitRegistrationPage);
+    } else {
+        pages->setCurrentIndex(unknown);
+    }
+}
+
+void DVNetOnlineContentMinimized::prepareContentPage()
+{
+    d->ui.lbl_version->setText(d->deviceVersion);
+    if (!m_featureMode)
+        return;
+    const auto boxes = d->ui.btngpr_features->buttons();
+    for (QAbstractButton *box : boxes) {
+        const QSignalBlocker blocker(box);
+        if (isActive(box)) {
+            const uint value = box->property("value").toUInt();
+            box->setEnabled(true);
+            box->setChecked(d->deviceFeatures == 0 || (d->deviceFeatures & value) == value);
+        } else {
+            box->setEnabled(false);
+            box->setChecked(false);
+        }
+    }
+    DVNetClient client = DVNetClient::client(d->connectionName, false);
+    QString status, role;
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    const bool known = client.checkUser(client.userName(), status, role);
+    if (!self || !known)
+        return;
+    if (role == QLatin1String("betaTester") || role == QLatin1String("administrator")
+        || role == QLatin1String("factoryWorker")) {
+        QAbstractButton *beta = d->ui.cb_beta;
+        const QSignalBlocker blocker(beta);
+        beta->setProperty("active", true);
+        beta->show();
+        beta->setEnabled(true);
+        beta->setChecked((d->deviceFeatures & betaFeature) != 0);
+    }
+}
+
+void DVNetOnlineContentMinimized::lockContentSection(bool lock)
+{
+    d->ui.cb_onlineContent->setEnabled(!lock);
+    setCursor(lock ? Qt::WaitCursor : Qt::ArrowCursor);
+    QCoreApplication::processEvents();
+}
+
+void DVNetOnlineContentMinimized::refreshContent(bool)
+{
+    QComboBox *combo = d->ui.cb_onlineContent;
+    const int row = combo->currentIndex();
+    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    if (d->listModel)
+        d->listModel->deleteLater();
+
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    QList<DVNetDataDescriptor> answer;
+    for (int attempt = 0; attempt < listAttempts && answer.isEmpty(); ++attempt) {
+        answer = client.driver()->getDataList(d->dataTypes, d->deviceType, d->deviceUID, d->contentTypes, false);
+        if (!self)
+            return;
+    }
+
+    QList<DVNetData> entries;
+    for (DVNetDataDescriptor descriptor : qAsConst(answer)) {
+        if (m_featureMode)
+            descriptor.cropDescription();
+        entries << DVNetData(descriptor, QByteArray());
+    }
+    if (d->caching) {
+        const QStringList files = DVNetDataDescriptor::listDescriptorFiles(d->cacheDirectory);
+        for (const QString &file : files) {
+            const DVNetData cached = DVNetData::fromCache(d->cacheDirectory, file);
+            if (!cached.isValid() || cached.deviceType() != d->deviceType)
+                continue;
+            auto same = std::find_if(entries.begin(), entries.end(),
+                                     [&cached](const DVNetData &entry) { return entry.id() == cached.id(); });
+            if (same != entries.end())
+                same->setData(cached.data());
+            else
+                entries << cached;
+        }
+    }
+
+    const QSignalBlocker blocker(combo);
+    auto *model = new DVNetDataListModel(entries);
+    model->setParent(this);
+    d->listModel = model;
+    d->proxyModel.setSourceModel(model);
+    if (m_featureMode) {
+        uint sum = 0;
+        const auto boxes = d->ui.btngpr_features->buttons();
+        for (const QAbstractButton *box : boxes) {
+            if (box->isChecked() && isActive(box))
+                sum += box->property("value").toUInt();
+        }
+        d->proxyModel.setFilterKeyColumn(featuresColumn);
+        d->proxyModel.setFilterRegularExpression(
+            QRegularExpression(QStringLiteral("^%1$").arg(sum)));
+    } else {
+        d->proxyModel.setFilterRegularExpression(QRegularExpression());
+    }
+    d->proxyModel.setSortCaseSensitivity(Qt::CaseSensitive);
+    d->proxyModel.sort(0, Qt::DescendingOrder);
+
+    combo->setCurrentIndex(row == -1 ? 0 : row);
+    if (combo->count() > 0) {
+        on_cb_onlineContent_currentIndexChanged(combo->currentIndex());
+    } else {
+        d->ui.pb_flashToDevice->hide();
+        d->ui.lbl_update_status->setText(tr("Please choose features and version!"));
+    }
+}
+
+DVNetData DVNetOnlineContentMinimized::entryAtRow(int row) const
+{
+    if (!d->listModel || row < 0 || row >= d->proxyModel.rowCount())
+        return DVNetData();
+    return d->listModel->dataAt(d->proxyModel.mapToSource(d->proxyModel.index(row, 0)));
+}
+
+void DVNetOnlineContentMinimized::on_cb_onlineContent_currentIndexChanged(int row)
+{
+    QPushButton *flash = d->ui.pb_flashToDevice;
+    flash->setEnabled(true);
+    flash->hide();
+    if (!d->listModel || row < 0) {
+        d->ui.lbl_update_status->setText(QString());
+        return;
+    }
+    const DVNetData entry = entryAtRow(row);
+    d->ui.lbl_update_status->setText(tr("\nStatus: ") + entry.status());
+    d->ui.lbl_update_status->show();
+    const QString status = entry.status().toLower();
+    if (status.contains(QLatin1String("available"))) {
+        flash->setText(tr("Download"));
+        flash->show();
+    } else if (status.contains(QLatin1String("done"))) {
+        flash->setText(tr("Flash to device"));
+        flash->show();
+    } else if (status.contains(QLatin1String("requested")) || status.contains(QLatin1String("inprogress"))) {
+        d->pendingRefresh.start(PendingEntryRefreshDelay);
+    }
+}
+
+void DVNetOnlineContentMinimized::on_pb_flashToDevice_clicked()
+{
+    const int row = d->ui.cb_onlineContent->currentIndex();
+    if (row < 0 || !d->listModel)
+        return;
+    const DVNetData entry = entryAtRow(row);
+    m_rememberedRow = row;
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    lockContentSection(true);
+    if (!self)
+        return;
+    if (entry.status() == QLatin1String("available")) {
+        if (request(entry) && self)
+            refreshContent();
+    } else if (entry.status() == QLatin1String("done")) {
+        d->confirmedEntry = entry;
+        d->ui.stackedWidget_registrationWarning->setCurrentIndex(StartUpdatePage);
+    }
+    if (self)
+        lockContentSection(false);
+}
+
+void DVNetOnlineContentMinimized::on_pb_cancel_update_clicked()
+{
+    d->confirmedEntry = DVNetData();
+    d->ui.stackedWidget_registrationWarning->setCurrentIndex(ContentPage);
+}
+
+void DVNetOnlineContentMinimized::on_pb_start_update_clicked()
+{
+    d->ui.stackedWidget_registrationWarning->setCurrentIndex(ContentPage);
+    // The remembered row may hold another entry after a refresh: flash only
+    // the entry the user confirmed, found again by its kind and id.
+    const DVNetData confirmed = d->confirmedEntry;
+    d->confirmedEntry = DVNetData();
+    DVNetData entry;
+    if (d->listModel && confirmed.DVNetDataDescriptor::isValid()) {
+        for (int row = 0; row < d->listModel->rowCount(); ++row) {
+            const DVNetData candidate = d->listModel->dataAt(d->listModel->index(row, 0));
+            if (candidate.dataType() == confirmed.dataType() && candidate.id() == confirmed.id()) {
+                entry = candidate;
+                break;
+            }
+        }
+    }
+    if (!entry.DVNetDataDescriptor::isValid() || entry.status() != QLatin1String("done")) {
+        showFirmwareRejected(tr("The chosen firmware is no longer ready. Nothing was flashed; please choose "
+                                "again."));
+        return;
+    }
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    d->flashRefused = false;
+    if (openRemote(entry) && self && !d->flashRefused) {
+        d->ui.pb_flashToDevice->setEnabled(false);
+        d->ui.cb_onlineContent->setEnabled(false);
+    }
+}
+
+void DVNetOnlineContentMinimized::registrationAction(bool takeOwnership)
+{
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    lockContentSection(true);
+    if (!self)
+        return;
+    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    const bool done = takeOwnership ? client.driver()->takeDeviceOwnership(int(d->deviceType), d->deviceUID)
+                                    : client.driver()->requestDeviceMovement(int(d->deviceType), d->deviceUID);
+    if (!self)
+        return;
+    if (!done)
+        d->ui.stackedWidget_registrationWarning->setCurrentIndex(ErrorPage);
+    checkDeviceRegistration();
+    if (!self)
+        return;
+    QTimer::singleShot(RegistrationRefreshDelay, this, [this] { refreshContent(); });
+    lockContentSection(false);
+}
+
+void DVNetOnlineContentMinimized::on_pb_registerDevice_clicked()
+{
+    registrationAction(true);
+}
+
+void DVNetOnlineContentMinimized::on_pb_moveDevice_clicked()
+{
+    registrationAction(false);
+}
+
+void DVNetOnlineContentMinimized::on_btngpr_features_buttonClicked(QAbstractButton *)
+{
+    refreshContent();
+}
+
+bool DVNetOnlineContentMinimized::request(const DVNetData &entry)
+{
+    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    return client.driver()->commissionCatalogEntry(entry, d->deviceType, d->deviceUID, nullptr, true);
+}
+
+bool DVNetOnlineContentMinimized::openRemote(const DVNetData &entry)
+{
+    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    QByteArray bytes;
+    const bool received = client.driver()->getData(entry, d->deviceType, d->deviceUID, bytes);
+    if (!self)
+        return false;
+    if (!received) {
+        showFirmwareRejected(tr("The download failed: %1").arg(client.lastError().text()));
+        return false;
+    }
+    if (bytes.isEmpty()) {
+        showFirmwareRejected(tr("The service sent an empty file. Nothing was flashed."));
+        return false;
+    }
+    // A checksum of 0 stands for none given by the service.
+    const quint16 crc = qChecksum(bytes.constData(), uint(bytes.size()), Qt::ChecksumIso3309);
+    if (entry.checksum() != 0 && crc != quint16(entry.checksum())) {
+        showFirmwareRejected(tr("The downloaded file is damaged (its checksum does not match). Nothing was "
+                                "flashed."));
+        return false;
+    }
+    emit contentReady(entry, bytes);
+    return true;
+}
+
+bool DVNetOnlineContentMinimized::openLocal(const DVNetData &entry)
+{
+    const int flags = entry.cacheState();
+    if (!d->caching || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
+        return false;
+    emit cachedContentReady(entry, d->cacheDirectory + entry.cacheFileName());
+    return true;
+}
+
+bool DVNetOnlineContentMinimized::downloadAndOpen(DVNetData &entry)
+{
+    if (!d->caching || !(entry.cacheState() & DVNetData::CanCache))
+        return false;
+    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    QPointer<DVNetOnlineContentMinimized> self(this);
+    QByteArray bytes;
+    if (!client.driver()->getData(entry, d->deviceType, d->deviceUID, bytes) || !self)
+        return false;
+    if (!entry.setData(bytes) || !entry.saveToCache(d->cacheDirectory))
+        return false;
+    return openLocal(entry);
+}
+
+bool DVNetOnlineContentMinimized::removeLocalData(DVNetData &entry)
+{
+    const int flags = entry.cacheState();
+    if (!d->caching || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
+        return false;
+    return entry.removeFromCache(d->cacheDirectory);
+}
+
+void DVNetOnlineContentMinimized::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        d->ui.retranslateUi(this);
+    QWidget::changeEvent(event);
+}
