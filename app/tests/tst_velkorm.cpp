@@ -77,6 +77,8 @@ public:
         appendView(receiver);
         wizard = new StepPage(this, QStringLiteral("Basic heli setup"), 3);
         appendView(wizard);
+        single = new StepPage(this, QStringLiteral("Governor setup"), 1);
+        appendView(single);
     }
     bool isMenuAccessible(int index) override
     {
@@ -87,6 +89,7 @@ public:
     StepPage *overview;
     StepPage *receiver;
     StepPage *wizard;
+    StepPage *single;
 };
 
 // A plugin of the test family whose devices report their loss as device
@@ -521,6 +524,30 @@ private slots:
         QCOMPARE(device->wizard->updates, (QList<int>{0, 1, 2}));
         emit device->wizard->menuLayerUpdated(7); // no such step
         QCOMPARE(device->wizard->updates.size(), 3);
+        auto *previous = window->findChild<QPushButton *>(QStringLiteral("pb_previousStep"));
+        QVERIFY(previous->isVisible());
+        emit device->wizard->previousButtonVisible(false);
+        // MainWindowV2 keeps both arrows; MainWindow follows the page.
+        QCOMPARE(previous->isVisible(), v2);
+        emit device->wizard->previousButtonVisible(true);
+
+        // The Back key is Home; other keys are swallowed.
+        QTest::keyClick(window, Qt::Key_A);
+        QCOMPARE(scroll->widget(), device->wizard);
+        QTest::keyClick(window, Qt::Key_Back);
+        QCOMPARE(scroll->widget(), device->overview);
+
+        // A page with one step offers no steps.
+        emit device->overview->menuLayerUpdated(3);
+        QCOMPARE(scroll->widget(), device->single);
+        QVERIFY(combo->isHidden());
+        QVERIFY(!previous->isVisible());
+        QCOMPARE(device->single->inits, 0);
+        QCOMPARE(device->single->updates, QList<int>{0});
+        window->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        QCOMPARE(scroll->widget(), device->overview);
+        emit device->overview->menuLayerUpdated(2);
+        QCOMPARE(scroll->widget(), device->wizard);
 
         // The overview ignores rows it does not have, and the device may refuse.
         window->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
