@@ -4,10 +4,27 @@
 
 #include <Velkor/velkorplugin.h>
 
-// The plugin of the Tarvo family. This build does not recognise devices of
-// the family yet: its discovery reports at once that it found nothing, so
-// the program's discovery run goes on with the next plugin.
-class TARVO_EXPORT TarvoPlugin : public VelkorPlugin
+#include <TQCom/tqdatavalidator.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class TQSerialCueEntry;
+class TQSerialPort;
+class VelkorDevice;
+
+// The plugin of the Tarvo family (the plus generation). Its discovery
+// probes every free port with the identification request, opens an
+// answering device with the class of its firmware version (or, for a
+// version no class supports, as DeviceUnknown), probes a silent port a
+// second time for a device waiting in its bootloader and opens that one in
+// recovery mode. In a demo run it creates the demo device instead.
+//
+// The ports are never claimed here: a device claims its port when it
+// connects. The probe list holds pointers to the ports still being probed;
+// the discovery is finished when it is empty.
+class TARVO_EXPORT TarvoPlugin : public VelkorPlugin, public TQDataValidator
 {
     Q_OBJECT
 public:
@@ -17,9 +34,31 @@ public:
     // The device type this plugin reports (VelkorDevice::DeviceType).
     static constexpr int ServedDeviceType = 2;
 
+    // The device the plugin makes for an identification answer (its
+    // payload) on port; null when the answer is not one of this family's.
+    VelkorDevice *deviceForIdentification(const QByteArray &payload, TQSerialPort *port);
+    // The device for a bootloader answer; null when it fails the checks.
+    VelkorDevice *deviceForBootloader(const QByteArray &payload, TQSerialPort *port);
+
+    // The class name a firmware version opens with.
+    static QString classForVersion(int major, int minor, int patch);
+
+    QList<TQSerialPort *> probedPorts() const;
+
 public slots:
     void discoverDevices(bool DemoActive) override;
+    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
+    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
+
+public:
+    bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
 private:
     Q_DISABLE_COPY(TarvoPlugin)
+    void probe(TQSerialPort *port, const QByteArray &bytes, int kind);
+    void release(TQSerialPort *port);
+    void adopt(VelkorDevice *device);
+    void finishWhenDone();
+
+    QList<TQSerialPort *> m_probes;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <Tarvo/tarvo_global.h>
+
+#include <Velkor/velkordevice.h>
+
+#include <TQCom/tqdatavalidator.h>
+
+#include <QByteArray>
+#include <QList>
+
+class TarvoOverview;
+class TQSerialCueEntry;
+
+// A Tarvo device whose application firmware no device class supports. It
+// is identified, watched by the keep-alive and can be given new firmware;
+// it has no parameter image. Pages: the overview in its unsupported mode
+// and the firmware update page.
+class TARVO_EXPORT DeviceUnknown : public VelkorDevice, public TQDataValidator
+{
+    Q_OBJECT
+public:
+    DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
+                  const QIcon &icon);
+    ~DeviceUnknown() override;
+
+    void setValue(quint16 id, qint32 value) override;
+    void setValues(const QMap<quint16, qint32> &values) override;
+    void resetDevice() override;
+    RestorePoint *createRestorePointForConfiguration() override;
+    bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
+
+    TarvoOverview *overview() const;
+    quint16 linkWord() const;
+
+public slots:
+    bool isMenuAccessible(int index) override;
+    bool connect() override;
+    void keepAlive() override;
+    void updateInfo();
+    void eject(bool disconnect) override;
+    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
+    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
+
+private:
+    Q_DISABLE_COPY(DeviceUnknown)
+    void queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
+                      bool withCrc = true, int retries = -1, int timeout = -1);
+    void handleIdentification(const QByteArray &answer);
+    void handleChunkAcknowledge(const QByteArray &answer);
+    void startUpload(quint8 hardwareByte);
+    void sendNextFirmwareChunk();
+    void failUpdate();
+
+    QList<QByteArray> m_chunks;
+    int m_chunkIndex = 0;
+    quint16 m_linkWord;
+    TarvoOverview *m_overview = nullptr;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// The Tarvo family's own protocol values. The device classes, the plugin's
+// recognition and the simulated controller all read them from here, so the
+// two sides of the line can never disagree.
+namespace TarvoProtocol {
+
+// Request kinds: the port hands each answer back with the kind of its
+// request, and the device dispatches by it.
+enum RequestKind {
+    KindIdentify = 0,
+    KindFeatures = 1,
+    KindKeepAlive = 2,
+    KindDefinition = 3,
+    KindValue = 4,
+    KindWrite = 5,
+    KindReset = 6,
+    KindChunk = 7,
+    KindBurstWrite = 8,
+    KindEnterMenu = 99,
+    KindStatus = 100,
+    KindExitMenu = 101,
+    KindPreset = 102,
+    KindLog = 103,
+    KindSpectrum = 104
+};
+
+// The probe kind of the bootloader probe (the identification probe is 0).
+constexpr int KindBootloaderProbe = 2;
+
+// Commands to the application (subscriber 1).
+constexpr quint8 CommandReset = 0;        // with a guard: factory reset or bootloader
+constexpr quint8 CommandIdentify = 1;     // without payload; with 0x09 the feature word
+constexpr quint8 CommandDefinition = 2;
+constexpr quint8 CommandReadValue = 3;
+constexpr quint8 CommandWriteValue = 4;
+constexpr quint8 CommandMenu = 7;
+constexpr quint8 CommandSpectrum = 8;
+constexpr quint8 CommandEventLog = 9;
+constexpr quint8 CommandKeepAlive = 11;
+// Commands to the bootloader (subscriber 0).
+constexpr quint8 CommandChunk = 1;
+constexpr quint8 CommandBootloaderInfo = 2;
+constexpr quint8 CommandBootloaderIdentify = 3;
+
+// Payload bytes.
+constexpr char FeatureSelector = 0x09;
+constexpr char DefinitionWithValue = 0x01;
+constexpr char WriteMarker = char(0x81);
+// First byte of a menu request (command 7).
+enum MenuOperation : quint8 {
+    MenuEnter = 0x00,
+    MenuStatusPoll = 0x01,
+    MenuStick = 0x02,
+    MenuGetPreset = 0x03,
+    MenuSetPreset = 0x04,
+    MenuReset = 0x05
+};
+
+// Answer sizes.
+constexpr int IdentificationSize = 26;
+constexpr int BootloaderIdentificationSize = 16;
+constexpr int FeatureSize = 2;
+constexpr int DefinitionSize = 9;            // base protocol: status, id, min, max, def
+constexpr int DefinitionWithValueSize = 10;  // 5.x: id, min, max, def, value
+constexpr int ValueSize = 3;
+constexpr int KeepAliveSize = 3;
+
+// The hardware code of the family in bits 4-15 of the hardware word (and in
+// the high nibble of the bootloader's hardware byte); bit 0 marks the HD
+// variant.
+constexpr quint16 HardwareCode = 2;
+constexpr quint16 HardwareHdBit = 0x0001;
+
+// Feature word bits.
+constexpr quint16 FeatureTelemetry = 0x0001;
+constexpr quint16 FeatureGovernor = 0x0002;
+constexpr quint16 FeatureRescueBanks = 0x0004;
+constexpr quint16 FeatureTailMotor = 0x0008;
+constexpr quint16 FeatureSrxl = 0x0080;
+constexpr quint16 FeatureBeta = 0x0800;
+constexpr quint16 FeatureProEdition = FeatureTelemetry | FeatureGovernor | FeatureRescueBanks;
+
+// Keep-alive: the request carries the tag and a challenge derived from the
+// link word the device reported at identification; the device proves it is
+// the one identified by answering the challenge's response. A device that
+// was swapped on the line (another link word) fails the check.
+constexpr quint8 KeepAliveTag = 0x4B;
+constexpr quint16 keepAliveChallenge(quint16 linkWord)
+{
+    return quint16(linkWord ^ 0x5AC3u);
+}
+constexpr quint16 keepAliveResponse(quint16 linkWord)
+{
+    // A byte swap of the challenge, so that an echo of the request can never
+    // pass as the answer.
+    return quint16(((keepAliveChallenge(linkWord) & 0xFFu) << 8)
+                   | (keepAliveChallenge(linkWord) >> 8));
+}
+constexpr bool keepAliveAnswerValid(quint16 linkWord, quint16 answer)
+{
+    return answer == keepAliveResponse(linkWord);
+}
+
+// The settings reset acts only on this exact sequence. It shares no byte
+// position with the framework's bootloader guard (B0 07 1D E5 4A C3), so the
+// two resets cannot be mistaken for each other.
+constexpr char FactoryResetGuard[6] = {'\x5E', '\x7A', '\x52', '\x0F', '\xC1', '\x93'};
+inline QByteArray factoryResetGuard()
+{
+    return QByteArray(FactoryResetGuard, int(sizeof(FactoryResetGuard)));
+}
+
+// Bootloader check pair: byte 1 of the bootloader's identification is the
+// complement of byte 0, so a reply of zeros or of line noise is refused.
+constexpr bool bootloaderPairValid(quint8 first, quint8 second)
+{
+    return quint8(~first) == second;
+}
+
+// The bootloader acknowledges a chunk it has written with this byte.
+constexpr quint8 ChunkAcknowledge = 0x11;
+
+// The menu status record's system states.
+enum SystemState : quint8 {
+    StatePowerUp = 0x00,
+    StateSensorInit = 0x01,
+    StateRadioInit = 0x02,
+    StateReady = 0x20,
+    StateInMenu = 0x21,
+    StateResetOccurred = 0xA0,
+    StateSensorFailure = 0xC0,
+    StateNoRadio = 0xC1
+};
+
+// The value the device's settings-reset acknowledgement reaches the pages as.
+constexpr quint16 ResetAckId = 0xFFFF;
+constexpr qint32 ResetAckValue = 0x12345678;
+
+// The family's number at the online service.
+constexpr int OnlineDeviceType = 4;
+
+} // namespace TarvoProtocol

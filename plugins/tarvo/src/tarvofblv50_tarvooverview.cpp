@@ -1,0 +1,423 @@
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+
+#include "ui_tarvofblv50_tarvooverview.h"
+
+#include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvomenustatus.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorviewmodel.h>
+
+#include <QEvent>
+#include <QResizeEvent>
+
+using namespace TarvoProtocol;
+
+namespace {
+
+const char *const LedBlack = ":/Tarvo/Resources/png/small/StatusLED_black.png";
+const char *const LedRed = ":/Tarvo/Resources/png/small/StatusLED_red.png";
+const char *const LedBlue = ":/Tarvo/Resources/png/small/StatusLED_blue.png";
+const char *const LedPurple = ":/Tarvo/Resources/png/small/StatusLED_purple.png";
+
+// Gains within this band leave the gyro (or attitude control) switched off.
+constexpr int GyroOffLimit = 11;
+constexpr int AttitudeOffLimit = 12;
+
+// Bit of parameter 2500 ("FunctionSkipped") that shows banks instead of gains.
+constexpr ushort FunctionSkippedId = 2500;
+constexpr int BankDisplayBit = 0x4;
+
+void appendRange(QList<ushort> &ids, int base, int first, int last)
+{
+    for (int id = first; id <= last; ++id)
+        ids << ushort(base + id);
+}
+
+} // namespace
+
+TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, bool recovery)
+    : VelkorView(device)
+    , m_device(device)
+    , m_recovery(recovery)
+    , ui(new Ui::TarvoFBLV50_TarvoOverviewWidget)
+{
+    ui->setupUi(this);
+    ui->lbl_hardware->clear();
+    ui->lbl_firmware->clear();
+    ui->edt_deviceName->clear();
+    ui->lbl_features->clear();
+    ui->lbl_serial->clear();
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->lbl_gyroGain_text), static_cast<QWidget *>(ui->lbl_gyroGain),
+          static_cast<QWidget *>(ui->lbl_gyroIcn), static_cast<QWidget *>(ui->lbl_attitudeGain),
+          static_cast<QWidget *>(ui->lbl_attitudeGainText),
+          static_cast<QWidget *>(ui->lbl_attitudeIcn),
+          static_cast<QWidget *>(ui->lbl_gyroWarning_icon),
+          static_cast<QWidget *>(ui->lbl_gyroWarning)})
+        widget->hide();
+    ui->label_2->installEventFilter(this);
+
+    if (m_recovery) {
+        ui->lbl_systemStatus->setText(tr("Recovery Mode"));
+        ui->lbl_systemStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        ui->frm_buttonGrid->hide();
+        ui->pb_firmwareUpdate->setEnabled(true);
+    } else {
+        for (QWidget *button : {ui->pb_radioSetup, ui->pb_heliSetup, ui->pb_governorSetup,
+                                ui->pb_parameterSetup, ui->pb_backupRestore, ui->pb_analyze,
+                                ui->pb_firmwareUpdate})
+            button->setEnabled(false);
+    }
+    if (m_device) {
+        QObject::connect(this, &TarvoFblv50_TarvoOverview::menuAccessChanged, m_device,
+                         &TarvoFblv50App::setMenuIsAccessible);
+        menuLayers = m_device->viewModel();
+    }
+}
+
+TarvoFblv50_TarvoOverview::~TarvoFblv50_TarvoOverview()
+{
+    delete ui;
+}
+
+QList<ushort> TarvoFblv50_TarvoOverview::requestedIds()
+{
+    QList<ushort> ids;
+    ids << 1000;
+    ids << 1002;
+    appendRange(ids, 0, 1100, 1102);
+    appendRange(ids, 0, 1110, 1113);
+    appendRange(ids, 0, 1120, 1123);
+    ids << 1150 << 1160;
+    appendRange(ids, 0, 1170, 1173);
+    appendRange(ids, 0, 1180, 1183);
+    appendRange(ids, 0, 1200, 1202);
+    ids << 1205 << 1206 << 1208 << 1301 << 1302;
+    appendRange(ids, 0, 1310, 1313);
+    appendRange(ids, 0, 1330, 1333);
+    ids << 2000;
+    appendRange(ids, 0, 2010, 2018);
+    ids << 2050 << 2500;
+    appendRange(ids, 0, 3000, 3002);
+    ids << 3010 << 3011 << 3020 << 3021 << 3030 << 3035 << 3050 << 3051 << 4020 << 4021 << 5000
+        << 5010;
+    for (int base : {10000, 11000, 12000}) {
+        appendRange(ids, base, 0, 7);
+        appendRange(ids, base, 100, 105);
+        ids << ushort(base + 110) << ushort(base + 111) << ushort(base + 120);
+        appendRange(ids, base, 800, 808);
+        ids << ushort(base + 820) << ushort(base + 821) << ushort(base + 850)
+            << ushort(base + 300) << ushort(base + 301);
+        appendRange(ids, base, 400, 402);
+        appendRange(ids, base, 410, 413);
+    }
+    return ids;
+}
+
+int TarvoFblv50_TarvoOverview::loadedCount() const
+{
+    return m_loaded;
+}
+
+int TarvoFblv50_TarvoOverview::expectedCount() const
+{
+    return m_expected;
+}
+
+int TarvoFblv50_TarvoOverview::currentPage() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+bool TarvoFblv50_TarvoOverview::bankDisplay() const
+{
+    return m_bankDisplay;
+}
+
+bool TarvoFblv50_TarvoOverview::isRecovery() const
+{
+    return m_recovery;
+}
+
+bool TarvoFblv50_TarvoOverview::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click on the "Hardware" caption opens the debug or expert page.
+    if (watched == ui->label_2 && event->type() == QEvent::MouseButtonDblClick)
+        emit menuLayerUpdated(TarvoFblv50App::ExpertRow);
+    return VelkorView::eventFilter(watched, event);
+}
+
+void TarvoFblv50_TarvoOverview::init()
+{
+    const QList<ushort> ids = requestedIds();
+    if (m_device)
+        m_device->requestDefinitions(ids);
+    m_loaded = 0;
+    m_expected = ids.size();
+    const int page = currentPage();
+    if (page == OverviewPage || page == HelpPage)
+        ui->stackedWidget->setCurrentIndex(LoadingPage);
+}
+
+void TarvoFblv50_TarvoOverview::on_edt_deviceName_textEdited(const QString &text)
+{
+    if (m_device)
+        m_device->storeProperty(QStringLiteral("deviceName"), text);
+}
+
+void TarvoFblv50_TarvoOverview::updateProperty(const QString &text)
+{
+    if (!m_device)
+        return;
+    const QString value = m_device->property(text.toLatin1().constData()).toString();
+    if (text == QLatin1String("hardwareVersion"))
+        ui->lbl_hardware->setText(value);
+    else if (text == QLatin1String("serial"))
+        ui->lbl_serial->setText(value);
+    else if (text == QLatin1String("firmwareVersion"))
+        ui->lbl_firmware->setText(value);
+    else if (text == QLatin1String("deviceName"))
+        ui->edt_deviceName->setText(value);
+    else if (text == QLatin1String("featureString"))
+        ui->lbl_features->setText(value);
+}
+
+void TarvoFblv50_TarvoOverview::valueChanged(ushort id, int value)
+{
+    if (id == FunctionSkippedId)
+        m_bankDisplay = (value & BankDisplayBit) != 0;
+}
+
+void TarvoFblv50_TarvoOverview::definitionChanged(ushort, int, int, int)
+{
+    const int before = m_loaded;
+    ++m_loaded;
+    updateLoadingScreen(before);
+    if (m_loaded == m_expected)
+        updateLoadingScreen(m_loaded);
+}
+
+void TarvoFblv50_TarvoOverview::setStatusText(const QString &text)
+{
+    ui->lbl_systemStatus->setText(text);
+}
+
+void TarvoFblv50_TarvoOverview::hideGainWidgets(bool keepGyroLed)
+{
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->lbl_gyroWarning),
+          static_cast<QWidget *>(ui->lbl_gyroWarning_icon),
+          static_cast<QWidget *>(ui->lbl_gyroGain_text),
+          static_cast<QWidget *>(ui->lbl_attitudeGainText),
+          static_cast<QWidget *>(ui->lbl_attitudeGain),
+          static_cast<QWidget *>(ui->lbl_attitudeIcn)})
+        widget->hide();
+    if (keepGyroLed) {
+        ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedRed)));
+        ui->lbl_gyroIcn->show();
+    } else {
+        ui->lbl_gyroIcn->hide();
+    }
+}
+
+void TarvoFblv50_TarvoOverview::updateMenuStatus(const QByteArray &status)
+{
+    const TarvoMenuStatus record(status);
+    if (record.isEmpty())
+        return;
+    const quint8 state = record.state();
+    ui->lbl_systemStatus->setVisible(state != StateReady);
+    for (QWidget *button :
+         {ui->pb_backupRestore, ui->pb_firmwareUpdate, ui->pb_radioSetup, ui->pb_analyze})
+        button->setEnabled(true);
+    const bool menus = state == StateReady || state == StateInMenu || state == StateResetOccurred;
+    for (QWidget *button : {ui->pb_governorSetup, ui->pb_heliSetup, ui->pb_parameterSetup})
+        button->setEnabled(menus);
+
+    switch (state) {
+    case StatePowerUp:
+        setStatusText(tr("Powerup"));
+        hideGainWidgets(false);
+        emit menuAccessChanged(false);
+        break;
+    case StateSensorInit:
+    case StateRadioInit:
+        setStatusText(state == StateSensorInit ? tr("Sensor init") : tr("Radio init"));
+        hideGainWidgets(true);
+        emit menuAccessChanged(false);
+        break;
+    case StateReady:
+        setStatusText(tr("System ready"));
+        emit menuAccessChanged(true);
+        showReady(status);
+        break;
+    case StateInMenu:
+        if (isVisible() && isActiveWindow()) {
+            if (m_device)
+                m_device->sendExitMenu();
+        } else {
+            emit menuStatusUpdated(status);
+        }
+        break;
+    case StateResetOccurred:
+        emit menuAccessChanged(true);
+        setStatusText(tr("Warning! Reset occured."));
+        break;
+    case StateSensorFailure:
+        emit menuAccessChanged(false);
+        setStatusText(tr("Error! Sensor failure."));
+        break;
+    case StateNoRadio:
+        emit menuAccessChanged(false);
+        setStatusText(tr("Error! No radio signal."));
+        break;
+    default:
+        break;
+    }
+}
+
+void TarvoFblv50_TarvoOverview::showReady(const QByteArray &status)
+{
+    const TarvoMenuStatus record(status);
+    if (record.size() < 3)
+        return;
+    ui->lbl_gyroGain->show();
+    if (!m_bankDisplay || record.size() == 3) {
+        ui->lbl_gyroIcn->show();
+        ui->lbl_gyroGain_text->show();
+        const int gain = record.gyroGain();
+        if (gain > GyroOffLimit) {
+            ui->lbl_gyroGain->setText(QString::number(gain) + QStringLiteral(" HL"));
+            ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedBlue)));
+            ui->lbl_gyroWarning->hide();
+            ui->lbl_gyroWarning_icon->hide();
+        } else if (gain < -GyroOffLimit) {
+            ui->lbl_gyroGain->setText(QString::number(gain) + QStringLiteral(" Normal"));
+            ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedPurple)));
+            ui->lbl_gyroWarning->hide();
+            ui->lbl_gyroWarning_icon->hide();
+        } else {
+            ui->lbl_gyroGain->setText(QStringLiteral("off"));
+            ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedBlack)));
+            ui->lbl_gyroWarning->show();
+            ui->lbl_gyroWarning_icon->show();
+        }
+    } else if (record.size() > 5) {
+        ui->lbl_gyroIcn->hide();
+        ui->lbl_gyroWarning->hide();
+        ui->lbl_gyroWarning_icon->hide();
+        ui->lbl_gyroGain_text->hide();
+        const quint8 bank = record.bank();
+        ui->lbl_gyroGain->setText(bank == 1   ? tr("Flightmode/Bank 1")
+                                  : bank == 3 ? tr("Flightmode/Bank 3")
+                                              : tr("Flightmode/Bank 2"));
+    }
+    if (record.size() < 5) {
+        ui->lbl_attitudeGainText->hide();
+        ui->lbl_attitudeGain->hide();
+        ui->lbl_attitudeIcn->hide();
+        return;
+    }
+    ui->lbl_attitudeGainText->show();
+    ui->lbl_attitudeGain->show();
+    ui->lbl_attitudeIcn->show();
+    const int attitude = record.attitudeGain();
+    if (attitude > AttitudeOffLimit) {
+        ui->lbl_attitudeGain->setText(QString::number(attitude));
+        ui->lbl_attitudeIcn->setPixmap(QPixmap(QLatin1String(LedRed)));
+    } else {
+        ui->lbl_attitudeGain->setText(QStringLiteral("off"));
+        ui->lbl_attitudeIcn->setPixmap(QPixmap(QLatin1String(LedBlack)));
+    }
+}
+
+void TarvoFblv50_TarvoOverview::resizeEvent(QResizeEvent *event)
+{
+    const int before = orientation;
+    setOrientationFor(event->size());
+    if (orientation != before)
+        placeButtons(orientation);
+    event->accept();
+}
+
+void TarvoFblv50_TarvoOverview::placeButtons(int newOrientation)
+{
+    QWidget *const buttons[] = {ui->pb_radioSetup,    ui->pb_heliSetup,     ui->pb_parameterSetup,
+                                ui->pb_governorSetup, ui->pb_backupRestore, ui->pb_analyze};
+    for (QWidget *button : buttons)
+        ui->gridLayout_7->removeWidget(button);
+    if (newOrientation == 1) {
+        QWidget *const order[] = {ui->pb_radioSetup,     ui->pb_heliSetup,
+                                  ui->pb_governorSetup,  ui->pb_parameterSetup,
+                                  ui->pb_backupRestore,  ui->pb_analyze};
+        for (int i = 0; i < 6; ++i)
+            ui->gridLayout_7->addWidget(order[i], i / 2, i % 2);
+    } else {
+        for (int i = 0; i < 6; ++i)
+            ui->gridLayout_7->addWidget(buttons[i], i / 3, i % 3);
+    }
+}
+
+void TarvoFblv50_TarvoOverview::showLoadingScreen(int DataSize)
+{
+    m_expected = DataSize;
+    const int page = currentPage();
+    if (page == OverviewPage || page == HelpPage)
+        ui->stackedWidget->setCurrentIndex(LoadingPage);
+}
+
+void TarvoFblv50_TarvoOverview::showUpdateAvailable()
+{
+    ui->stackedWidget->setCurrentIndex(BannerPage);
+}
+
+void TarvoFblv50_TarvoOverview::updateLoadingScreen(int Status)
+{
+    if (Status < m_expected) {
+        ui->lbl_loadingStatus->setText(
+            tr("Loading data...%1%").arg(qint64(Status) * 100 / m_expected));
+    } else if (currentPage() == LoadingPage) {
+        ui->stackedWidget->setCurrentIndex(OverviewPage);
+    }
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_radioSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::ControlRow);
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_heliSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::WizardRow);
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_governorSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::GovernorRow);
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_parameterSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::ParameterRow);
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_backupRestore_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::BackupRow);
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_firmwareUpdate_clicked()
+{
+    emit menuLayerUpdated(m_recovery ? 1 : int(TarvoFblv50App::UpdateRow));
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_analyze_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::AnalyzeRow);
+}
+
+void TarvoFblv50_TarvoOverview::on_pb_updateOk_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(m_loaded < m_expected ? LoadingPage : OverviewPage);
+}

@@ -1,0 +1,463 @@
+#include "tarvosimulator.h"
+
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvomenustatus.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorprotocol.h>
+
+#include <TQCore/tqcore.h>
+
+#include <QMutex>
+#include <QMutexLocker>
+
+using namespace TarvoProtocol;
+
+class TarvoSimulatorPrivate
+{
+public:
+    QByteArray answer(const SYSPacket &request);
+    QByteArray applicationAnswer(const SYSPacket &request, bool *silent);
+    QByteArray bootloaderAnswer(const SYSPacket &request, bool *silent);
+    QByteArray builtIdentification() const;
+
+    SimulatedDevice line;
+    mutable QMutex lock;
+    TarvoSimulator::Mode mode = TarvoSimulator::Application;
+    int major = 5;
+    int minor = 8;
+    int patch = 0;
+    quint16 hardware = 0x0020;
+    QByteArray uid = QByteArray::fromHex("101112131415161718191A1B");
+    quint16 link = 0x1234;
+    quint16 features = FeatureProEdition | FeatureTailMotor;
+    QByteArray identification;
+    QMap<quint16, TarvoSimulator::Parameter> parameters = TarvoSimulator::standardParameters();
+    QSet<quint16> refused;
+    QByteArray status = QByteArray::fromHex("200032001401");
+    QPair<quint8, quint8> menu{0, 0};
+    QMap<QPair<quint8, quint8>, qint8> presets;
+    QByteArray eventLog = QByteArray::fromHex("0102030405060708");
+    QMap<quint8, QList<qint16>> spectrum;
+    QMap<quint8, int> spectrumPosition;
+    quint8 bootHardware = 0x20;
+    quint8 checkByte = 0x5A;
+    bool breakPair = false;
+    QByteArray chunkAck = QByteArray(1, char(ChunkAcknowledge));
+    QList<QByteArray> chunks;
+    int answerLimit = -1;
+    int factoryResets = 0;
+    int bootloaderResets = 0;
+    QMap<quint8, int> commandCounts;
+};
+
+namespace {
+
+QByteArray word(int value)
+{
+    return TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
+}
+
+SYSPacket::SubscriberId responder(const SYSPacket &request)
+{
+    return request.subscriberTo();
+}
+
+} // namespace
+
+QByteArray TarvoSimulatorPrivate::builtIdentification() const
+{
+    QByteArray payload("TRV5");
+    payload += word(major) + word(minor) + word(patch) + word(hardware);
+    for (int i = uid.size() - 1; i >= 0; --i)
+        payload.append(uid.at(i));
+    payload += word(link);
+    return payload;
+}
+
+QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
+{
+    QMutexLocker locker(&lock);
+    if (answerLimit == 0 || mode == TarvoSimulator::Silent)
+        return QByteArray();
+    bool silent = false;
+    QByteArray payload;
+    if (request.subscriberFrom() != SYSPacket::ConfigurationTool)
+        return QByteArray();
+    if (mode == TarvoSimulator::Application && request.subscriberTo() == SYSPacket::Application)
+        payload = applicationAnswer(request, &silent);
+    else if (mode == TarvoSimulator::Bootloader
+             && request.subscriberTo() == SYSPacket::Bootloader)
+        payload = bootloaderAnswer(request, &silent);
+    else
+        silent = true;
+    if (silent)
+        return QByteArray();
+    if (answerLimit > 0)
+        --answerLimit;
+    const QByteArray frame = SYSPacket(SYSPacket::ConfigurationTool, request.command(), payload,
+                                       true, responder(request))
+                                 .data();
+    // The reset into the bootloader takes effect once it is acknowledged.
+    if (mode == TarvoSimulator::Application && request.command() == CommandReset
+        && request.payload() == VelkorProtocol::bootloaderGuard())
+        mode = TarvoSimulator::Bootloader;
+    return frame;
+}
+
+QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bool *silent)
+{
+    const QByteArray payload = request.payload();
+    const TarvoBytes bytes(payload);
+    ++commandCounts[quint8(request.command())];
+    switch (request.command()) {
+    case CommandIdentify:
+        if (payload.isEmpty())
+            return identification.isEmpty() ? builtIdentification() : identification;
+        if (payload == QByteArray(1, FeatureSelector))
+            return word(features);
+        break;
+    case CommandDefinition: {
+        const quint16 id = bytes.uint16At(0);
+        if (payload.size() != 3 || !parameters.contains(id))
+            break;
+        const TarvoSimulator::Parameter &p = parameters[id];
+        return word(id) + word(p.min) + word(p.max) + word(p.def) + word(p.value);
+    }
+    case CommandReadValue: {
+        const quint16 id = bytes.uint16At(0);
+        if (payload.size() != 2 || !parameters.contains(id))
+            break;
+        return word(parameters[id].value) + QByteArray(1, '\0');
+    }
+    case CommandWriteValue: {
+        const quint16 id = bytes.uint16At(1);
+        if (payload.size() != 5 || quint8(payload.at(0)) != quint8(WriteMarker)
+            || !parameters.contains(id))
+            return QByteArray(1, '\x02');
+        if (refused.contains(id))
+            return QByteArray(1, '\x01');
+        TarvoSimulator::Parameter &p = parameters[id];
+        p.value = p.min < 0 ? int(bytes.int16At(3)) : int(bytes.uint16At(3));
+        return QByteArray(1, '\0');
+    }
+    case CommandReset:
+        if (payload == factoryResetGuard()) {
+            ++factoryResets;
+            for (auto it = parameters.begin(); it != parameters.end(); ++it)
+                it->value = it->def;
+            return QByteArray(2, '\0');
+        }
+        if (payload == VelkorProtocol::bootloaderGuard()) {
+            ++bootloaderResets;
+            return QByteArray();
+        }
+        break;
+    case CommandMenu:
+        switch (bytes.byteAt(0)) {
+        case MenuStatusPoll:
+            if (menu.first != 0)
+                return QByteArray(1, char(StateInMenu)) + char(menu.first) + char(menu.second);
+            return status;
+        case MenuEnter:
+            menu = qMakePair(bytes.byteAt(1), bytes.byteAt(2));
+            return QByteArray(1, '\0');
+        case MenuGetPreset:
+            return QByteArray(1, char(presets.value(qMakePair(bytes.byteAt(1), bytes.byteAt(2)))));
+        case MenuSetPreset:
+            presets[qMakePair(bytes.byteAt(1), bytes.byteAt(2))] = qint8(bytes.byteAt(3));
+            return QByteArray(1, '\0');
+        case MenuStick:
+        case MenuReset:
+            return QByteArray(1, '\0');
+        default:
+            break;
+        }
+        break;
+    case CommandEventLog:
+        return eventLog;
+    case CommandSpectrum: {
+        const quint8 axis = bytes.byteAt(0);
+        const QList<qint16> samples = spectrum.value(axis);
+        if (samples.isEmpty())
+            break;
+        int &position = spectrumPosition[axis];
+        QByteArray block(1, char(axis));
+        for (int i = 0; i < TarvoSimulator::spectrumBlockSize(); ++i) {
+            block += word(samples.at(position));
+            position = (position + 1) % samples.size();
+        }
+        return block;
+    }
+    case CommandKeepAlive:
+        if (payload.size() == 3 && bytes.byteAt(0) == KeepAliveTag
+            && bytes.uint16At(1) == keepAliveChallenge(link))
+            return word(keepAliveResponse(link)) + QByteArray(1, '\0');
+        break;
+    default:
+        break;
+    }
+    *silent = true;
+    return QByteArray();
+}
+
+QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, bool *silent)
+{
+    switch (request.command()) {
+    case CommandBootloaderIdentify: {
+        QByteArray payload;
+        payload.append(char(checkByte));
+        payload.append(char(breakPair ? checkByte : quint8(~checkByte)));
+        payload.append(char(bootHardware));
+        payload.append('\x01');
+        for (int i = uid.size() - 1; i >= 0; --i)
+            payload.append(uid.at(i));
+        return payload;
+    }
+    case CommandBootloaderInfo:
+        return QByteArray(1, char(bootHardware));
+    case CommandChunk:
+        chunks << request.payload();
+        return chunkAck;
+    default:
+        break;
+    }
+    *silent = true;
+    return QByteArray();
+}
+
+TarvoSimulator::TarvoSimulator()
+    : d(new TarvoSimulatorPrivate)
+{
+    QList<qint16> wave;
+    for (int i = 0; i < 256; ++i)
+        wave << qint16((i * 37) % 1000 * 6 - 3000);
+    for (quint8 axis = 0; axis < 6; ++axis)
+        d->spectrum[axis] = wave;
+    TarvoSimulatorPrivate *p = d.get();
+    d->line.setHandler([p](const SYSPacket &request) { return p->answer(request); });
+}
+
+TarvoSimulator::~TarvoSimulator()
+{
+    // The line's thread must not call into a half-destroyed simulator.
+    d->line.setHandler([](const SYSPacket &) { return QByteArray(); });
+}
+
+bool TarvoSimulator::isOpen() const
+{
+    return d->line.isOpen();
+}
+
+QString TarvoSimulator::portName() const
+{
+    return d->line.portName();
+}
+
+SimulatedDevice &TarvoSimulator::line()
+{
+    return d->line;
+}
+
+#define TARVO_SIM_SET(member, value)                                                           \
+    do {                                                                                       \
+        QMutexLocker locker(&d->lock);                                                         \
+        d->member = (value);                                                                   \
+    } while (false)
+
+void TarvoSimulator::setMode(Mode mode)
+{
+    TARVO_SIM_SET(mode, mode);
+}
+
+TarvoSimulator::Mode TarvoSimulator::mode() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->mode;
+}
+
+void TarvoSimulator::setFirmware(int major, int minor, int patch)
+{
+    QMutexLocker locker(&d->lock);
+    d->major = major;
+    d->minor = minor;
+    d->patch = patch;
+}
+
+void TarvoSimulator::setHardwareWord(quint16 word)
+{
+    TARVO_SIM_SET(hardware, word);
+}
+
+void TarvoSimulator::setUniqueId(const QByteArray &id)
+{
+    TARVO_SIM_SET(uid, id.left(12).leftJustified(12, '\0'));
+}
+
+QByteArray TarvoSimulator::uniqueId() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->uid;
+}
+
+void TarvoSimulator::setLinkWord(quint16 word)
+{
+    TARVO_SIM_SET(link, word);
+}
+
+void TarvoSimulator::setFeatureWord(quint16 word)
+{
+    TARVO_SIM_SET(features, word);
+}
+
+void TarvoSimulator::setIdentification(const QByteArray &payload)
+{
+    TARVO_SIM_SET(identification, payload);
+}
+
+QByteArray TarvoSimulator::identification() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->identification.isEmpty() ? d->builtIdentification() : d->identification;
+}
+
+void TarvoSimulator::setParameter(quint16 id, const Parameter &parameter)
+{
+    TARVO_SIM_SET(parameters[id], parameter);
+}
+
+void TarvoSimulator::removeParameter(quint16 id)
+{
+    QMutexLocker locker(&d->lock);
+    d->parameters.remove(id);
+}
+
+bool TarvoSimulator::hasParameter(quint16 id) const
+{
+    QMutexLocker locker(&d->lock);
+    return d->parameters.contains(id);
+}
+
+TarvoSimulator::Parameter TarvoSimulator::parameter(quint16 id) const
+{
+    QMutexLocker locker(&d->lock);
+    return d->parameters.value(id);
+}
+
+int TarvoSimulator::parameterCount() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->parameters.size();
+}
+
+void TarvoSimulator::setRefusedIds(const QSet<quint16> &ids)
+{
+    TARVO_SIM_SET(refused, ids);
+}
+
+QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
+{
+    QMap<quint16, Parameter> map;
+    const QList<ushort> ids = TarvoFblv50_TarvoOverview::requestedIds();
+    for (ushort id : ids) {
+        const int offset = id >= 10000 ? id % 1000 : id;
+        Parameter p;
+        if (offset >= 800 && offset < 900) {
+            // Trims and offsets: signed around zero.
+            p = {-200, 200, 0, (offset % 7) * 10 - 30};
+        } else if (id == 2500) {
+            p = {0, 255, 0, 0};
+        } else if (id >= 10000) {
+            p = {0, 100, 50, 40 + offset % 20};
+        } else {
+            p = {0, 1000, 100, (id * 7) % 1000};
+        }
+        map.insert(id, p);
+    }
+    return map;
+}
+
+void TarvoSimulator::setStatusRecord(const QByteArray &record)
+{
+    TARVO_SIM_SET(status, record);
+}
+
+QByteArray TarvoSimulator::statusRecord() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->status;
+}
+
+QPair<quint8, quint8> TarvoSimulator::menuPoint() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->menu;
+}
+
+void TarvoSimulator::setPreset(quint8 type, quint8 point, qint8 preset)
+{
+    TARVO_SIM_SET(presets[qMakePair(type, point)], preset);
+}
+
+void TarvoSimulator::setEventLog(const QByteArray &log)
+{
+    TARVO_SIM_SET(eventLog, log);
+}
+
+void TarvoSimulator::setSpectrum(quint8 axis, const QList<qint16> &samples)
+{
+    QMutexLocker locker(&d->lock);
+    d->spectrum[axis] = samples;
+    d->spectrumPosition[axis] = 0;
+}
+
+int TarvoSimulator::spectrumBlockSize()
+{
+    return 32;
+}
+
+void TarvoSimulator::setBootloaderHardwareByte(quint8 byte)
+{
+    TARVO_SIM_SET(bootHardware, byte);
+}
+
+void TarvoSimulator::setBootloaderCheckByte(quint8 byte, bool breakCheckPair)
+{
+    QMutexLocker locker(&d->lock);
+    d->checkByte = byte;
+    d->breakPair = breakCheckPair;
+}
+
+void TarvoSimulator::setChunkAcknowledge(const QByteArray &answer)
+{
+    TARVO_SIM_SET(chunkAck, answer);
+}
+
+QList<QByteArray> TarvoSimulator::chunks() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->chunks;
+}
+
+void TarvoSimulator::setAnswerLimit(int answers)
+{
+    TARVO_SIM_SET(answerLimit, answers);
+}
+
+int TarvoSimulator::factoryResets() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->factoryResets;
+}
+
+int TarvoSimulator::bootloaderResets() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->bootloaderResets;
+}
+
+int TarvoSimulator::requestCount(quint8 command) const
+{
+    QMutexLocker locker(&d->lock);
+    return d->commandCounts.value(command);
+}

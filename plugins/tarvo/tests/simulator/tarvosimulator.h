@@ -1,0 +1,127 @@
+#pragma once
+
+#include <simulateddevice.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class TarvoSimulatorPrivate;
+
+// A simulated Tarvo controller on the far side of a pseudo-terminal, built
+// on SimulatedDevice. It speaks the family's protocol (TarvoProtocol) in
+// two modes:
+//
+// Application mode (requests to subscriber 1):
+// - identification (command 1, no payload): 26 bytes with the firmware
+//   version, hardware word, unique ID (last byte first) and link word;
+//   setIdentification() replaces the whole answer for bad-input tests;
+// - feature word (command 1, payload 09);
+// - definition with value (command 2) of every parameter it holds: by
+//   default every id the overview loads, with plausible ranges (signed
+//   ones among them); an unknown id is not answered;
+// - value read (command 3) and write (command 4): a write of an id in
+//   setRefusedIds() is acknowledged with 01 and leaves the value as it
+//   was; others are stored and acknowledged with 00;
+// - device menu (command 7): the status poll answers statusRecord() (or
+//   21, type, point while a menu point is entered), enter, leave, stick,
+//   presets and menu reset answer 00 (a preset read its stored preset);
+// - event log (command 9) and spectrum (command 8): the log as set, the
+//   spectrum of an axis in blocks of spectrumBlockSize() samples, one block
+//   per request, round robin;
+// - keep-alive (command 11): the response to the challenge;
+// - settings reset (command 0 with the factory-reset guard): defaults back,
+//   answer 00 00; reset to the bootloader (command 0 with the framework's
+//   bootloader guard): empty answer, then bootloader mode.
+//
+// Bootloader mode (requests to subscriber 0; the application is silent):
+// - identification (command 3): 16 bytes, the check pair, the hardware
+//   byte and the unique ID (last byte first);
+// - information (command 2): the hardware byte;
+// - chunks (command 1): stored, acknowledged with chunkAcknowledge() (11).
+//
+// Silent mode answers nothing. setAnswerLimit(n) lets the device fall
+// silent after n more answers, a device that stops answering mid-load.
+//
+// The handler runs in the line's thread; every setting is guarded, so a
+// test may change the device while a port talks to it.
+//
+//     TarvoSimulator device;                    // firmware 5.8.0
+//     TQCOMPort port(device.portName(), nullptr);
+//     device.setFirmware(5, 4, 3);
+//     device.setMode(TarvoSimulator::Bootloader);
+class TarvoSimulator
+{
+public:
+    enum Mode { Application, Bootloader, Silent };
+
+    struct Parameter
+    {
+        int min = 0;
+        int max = 0;
+        int def = 0;
+        int value = 0;
+    };
+
+    TarvoSimulator();
+    ~TarvoSimulator();
+    TarvoSimulator(const TarvoSimulator &) = delete;
+    TarvoSimulator &operator=(const TarvoSimulator &) = delete;
+
+    bool isOpen() const;
+    QString portName() const;
+    SimulatedDevice &line();
+
+    void setMode(Mode mode);
+    Mode mode() const;
+
+    void setFirmware(int major, int minor, int patch);
+    void setHardwareWord(quint16 word);
+    void setUniqueId(const QByteArray &id);
+    QByteArray uniqueId() const;
+    void setLinkWord(quint16 word);
+    void setFeatureWord(quint16 word);
+    // The identification answer's payload as sent; empty restores the
+    // built one.
+    void setIdentification(const QByteArray &payload);
+    QByteArray identification() const;
+
+    void setParameter(quint16 id, const Parameter &parameter);
+    void removeParameter(quint16 id);
+    bool hasParameter(quint16 id) const;
+    Parameter parameter(quint16 id) const;
+    int parameterCount() const;
+    void setRefusedIds(const QSet<quint16> &ids);
+    // Every id the overview loads, with plausible ranges.
+    static QMap<quint16, Parameter> standardParameters();
+
+    void setStatusRecord(const QByteArray &record);
+    QByteArray statusRecord() const;
+    // The menu point last entered; (0, 0) outside the menus.
+    QPair<quint8, quint8> menuPoint() const;
+    void setPreset(quint8 type, quint8 point, qint8 preset);
+    void setEventLog(const QByteArray &log);
+    void setSpectrum(quint8 axis, const QList<qint16> &samples);
+    static int spectrumBlockSize();
+
+    void setBootloaderHardwareByte(quint8 byte);
+    // Byte 0 of the bootloader identification; byte 1 follows the check
+    // pair unless breakCheckPair is set.
+    void setBootloaderCheckByte(quint8 byte, bool breakCheckPair = false);
+    void setChunkAcknowledge(const QByteArray &answer);
+    QList<QByteArray> chunks() const;
+
+    void setAnswerLimit(int answers);
+    int factoryResets() const;
+    int bootloaderResets() const;
+    // Requests of a command to the application, counted since the start.
+    int requestCount(quint8 command) const;
+
+private:
+    std::unique_ptr<TarvoSimulatorPrivate> d;
+};

@@ -1,0 +1,68 @@
+#include "tarvotestbench.h"
+
+#include <Velkor/velkordevice.h>
+
+#include <TQCom/tqserialcueentry.h>
+#include <TQCom/tqserialport.h>
+
+#include <TQCore/tqcore.h>
+
+#include <QtTest>
+
+void TarvoTestBench::useShortTimeouts()
+{
+    TQSerialCueEntry::default_timeout = 60;
+    TQSerialCueEntry::default_retries = 2;
+    TQSerialPort::default_echoTimeout = 100;
+}
+
+TarvoTestBench::TarvoTestBench()
+{
+    useShortTimeouts();
+    port = std::make_unique<TQCOMPort>(device.portName(), nullptr);
+    orchestrator = std::make_unique<TestOrchestrator>();
+    plugin = std::make_unique<TarvoPlugin>();
+    orchestrator->addPort(device.portName(), port.get());
+    orchestrator->addPlugin(plugin.get());
+}
+
+TarvoTestBench::~TarvoTestBench()
+{
+    plugin.reset();
+    orchestrator.reset();
+    port.reset();
+}
+
+bool TarvoTestBench::isOpen() const
+{
+    return device.isOpen();
+}
+
+VelkorDevice *TarvoTestBench::discover(int timeoutMs)
+{
+    QSignalSpy found(plugin.get(), &VelkorPlugin::deviceDiscovered);
+    QSignalSpy finished(orchestrator.get(), &TestOrchestrator::finished);
+    orchestrator->startDiscovery();
+    if (!finished.wait(timeoutMs) && finished.isEmpty())
+        return nullptr;
+    if (found.isEmpty())
+        return nullptr;
+    return found.constLast().at(0).value<VelkorDevice *>();
+}
+
+QByteArray TarvoTestBench::updateFile(quint8 hwMajor, int chunkCount)
+{
+    const auto u16 = [](int value) { return TQCore::toByteArrayBigEndian(quint16(value)); };
+    const auto u32 = [](quint32 value) { return TQCore::toByteArrayBigEndian(value); };
+    QByteArray header = u16(1) + u32(22);
+    header.append(char(hwMajor));
+    header.append(char(0xFF)); // any minor
+    header += u16(5) + u16(8) + u16(3) + u16(1) + u16(0) + u16(0);
+    header += TQCore::toByteArrayBigEndian(TQCore::crc16(header, 0));
+    QByteArray body;
+    for (int i = 0; i < chunkCount; ++i) {
+        const QByteArray chunk(8, char(0x30 + i));
+        body += u16(chunk.size()) + chunk;
+    }
+    return header + body;
+}

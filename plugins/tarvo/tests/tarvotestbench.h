@@ -1,0 +1,57 @@
+#pragma once
+
+#include <tarvosimulator.h>
+#include <testorchestrator.h>
+
+#include <Tarvo/tarvoplugin.h>
+
+#include <TQCom/tqcomport.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class VelkorDevice;
+
+// A simulated Tarvo controller behind a real TQCOMPort, the port listed by
+// a TestOrchestrator and a TarvoPlugin registered with it. The request
+// time-outs of the serial library are lowered for the test's run, so a
+// silent device is given up quickly.
+//
+//     TarvoTestBench bench;
+//     bench.device.setFirmware(5, 4, 3);
+//     VelkorDevice *found = bench.discover();
+struct TarvoTestBench
+{
+    // Lowers the serial library's defaults; call before any port exists.
+    static void useShortTimeouts();
+
+    TarvoTestBench();
+    ~TarvoTestBench();
+    TarvoTestBench(const TarvoTestBench &) = delete;
+    TarvoTestBench &operator=(const TarvoTestBench &) = delete;
+
+    bool isOpen() const;
+    // Runs the plugin's discovery and waits for it to finish; the device
+    // reported, or null.
+    VelkorDevice *discover(int timeoutMs = 5000);
+
+    // A firmware update image (the decoded file) for hardware hwMajor with
+    // the given number of chunks.
+    static QByteArray updateFile(quint8 hwMajor, int chunkCount);
+
+    TarvoSimulator device;
+    std::unique_ptr<TQCOMPort> port;
+    std::unique_ptr<TestOrchestrator> orchestrator;
+    std::unique_ptr<TarvoPlugin> plugin;
+};
+
+// Waits until predicate holds, spinning the event loop.
+template <typename Predicate>
+bool waitUntil(Predicate predicate, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(predicate, timeoutMs);
+}

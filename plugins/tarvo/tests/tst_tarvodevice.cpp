@@ -1,0 +1,449 @@
+#include "tarvotestbench.h"
+
+#include <Tarvo/deviceunknown.h>
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvofirmwarecheck.h>
+#include <Tarvo/tarvooverview.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkordevice.h>
+#include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCore/cortexserial.h>
+#include <TQCore/restorepoint.h>
+
+#include <velkortest.h>
+
+#include <QPointer>
+
+using namespace TarvoProtocol;
+
+namespace {
+
+// Answers every firmware check after a while with a fixed result; counts
+// the checks and remembers the last product key.
+class FakeCheck : public TarvoFirmwareCheck
+{
+public:
+    static int started;
+    static QString lastKey;
+    static bool answer;
+    static int delayMs;
+
+    explicit FakeCheck(QObject *parent)
+        : TarvoFirmwareCheck(parent)
+    {
+    }
+    void start(int, int, int, const QString &key) override
+    {
+        ++started;
+        lastKey = key;
+        if (delayMs >= 0)
+            QTimer::singleShot(delayMs, this, [this]() { emit finished(answer); });
+    }
+};
+int FakeCheck::started = 0;
+QString FakeCheck::lastKey;
+bool FakeCheck::answer = false;
+int FakeCheck::delayMs = 0;
+
+TarvoFblv50App *loaded(TarvoTestBench &bench)
+{
+    auto *app = qobject_cast<TarvoFblv50App *>(bench.discover());
+    if (!app)
+        return nullptr;
+    TarvoFblv50_TarvoOverview *overview = app->overview();
+    if (!waitUntil([&] { return overview->loadedCount() >= overview->expectedCount()
+                                && overview->expectedCount() > 0; }))
+        return nullptr;
+    return app;
+}
+
+QList<int> progressValues(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : spy)
+        values << arguments.at(0).toInt();
+    return values;
+}
+
+} // namespace
+
+class TestTarvoDevice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        TarvoFirmwareCheck::setFactory([](QObject *parent) { return new FakeCheck(parent); });
+    }
+    void init()
+    {
+        FakeCheck::started = 0;
+        FakeCheck::lastKey.clear();
+        FakeCheck::answer = false;
+        FakeCheck::delayMs = 0;
+    }
+
+    void loadsIdentityFeaturesAndParameters()
+    {
+        TarvoTestBench bench;
+        bench.device.setFirmware(5, 8, 0);
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        QCOMPARE(app->property("hardwareVersion").toString(), QStringLiteral("TARVO"));
+        QCOMPARE(app->property("firmwareVersion").toString(), QStringLiteral("5.8.0"));
+        QCOMPARE(app->property("serial").toString(),
+                 CortexSerial(bench.device.uniqueId(), false).toString(true, false));
+        QCOMPARE(app->property("featureString").toString(),
+                 QStringLiteral("PRO-Edition, Tailmotor"));
+        QCOMPARE(app->featureWord(), quint16(0x000F));
+        QCOMPARE(app->overview()->loadedCount(), 180);
+        QCOMPARE(app->parameterImage()->count(), 180);
+        QCOMPARE(app->overview()->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
+        // The status poll runs and opens the menus.
+        QVERIFY(waitUntil([&] { return !app->isWaitingForFirstStatus(); }));
+        QVERIFY(waitUntil([&] { return app->isMenuAccessible(3); }));
+        QVERIFY(app->isMenuAccessible(0));
+        // The firmware check went out with the edition's key.
+        QCOMPARE(FakeCheck::started, 1);
+        QCOMPARE(FakeCheck::lastKey, QStringLiteral("TarvoPRO"));
+    }
+
+    void signedDefinition()
+    {
+        TarvoTestBench bench;
+        bench.device.setParameter(10800, {-200, 200, -5, -150});
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        int min = 0, max = 0, def = 0, value = 0;
+        QVERIFY(app->getDefinition(10800, min, max, def));
+        QCOMPARE(min, -200);
+        QCOMPARE(max, 200);
+        QCOMPARE(def, -5);
+        QVERIFY(app->getValue(10800, value));
+        QCOMPARE(value, -150);
+    }
+
+    void writes_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("burst");
+        QTest::newRow("accepted") << false << false;
+        QTest::newRow("refused") << true << false;
+        QTest::newRow("burst accepted") << false << true;
+        QTest::newRow("burst refused") << true << true;
+    }
+    void writes()
+    {
+        QFETCH(bool, refused);
+        QFETCH(bool, burst);
+        TarvoTestBench bench;
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        const quint16 id = 1100;
+        const int before = bench.device.parameter(id).value;
+        if (refused)
+            bench.device.setRefusedIds({id});
+        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        app->writeValue(id, 321, burst);
+        int shown = 0;
+        if (refused) {
+            // The device's own value comes back, never the refused one.
+            QVERIFY(waitUntil([&] { return !values.isEmpty(); }));
+            QCOMPARE(values.constLast().at(1).toInt(), before);
+            QVERIFY(app->getValue(id, shown));
+            QCOMPARE(shown, before);
+            QCOMPARE(bench.device.parameter(id).value, before);
+        } else {
+            QVERIFY(waitUntil([&] { return bench.device.parameter(id).value == 321; }));
+            if (!burst) {
+                QVERIFY(waitUntil([&] { return !values.isEmpty(); }));
+                QCOMPARE(values.constLast().at(1).toInt(), 321);
+            }
+            QVERIFY(app->getValue(id, shown));
+            QCOMPARE(shown, 321);
+        }
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
+    void factoryReset()
+    {
+        TarvoTestBench bench;
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        app->resetDevice();
+        QVERIFY(waitUntil([&] {
+            for (const QList<QVariant> &arguments : values)
+                if (arguments.at(0).toUInt() == ResetAckId
+                    && arguments.at(1).toInt() == ResetAckValue)
+                    return true;
+            return false;
+        }));
+        QCOMPARE(bench.device.factoryResets(), 1);
+        QCOMPARE(bench.device.bootloaderResets(), 0);
+        // The pages load again.
+        QVERIFY(waitUntil([&] { return app->overview()->loadedCount() == 180; }));
+    }
+
+    void menuLogAndSpectrum()
+    {
+        TarvoTestBench bench;
+        bench.device.setPreset(1, 4, -3);
+        bench.device.setEventLog(QByteArray::fromHex("AABBCC"));
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        QSignalSpy presets(app, &TarvoFblv50App::presetUpdated);
+        QSignalSpy logs(app, &TarvoFblv50App::logDataReceived);
+        QSignalSpy spectra(app, &TarvoFblv50App::fftUpdated);
+        QSignalSpy records(app, &TarvoFblv50App::menuStatusUpdated);
+        app->sendEnterMenu(qMakePair(quint8(1), quint8(4)));
+        QVERIFY(waitUntil([&] { return app->isInMenu(); }));
+        QCOMPARE(bench.device.menuPoint(), qMakePair(quint8(1), quint8(4)));
+        QVERIFY(waitUntil([&] {
+            return !records.isEmpty()
+                   && records.constLast().at(0).toByteArray() == QByteArray::fromHex("210104");
+        }));
+        app->getPresetForMenuPoint(qMakePair(quint8(1), quint8(4)));
+        QVERIFY(waitUntil([&] { return !presets.isEmpty(); }));
+        const auto point = presets.at(0).at(0).value<QPair<int, int>>();
+        QCOMPARE(point, qMakePair(1, 4));
+        QCOMPARE(presets.at(0).at(1).toInt(), -3);
+        app->sendExitMenu();
+        QVERIFY(waitUntil([&] { return !app->isInMenu(); }));
+        app->updateLogData();
+        QVERIFY(waitUntil([&] { return !logs.isEmpty(); }));
+        QCOMPARE(logs.at(0).at(0).toByteArray(), QByteArray::fromHex("AABBCC"));
+        app->updateFftData(GyroZ);
+        app->updateFftData(GyroZ);
+        QVERIFY(waitUntil([&] { return spectra.count() == 2; }));
+        const QByteArray first = spectra.at(0).at(0).toByteArray();
+        QCOMPARE(first.size(), 1 + 2 * TarvoSimulator::spectrumBlockSize());
+        QCOMPARE(int(first.at(0)), int(GyroZ));
+        QVERIFY(first != spectra.at(1).at(0).toByteArray());
+    }
+
+    void restorePoint()
+    {
+        TarvoTestBench bench;
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        std::unique_ptr<RestorePoint> point(app->createRestorePointForConfiguration());
+        QVERIFY(point);
+        QCOMPARE(point->profile(), RestorePoint::Tarvo_FBL);
+        const QList<quint16> ids = point->entries()->keys();
+        QVERIFY(!ids.isEmpty());
+        for (quint16 id : ids)
+            QVERIFY(id >= 1000 && id <= 12850);
+        QVERIFY(ids.contains(1000));
+        QVERIFY(ids.contains(12413));
+    }
+
+    void firmwareUpdate()
+    {
+        TarvoTestBench bench;
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoTestBench::updateFile(2, 3));
+        QVERIFY(waitUntil([&] { return progressValues(progress).contains(100); }));
+        QCOMPARE(progressValues(progress), (QList<int>{0, 33, 66, 100}));
+        QCOMPARE(bench.device.bootloaderResets(), 1);
+        QCOMPARE(bench.device.chunks().size(), 3);
+        QVERIFY(!app->isUpdating());
+    }
+
+    void firmwareForOtherHardwareIsRefused()
+    {
+        TarvoTestBench bench;
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoTestBench::updateFile(3, 2));
+        QCOMPARE(progressValues(progress), (QList<int>{0, 999}));
+        app->updateFirmware("not an update file");
+        QCOMPARE(progressValues(progress), (QList<int>{0, 999, 0, 999}));
+        QTest::qWait(100);
+        QCOMPARE(bench.device.bootloaderResets(), 0);
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
+    void bootloaderOfOtherHardwareEndsUpdate()
+    {
+        TarvoTestBench bench;
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        bench.device.setBootloaderHardwareByte(0x30);
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoTestBench::updateFile(2, 2));
+        QVERIFY(waitUntil([&] { return progressValues(progress).contains(999); }));
+        QVERIFY(bench.device.chunks().isEmpty());
+        QVERIFY(!app->isUpdating());
+    }
+
+    void stopsAnsweringMidLoad()
+    {
+        TarvoTestBench bench;
+        bench.device.setAnswerLimit(40);
+        QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
+        QPointer<VelkorDevice> device = bench.discover();
+        QVERIFY(device);
+        QVERIFY(lost.wait(5000));
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(waitUntil([&] { return device.isNull(); }));
+        QCOMPARE(bench.orchestrator->owner(bench.port.get()), nullptr);
+    }
+
+    void garbageOnTheLineMidLoad()
+    {
+        TarvoTestBench bench;
+        QPointer<TarvoFblv50App> app = qobject_cast<TarvoFblv50App *>(bench.discover());
+        QVERIFY(app);
+        bench.device.line().send(QByteArray::fromHex("E1FF00E7E7E21D99"));
+        bench.device.line().setStrayBytes(QByteArray::fromHex("E3"));
+        QVERIFY(waitUntil([&] { return app && app->overview()->loadedCount() == 180; }));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
+    void statusRecordsOfAnyLength_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ready only") << QByteArray::fromHex("20");
+        QTest::newRow("ready half") << QByteArray::fromHex("2000");
+        QTest::newRow("ready four") << QByteArray::fromHex("20000C00");
+        QTest::newRow("menu only") << QByteArray::fromHex("21");
+        QTest::newRow("unknown") << QByteArray::fromHex("7F0102");
+        QTest::newRow("long") << QByteArray(200, '\x20');
+    }
+    void statusRecordsOfAnyLength()
+    {
+        QFETCH(QByteArray, record);
+        TarvoTestBench bench;
+        bench.device.setStatusRecord(record);
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        QSignalSpy records(app, &TarvoFblv50App::menuStatusUpdated);
+        QVERIFY(records.wait(2000));
+        QCOMPARE(records.constLast().at(0).toByteArray(), record);
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
+    void updateBannerFromCheck()
+    {
+        FakeCheck::answer = true;
+        TarvoTestBench bench;
+        bench.device.setFeatureWord(FeatureGovernor);
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        QCOMPARE(FakeCheck::lastKey, QStringLiteral("TarvoBASIC"));
+        QVERIFY(waitUntil([&] {
+            return app->overview()->currentPage() == TarvoFblv50_TarvoOverview::BannerPage;
+        }));
+    }
+
+    void unansweredCheckIsForgotten()
+    {
+        FakeCheck::delayMs = -1;
+        const int saved = TarvoFirmwareCheck::timeoutMs;
+        TarvoFirmwareCheck::timeoutMs = 100;
+        {
+            TarvoTestBench bench;
+            TarvoFblv50App *app = loaded(bench);
+            QVERIFY(app);
+            QVERIFY(waitUntil([&] { return app->findChildren<TarvoFirmwareCheck *>().isEmpty(); }));
+        }
+        {
+            // A device deleted while its check runs takes the check along.
+            TarvoFirmwareCheck::timeoutMs = 60000;
+            TarvoTestBench bench;
+            TarvoFblv50App *app = loaded(bench);
+            QVERIFY(app);
+            QCOMPARE(app->findChildren<TarvoFirmwareCheck *>().size(), 1);
+            delete app;
+            QTest::qWait(50);
+        }
+        TarvoFirmwareCheck::timeoutMs = saved;
+    }
+
+    void recoveryUpdate()
+    {
+        TarvoTestBench bench;
+        bench.device.setMode(TarvoSimulator::Bootloader);
+        auto *app = qobject_cast<TarvoFblv50App *>(bench.discover());
+        QVERIFY(app);
+        QVERIFY(app->isRecovery());
+        QVERIFY(waitUntil([&] { return app->state() == VelkorDevice::Connected; }));
+        QVERIFY(app->isMenuAccessible(1));
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoTestBench::updateFile(2, 4));
+        QVERIFY(waitUntil([&] { return progressValues(progress).contains(100); }));
+        QCOMPARE(progressValues(progress), (QList<int>{0, 25, 50, 75, 100}));
+        QCOMPARE(bench.device.chunks().size(), 4);
+        QCOMPARE(bench.device.bootloaderResets(), 0);
+    }
+
+    void unsupportedFirmware()
+    {
+        TarvoTestBench bench;
+        bench.device.setFirmware(5, 6, 0);
+        bench.device.setHardwareWord(0x0021);
+        auto *device = qobject_cast<DeviceUnknown *>(bench.discover());
+        QVERIFY(device);
+        QVERIFY(waitUntil([&] { return !device->property("serial").toString().isEmpty(); }));
+        QCOMPARE(device->property("hardwareVersion").toString(), QStringLiteral("2.1"));
+        QCOMPARE(device->property("firmwareVersion").toString(), QStringLiteral("5.6.0"));
+        QCOMPARE(device->property("featureString").toString(), QStringLiteral("Unknown"));
+        QCOMPARE(device->property("serial").toString(),
+                 CortexSerial(bench.device.uniqueId(), false).toString(true, true));
+        QVERIFY(device->property("serial").toString().contains(QLatin1Char(' ')));
+        QCOMPARE(device->viewModel()->rowCount(), 2);
+        QVERIFY(device->isMenuAccessible(1));
+        QVERIFY(!device->parameterImage());
+        // The keep-alive keeps it connected.
+        const int before = bench.device.requestCount(CommandKeepAlive);
+        QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandKeepAlive) > before + 1; }));
+        QCOMPARE(device->state(), VelkorDevice::Connected);
+    }
+
+    void unsupportedFirmwareUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("ack");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("acknowledged") << QByteArray::fromHex("11") << QList<int>{0, 50, 100}
+                                      << true;
+        QTest::newRow("refused") << QByteArray::fromHex("00") << QList<int>{0, 999} << false;
+        QTest::newRow("two bytes") << QByteArray::fromHex("1111") << QList<int>{0, 999} << false;
+    }
+    void unsupportedFirmwareUpdate()
+    {
+        QFETCH(QByteArray, ack);
+        QFETCH(QList<int>, expected);
+        QFETCH(bool, connected);
+        TarvoTestBench bench;
+        bench.device.setFirmware(6, 0, 0);
+        bench.device.setChunkAcknowledge(ack);
+        QPointer<DeviceUnknown> device = qobject_cast<DeviceUnknown *>(bench.discover());
+        QVERIFY(device);
+        QVERIFY(waitUntil([&] { return !device->property("serial").toString().isEmpty(); }));
+        QSignalSpy progress(device.data(), &VelkorDevice::updateProgress);
+        QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
+        device->updateFirmware(TarvoTestBench::updateFile(2, 2));
+        QVERIFY(waitUntil([&] { return progressValues(progress) == expected; }));
+        if (connected) {
+            QCOMPARE(bench.device.chunks().size(), 2);
+        } else {
+            // The first chunk was refused: nothing further went out.
+            QCOMPARE(bench.device.chunks().size(), 1);
+            QVERIFY(waitUntil([&] { return lost.count() == 1; }));
+        }
+    }
+};
+
+VELKOR_TEST_MAIN(TestTarvoDevice)
+#include "tst_tarvodevice.moc"
