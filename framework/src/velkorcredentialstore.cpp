@@ -122,12 +122,15 @@ VelkorCredentialStore::Result VelkorKeychainStore::writePassword(const QString &
 VelkorCredentialStore::Result VelkorKeychainStore::deletePassword(const QString &account)
 {
     if (account.isEmpty()) {
-        m_error = noAccountText();
-        return NotFound;
+        m_error.clear();
+        return Ok;
     }
     std::unique_ptr<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(m_service));
     job->setKey(account);
-    return runJob(job.get(), &m_error);
+    const Result result = runJob(job.get(), &m_error);
+    if (result == NotFound)
+        m_error.clear();
+    return result == NotFound ? Ok : result;
 }
 
 QString VelkorKeychainStore::errorString() const
@@ -194,10 +197,7 @@ VelkorCredentialStore::Result VelkorMemoryCredentialStore::deletePassword(const 
         m_error = unavailableText();
         return Unavailable;
     }
-    if (!m_entries.remove(account)) {
-        m_error = notSavedText();
-        return NotFound;
-    }
+    m_entries.remove(account);
     m_error.clear();
     return Ok;
 }

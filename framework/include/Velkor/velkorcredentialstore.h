@@ -16,7 +16,7 @@ class VELKOR_EXPORT VelkorCredentialStore
 public:
     enum Result {
         Ok = 0,
-        NotFound = 1,    // reading or deleting an entry that does not exist
+        NotFound = 1,    // reading an entry that does not exist
         Unavailable = 2, // no store is reachable, or it refused the request
     };
 
@@ -24,7 +24,7 @@ public:
 
     virtual Result readPassword(const QString &account, QString *password) = 0;
     virtual Result writePassword(const QString &account, const QString &password) = 0;
-    // Deleting an entry that does not exist is no failure (NotFound).
+    // Ok when no entry is left for the account, also when there was none.
     virtual Result deletePassword(const QString &account) = 0;
     // Why the last call did not succeed; empty after a success.
     virtual QString errorString() const = 0;
