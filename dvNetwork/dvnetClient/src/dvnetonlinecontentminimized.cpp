@@ -511,7 +511,10 @@ bool DVNetOnlineContentMinimized::openRemote(const DVNetData &entry)
     if (!self)
         return false;
     if (!received) {
-        showFirmwareRejected(tr("The download failed: %1").arg(client.lastError().text()));
+        const DVNetError error = client.lastError();
+        showFirmwareRejected(error.message().isEmpty()
+                                 ? tr("The download failed. Nothing was flashed.")
+                                 : tr("The download failed (%1). Nothing was flashed.").arg(error.text()));
         return false;
     }
     if (bytes.isEmpty()) {
