@@ -230,7 +230,9 @@ void VelkorM::updateChecked(bool newer)
 void VelkorM::setUiLanguage(QLocale locale)
 {
     m_locale = locale;
-    VelkorSettings::setValue(QStringLiteral("language"), locale.bcp47Name());
+    // Rewriting an unchanged value would only cost a file write at start.
+    if (VelkorSettings::value(QStringLiteral("language")).toString() != locale.bcp47Name())
+        VelkorSettings::setValue(QStringLiteral("language"), locale.bcp47Name());
     for (int i = 0; i < 7; ++i)
         switchTranslator(locale, m_translators[i], QString::fromLatin1(TranslatorNames[i]));
     Orchestrator::instance()->setLocale(locale);

@@ -4,19 +4,22 @@
 //
 // Both probes lie next to this program. They are started alternately, each
 // run in a fresh process on the offscreen platform with its own empty home
-// and settings folders, and timed from the start of the process to its end
-// (each probe ends at the first paint of its window). The peak resident
-// memory comes from the kernel's account of the ended process. The medians
-// and their ratios are printed; the goal is at most 1.5 times the time and
-// 1.3 times the memory.
+// and settings folders. Each probe prints the monotonic clock at the first
+// paint of its window; the time to the window is that moment less the moment
+// before the process was started (so it covers the start of the process,
+// the loading of its libraries and everything up to the paint, but not the
+// teardown). The peak resident memory comes from the kernel's account of the
+// ended process. The medians and their ratios are printed; the goal is at
+// most 1.5 times the time and 1.3 times the memory.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +36,13 @@ struct Sample
     long peakKiB = 0;
 };
 
+long long monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 std::string folderOf(const char *program)
 {
     std::string path(program);
@@ -48,22 +58,45 @@ bool runOnce(const std::string &program, const std::vector<std::string> &environ
     env.push_back(nullptr);
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
 
-    const auto start = std::chrono::steady_clock::now();
+    int out[2];
+    if (pipe(out) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+
+    const long long start = monotonicNanoseconds();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
-        std::perror(program.c_str());
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return false;
     }
+    std::string printed;
+    char buffer[64];
+    ssize_t got = 0;
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+        printed.append(buffer, size_t(got));
+    close(out[0]);
+
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return false;
-    const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s ended with status %d\n", program.c_str(), status);
         return false;
     }
-    sample->milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    const long long painted = std::atoll(printed.c_str());
+    if (painted <= start) {
+        std::fprintf(stderr, "%s did not report its first paint\n", program.c_str());
+        return false;
+    }
+    sample->milliseconds = double(painted - start) / 1e6;
     sample->peakKiB = usage.ru_maxrss;
     return true;
 }
@@ -125,9 +158,9 @@ int main(int argc, char **argv)
     const long velkorPeak = median(velkorPeaks);
     const long barePeak = median(barePeaks);
     std::printf("runs: %d each, medians\n", runs);
-    std::printf("%-24s %10s %12s\n", "", "time (ms)", "peak (KiB)");
-    std::printf("%-24s %10.1f %12ld\n", "VelkorM to connect window", velkorTime, velkorPeak);
-    std::printf("%-24s %10.1f %12ld\n", "bare Qt Widgets window", bareTime, barePeak);
+    std::printf("%-24s %14s %12s\n", "", "to paint (ms)", "peak (KiB)");
+    std::printf("%-24s %14.1f %12ld\n", "VelkorM connect window", velkorTime, velkorPeak);
+    std::printf("%-24s %14.1f %12ld\n", "bare Qt Widgets window", bareTime, barePeak);
     const double timeRatio = velkorTime / bareTime;
     const double memoryRatio = double(velkorPeak) / double(barePeak);
     std::printf("ratio: time %.2f (goal <= 1.50), memory %.2f (goal <= 1.30)\n", timeRatio, memoryRatio);
