@@ -1,6 +1,7 @@
 #include "appsettings.h"
 #include "connectwindow.h"
 #include "dialogs.h"
+#include "programicon.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -51,6 +52,11 @@ private slots:
         QSignalSpy discover(&window, &ConnectWindow::discoverRequested);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Velkor 15.8.4"));
+        // One icon, built once, for every window of the program.
+        QCOMPARE(window.windowIcon().cacheKey(), programIcon().cacheKey());
+        QCOMPARE(programIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        QVERIFY(!programIcon().pixmap(48, 48).isNull());
         QVERIFY(!form.connect->isEnabled());
         QVERIFY(form.status->text().isEmpty());
         QVERIFY(form.notice->isHidden());
