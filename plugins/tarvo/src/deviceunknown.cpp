@@ -119,9 +119,7 @@ void DeviceUnknown::queueRequest(quint8 to, quint8 command, const QByteArray &pa
 void DeviceUnknown::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
 {
     const auto *request = qobject_cast<const SerialCuePacket *>(entry);
-    QByteArray rest;
-    QByteArray before;
-    const SYSPacket answer = SYSPacket::fromData(data, rest, before);
+    const SYSPacket answer = TarvoLine::answerTo(entry, data);
     if (!request || !answer.isValid()) {
         delete entry;
         return;

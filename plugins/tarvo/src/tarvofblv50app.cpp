@@ -310,9 +310,7 @@ void TarvoFblv50App::requestDefinition(quint16 id)
 void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
 {
     const auto *request = qobject_cast<const SerialCuePacket *>(entry);
-    QByteArray rest;
-    QByteArray before;
-    const SYSPacket answer = SYSPacket::fromData(data, rest, before);
+    const SYSPacket answer = TarvoLine::answerTo(entry, data);
     if (!request || !answer.isValid()) {
         delete entry;
         return;

@@ -20,19 +20,39 @@ SerialCuePacket *request(QObject *owner, quint8 to, quint8 command, const QByteA
                                lastFlag);
 }
 
-bool answers(const TQSerialCueEntry *entry, const QByteArray &data)
+SYSPacket findFrame(const QByteArray &data, int from, int command)
+{
+    QByteArray remaining = data;
+    // Each round consumes at least the two bytes of a closing header.
+    while (remaining.size() >= 2) {
+        QByteArray rest;
+        QByteArray before;
+        const SYSPacket packet = SYSPacket::fromData(remaining, rest, before);
+        if (rest.size() >= remaining.size())
+            break;
+        if (packet.isValid() && packet.subscriberFrom() == from
+            && packet.subscriberTo() == SYSPacket::ConfigurationTool
+            && packet.command() == command)
+            return packet;
+        remaining = rest;
+    }
+    return SYSPacket();
+}
+
+SYSPacket answerTo(const TQSerialCueEntry *entry, const QByteArray &data)
 {
     const auto *request = qobject_cast<const SerialCuePacket *>(entry);
     if (!request)
-        return false;
-    QByteArray rest;
-    QByteArray before;
-    const SYSPacket answer = SYSPacket::fromData(data, rest, before);
-    if (!answer.isValid())
-        return false;
+        return SYSPacket();
     const SYSPacket sent = request->packet();
-    return answer.subscriberFrom() == sent.subscriberTo()
-           && answer.subscriberTo() == sent.subscriberFrom() && answer.command() == sent.command();
+    if (sent.subscriberFrom() != SYSPacket::ConfigurationTool)
+        return SYSPacket();
+    return findFrame(data, sent.subscriberTo(), sent.command());
+}
+
+bool answers(const TQSerialCueEntry *entry, const QByteArray &data)
+{
+    return answerTo(entry, data).isValid();
 }
 
 QString serial(const TarvoBytes &bytes, int first, int last, bool spaced)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QObject;
+class SYSPacket;
 class SerialCuePacket;
 class TQSerialCueEntry;
 class TarvoBytes;
@@ -16,9 +17,15 @@ namespace TarvoLine {
 SerialCuePacket *request(QObject *owner, quint8 to, quint8 command, const QByteArray &payload,
                          int kind, bool withCrc, int retries, int timeout, bool lastFlag);
 
-// Whether data holds the answer to entry: a valid frame from the request's
-// receiver to its sender with the request's command. Runs in the port's
+// The answer to entry in data: the first valid frame from the request's
+// receiver to its sender with the request's command. Frames of anything
+// else on the line (noise, a stray frame) are skipped. An invalid packet
+// when there is none or entry is not a packet request. Runs in the port's
 // thread and reads only its arguments.
+SYSPacket answerTo(const TQSerialCueEntry *entry, const QByteArray &data);
+// The first valid frame in data from subscriber from to this program with
+// command; an invalid packet when there is none.
+SYSPacket findFrame(const QByteArray &data, int from, int command);
 bool answers(const TQSerialCueEntry *entry, const QByteArray &data);
 
 // The unique ID stored last byte first between first and last (inclusive),

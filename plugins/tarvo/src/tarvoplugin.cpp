@@ -1,5 +1,7 @@
 #include <Tarvo/tarvoplugin.h>
 
+#include "tarvoline.h"
+
 #include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvofblv52app.h>
@@ -139,18 +141,12 @@ bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data
 {
     if (!entry)
         return false;
-    QByteArray rest;
-    QByteArray before;
-    const SYSPacket answer = SYSPacket::fromData(data, rest, before);
-    if (!answer.isValid() || answer.subscriberTo() != SYSPacket::ConfigurationTool)
-        return false;
     switch (entry->kind()) {
     case KindIdentify:
-        return answer.subscriberFrom() == SYSPacket::Application
-               && answer.command() == CommandIdentify;
+        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).isValid();
     case KindBootloaderProbe:
-        return answer.subscriberFrom() == SYSPacket::Bootloader
-               && answer.command() == CommandBootloaderIdentify;
+        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify)
+            .isValid();
     default:
         return false;
     }
@@ -212,14 +208,14 @@ void TarvoPlugin::transmissionComplete(QByteArray data, const TQSerialCueEntry *
         return;
     release(port);
 
-    QByteArray rest;
-    QByteArray before;
-    const QByteArray payload = SYSPacket::fromData(data, rest, before).payload();
     VelkorDevice *device = nullptr;
     if (kind == KindIdentify)
-        device = deviceForIdentification(payload, port);
+        device = deviceForIdentification(
+            TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).payload(), port);
     else if (kind == KindBootloaderProbe)
-        device = deviceForBootloader(payload, port);
+        device = deviceForBootloader(
+            TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify).payload(),
+            port);
     if (device)
         adopt(device);
     finishWhenDone();

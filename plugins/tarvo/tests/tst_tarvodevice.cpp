@@ -74,7 +74,27 @@ QList<int> progressValues(const QSignalSpy &spy)
 class TestTarvoDevice : public QObject
 {
     Q_OBJECT
+
+    // A loaded controller shared by the tests that only talk to one, since
+    // loading the parameter image takes its time on the line.
+    std::unique_ptr<TarvoTestBench> m_bench;
+    QPointer<TarvoFblv50App> m_app;
+    TarvoFblv50App *shared()
+    {
+        if (!m_app) {
+            m_bench.reset();
+            m_bench = std::make_unique<TarvoTestBench>();
+            m_app = loaded(*m_bench);
+        }
+        return m_app;
+    }
+
 private slots:
+    void cleanupTestCase()
+    {
+        m_bench.reset();
+    }
+
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
@@ -141,9 +161,9 @@ private slots:
     {
         QFETCH(bool, refused);
         QFETCH(bool, burst);
-        TarvoTestBench bench;
-        TarvoFblv50App *app = loaded(bench);
+        TarvoFblv50App *app = shared();
         QVERIFY(app);
+        TarvoTestBench &bench = *m_bench;
         const quint16 id = 1100;
         const int before = bench.device.parameter(id).value;
         if (refused)
@@ -168,6 +188,12 @@ private slots:
             QCOMPARE(shown, 321);
         }
         QCOMPARE(app->state(), VelkorDevice::Connected);
+        bench.device.setRefusedIds({});
+        // Back to a known value, confirmed, for the next row.
+        QSignalSpy confirmed(app, &TarvoFblApp::valueChanged);
+        app->writeValue(id, 7, false);
+        QVERIFY(waitUntil([&] { return !confirmed.isEmpty(); }));
+        QCOMPARE(confirmed.constLast().at(1).toInt(), 7);
     }
 
     void factoryReset()
@@ -323,13 +349,13 @@ private slots:
     void statusRecordsOfAnyLength()
     {
         QFETCH(QByteArray, record);
-        TarvoTestBench bench;
-        bench.device.setStatusRecord(record);
-        TarvoFblv50App *app = loaded(bench);
+        TarvoFblv50App *app = shared();
         QVERIFY(app);
+        m_bench->device.setStatusRecord(record);
         QSignalSpy records(app, &TarvoFblv50App::menuStatusUpdated);
-        QVERIFY(records.wait(2000));
-        QCOMPARE(records.constLast().at(0).toByteArray(), record);
+        QVERIFY(waitUntil([&] {
+            return !records.isEmpty() && records.constLast().at(0).toByteArray() == record;
+        }));
         QCOMPARE(app->state(), VelkorDevice::Connected);
     }
 
