@@ -139,6 +139,10 @@ void VelkorM::readStartSettings()
 
 VelkorM::~VelkorM()
 {
+    // A stand-in window still open at the end goes with the controller
+    // rather than outliving it unowned.
+    delete m_languageConfig.data();
+    delete m_ampwatchGui.data();
     delete m_connectWindow;
     m_connectWindow = nullptr;
     delete m_deviceWindow;

@@ -458,6 +458,19 @@ private slots:
         QVERIFY(gui.isNull());
     }
 
+    void openStandInsGoWithController()
+    {
+        start();
+        controller->showLanguageConfig();
+        QPointer<LanguageConfig> options = controller->languageConfig();
+        controller->showAmpwatchGui();
+        QPointer<AmpwatchGui> gui = controller->ampwatchGui();
+        QVERIFY(options && gui);
+        controller.reset();
+        QVERIFY(options.isNull());
+        QVERIFY(gui.isNull());
+    }
+
     void adapterPassThroughRunsDevicePlugins()
     {
         start();
