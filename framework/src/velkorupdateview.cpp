@@ -38,6 +38,21 @@ QString newConnectionName()
         .arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
+// Each chunk is its 2-byte big-endian length and exactly that many bytes;
+// the reader keeps a last chunk cut short, and the bootloader must never
+// get one.
+bool chunksAreWhole(const QList<QByteArray> &chunks)
+{
+    for (const QByteArray &chunk : chunks) {
+        if (chunk.size() < 2)
+            return false;
+        const int length = (quint8(chunk.at(0)) << 8) | quint8(chunk.at(1));
+        if (chunk.size() != length + 2)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 VelkorUpdateView::VelkorUpdateView(VelkorDevice *device, dvn::DeviceType type)
@@ -87,8 +102,12 @@ VelkorUpdateView::~VelkorUpdateView()
 {
     // Only the connection this page made goes; a connection registered
     // under the name since then belongs to someone else.
-    const DVNetClient client = DVNetClient::client(m_connectionName, false);
-    if (driver && client.driver() == driver.data())
+    bool own = false;
+    {
+        const DVNetClient client = DVNetClient::client(m_connectionName, false);
+        own = driver && client.driver() == driver.data();
+    }
+    if (own)
         DVNetClient::removeclient(m_connectionName);
     delete ui;
 }
@@ -274,6 +293,16 @@ void VelkorUpdateView::savePassword(const QString &login, const QString &passwor
     }
 }
 
+DVNetClient VelkorUpdateView::openClient()
+{
+    // The page opens its connection when it is shown; a request made while
+    // it is still closed (or was closed since) opens it first.
+    DVNetClient client = DVNetClient::client(m_connectionName, false);
+    if (!client.isOpen())
+        client.open();
+    return client;
+}
+
 QString VelkorUpdateView::signedOnLogin() const
 {
     const DVNetClient client = DVNetClient::client(m_connectionName, false);
@@ -286,15 +315,13 @@ void VelkorUpdateView::on_authenticate_clicked()
 {
     QPointer<VelkorUpdateView> self(this);
     ui->authenticate->setEnabled(false);
-    DVNetClient client = DVNetClient::client(m_connectionName, false);
+    DVNetClient client = openClient();
     // Copies: the fields may change while the exchange waits.
     const QString login = ui->login->text();
     const QString password = ui->password->text();
-    if (!client.isOpen())
-        client.open();
     if (!self)
         return;
-    const bool signedOn = self && client.isOpen() && client.authenticate(login, password);
+    const bool signedOn = client.isOpen() && client.authenticate(login, password);
     if (!self)
         return;
     if (signedOn) {
@@ -328,8 +355,8 @@ void VelkorUpdateView::on_recoverPassword_clicked()
     if (!isEmailAddress(login)) {
         showMessage(QMessageBox::Critical, tr("Invalid Login"), tr("Please enter a valid eMail address."));
     } else {
-        DVNetClient client = DVNetClient::client(m_connectionName, false);
-        const bool started = client.recoverPassword(login);
+        DVNetClient client = openClient();
+        const bool started = self && client.recoverPassword(login);
         if (!self)
             return;
         const DVNetError error = client.lastError();
@@ -366,8 +393,8 @@ void VelkorUpdateView::on_createAccount_clicked()
     } else if (password.contains(QLatin1Char('&'))) {
         showMessage(QMessageBox::Critical, tr("Not allowed"), tr("Please don't use the '&' symbol."));
     } else {
-        DVNetClient client = DVNetClient::client(m_connectionName, false);
-        const bool created = client.createAccount(login, password);
+        DVNetClient client = openClient();
+        const bool created = self && client.createAccount(login, password);
         if (!self)
             return;
         const DVNetError error = client.lastError();
@@ -490,7 +517,7 @@ void VelkorUpdateView::disconnectDeviceLater()
         QObject::disconnect(dev, &VelkorDevice::updateProgress, this, &VelkorUpdateView::updateFirmwareUpdateProgress);
         followingProgress = false;
     }
-    QTimer::singleShot(DisconnectDelay, dev, [dev] { dev->disconnect(); });
+    QTimer::singleShot(DisconnectDelay, Qt::PreciseTimer, dev, [dev] { dev->disconnect(); });
 }
 
 void VelkorUpdateView::authenticationChanged(bool authenticated)
@@ -618,6 +645,8 @@ void VelkorUpdateView::dvnetOnlineContentReady(DVNetDataDescriptor descriptor, Q
         refusal = tr("The downloaded file is not a valid firmware update file. Nothing was flashed.");
     } else if (image.getChunks().isEmpty()) {
         refusal = tr("The downloaded firmware update file holds no firmware. Nothing was flashed.");
+    } else if (!chunksAreWhole(image.getChunks())) {
+        refusal = tr("The downloaded firmware update file is truncated. Nothing was flashed.");
     } else if (!dev->acceptsFirmware(image)) {
         refusal = tr("The downloaded firmware is made for other hardware (%1). Nothing was flashed.")
                       .arg(image.targetHW());

@@ -2,6 +2,7 @@
 
 #include <Velkor/velkorview.h>
 
+#include <dvnetClient/dvnetclient.h>
 #include <dvnetClient/dvnetdata.h>
 #include <dvnetClient/dvnettypes.h>
 
@@ -113,6 +114,7 @@ private:
     // that the page's session stays as it is.
     bool passwordIsCurrent(const QString &login, const QString &password);
     QString signedOnLogin() const;
+    DVNetClient openClient();
     void queueMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
     void disarmDelete();
 
