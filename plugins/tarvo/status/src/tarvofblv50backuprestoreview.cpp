@@ -1,0 +1,76 @@
+#include <Tarvo/tarvofblv50backuprestoreview.h>
+
+#include <Tarvo/tarvofblv50app.h>
+
+#include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCore/restorepoint.h>
+#include <TQCore/tqdatapreset.h>
+
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+// The presets are compiled into a static library; its resources are only
+// registered when something refers to them.
+static void registerPresetResources()
+{
+    Q_INIT_RESOURCE(tarvo_helipresets);
+}
+
+TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView(TarvoFblv50App *device)
+    : VelkorBackupView(device)
+    , m_device(device)
+{
+    registerPresetResources();
+    menuLayers->appendItem(new VelkorViewItem(this, presetsTitle()));
+    menuLayers->appendItem(new VelkorViewItem(this, backupTitle()));
+    menuLayers->appendItem(new VelkorViewItem(this, resetTitle()));
+    setProfile(RestorePoint::Tarvo_FBL);
+
+    QSet<quint16> ids;
+    for (const QString &path : builtInPresets()) {
+        auto preset = std::make_unique<TQDataPreset>();
+        if (!preset->reloadPresetFromFile(path))
+            continue;
+        const QMap<quint16, qint32> *values = preset->getDataMap();
+        for (auto it = values->constBegin(); it != values->constEnd(); ++it)
+            ids.insert(it.key());
+        addPreset(preset.release());
+    }
+    m_presetIds = ids.values();
+    std::sort(m_presetIds.begin(), m_presetIds.end());
+}
+
+TarvoFblv50BackupRestoreView::~TarvoFblv50BackupRestoreView() = default;
+
+QStringList TarvoFblv50BackupRestoreView::builtInPresets()
+{
+    const QString folder = QStringLiteral(":/Tarvo/Resources/helipresets/");
+    QStringList paths;
+    for (const char *name : {"ALIGN_TRex300X", "ALIGN_TRex450L", "ALIGN_TRex550L",
+                             "ALIGN_TRex600N", "ALIGN_TRex700X", "Kestrel_K45XR"})
+        paths << folder + QLatin1String(name) + QStringLiteral(".tqpre");
+    return paths;
+}
+
+QList<quint16> TarvoFblv50BackupRestoreView::presetIds() const
+{
+    return m_presetIds;
+}
+
+void TarvoFblv50BackupRestoreView::init()
+{
+    VelkorBackupView::init();
+    if (!m_device)
+        return;
+    const VirtualEEP *image = m_device->parameterImage();
+    QList<ushort> missing;
+    for (quint16 id : m_presetIds) {
+        if (!image || !image->contains(id))
+            missing << id;
+    }
+    m_device->requestDefinitions(missing);
+}
