@@ -4,8 +4,9 @@
 
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvooverview.h>
-#include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorupdateview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -31,8 +32,7 @@ DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerial
     m_overview = new TarvoOverview(this, true);
     appendView(m_overview, m_overview->windowTitle());
     setOverrideView(m_overview);
-    // The firmware update page of the framework is not in this build yet.
-    auto *update = new TarvoPlaceholderView(this, tr("Firmware update"));
+    auto *update = new VelkorUpdateView(this, OnlineDeviceType);
     update->setIcon(QIcon(QStringLiteral(":/Tarvo/Resources/png/mid/update.png")));
     appendView(update, update->windowTitle());
 }

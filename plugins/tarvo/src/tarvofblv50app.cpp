@@ -9,6 +9,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorupdateview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -503,11 +504,7 @@ VelkorView *TarvoFblv50App::placeholder(const QString &title)
 
 void TarvoFblv50App::addUpdatePage()
 {
-    // The firmware update page of the framework is not in this build yet.
-    const QString title = tr("Firmware update");
-    VelkorView *page = placeholder(title);
-    page->setIcon(QIcon(QStringLiteral(":/Tarvo/Resources/png/mid/update.png")));
-    addPage(page, title, PlainPage);
+    addPage(new VelkorUpdateView(this, OnlineDeviceType), tr("Firmware update"), PlainPage);
 }
 
 void TarvoFblv50App::addPages(bool recovery, const QStringList &titles, PageKind lastKind)

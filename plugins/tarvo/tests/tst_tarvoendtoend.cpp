@@ -7,6 +7,7 @@
 #include <Tarvo/tarvooverview.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -54,6 +55,7 @@ public:
     bool showsConnectWindow() const { return m_connect->isVisible() && !m_pages->isVisible(); }
     VelkorView *currentPage() const { return qobject_cast<VelkorView *>(m_pages->currentWidget()); }
     VelkorDevice *device() const { return m_device; }
+    bool updatePageRequested() const { return m_updatePageRequested; }
 
     void closeDevice()
     {
@@ -73,8 +75,15 @@ private:
                 return;
             const QModelIndex index = m_device->viewModel()->index(row, 0);
             auto *item = static_cast<VelkorViewItem *>(m_device->viewModel()->item(index));
-            if (item && item->view())
-                showPage(item->view());
+            if (!item || !item->view())
+                return;
+            // The update page signs on to the online service as soon as it
+            // is shown, which tests do not reach: the stand-in only notes it.
+            if (qobject_cast<VelkorUpdateView *>(item->view())) {
+                m_updatePageRequested = true;
+                return;
+            }
+            showPage(item->view());
         });
         showPage(first);
         m_connect->hide();
@@ -104,6 +113,7 @@ private:
     QLabel *m_connect;
     QStackedWidget *m_pages;
     QPointer<VelkorDevice> m_device;
+    bool m_updatePageRequested = false;
 };
 
 template <typename T>
@@ -195,7 +205,8 @@ private slots:
         QVERIFY(waitUntil([&] { return device->state() == VelkorDevice::Connected; }));
         QCOMPARE(labelText(page, "lbl_firmware"), QStringLiteral("unknown"));
         child<QToolButton>(page, "pb_firmwareUpdate")->click();
-        QCOMPARE(window.currentPage(), device->views().at(1));
+        QVERIFY(window.updatePageRequested());
+        QVERIFY(qobject_cast<VelkorUpdateView *>(device->views().at(1)));
 
         QSignalSpy progress(device, &VelkorDevice::updateProgress);
         device->updateFirmware(TarvoTestBench::updateFile(2, 5));
@@ -222,7 +233,8 @@ private slots:
         QVERIFY(!child<QToolButton>(page, "pb_heliSetup")->isVisible());
         QCOMPARE(labelText(page, "lbl_features"), QStringLiteral("Unknown"));
         child<QToolButton>(page, "pb_firmwareUpdate")->click();
-        QCOMPARE(window.currentPage(), device->views().at(1));
+        QVERIFY(window.updatePageRequested());
+        QVERIFY(qobject_cast<VelkorUpdateView *>(device->views().at(1)));
     }
 
     void demoDeviceShowsDemoData()

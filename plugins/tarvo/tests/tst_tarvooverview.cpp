@@ -8,6 +8,7 @@
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoplugin.h>
 
+#include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQCom/tqcomport.h>
@@ -324,9 +325,11 @@ private slots:
         for (int row = 1; row < titles.size(); ++row)
             QCOMPARE(model->index(row, 0).data().toString(), titles.at(row));
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
-        // Every page but the overview says plainly that it is not there yet.
+        // Between the overview and the firmware update page, every page says
+        // plainly that it is not there yet.
         const QList<VelkorView *> views = device->views();
-        for (int i = 1; i < views.size(); ++i) {
+        QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
+        for (int i = 1; i < views.size() - 1; ++i) {
             auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
             QVERIFY(placeholder);
             QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));
@@ -421,6 +424,7 @@ private slots:
         QCOMPARE(child<QLabel>(&page, "lbl_firmware")->text(), QStringLiteral("5.6.0"));
         QCOMPARE(device.viewModel()->rowCount(), 2);
         QVERIFY(qobject_cast<TarvoOverview *>(device.overrideView()));
+        QVERIFY(qobject_cast<VelkorUpdateView *>(device.views().at(1)));
     }
 
     void picturesAreBuiltIn()
