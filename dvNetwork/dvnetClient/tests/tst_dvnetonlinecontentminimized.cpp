@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 
@@ -507,6 +508,31 @@ private slots:
         panel->setDeviceSerial(QStringLiteral("<a href=\"x\">1</a>"));
         QCOMPARE(notice->text(),
                  QStringLiteral("Device &lt;a href=&quot;x&quot;&gt;1&lt;/a&gt; belongs to someone else."));
+    }
+
+    void catalogueTranslatesThePanel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("flash");
+        QTest::addColumn<QString>("finished");
+        QTest::newRow("de") << "de" << "Auf Gerät flashen" << "Fertig!";
+        QTest::newRow("fr") << "fr" << "Flasher sur l'appareil" << "Terminé !";
+        QTest::newRow("zh") << "zh" << "刷写到设备" << "完成！";
+    }
+
+    void catalogueTranslatesThePanel()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, flash);
+        QFETCH(QString, finished);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Resources/Translations/dvnetclient_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        QTRY_COMPARE(flashButton()->text(), flash);
+        panel->showFirmwareUpdateProgress(100);
+        QCOMPARE(status()->text(), finished);
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(flashButton()->text(), QStringLiteral("Flash to device"));
     }
 
     void languageChangeRestoresTheFormTexts()

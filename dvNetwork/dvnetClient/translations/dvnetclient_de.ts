@@ -330,4 +330,140 @@
         <translation>Hersteller</translation>
     </message>
 </context>
+<context>
+    <name>DVNetOnlineContentMinimized</name>
+    <message>
+        <source>Starting update...</source>
+        <translation>Update wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Update in progress...</source>
+        <translation>Update läuft...</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>Error :-(</source>
+        <translation>Fehler :-(</translation>
+    </message>
+    <message>
+        <source>Please choose features and version!</source>
+        <translation>Bitte wählen Sie Funktionen und Version!</translation>
+    </message>
+    <message>
+        <source>
+Status: </source>
+        <translation>
+Status: </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Flash to device</source>
+        <translation>Auf Gerät flashen</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is no longer ready. Nothing was flashed; please choose again.</source>
+        <translation>Die gewählte Firmware ist nicht mehr bereit. Es wurde nichts geflasht; bitte wählen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The download failed. Nothing was flashed.</source>
+        <translation>Der Download ist fehlgeschlagen. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The download failed (%1). Nothing was flashed.</source>
+        <translation>Der Download ist fehlgeschlagen (%1). Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>Der Dienst hat eine leere Datei gesendet. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt (ihre Prüfsumme stimmt nicht). Es wurde nichts geflasht.</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetOnlineContentMinimizedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>This device is not registered! Firmware updates are not available. Please click the &lt;b&gt;Register&lt;/b&gt; button below to link the device to your account.</source>
+        <translation>Dieses Gerät ist nicht registriert! Firmware-Updates sind nicht verfügbar. Bitte klicken Sie unten auf &lt;b&gt;Registrieren&lt;/b&gt;, um das Gerät mit Ihrem Konto zu verknüpfen.</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you ready to update the device firmware?&lt;/p&gt;&lt;p&gt;Please note:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;When major version number changes all settings will be erased and you must perform the complete setup procedure before you can fly the model!&lt;/li&gt;&lt;li&gt;It is highly recommended to disconnect motor and servos for the update procedure as the output ports of the device will be disabled when the update is running!&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;Sind Sie bereit, die Firmware des Geräts zu aktualisieren?&lt;/p&gt;&lt;p&gt;Bitte beachten Sie:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Ändert sich die Hauptversionsnummer, werden alle Einstellungen gelöscht, und Sie müssen die vollständige Einrichtung durchführen, bevor Sie das Modell fliegen können!&lt;/li&gt;&lt;li&gt;Es wird dringend empfohlen, Motor und Servos für das Update abzuklemmen, da die Ausgänge des Geräts während des Updates abgeschaltet sind!&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Your device:</source>
+        <translation>Ihr Gerät:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>Funktionen:</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetrie</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Rescue/Banks</source>
+        <translation>Rettung/Bänke</translation>
+    </message>
+    <message>
+        <source>Tail motor</source>
+        <translation>Heckmotor</translation>
+    </message>
+    <message>
+        <source>Heli special</source>
+        <translation>Heli spezial</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Flash to device</source>
+        <translation>Auf Gerät flashen</translation>
+    </message>
+    <message>
+        <source>Update in progress...</source>
+        <translation>Update läuft...</translation>
+    </message>
+    <message>
+        <source>This device is associated with another user account. Only this user is authorized to request updates. Please press the button to request registration for your account. Processing can take a few hours.</source>
+        <translation>Dieses Gerät ist einem anderen Benutzerkonto zugeordnet. Nur dieser Benutzer darf Updates anfordern. Bitte drücken Sie die Schaltfläche, um die Registrierung für Ihr Konto zu beantragen. Die Bearbeitung kann einige Stunden dauern.</translation>
+    </message>
+    <message>
+        <source>This device is associated with another user account. You have requested registration for your account. Please wait until registration process has finished. This can take a few hours. Thanks for your patience!</source>
+        <translation>Dieses Gerät ist einem anderen Benutzerkonto zugeordnet. Sie haben die Registrierung für Ihr Konto beantragt. Bitte warten Sie, bis die Registrierung abgeschlossen ist. Das kann einige Stunden dauern. Vielen Dank für Ihre Geduld!</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Firmware updates are not available for this device. Please contact the TORQEN service team if you need assistance.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Für dieses Gerät sind keine Firmware-Updates verfügbar. Bitte wenden Sie sich an das TORQEN-Serviceteam, wenn Sie Hilfe benötigen.&lt;/p&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -330,4 +330,140 @@
         <translation>Fournisseur</translation>
     </message>
 </context>
+<context>
+    <name>DVNetOnlineContentMinimized</name>
+    <message>
+        <source>Starting update...</source>
+        <translation>Démarrage de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Update in progress...</source>
+        <translation>Mise à jour en cours...</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>Terminé !</translation>
+    </message>
+    <message>
+        <source>Error :-(</source>
+        <translation>Erreur :-(</translation>
+    </message>
+    <message>
+        <source>Please choose features and version!</source>
+        <translation>Veuillez choisir les fonctions et la version !</translation>
+    </message>
+    <message>
+        <source>
+Status: </source>
+        <translation>
+État : </translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Flash to device</source>
+        <translation>Flasher sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is no longer ready. Nothing was flashed; please choose again.</source>
+        <translation>Le micrologiciel choisi n&apos;est plus prêt. Rien n&apos;a été flashé ; veuillez choisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>The download failed. Nothing was flashed.</source>
+        <translation>Le téléchargement a échoué. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The download failed (%1). Nothing was flashed.</source>
+        <translation>Le téléchargement a échoué (%1). Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetOnlineContentMinimizedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>This device is not registered! Firmware updates are not available. Please click the &lt;b&gt;Register&lt;/b&gt; button below to link the device to your account.</source>
+        <translation>Cet appareil n&apos;est pas enregistré ! Les mises à jour du micrologiciel ne sont pas disponibles. Veuillez cliquer sur le bouton &lt;b&gt;Enregistrer&lt;/b&gt; ci-dessous pour lier l&apos;appareil à votre compte.</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you ready to update the device firmware?&lt;/p&gt;&lt;p&gt;Please note:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;When major version number changes all settings will be erased and you must perform the complete setup procedure before you can fly the model!&lt;/li&gt;&lt;li&gt;It is highly recommended to disconnect motor and servos for the update procedure as the output ports of the device will be disabled when the update is running!&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;Êtes-vous prêt à mettre à jour le micrologiciel de l&apos;appareil ?&lt;/p&gt;&lt;p&gt;Remarque :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Lorsque le numéro de version majeure change, tous les réglages sont effacés et vous devez refaire la configuration complète avant de pouvoir faire voler le modèle !&lt;/li&gt;&lt;li&gt;Il est fortement recommandé de débrancher le moteur et les servos pendant la mise à jour, car les sorties de l&apos;appareil sont désactivées pendant son déroulement !&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Your device:</source>
+        <translation>Votre appareil :</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>Fonctions :</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Télémétrie</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Régulateur</translation>
+    </message>
+    <message>
+        <source>Rescue/Banks</source>
+        <translation>Sauvetage/Banques</translation>
+    </message>
+    <message>
+        <source>Tail motor</source>
+        <translation>Moteur de queue</translation>
+    </message>
+    <message>
+        <source>Heli special</source>
+        <translation>Spécial hélico</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Bêta</translation>
+    </message>
+    <message>
+        <source>Flash to device</source>
+        <translation>Flasher sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Update in progress...</source>
+        <translation>Mise à jour en cours...</translation>
+    </message>
+    <message>
+        <source>This device is associated with another user account. Only this user is authorized to request updates. Please press the button to request registration for your account. Processing can take a few hours.</source>
+        <translation>Cet appareil est associé à un autre compte utilisateur. Seul cet utilisateur est autorisé à demander des mises à jour. Veuillez appuyer sur le bouton pour demander l&apos;enregistrement sur votre compte. Le traitement peut prendre quelques heures.</translation>
+    </message>
+    <message>
+        <source>This device is associated with another user account. You have requested registration for your account. Please wait until registration process has finished. This can take a few hours. Thanks for your patience!</source>
+        <translation>Cet appareil est associé à un autre compte utilisateur. Vous avez demandé l&apos;enregistrement sur votre compte. Veuillez patienter jusqu&apos;à la fin de l&apos;enregistrement. Cela peut prendre quelques heures. Merci de votre patience !</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Firmware updates are not available for this device. Please contact the TORQEN service team if you need assistance.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aucune mise à jour du micrologiciel n&apos;est disponible pour cet appareil. Veuillez contacter l&apos;équipe de service TORQEN si vous avez besoin d&apos;aide.&lt;/p&gt;</translation>
+    </message>
+</context>
 </TS>

@@ -330,4 +330,140 @@
         <translation>供应商</translation>
     </message>
 </context>
+<context>
+    <name>DVNetOnlineContentMinimized</name>
+    <message>
+        <source>Starting update...</source>
+        <translation>正在启动更新...</translation>
+    </message>
+    <message>
+        <source>Update in progress...</source>
+        <translation>正在更新...</translation>
+    </message>
+    <message>
+        <source>Finished!</source>
+        <translation>完成！</translation>
+    </message>
+    <message>
+        <source>Error :-(</source>
+        <translation>错误 :-(</translation>
+    </message>
+    <message>
+        <source>Please choose features and version!</source>
+        <translation>请选择功能和版本！</translation>
+    </message>
+    <message>
+        <source>
+Status: </source>
+        <translation>
+状态：</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Flash to device</source>
+        <translation>刷写到设备</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is no longer ready. Nothing was flashed; please choose again.</source>
+        <translation>所选固件已不再就绪。未刷写任何内容，请重新选择。</translation>
+    </message>
+    <message>
+        <source>The download failed. Nothing was flashed.</source>
+        <translation>下载失败。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The download failed (%1). Nothing was flashed.</source>
+        <translation>下载失败（%1）。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>服务发送了一个空文件。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>下载的文件已损坏（校验和不匹配）。未刷写任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetOnlineContentMinimizedWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>This device is not registered! Firmware updates are not available. Please click the &lt;b&gt;Register&lt;/b&gt; button below to link the device to your account.</source>
+        <translation>此设备尚未注册！无法获取固件更新。请点击下方的&lt;b&gt;注册&lt;/b&gt;按钮，将设备关联到您的账户。</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Are you ready to update the device firmware?&lt;/p&gt;&lt;p&gt;Please note:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;When major version number changes all settings will be erased and you must perform the complete setup procedure before you can fly the model!&lt;/li&gt;&lt;li&gt;It is highly recommended to disconnect motor and servos for the update procedure as the output ports of the device will be disabled when the update is running!&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;您准备好更新设备固件了吗？&lt;/p&gt;&lt;p&gt;请注意：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;当主版本号发生变化时，所有设置都将被清除，您必须重新完成全部设置步骤后才能飞行模型！&lt;/li&gt;&lt;li&gt;强烈建议在更新期间断开电机和舵机，因为更新过程中设备的输出端口将被禁用！&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Your device:</source>
+        <translation>您的设备：</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>功能：</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>遥测</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>定速器</translation>
+    </message>
+    <message>
+        <source>Rescue/Banks</source>
+        <translation>救机/参数组</translation>
+    </message>
+    <message>
+        <source>Tail motor</source>
+        <translation>尾电机</translation>
+    </message>
+    <message>
+        <source>Heli special</source>
+        <translation>直升机特殊功能</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>测试版</translation>
+    </message>
+    <message>
+        <source>Flash to device</source>
+        <translation>刷写到设备</translation>
+    </message>
+    <message>
+        <source>Update in progress...</source>
+        <translation>正在更新...</translation>
+    </message>
+    <message>
+        <source>This device is associated with another user account. Only this user is authorized to request updates. Please press the button to request registration for your account. Processing can take a few hours.</source>
+        <translation>此设备已关联到其他用户账户。只有该用户才有权请求更新。请按下按钮，为您的账户申请注册。处理可能需要几个小时。</translation>
+    </message>
+    <message>
+        <source>This device is associated with another user account. You have requested registration for your account. Please wait until registration process has finished. This can take a few hours. Thanks for your patience!</source>
+        <translation>此设备已关联到其他用户账户。您已为您的账户申请注册。请等待注册流程完成，这可能需要几个小时。感谢您的耐心！</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Firmware updates are not available for this device. Please contact the TORQEN service team if you need assistance.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;此设备没有可用的固件更新。如需帮助，请联系 TORQEN 服务团队。&lt;/p&gt;</translation>
+    </message>
+</context>
 </TS>
