@@ -137,7 +137,7 @@ bool VelkorUpdateView::isEmailAddress(const QString &text)
 
 QString VelkorUpdateView::supportAddress()
 {
-    return QStringLiteral("support@dorvane.com");
+    return QStringLiteral("support@dorvane.net");
 }
 
 QString VelkorUpdateView::connectionName() const
@@ -520,7 +520,7 @@ void VelkorUpdateView::disconnectDeviceLater()
     QTimer::singleShot(DisconnectDelay, Qt::PreciseTimer, dev, [dev] { dev->disconnect(); });
 }
 
-void VelkorUpdateView::authenticationChanged(bool authenticated)
+void VelkorUpdateView::showUser(bool authenticated)
 {
     const DVNetClient client = DVNetClient::client(m_connectionName, false);
     if (authenticated) {
@@ -531,6 +531,28 @@ void VelkorUpdateView::authenticationChanged(bool authenticated)
         ui->currentUser->setStyleSheet(QStringLiteral("font-style: italic;"));
     }
     ui->gotoChangePassword->setFixedWidth(130);
+}
+
+void VelkorUpdateView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showUser(DVNetClient::client(m_connectionName, false).isAuthenticated());
+        // The texts to put back after a first delete press are the new
+        // language's; an armed delete keeps its question.
+        savedQuestion = ui->label_5->text();
+        savedButtonText = ui->pb_delete_account_confirm->text();
+        if (deleteArmed) {
+            ui->label_5->setText(tr("Really sure?"));
+            ui->pb_delete_account_confirm->setText(tr("Do it!"));
+        }
+    }
+    VelkorView::changeEvent(event);
+}
+
+void VelkorUpdateView::authenticationChanged(bool authenticated)
+{
+    showUser(authenticated);
 
     DVNetOnlineContentMinimized *panel = ui->dvnetOnlineContentminimized;
     if (VelkorDevice *dev = device()) {

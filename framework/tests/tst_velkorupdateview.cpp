@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 
 #include <memory>
 
@@ -745,6 +746,38 @@ private slots:
         QMetaObject::invokeMethod(page.get(), "dvnetOnlineContentReady", Q_ARG(DVNetDataDescriptor, pdf),
                                   Q_ARG(QByteArray, updateFile(5, 2)));
         QCOMPARE(progress.count(), 0);
+    }
+
+    void catalogueTranslatesThePage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("signIn");
+        QTest::addColumn<QString>("notLoggedIn");
+        QTest::newRow("de") << "de" << "Anmelden" << "Nicht angemeldet";
+        QTest::newRow("fr") << "fr" << "Se connecter" << "Non connecté";
+        QTest::newRow("zh") << "zh" << "登录" << "未登录";
+    }
+
+    void catalogueTranslatesThePage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, signIn);
+        QFETCH(QString, notLoggedIn);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Resources/Translations/velkorplugin_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        std::unique_ptr<UpdatePage> translated(newPage());
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(translated->widget<QPushButton>("authenticate")->text(), signIn);
+        QCOMPARE(translated->widget<QLabel>("currentUser")->text(), notLoggedIn);
+
+        // A page that is already there follows a change of language.
+        QCoreApplication::installTranslator(&translator);
+        QTRY_COMPARE(page->widget<QPushButton>("authenticate")->text(), signIn);
+        QCOMPARE(page->widget<QLabel>("currentUser")->text(), notLoggedIn);
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(page->widget<QPushButton>("authenticate")->text(), QStringLiteral("Sign In"));
+        QCOMPARE(page->widget<QLabel>("currentUser")->text(), QStringLiteral("Not logged in"));
     }
 
     void serverMessageIsShownWhenThePageOpens()

@@ -143,4 +143,346 @@ Datum: </translation>
         <translation>Seitenname</translation>
     </message>
 </context>
+<context>
+    <name>VelkorCredentialStore</name>
+    <message>
+        <source>The credential store is not available.</source>
+        <translation>Der Anmeldedatenspeicher ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>No password is saved for this account.</source>
+        <translation>Für dieses Konto ist kein Passwort gespeichert.</translation>
+    </message>
+    <message>
+        <source>No account name was given.</source>
+        <translation>Es wurde kein Kontoname angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorUpdateView</name>
+    <message>
+        <source>dvNetwork Login</source>
+        <translation>dvNetwork-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Login (Email)</source>
+        <translation>Login (E-Mail)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log on to the dorvane Network to reach online content and firmware updates for your device. An internet connection is needed.&lt;/p&gt;&lt;p&gt;If you have no account yet, create one with the &quot;Create account&quot; button. We only ask for a valid e-mail address, for verification; no personal data is collected.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online manual&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Melden Sie sich beim dorvane Network an, um Online-Inhalte und Firmware-Updates für Ihr Gerät zu erhalten. Eine Internetverbindung wird benötigt.&lt;/p&gt;&lt;p&gt;Wenn Sie noch kein Konto haben, erstellen Sie eines mit der Schaltfläche „Konto erstellen“. Wir fragen nur nach einer gültigen E-Mail-Adresse zur Bestätigung; es werden keine persönlichen Daten erhoben.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online-Handbuch&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Recover your Password</source>
+        <translation>Passwort wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Login (eMail)</source>
+        <translation>Login (E-Mail)</translation>
+    </message>
+    <message>
+        <source>Start Password Recovery</source>
+        <translation>Passwortwiederherstellung starten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Konto löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Create a new Account</source>
+        <translation>Neues Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the latest firmware file below. Switch additional features on or off if needed and request the file from the server. After a few seconds it is ready for download and can be flashed to your device.&lt;/p&gt;&lt;p&gt;Some features may not be available for your device.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online manual&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wählen Sie unten die neueste Firmware-Datei. Schalten Sie bei Bedarf zusätzliche Funktionen ein oder aus und fordern Sie die Datei vom Server an. Nach wenigen Sekunden steht sie zum Herunterladen bereit und kann auf Ihr Gerät geflasht werden.&lt;/p&gt;&lt;p&gt;Manche Funktionen sind für Ihr Gerät eventuell nicht verfügbar.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online-Handbuch&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The dorvane Network is operated by</source>
+        <translation>Das dorvane Network wird betrieben von</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Allgemeine Geschäftsbedingungen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.
+
+Do you really want to delete the account?</source>
+        <translation>Ihr Konto wird gemäß unserer Datenschutzerklärung mit allen Daten aus dem dorvane Network gelöscht. Danach können für Ihre Geräte keine Updates mehr angefordert werden, und ein neuer Besitzer eines Ihrer Geräte muss eine Geräteübertragung beantragen.
+
+Möchten Sie das Konto wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Password not saved</source>
+        <translation>Passwort nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The saved password could not be moved into the system&apos;s credential store (%1). It has been removed; please enter it again.</source>
+        <translation>Das gespeicherte Passwort konnte nicht in den Anmeldedatenspeicher des Systems übertragen werden (%1). Es wurde entfernt; bitte geben Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <source>Your password could not be saved because no credential store is available (%1). Please enter it again next time.</source>
+        <translation>Ihr Passwort konnte nicht gespeichert werden, da kein Anmeldedatenspeicher verfügbar ist (%1). Bitte geben Sie es beim nächsten Mal erneut ein.</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Could not connect to server!</source>
+        <translation>Keine Verbindung zum Server möglich!</translation>
+    </message>
+    <message>
+        <source>Wrong username or password or account not activated!</source>
+        <translation>Falscher Benutzername oder falsches Passwort oder Konto nicht aktiviert!</translation>
+    </message>
+    <message>
+        <source>Invalid Login</source>
+        <translation>Ungültiger Login</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your eMails.</source>
+        <translation>Die Passwortwiederherstellung wurde gestartet. Bitte prüfen Sie Ihre E-Mails.</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending eMail failed. Please contact support.</source>
+        <translation>Die Passwortwiederherstellung wurde gestartet, aber der E-Mail-Versand ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed with error %1. Please contact support.</source>
+        <translation>Die Passwortwiederherstellung ist mit Fehler %1 fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Password failure</source>
+        <translation>Passwortfehler</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Insecure password</source>
+        <translation>Unsicheres Passwort</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>Ihr Passwort ist zu kurz.</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Please don&apos;t use the &apos;&amp;&apos; symbol.</source>
+        <translation>Bitte verwenden Sie nicht das Zeichen &apos;&amp;&apos;.</translation>
+    </message>
+    <message>
+        <source>Account created</source>
+        <translation>Konto erstellt</translation>
+    </message>
+    <message>
+        <source>the account was created successfully. Please check your eMails.</source>
+        <translation>das Konto wurde erfolgreich erstellt. Bitte prüfen Sie Ihre E-Mails.</translation>
+    </message>
+    <message>
+        <source>The account was created, but sending mail failed. Please contact support.</source>
+        <translation>Das Konto wurde erstellt, aber der E-Mail-Versand ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>Dieser Login wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Account creation failed with error %1. Please contact support.</source>
+        <translation>Die Kontoerstellung ist mit Fehler %1 fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>The new passwords don&apos;t match.</source>
+        <translation>Die neuen Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>You are not signed in.</source>
+        <translation>Sie sind nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>Ihr aktuelles Passwort ist nicht korrekt.</translation>
+    </message>
+    <message>
+        <source>Password changed</source>
+        <translation>Passwort geändert</translation>
+    </message>
+    <message>
+        <source>You password was changed successfully.</source>
+        <translation>Ihr Passwort wurde erfolgreich geändert.</translation>
+    </message>
+    <message>
+        <source>Change password failed with error %1. Please contact support.</source>
+        <translation>Die Passwortänderung ist mit Fehler %1 fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Really sure?</source>
+        <translation>Wirklich sicher?</translation>
+    </message>
+    <message>
+        <source>Do it!</source>
+        <translation>Ausführen!</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please make sure you have a connection to the internet.</source>
+        <translation>Entschuldigung,
+
+aber Sie sind nicht mit dem dorvane Network verbunden.
+Bitte stellen Sie sicher, dass Sie eine Verbindung zum Internet haben.</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Servernachricht</translation>
+    </message>
+    <message>
+        <source>Connectivity Problem</source>
+        <translation>Verbindungsproblem</translation>
+    </message>
+    <message>
+        <source>We are so sorry,
+
+but a connection to the dorvane Network could not be established.
+Check your internet connection and any program which could limit your connectivity or try again later.
+
+If the problem persists contact</source>
+        <translation>Es tut uns sehr leid,
+
+aber es konnte keine Verbindung zum dorvane Network hergestellt werden.
+Prüfen Sie Ihre Internetverbindung und alle Programme, die Ihre Verbindung einschränken könnten, oder versuchen Sie es später erneut.
+
+Wenn das Problem weiterhin besteht, wenden Sie sich an</translation>
+    </message>
+    <message>
+        <source>No device is connected. Nothing was flashed.</source>
+        <translation>Es ist kein Gerät verbunden. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>Der Dienst hat eine leere Datei gesendet. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt (ihre Prüfsumme stimmt nicht). Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>
+        <translation>Die heruntergeladene Datei ist keine gültige Firmware-Update-Datei. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware update file holds no firmware. Nothing was flashed.</source>
+        <translation>Die heruntergeladene Firmware-Update-Datei enthält keine Firmware. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware update file is truncated. Nothing was flashed.</source>
+        <translation>Die heruntergeladene Firmware-Update-Datei ist unvollständig. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is made for other hardware (%1). Nothing was flashed.</source>
+        <translation>Die heruntergeladene Firmware ist für andere Hardware bestimmt (%1). Es wurde nichts geflasht.</translation>
+    </message>
+</context>
 </TS>

@@ -143,4 +143,346 @@ Date : </translation>
         <translation>Nom de la page</translation>
     </message>
 </context>
+<context>
+    <name>VelkorCredentialStore</name>
+    <message>
+        <source>The credential store is not available.</source>
+        <translation>Le magasin d&apos;identifiants n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>No password is saved for this account.</source>
+        <translation>Aucun mot de passe n&apos;est enregistré pour ce compte.</translation>
+    </message>
+    <message>
+        <source>No account name was given.</source>
+        <translation>Aucun nom de compte n&apos;a été indiqué.</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorUpdateView</name>
+    <message>
+        <source>dvNetwork Login</source>
+        <translation>Connexion dvNetwork</translation>
+    </message>
+    <message>
+        <source>Login (Email)</source>
+        <translation>Identifiant (e-mail)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Enregistrer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log on to the dorvane Network to reach online content and firmware updates for your device. An internet connection is needed.&lt;/p&gt;&lt;p&gt;If you have no account yet, create one with the &quot;Create account&quot; button. We only ask for a valid e-mail address, for verification; no personal data is collected.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online manual&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Connectez-vous au dorvane Network pour accéder au contenu en ligne et aux mises à jour du micrologiciel de votre appareil. Une connexion Internet est nécessaire.&lt;/p&gt;&lt;p&gt;Si vous n&apos;avez pas encore de compte, créez-en un avec le bouton « Créer un compte ». Nous ne demandons qu&apos;une adresse e-mail valide, pour vérification ; aucune donnée personnelle n&apos;est collectée.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Manuel en ligne&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Recover your Password</source>
+        <translation>Récupérer votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Login (eMail)</source>
+        <translation>Identifiant (e-mail)</translation>
+    </message>
+    <message>
+        <source>Start Password Recovery</source>
+        <translation>Lancer la récupération du mot de passe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Create a new Account</source>
+        <translation>Créer un nouveau compte</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>S&apos;inscrire</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the latest firmware file below. Switch additional features on or off if needed and request the file from the server. After a few seconds it is ready for download and can be flashed to your device.&lt;/p&gt;&lt;p&gt;Some features may not be available for your device.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online manual&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Choisissez ci-dessous le fichier de micrologiciel le plus récent. Activez ou désactivez des fonctions supplémentaires si nécessaire et demandez le fichier au serveur. Après quelques secondes, il est prêt à être téléchargé et flashé sur votre appareil.&lt;/p&gt;&lt;p&gt;Certaines fonctions peuvent ne pas être disponibles pour votre appareil.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Manuel en ligne&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The dorvane Network is operated by</source>
+        <translation>Le dorvane Network est exploité par</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Conditions générales&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.
+
+Do you really want to delete the account?</source>
+        <translation>Votre compte sera supprimé du dorvane Network avec toutes ses données, conformément à notre politique de confidentialité. Ensuite, aucune mise à jour ne pourra plus être demandée pour vos appareils, et le nouveau propriétaire de l&apos;un de vos appareils devra demander un transfert de l&apos;appareil.
+
+Voulez-vous vraiment supprimer le compte ?</translation>
+    </message>
+    <message>
+        <source>Password not saved</source>
+        <translation>Mot de passe non enregistré</translation>
+    </message>
+    <message>
+        <source>The saved password could not be moved into the system&apos;s credential store (%1). It has been removed; please enter it again.</source>
+        <translation>Le mot de passe enregistré n&apos;a pas pu être transféré dans le magasin d&apos;identifiants du système (%1). Il a été supprimé ; veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Your password could not be saved because no credential store is available (%1). Please enter it again next time.</source>
+        <translation>Votre mot de passe n&apos;a pas pu être enregistré car aucun magasin d&apos;identifiants n&apos;est disponible (%1). Veuillez le saisir à nouveau la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>Échec de l&apos;authentification</translation>
+    </message>
+    <message>
+        <source>Could not connect to server!</source>
+        <translation>Impossible de se connecter au serveur !</translation>
+    </message>
+    <message>
+        <source>Wrong username or password or account not activated!</source>
+        <translation>Nom d&apos;utilisateur ou mot de passe incorrect, ou compte non activé !</translation>
+    </message>
+    <message>
+        <source>Invalid Login</source>
+        <translation>Identifiant invalide</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your eMails.</source>
+        <translation>La récupération du mot de passe a commencé. Veuillez consulter vos e-mails.</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending eMail failed. Please contact support.</source>
+        <translation>La récupération du mot de passe a commencé, mais l&apos;envoi de l&apos;e-mail a échoué. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed with error %1. Please contact support.</source>
+        <translation>La récupération du mot de passe a échoué avec l&apos;erreur %1. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Password failure</source>
+        <translation>Erreur de mot de passe</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Insecure password</source>
+        <translation>Mot de passe non sécurisé</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>Votre mot de passe est trop court.</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Please don&apos;t use the &apos;&amp;&apos; symbol.</source>
+        <translation>Veuillez ne pas utiliser le symbole &apos;&amp;&apos;.</translation>
+    </message>
+    <message>
+        <source>Account created</source>
+        <translation>Compte créé</translation>
+    </message>
+    <message>
+        <source>the account was created successfully. Please check your eMails.</source>
+        <translation>le compte a été créé avec succès. Veuillez consulter vos e-mails.</translation>
+    </message>
+    <message>
+        <source>The account was created, but sending mail failed. Please contact support.</source>
+        <translation>Le compte a été créé, mais l&apos;envoi de l&apos;e-mail a échoué. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>Cet identifiant est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>Account creation failed with error %1. Please contact support.</source>
+        <translation>La création du compte a échoué avec l&apos;erreur %1. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>The new passwords don&apos;t match.</source>
+        <translation>Les nouveaux mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>You are not signed in.</source>
+        <translation>Vous n&apos;êtes pas connecté.</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>Votre mot de passe actuel n&apos;est pas correct.</translation>
+    </message>
+    <message>
+        <source>Password changed</source>
+        <translation>Mot de passe modifié</translation>
+    </message>
+    <message>
+        <source>You password was changed successfully.</source>
+        <translation>Votre mot de passe a été modifié avec succès.</translation>
+    </message>
+    <message>
+        <source>Change password failed with error %1. Please contact support.</source>
+        <translation>La modification du mot de passe a échoué avec l&apos;erreur %1. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Really sure?</source>
+        <translation>Vraiment sûr ?</translation>
+    </message>
+    <message>
+        <source>Do it!</source>
+        <translation>Allez-y !</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please make sure you have a connection to the internet.</source>
+        <translation>Désolé,
+
+mais vous n&apos;êtes pas connecté au dorvane Network.
+Veuillez vérifier que vous disposez d&apos;une connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Message du serveur</translation>
+    </message>
+    <message>
+        <source>Connectivity Problem</source>
+        <translation>Problème de connexion</translation>
+    </message>
+    <message>
+        <source>We are so sorry,
+
+but a connection to the dorvane Network could not be established.
+Check your internet connection and any program which could limit your connectivity or try again later.
+
+If the problem persists contact</source>
+        <translation>Nous sommes vraiment désolés,
+
+mais aucune connexion au dorvane Network n&apos;a pu être établie.
+Vérifiez votre connexion Internet et tout programme susceptible de la limiter, ou réessayez plus tard.
+
+Si le problème persiste, contactez</translation>
+    </message>
+    <message>
+        <source>No device is connected. Nothing was flashed.</source>
+        <translation>Aucun appareil n&apos;est connecté. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>
+        <translation>Le fichier téléchargé n&apos;est pas un fichier de mise à jour du micrologiciel valide. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware update file holds no firmware. Nothing was flashed.</source>
+        <translation>Le fichier de mise à jour téléchargé ne contient aucun micrologiciel. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware update file is truncated. Nothing was flashed.</source>
+        <translation>Le fichier de mise à jour téléchargé est tronqué. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is made for other hardware (%1). Nothing was flashed.</source>
+        <translation>Le micrologiciel téléchargé est destiné à un autre matériel (%1). Rien n&apos;a été flashé.</translation>
+    </message>
+</context>
 </TS>

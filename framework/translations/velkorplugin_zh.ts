@@ -143,4 +143,346 @@ Date: </source>
         <translation>页面名称</translation>
     </message>
 </context>
+<context>
+    <name>VelkorCredentialStore</name>
+    <message>
+        <source>The credential store is not available.</source>
+        <translation>凭据存储不可用。</translation>
+    </message>
+    <message>
+        <source>No password is saved for this account.</source>
+        <translation>此账户未保存密码。</translation>
+    </message>
+    <message>
+        <source>No account name was given.</source>
+        <translation>未提供账户名称。</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorUpdateView</name>
+    <message>
+        <source>dvNetwork Login</source>
+        <translation>dvNetwork 登录</translation>
+    </message>
+    <message>
+        <source>Login (Email)</source>
+        <translation>登录名（电子邮件）</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>保存密码</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>创建账户</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Log on to the dorvane Network to reach online content and firmware updates for your device. An internet connection is needed.&lt;/p&gt;&lt;p&gt;If you have no account yet, create one with the &quot;Create account&quot; button. We only ask for a valid e-mail address, for verification; no personal data is collected.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online manual&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;登录 dorvane Network 以获取设备的在线内容和固件更新。需要互联网连接。&lt;/p&gt;&lt;p&gt;如果您还没有账户，请使用“创建账户”按钮创建一个。我们只需要一个有效的电子邮件地址用于验证，不会收集任何个人数据。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;在线手册&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Recover your Password</source>
+        <translation>找回密码</translation>
+    </message>
+    <message>
+        <source>Login (eMail)</source>
+        <translation>登录名（电子邮件）</translation>
+    </message>
+    <message>
+        <source>Start Password Recovery</source>
+        <translation>开始找回密码</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>当前密码</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>删除账户</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Create a new Account</source>
+        <translation>创建新账户</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the latest firmware file below. Switch additional features on or off if needed and request the file from the server. After a few seconds it is ready for download and can be flashed to your device.&lt;/p&gt;&lt;p&gt;Some features may not be available for your device.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;Online manual&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;请在下方选择最新的固件文件。如有需要，可开启或关闭附加功能，然后向服务器请求该文件。几秒钟后即可下载并刷写到您的设备。&lt;/p&gt;&lt;p&gt;某些功能可能不适用于您的设备。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/VelkorM:dvNetwork/en?setlang=en&quot;&gt;在线手册&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The dorvane Network is operated by</source>
+        <translation>dorvane Network 的运营方为</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;条款和条件&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.
+
+Do you really want to delete the account?</source>
+        <translation>根据我们的隐私政策，您的账户及其所有数据将从 dorvane Network 中删除。此后将无法再为您的设备请求更新，您设备的新所有者必须申请设备转移。
+
+您确定要删除该账户吗？</translation>
+    </message>
+    <message>
+        <source>Password not saved</source>
+        <translation>密码未保存</translation>
+    </message>
+    <message>
+        <source>The saved password could not be moved into the system&apos;s credential store (%1). It has been removed; please enter it again.</source>
+        <translation>已保存的密码无法移入系统凭据存储（%1）。该密码已被删除，请重新输入。</translation>
+    </message>
+    <message>
+        <source>Your password could not be saved because no credential store is available (%1). Please enter it again next time.</source>
+        <translation>由于没有可用的凭据存储（%1），无法保存您的密码。下次请重新输入。</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <translation>身份验证失败</translation>
+    </message>
+    <message>
+        <source>Could not connect to server!</source>
+        <translation>无法连接到服务器！</translation>
+    </message>
+    <message>
+        <source>Wrong username or password or account not activated!</source>
+        <translation>用户名或密码错误，或账户未激活！</translation>
+    </message>
+    <message>
+        <source>Invalid Login</source>
+        <translation>登录名无效</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address.</source>
+        <translation>请输入有效的电子邮件地址。</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your eMails.</source>
+        <translation>已开始找回密码。请查收您的电子邮件。</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending eMail failed. Please contact support.</source>
+        <translation>已开始找回密码，但发送电子邮件失败。请联系支持人员。</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed with error %1. Please contact support.</source>
+        <translation>找回密码失败，错误：%1。请联系支持人员。</translation>
+    </message>
+    <message>
+        <source>Password failure</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>Insecure password</source>
+        <translation>密码不安全</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>您的密码太短。</translation>
+    </message>
+    <message>
+        <source>Not allowed</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>Please don&apos;t use the &apos;&amp;&apos; symbol.</source>
+        <translation>请不要使用 &apos;&amp;&apos; 符号。</translation>
+    </message>
+    <message>
+        <source>Account created</source>
+        <translation>账户已创建</translation>
+    </message>
+    <message>
+        <source>the account was created successfully. Please check your eMails.</source>
+        <translation>账户已成功创建。请查收您的电子邮件。</translation>
+    </message>
+    <message>
+        <source>The account was created, but sending mail failed. Please contact support.</source>
+        <translation>账户已创建，但发送邮件失败。请联系支持人员。</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>该登录名已被使用。</translation>
+    </message>
+    <message>
+        <source>Account creation failed with error %1. Please contact support.</source>
+        <translation>创建账户失败，错误：%1。请联系支持人员。</translation>
+    </message>
+    <message>
+        <source>The new passwords don&apos;t match.</source>
+        <translation>两次输入的新密码不一致。</translation>
+    </message>
+    <message>
+        <source>You are not signed in.</source>
+        <translation>您尚未登录。</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>您的当前密码不正确。</translation>
+    </message>
+    <message>
+        <source>Password changed</source>
+        <translation>密码已修改</translation>
+    </message>
+    <message>
+        <source>You password was changed successfully.</source>
+        <translation>您的密码已成功修改。</translation>
+    </message>
+    <message>
+        <source>Change password failed with error %1. Please contact support.</source>
+        <translation>修改密码失败，错误：%1。请联系支持人员。</translation>
+    </message>
+    <message>
+        <source>Really sure?</source>
+        <translation>真的确定吗？</translation>
+    </message>
+    <message>
+        <source>Do it!</source>
+        <translation>执行！</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>未登录</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>连接错误</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please make sure you have a connection to the internet.</source>
+        <translation>抱歉，
+
+您尚未连接到 dorvane Network。
+请确认您已连接到互联网。</translation>
+    </message>
+    <message>
+        <source>Error Message</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>服务器消息</translation>
+    </message>
+    <message>
+        <source>Connectivity Problem</source>
+        <translation>连接问题</translation>
+    </message>
+    <message>
+        <source>We are so sorry,
+
+but a connection to the dorvane Network could not be established.
+Check your internet connection and any program which could limit your connectivity or try again later.
+
+If the problem persists contact</source>
+        <translation>非常抱歉，
+
+无法建立与 dorvane Network 的连接。
+请检查您的互联网连接以及任何可能限制连接的程序，或稍后再试。
+
+如果问题仍然存在，请联系</translation>
+    </message>
+    <message>
+        <source>No device is connected. Nothing was flashed.</source>
+        <translation>未连接设备。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>服务发送了一个空文件。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>下载的文件已损坏（校验和不匹配）。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>
+        <translation>下载的文件不是有效的固件更新文件。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware update file holds no firmware. Nothing was flashed.</source>
+        <translation>下载的固件更新文件不包含固件。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware update file is truncated. Nothing was flashed.</source>
+        <translation>下载的固件更新文件不完整。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware is made for other hardware (%1). Nothing was flashed.</source>
+        <translation>下载的固件适用于其他硬件（%1）。未刷写任何内容。</translation>
+    </message>
+</context>
 </TS>

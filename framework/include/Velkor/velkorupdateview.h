@@ -92,6 +92,7 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Every message of the page goes through here: a modal box with the
     // button OK whose text is shown as plain text. Tests replace it.
     virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
@@ -117,6 +118,7 @@ private:
     DVNetClient openClient();
     void queueMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
     void disarmDelete();
+    void showUser(bool authenticated);
 
     Ui::VelkorUpdateView *ui;
     QPointer<DVNetDriver> driver;
