@@ -10,6 +10,8 @@
 
 #include <velkortest.h>
 
+#include <QTranslator>
+
 // Recognition of Tarvo devices on a pseudo-terminal: the class chosen by
 // firmware version, the bootloader probe, and everything the plugin must
 // not take for a device.
@@ -48,6 +50,12 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_de.qm")));
         QVERIFY(QFile::exists(QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_fr.qm")));
         QVERIFY(QFile::exists(QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_zh.qm")));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_de.qm")));
+        QCOMPARE(german.translate("TarvoPlaceholderWidget", "This page is not available yet."),
+                 QStringLiteral("Diese Seite ist noch nicht verfügbar."));
+        QCOMPARE(german.translate("TarvoFblv50_TarvoOverview", "System ready"),
+                 QStringLiteral("System bereit"));
     }
 
     void classForVersion_data()
