@@ -1,0 +1,440 @@
+#include "statustestsupport.h"
+
+#include <Tarvo/tarvofblv50analyzeview.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorviewmodel.h>
+
+#include <TQCore/tqcore.h>
+#include <TQWidgets/FftWidget.h>
+
+#include <velkortest.h>
+
+#include <QButtonGroup>
+#include <QHeaderView>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include <cmath>
+
+using namespace StatusTest;
+using namespace TarvoProtocol;
+
+namespace {
+
+QByteArray entry(quint32 time, quint8 type, quint16 data)
+{
+    return TQCore::toByteArrayBigEndian(time) + QByteArray(1, char(type))
+           + TQCore::toByteArrayBigEndian(data);
+}
+
+QByteArray endRecord(quint32 uptime)
+{
+    return QByteArray(56, '\x01') + TQCore::toByteArrayBigEndian(uptime);
+}
+
+QByteArray countReply(quint16 count)
+{
+    return TQCore::toByteArrayBigEndian(count);
+}
+
+// Block k of a tone that makes ten turns over count samples.
+QByteArray toneBlock(int k, int count)
+{
+    QByteArray reply(1, char(k));
+    for (int i = 0; i < 32; ++i) {
+        const double phase = 2.0 * M_PI * 10.0 * (32 * k + i) / count;
+        reply += TQCore::toByteArrayBigEndian(quint16(qint16(2000.0 * std::cos(phase))));
+    }
+    return reply;
+}
+
+// Hands the page a reply as if the device had delivered it.
+void deliverLog(TarvoFblv50AnalyzeView &page, const QByteArray &reply)
+{
+    QVERIFY(QMetaObject::invokeMethod(&page, "updateLogData", Q_ARG(QByteArray, reply)));
+}
+
+void deliverSpectrum(TarvoFblv50AnalyzeView &page, const QByteArray &reply)
+{
+    QVERIFY(QMetaObject::invokeMethod(&page, "updateFftWidget", Q_ARG(QByteArray, reply)));
+}
+
+QTableWidget *table(QObject &page)
+{
+    return child<QTableWidget>(&page, "tableWidget");
+}
+
+QStringList column(QObject &page, int index)
+{
+    QStringList texts;
+    QTableWidget *log = table(page);
+    for (int row = 0; row < log->rowCount(); ++row)
+        texts << log->item(row, index)->text();
+    return texts;
+}
+
+QPushButton *button(QObject &page, const char *name)
+{
+    return child<QPushButton>(&page, name);
+}
+
+} // namespace
+
+class TestTarvoAnalyzeView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void formAndSteps();
+    void stepSelection();
+    void logShowsTextsAndSortsByTime();
+    void logEndsWithEmptyReply();
+    void attitudeAnglesAlternateAcrossReads();
+    void logEndRecordThroughController();
+    void logReaderIsBoundedThroughController();
+    void logReadOfSilentController();
+    void spectrumAssembledAndRepeated();
+    void spectrumStopsAfterCurrentOne();
+    void spectrumIgnoresBlocksOutsideTheBuffer();
+    void spectrumGivesUpOnUnusableReplies();
+    void spectrumOfMisspeakingController();
+    void spectrumWaitsForReadyDevice();
+    void leavingTheStepStopsTheSpectrum();
+};
+
+void TestTarvoAnalyzeView::initTestCase()
+{
+    TarvoTestBench::useShortTimeouts();
+}
+
+void TestTarvoAnalyzeView::formAndSteps()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    QCOMPARE(page.menuLayers->rowCount(), 2);
+    QCOMPARE(page.menuLayers->index(0, 0).data().toString(), QStringLiteral("Event Log"));
+    QCOMPARE(page.menuLayers->index(1, 0).data().toString(), text(&page, "label_2"));
+    QTableWidget *log = table(page);
+    QCOMPARE(log->columnCount(), 3);
+    QCOMPARE(log->horizontalHeaderItem(0)->text(), QStringLiteral("Timestamp (ms)"));
+    QCOMPARE(log->horizontalHeaderItem(1)->text(), QStringLiteral("Event"));
+    QCOMPARE(log->horizontalHeaderItem(2)->text(), QStringLiteral("Data"));
+    QVERIFY(log->isSortingEnabled());
+    QVERIFY(log->verticalHeader()->isHidden());
+    QCOMPARE(log->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Refresh"));
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
+    const QList<QPair<const char *, int>> axes = {{"radioButton", 0},    {"radioButton_2", 1},
+                                                  {"radioButton_3", 2},  {"radioButton_10", 3},
+                                                  {"radioButton_11", 4}, {"radioButton_12", 5}};
+    auto *group = child<QButtonGroup>(&page, "btnGrpFft");
+    QVERIFY(group);
+    for (const auto &axis : axes) {
+        auto *radio = child<QRadioButton>(&page, axis.first);
+        QVERIFY(radio);
+        QCOMPARE(radio->property("value").toInt(), axis.second);
+        QCOMPARE(radio->group(), group);
+    }
+    QVERIFY(child<QRadioButton>(&page, "radioButton")->isChecked());
+    QVERIFY(child<FftWidget>(&page, "fftWidget")->minimumHeight() >= 300);
+}
+
+void TestTarvoAnalyzeView::stepSelection()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    auto *stack = child<QStackedWidget>(&page, "stackedWidget");
+    QSignalSpy layers(&page, &VelkorView::menuLayerUpdated);
+    QSignalSpy previous(&page, &VelkorView::previousButtonVisible);
+    QSignalSpy next(&page, &VelkorView::nextButtonVisible);
+    page.previousStep();
+    QCOMPARE(layers.count(), 0);
+    page.nextStep();
+    QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
+    page.update(QVariant(1));
+    QCOMPARE(stack->currentIndex(), 1);
+    QCOMPARE(previous.takeLast().at(0).toBool(), true);
+    QCOMPARE(next.takeLast().at(0).toBool(), false);
+    page.nextStep();
+    QCOMPARE(layers.count(), 0);
+    page.update(QVariant(2));
+    QCOMPARE(stack->currentIndex(), 1);
+    page.previousStep();
+    QCOMPARE(layers.takeFirst().at(0).toInt(), 0);
+}
+
+void TestTarvoAnalyzeView::logShowsTextsAndSortsByTime()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    button(page, "pb_refresh")->click();
+    QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Wait..."));
+    QVERIFY(!button(page, "pb_refresh")->isEnabled());
+    QVERIFY(page.isReadingLog());
+    // Out of order, and 1m 0.005s would sort after 1m 0.010s by its text
+    // without three-digit milliseconds.
+    deliverLog(page, entry(60010, 64, 0x1003) + entry(0, 1, 0) + entry(60005, 16, 0xFFD8));
+    deliverLog(page, entry(9000, 1, 0) + entry(61234, 128, 3) + entry(2000, 32, 0).left(4));
+    deliverLog(page, entry(500, 16, 0));
+    QCOMPARE(table(page)->rowCount(), 5);
+    deliverLog(page, endRecord(61234));
+    QVERIFY(!page.isReadingLog());
+    QCOMPARE(column(page, 0), QStringList({"0m 0.500s", "0m 9.000s", "1m 0.005s", "1m 0.010s",
+                                           "1m 1.234s"}));
+    QCOMPARE(column(page, 1),
+             QStringList({"", "Device booting!", "GOVERNOR: Minimum Throttle",
+                          "BANK SWITCH: Current bank", "THROTTLE: Warning! Throttle high."}));
+    QCOMPARE(column(page, 2), QStringList({"", "", "-40", "3", "3"}));
+    QCOMPARE(text(&page, "lbl_lastUpdate"), QStringLiteral("Last update: 1m 1.234s"));
+    QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Refresh"));
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+    QVERIFY(text(&page, "lbl_logStatus").isEmpty());
+
+    // A new read starts from an empty table.
+    button(page, "pb_refresh")->click();
+    QCOMPARE(table(page)->rowCount(), 0);
+    // A reply after the read has ended adds nothing.
+    deliverLog(page, endRecord(1));
+    deliverLog(page, entry(5, 1, 0));
+    QCOMPARE(table(page)->rowCount(), 0);
+}
+
+void TestTarvoAnalyzeView::logEndsWithEmptyReply()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    button(page, "pb_refresh")->click();
+    deliverLog(page, entry(100, 1, 1));
+    deliverLog(page, QByteArray());
+    QVERIFY(!page.isReadingLog());
+    QCOMPARE(table(page)->rowCount(), 1);
+    QCOMPARE(column(page, 1), QStringList({"Starting sensor init."}));
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+    QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Refresh"));
+}
+
+void TestTarvoAnalyzeView::attitudeAnglesAlternateAcrossReads()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    button(page, "pb_refresh")->click();
+    deliverLog(page, entry(10, 4, 3));
+    deliverLog(page, endRecord(20));
+    const QString first = column(page, 1).value(0);
+    QVERIFY(first == QLatin1String("ATTITUDE: Roll angle")
+            || first == QLatin1String("ATTITUDE: Pitch angle"));
+    button(page, "pb_refresh")->click();
+    deliverLog(page, entry(10, 4, 0xFFFD));
+    deliverLog(page, endRecord(20));
+    QVERIFY(column(page, 1).value(0) != first);
+    QCOMPARE(column(page, 2), QStringList({"-3"}));
+}
+
+void TestTarvoAnalyzeView::logEndRecordThroughController()
+{
+    TarvoTestBench bench;
+    bench.device.setEventLog(endRecord(3 * 60000 + 7));
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView page(app);
+    const int before = bench.device.requestCount(CommandEventLog);
+    button(page, "pb_refresh")->click();
+    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
+    QCOMPARE(bench.device.requestCount(CommandEventLog) - before, 1);
+    QCOMPARE(text(&page, "lbl_lastUpdate"), QStringLiteral("Last update: 3m 0.007s"));
+    QCOMPARE(table(page)->rowCount(), 0);
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+}
+
+void TestTarvoAnalyzeView::logReaderIsBoundedThroughController()
+{
+    // A controller that answers every request with the same entries never
+    // sends the end record: the reader stops on its own.
+    TarvoTestBench bench;
+    bench.device.setEventLog(entry(1500, 1, 0) + entry(2500, 1, 2));
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView page(app);
+    const int before = bench.device.requestCount(CommandEventLog);
+    button(page, "pb_refresh")->click();
+    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }, 20000));
+    QCOMPARE(bench.device.requestCount(CommandEventLog) - before,
+             TarvoFblv50AnalyzeView::MaxLogBatches);
+    QCOMPARE(table(page)->rowCount(), 2 * TarvoFblv50AnalyzeView::MaxLogBatches);
+    QCOMPARE(column(page, 1).first(), QStringLiteral("Device booting!"));
+    QCOMPARE(column(page, 1).last(), QStringLiteral("Waiting for receiver."));
+    QVERIFY(!text(&page, "lbl_logStatus").isEmpty());
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+    QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Refresh"));
+}
+
+void TestTarvoAnalyzeView::logReadOfSilentController()
+{
+    TarvoTestBench bench;
+    bench.device.setEventLog(entry(1500, 1, 0));
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView page(app);
+    page.setReplyTimeout(1500);
+    QSignalSpy batches(app, &TarvoFblv50App::logDataReceived);
+    button(page, "pb_refresh")->click();
+    QVERIFY(waitUntil([&] { return batches.count() >= 2; }));
+    bench.device.setMode(TarvoSimulator::Silent);
+    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
+    QVERIFY(table(page)->rowCount() >= 2);
+    QCOMPARE(table(page)->rowCount(), batches.count());
+    QVERIFY(!text(&page, "lbl_logStatus").isEmpty());
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+}
+
+void TestTarvoAnalyzeView::spectrumAssembledAndRepeated()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    auto *chart = child<FftWidget>(&page, "fftWidget");
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Stop"));
+    QVERIFY(page.isSpectrumRunning());
+    QVERIFY(page.isSpectrumPending());
+    deliverSpectrum(page, countReply(256));
+    QCOMPARE(chart->getSamplingInterval(), 256);
+    for (int k = 0; k < 8; ++k)
+        deliverSpectrum(page, toneBlock(k, 256));
+    QVERIFY(!page.isSpectrumPending());
+    QCOMPARE(chart->peakIndex(), 10);
+    // The next spectrum is asked for after the pause.
+    QVERIFY(waitUntil([&] { return page.isSpectrumPending(); }, 2000));
+    QVERIFY(page.isSpectrumRunning());
+}
+
+void TestTarvoAnalyzeView::spectrumStopsAfterCurrentOne()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    deliverSpectrum(page, countReply(64));
+    deliverSpectrum(page, toneBlock(0, 64));
+    button(page, "pb_startFft")->click();
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Wait..."));
+    QVERIFY(!page.isSpectrumRunning());
+    QVERIFY(page.isSpectrumPending());
+    deliverSpectrum(page, toneBlock(1, 64));
+    QVERIFY(!page.isSpectrumPending());
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
+    QCOMPARE(child<FftWidget>(&page, "fftWidget")->peakIndex(), 10);
+    QTest::qWait(TarvoFblv50AnalyzeView::SpectrumPause + 100);
+    QVERIFY(!page.isSpectrumPending());
+}
+
+void TestTarvoAnalyzeView::spectrumIgnoresBlocksOutsideTheBuffer()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    auto *chart = child<FftWidget>(&page, "fftWidget");
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    // A count the widget cannot take is refused and the old one stays.
+    deliverSpectrum(page, countReply(5000));
+    QCOMPARE(chart->getSamplingInterval(), 128);
+    deliverSpectrum(page, countReply(64));
+    // Before block 0 and beyond the count: dropped, asked again.
+    deliverSpectrum(page, toneBlock(1, 64));
+    deliverSpectrum(page, toneBlock(2, 64));
+    deliverSpectrum(page, toneBlock(200, 64));
+    QVERIFY(page.isSpectrumPending());
+    QCOMPARE(chart->peakIndex(), 0);
+    deliverSpectrum(page, toneBlock(0, 64));
+    deliverSpectrum(page, toneBlock(1, 64));
+    QCOMPARE(chart->peakIndex(), 10);
+    QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
+}
+
+void TestTarvoAnalyzeView::spectrumGivesUpOnUnusableReplies()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    // Any length but a count's (2) or a block's (65).
+    for (int i = 0; i < TarvoFblv50AnalyzeView::MaxUnusableReplies; ++i)
+        deliverSpectrum(page, QByteArray(i == 2 ? 66 : i, char(i)));
+    QVERIFY(!page.isSpectrumPending());
+    QVERIFY(!page.isSpectrumRunning());
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
+    QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
+    // It can be started again, and then says nothing of the old failure.
+    button(page, "pb_startFft")->click();
+    QVERIFY(page.isSpectrumRunning());
+    QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
+}
+
+void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
+{
+    // Blocks without the count in front never fit the widget: the page asks
+    // a bounded number of times and says so.
+    TarvoTestBench bench;
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView page(app);
+    page.update(QVariant(1));
+    const int before = bench.device.requestCount(CommandSpectrum);
+    button(page, "pb_startFft")->click();
+    QVERIFY(waitUntil([&] { return !page.isSpectrumRunning() && !page.isSpectrumPending(); }));
+    QCOMPARE(bench.device.requestCount(CommandSpectrum) - before,
+             TarvoFblv50AnalyzeView::MaxUnusableReplies);
+    QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
+    QVERIFY(app->state() == VelkorDevice::Connected);
+}
+
+void TestTarvoAnalyzeView::spectrumWaitsForReadyDevice()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    page.update(QVariant(1));
+    QPushButton *start = button(page, "pb_startFft");
+    page.updateMenuStatus(QByteArray());
+    QVERIFY(start->isEnabled());
+    page.updateMenuStatus(QByteArray(1, char(StateSensorInit)));
+    QCOMPARE(start->text(), QStringLiteral("Wait..."));
+    QVERIFY(!start->isEnabled());
+    page.updateMenuStatus(QByteArray::fromHex("200000000001"));
+    QCOMPARE(start->text(), QStringLiteral("Activate"));
+    QVERIFY(start->isEnabled());
+
+    // A device that leaves the ready state mid-spectrum ends the repetition.
+    start->click();
+    deliverSpectrum(page, countReply(64));
+    page.updateMenuStatus(QByteArray(1, char(StateInMenu)));
+    QVERIFY(!page.isSpectrumRunning());
+    QVERIFY(!start->isEnabled());
+    deliverSpectrum(page, toneBlock(0, 64));
+    deliverSpectrum(page, toneBlock(1, 64));
+    QVERIFY(!page.isSpectrumPending());
+    QCOMPARE(start->text(), QStringLiteral("Wait..."));
+    page.updateMenuStatus(QByteArray(1, char(StateReady)));
+    QCOMPARE(start->text(), QStringLiteral("Activate"));
+}
+
+void TestTarvoAnalyzeView::leavingTheStepStopsTheSpectrum()
+{
+    TarvoFblv50AnalyzeView page(nullptr);
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    deliverSpectrum(page, countReply(64));
+    deliverSpectrum(page, toneBlock(0, 64));
+    deliverSpectrum(page, toneBlock(1, 64));
+    QVERIFY(page.isSpectrumRunning());
+    // In the pause: the repetition ends at once.
+    page.update(QVariant(0));
+    QVERIFY(!page.isSpectrumRunning());
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
+    QTest::qWait(TarvoFblv50AnalyzeView::SpectrumPause + 100);
+    QVERIFY(!page.isSpectrumPending());
+
+    // Moved into another window: the same.
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    QWidget window;
+    page.setParent(&window);
+    QVERIFY(!page.isSpectrumRunning());
+    page.setParent(nullptr);
+}
+
+VELKOR_TEST_MAIN(TestTarvoAnalyzeView)
+#include "tst_tarvoanalyzeview.moc"
