@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +21,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <input.svg> <output.png> <width> [height]\n", argv[0]);
         return 2;
     }
+    // Text in a picture needs the font database, which needs an application
+    // object; nothing is shown, so the offscreen platform serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    QGuiApplication app(appArgc, argv);
+
     const QString input = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
     bool okWidth = false;
