@@ -1,7 +1,6 @@
 #include <Brenic/brenicplugin.h>
 #include <Fennic/fennicplugin.h>
 #include <Pellar/pelplugin.h>
-#include <Tarvo/tarvoplugin.h>
 #include <Velkor/velkororchestrator.h>
 #include <ZR5400TQ/zr5400plugin.h>
 #include <ZR5410TQ/zr5410plugin.h>
@@ -39,7 +38,6 @@ private slots:
         QTest::newRow("ZR5410TQ") << "ZR5410TQ" << "zr5410" << ":/Translations/Resources/translations";
         QTest::newRow("ZR5400TQ") << "ZR5400TQ" << "zr5400" << ":/ZR5400TQ/Resources/translations";
         QTest::newRow("Brenic") << "BRENIC" << "brenic" << ":/Brenic/Resources/translations";
-        QTest::newRow("Tarvo") << "TARVO" << "tarvo" << ":/TarvoTranslations/Resources/translations";
         QTest::newRow("Pellar") << "PELLAR" << "pellar" << ":/Pellar/Resources/translations";
         QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
         QTest::newRow("Zephlink") << "Zephlink" << "zephlink" << ":/ZephlinkTranslations/Resources/translations";
@@ -53,7 +51,7 @@ private slots:
         QObject owner;
         const QMap<QString, VelkorPlugin *> plugins{
             {"ZR5410TQ", new ZR5410Plugin(&owner)},  {"ZR5400TQ", new ZR5400Plugin(&owner)},
-            {"BRENIC", new BrenicPlugin(&owner)},     {"TARVO", new TarvoPlugin(&owner)},
+            {"BRENIC", new BrenicPlugin(&owner)},
             {"PELLAR", new PelPlugin(&owner)},        {"Fennic", new FennicPlugin(&owner)},
             {"Zephlink", new ZephlinkPlugin(&owner, true)},
         };

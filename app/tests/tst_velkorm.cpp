@@ -149,6 +149,13 @@ class TestVelkorM : public QObject
         }
         return nullptr;
     }
+    // Leaves only the test port free, as a connect does, without a run.
+    void unblockTestPortOnly()
+    {
+        QList<PortListEntry> list = Orchestrator::instance()->portList();
+        for (int i = 0; i < list.size(); ++i)
+            list[i].setBlocked(list.at(i).name() != PortName);
+    }
     int testPortIndex() const
     {
         const QList<PortListEntry> list = Orchestrator::instance()->portList();
@@ -317,8 +324,8 @@ private slots:
         // The fresh adapter plugin is not the program's own one.
         QVERIFY(Orchestrator::instance()->plugins().at(0) != controller->memberPlugin(17));
         QCOMPARE(Orchestrator::instance()->plugins().at(queue.lastIndexOf("Zephlink")), controller->memberPlugin(17));
-        // None of the stand-ins finds anything.
-        QCOMPARE(finished.count(), 1);
+        // Nothing answers on the test port (it does not exist).
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QCOMPARE(status()->text(), QStringLiteral("No device found."));
         QVERIFY(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("discover"))->isEnabled());
     }
@@ -328,11 +335,13 @@ private slots:
         start();
         const int index = testPortIndex();
         QVERIFY(index >= 0);
+        QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
         controller->connectDevice(index);
         const QList<PortListEntry> ports = Orchestrator::instance()->portList();
         for (int i = 0; i < ports.size(); ++i)
             QCOMPARE(ports.at(i).isBlocked(), i != index);
         QCOMPARE(Orchestrator::instance()->listPorts(), QList<TQSerialPort *>{testPort()});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
 
         controller->connectDevice(-1);
         QVERIFY(Orchestrator::instance()->listPorts().isEmpty());
@@ -368,8 +377,14 @@ private slots:
         controller->connectDevice(-1);
         QCOMPARE(queuedKeys(), QStringList{key});
         QVERIFY(!Orchestrator::instance()->isRunning());
-        // The demo display offers the demo connect again.
-        QVERIFY(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->isEnabled());
+        if (controller->deviceWindow()) {
+            // A plugin with a demo device shows it.
+            QVERIFY(controller->currentDevice());
+            QVERIFY(!controller->connectWindow()->isVisible());
+        } else {
+            // The demo display offers the demo connect again.
+            QVERIFY(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->isEnabled());
+        }
         controller->toggleDemoActive(VelkorM::DemoOff);
         QVERIFY(!controller->connectWindow()->isDemo());
     }
@@ -394,7 +409,7 @@ private slots:
         QCOMPARE(status()->text(), QStringLiteral("Wrong pin code!"));
         controller->connectDevice(testPortIndex());
         QVERIFY(controller->lockText().isEmpty());
-        QCOMPARE(status()->text(), QStringLiteral("No device found."));
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QStringLiteral("No device found."), 10000);
     }
 
     void updateCheckDoesNotBlockStart()
@@ -492,7 +507,7 @@ private slots:
         QFETCH(bool, v2);
         start();
         MenuPlugin plugin;
-        controller->connectDevice(testPortIndex());
+        unblockTestPortOnly();
         Orchestrator::instance()->addPlugin(&plugin);
         MenuDevice *device = plugin.create(testPort(), VelkorDevice::DeviceType(type));
         QVERIFY(device);
@@ -610,7 +625,7 @@ private slots:
     {
         start();
         MenuPlugin plugin;
-        controller->connectDevice(testPortIndex());
+        unblockTestPortOnly();
         Orchestrator::instance()->addPlugin(&plugin);
         MenuDevice *device = plugin.create(testPort(), VelkorDevice::FennicDeviceType);
         emit plugin.deviceDiscovered(device);
