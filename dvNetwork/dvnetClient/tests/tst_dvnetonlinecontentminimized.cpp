@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QProgressBar>
@@ -27,6 +29,24 @@ namespace {
 
 const QString connection = QStringLiteral("panel-test");
 
+// The panel with its operations on one entry within reach.
+class Panel : public DVNetOnlineContentMinimized
+{
+public:
+    using DVNetOnlineContentMinimized::downloadAndOpen;
+    using DVNetOnlineContentMinimized::openLocal;
+    using DVNetOnlineContentMinimized::removeLocalData;
+};
+
+// A common PDF document, the one kind of entry the cache keeps.
+DVNetData manual(int id, dvn::DeviceType type, const QByteArray &bytes)
+{
+    const DVNetDataDescriptor descriptor = DVNetDataDescriptor::commonData(
+        id, type, dvn::PdfDocument, QStringLiteral("Manual %1").arg(id), QStringLiteral("manual%1.pdf").arg(id),
+        FirmwareOffer::checksumOf(bytes), QDateTime(), QDateTime());
+    return DVNetData(descriptor, bytes);
+}
+
 } // namespace
 
 class TestDVNetOnlineContentMinimized : public QObject
@@ -35,7 +55,7 @@ class TestDVNetOnlineContentMinimized : public QObject
 
     DVNetStandIn service;
     DVNetClient client;
-    std::unique_ptr<DVNetOnlineContentMinimized> panel;
+    std::unique_ptr<Panel> panel;
     int uidCounter = 0;
 
     template <typename T>
@@ -94,7 +114,7 @@ private slots:
         service.clearReplies();
         service.setDataList({});
         QVERIFY(client.authenticate(QStringLiteral("pilot"), QStringLiteral("secret")));
-        panel.reset(new DVNetOnlineContentMinimized);
+        panel.reset(new Panel);
         service.clearLog();
     }
 
@@ -533,6 +553,69 @@ private slots:
         QCOMPARE(status()->text(), finished);
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(flashButton()->text(), QStringLiteral("Flash to device"));
+    }
+
+    void cachedDocumentsAreListedAndOpened()
+    {
+        QDir(panel->cacheDirectory()).removeRecursively();
+        DVNetData own = manual(41, dvn::TarvoDevice, QByteArray("manual of this family"));
+        DVNetData other = manual(42, dvn::FennicDevice, QByteArray("manual of another family"));
+        QVERIFY(own.saveToCache(panel->cacheDirectory()));
+        QVERIFY(other.saveToCache(panel->cacheDirectory()));
+        QFile broken(panel->cacheDirectory() + QStringLiteral("99.dvndatadescriptor"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a descriptor");
+        broken.close();
+
+        panel->setConnectionName(connection);
+        panel->setDeviceUID(ownDevice());
+        QCOMPARE(listed(), QStringList{"Manual 41"});
+        panel->setCaching(false);
+        QCOMPARE(listed(), QStringList());
+        QVERIFY(!panel->openLocal(own));
+        panel->setCaching(true);
+
+        QSignalSpy cached(panel.get(), &DVNetOnlineContentMinimized::cachedContentReady);
+        QVERIFY(panel->openLocal(own));
+        QCOMPARE(cached.count(), 1);
+        QCOMPARE(cached.at(0).at(1).toString(), panel->cacheDirectory() + own.cacheFileName());
+        QVERIFY(panel->removeLocalData(own));
+        QVERIFY(!QFile::exists(panel->cacheDirectory() + own.cacheFileName()));
+
+        // Firmware is never cached.
+        DVNetData firmware(DVNetDataDescriptor(dvn::CustomData, 43, dvn::TarvoDevice, dvn::Firmware,
+                                               QStringLiteral("Tarvo V5.8.1"), QStringLiteral("fw.tqu"), 0,
+                                               QStringLiteral("done"), QString(), 1, 0, QDateTime(), QDateTime(), 0),
+                           QByteArray());
+        QVERIFY(!panel->downloadAndOpen(firmware));
+        QVERIFY(!panel->openLocal(firmware));
+        QDir(panel->cacheDirectory()).removeRecursively();
+    }
+
+    void betaIsOfferedToTesters_data()
+    {
+        QTest::addColumn<uint>("features");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("beta device") << 0x8006u << true;
+        QTest::newRow("plain device") << 0x0006u << false;
+    }
+
+    void betaIsOfferedToTesters()
+    {
+        QFETCH(uint, features);
+        QFETCH(bool, checked);
+        auto *beta = widget<QAbstractButton>("cb_beta");
+        showDevice(ownDevice(), 15, features);
+        QVERIFY(beta->isHidden());
+        QVERIFY(!beta->property("active").toBool());
+
+        client.driver()->createBetaTester(QStringLiteral("pilot"));
+        panel->authenticationChanged(true);
+        client.driver()->removeBetaTester(QStringLiteral("pilot"));
+        QVERIFY(!beta->isHidden());
+        QVERIFY(beta->isEnabled());
+        QVERIFY(beta->property("active").toBool());
+        QCOMPARE(beta->isChecked(), checked);
     }
 
     void languageChangeRestoresTheFormTexts()
