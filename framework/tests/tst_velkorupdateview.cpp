@@ -445,6 +445,35 @@ private slots:
         QVERIFY(page->widget<QPushButton>("recoverPassword")->isEnabled());
     }
 
+    void recoveryOutcomes_data()
+    {
+        QTest::addColumn<int>("code");  // -1: the built-in answer
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("started") << -1 << "Success" << "Password Recovery started. Please check your eMails.";
+        QTest::newRow("mail failed") << 1 << "Failure"
+                                     << "Password Recovery started, but sending eMail failed. Please contact support.";
+        QTest::newRow("other") << 7 << "Failure"
+                               << "Password Recovery failed with error Unknown Error (7) - . Please contact support.";
+    }
+
+    void recoveryOutcomes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const QString login = newAccount();
+        if (code >= 0)
+            service.setReply(QStringLiteral("recoverPassword"), {{"result", code}});
+        page->initStack(VelkorUpdateView::RecoverPage);
+        page->type("recoverLogin", login);
+        page->click("recoverPassword");
+        QCOMPARE(page->messages.size(), 1);
+        QCOMPARE(page->messages.last().title, title);
+        QCOMPARE(page->lastText(), text);
+        QCOMPARE(lastRequest(service).value(QStringLiteral("login")).toString(), login);
+    }
+
     void signOnSavesThePasswordInTheStore()
     {
         const QString login = newAccount();
@@ -778,6 +807,29 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(page->widget<QPushButton>("authenticate")->text(), QStringLiteral("Sign In"));
         QCOMPARE(page->widget<QLabel>("currentUser")->text(), QStringLiteral("Not logged in"));
+    }
+
+    void unreachableServiceIsReportedOnShow()
+    {
+        service.setFault(DVNetStandIn::Refuse, QStringLiteral("open"));
+        page->show();
+        QTRY_COMPARE(page->messages.size(), 1);
+        QCOMPARE(page->messages.last().title, QStringLiteral("Connection Error"));
+        QCOMPARE(page->messages.last().icon, QMessageBox::Critical);
+    }
+
+    void connectServerNamesTheSupport()
+    {
+        service.setFault(DVNetStandIn::Refuse, QStringLiteral("open"));
+        QMetaObject::invokeMethod(page.get(), "connectServer");
+        QCOMPARE(page->messages.size(), 1);
+        QCOMPARE(page->messages.last().title, QStringLiteral("Connectivity Problem"));
+        QVERIFY(page->lastText().endsWith(QStringLiteral("If the problem persists contact ")
+                                          + VelkorUpdateView::supportAddress()));
+        service.clearFaults();
+        QMetaObject::invokeMethod(page.get(), "connectServer");
+        QCOMPARE(page->messages.size(), 2);
+        QCOMPARE(page->messages.last().title, QStringLiteral("Server Message"));
     }
 
     void serverMessageIsShownWhenThePageOpens()
