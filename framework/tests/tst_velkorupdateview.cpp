@@ -314,6 +314,24 @@ private slots:
         DVNetClient::removeclient(secondName);
     }
 
+    void helpFlipsOnlyWithTheFocus()
+    {
+        page->show();
+        auto *loginHelp = page->widget<QStackedWidget>("stk_login_help");
+        auto *updateHelp = page->widget<QStackedWidget>("stk_firmware_update");
+        QWidget *head = page->widget<QWidget>("frm_login_head");
+        QTest::mousePress(head, Qt::LeftButton);
+        QCOMPARE(loginHelp->currentIndex(), 0);
+        page->setFocus();
+        QTest::mousePress(head, Qt::LeftButton);
+        QCOMPARE(loginHelp->currentIndex(), 1);
+        QTest::mousePress(head, Qt::LeftButton);
+        QCOMPARE(loginHelp->currentIndex(), 0);
+        QTest::mousePress(page->widget<QWidget>("lbl_question_update"), Qt::LeftButton);
+        QCOMPARE(updateHelp->currentIndex(), 1);
+        page->removeFocus();
+    }
+
     void historyEdgeCases()
     {
         page->pushStack(VelkorUpdateView::FirmwarePage);
