@@ -190,30 +190,28 @@ void DeviceUnknown::handleIdentification(const QByteArray &answer)
 
 void DeviceUnknown::startUpload(quint8 hardwareByte)
 {
-    if (QStringLiteral("%1.x").arg(hardwareByte >> 4) != firmwareImage.targetHW()) {
+    if (!m_upload.start(firmwareImage, hardwareByte)) {
         failUpdate();
         return;
     }
-    m_chunkIndex = 0;
-    m_chunks = firmwareImage.getChunks();
     sendNextFirmwareChunk();
 }
 
 void DeviceUnknown::sendNextFirmwareChunk()
 {
-    if (m_chunkIndex < m_chunks.size()) {
-        queueRequest(SYSPacket::Bootloader, CommandChunk, m_chunks.at(m_chunkIndex), KindChunk,
-                     false, 5, 1000);
+    if (m_upload.hasChunk()) {
+        queueRequest(SYSPacket::Bootloader, CommandChunk, m_upload.chunk(), KindChunk, false, 5,
+                     1000);
         return;
     }
-    if (m_chunkIndex == 0)
+    if (m_upload.index() == 0)
         emit updateProgress(999);
     updating = false;
 }
 
 void DeviceUnknown::handleChunkAcknowledge(const QByteArray &answer)
 {
-    if (!updating || m_chunks.isEmpty())
+    if (!updating || m_upload.isEmpty())
         return;
     if (answer.size() != 1 || quint8(answer.at(0)) != ChunkAcknowledge) {
         // The bootloader did not take the chunk: the upload cannot go on.
@@ -221,8 +219,7 @@ void DeviceUnknown::handleChunkAcknowledge(const QByteArray &answer)
         disconnect();
         return;
     }
-    ++m_chunkIndex;
-    emit updateProgress(m_chunkIndex * 100 / m_chunks.size());
+    emit updateProgress(m_upload.advance());
     sendNextFirmwareChunk();
 }
 

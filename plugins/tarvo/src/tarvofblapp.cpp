@@ -133,7 +133,7 @@ bool TarvoFblApp::legacyPages() const
 
 int TarvoFblApp::chunkIndex() const
 {
-    return chunkIdx;
+    return upload.index();
 }
 
 bool TarvoFblApp::connect()
@@ -392,40 +392,37 @@ void TarvoFblApp::handleResetAnswer(const QByteArray &answer)
 
 void TarvoFblApp::startUpload(quint8 hardwareByte)
 {
-    const QString hardware = QStringLiteral("%1.x").arg(hardwareByte >> 4);
-    if (hardware != firmwareImage.targetHW()) {
+    if (!upload.start(firmwareImage, hardwareByte)) {
         failUpdate();
         return;
     }
-    chunkIdx = 0;
-    firmwareChunks = firmwareImage.getChunks();
     sendNextFirmwareChunk();
 }
 
 void TarvoFblApp::sendNextFirmwareChunk()
 {
-    if (chunkIdx < firmwareChunks.size()) {
-        queueRequest(SYSPacket::Bootloader, CommandChunk, firmwareChunks.at(chunkIdx), KindChunk,
-                     false, 5, 1000);
+    if (upload.hasChunk()) {
+        queueRequest(SYSPacket::Bootloader, CommandChunk, upload.chunk(), KindChunk, false, 5,
+                     1000);
         return;
     }
-    if (chunkIdx == 0)
+    if (upload.index() == 0)
         emit updateProgress(999);
     updating = false;
 }
 
 void TarvoFblApp::handleChunkAcknowledge(const QByteArray &answer)
 {
-    if (!updating || firmwareChunks.isEmpty())
+    if (!updating || upload.isEmpty())
         return;
-    const bool last = chunkIdx >= firmwareChunks.size() - 1;
-    if (answer.size() != 1 && !last) {
+    // The bootloader answers the last chunk once it has checked the image,
+    // in a longer answer; every other chunk with one byte.
+    if (answer.size() != 1 && !upload.isLast()) {
         failUpdate();
         disconnect();
         return;
     }
-    ++chunkIdx;
-    emit updateProgress(chunkIdx * 100 / firmwareChunks.size());
+    emit updateProgress(upload.advance());
     sendNextFirmwareChunk();
 }
 

@@ -1,5 +1,6 @@
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 
+#include "tarvoidentity.h"
 #include "ui_tarvofblv50_tarvooverview.h"
 
 #include <Tarvo/tarvofblv50app.h>
@@ -43,11 +44,7 @@ TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, boo
     , ui(new Ui::TarvoFBLV50_TarvoOverviewWidget)
 {
     ui->setupUi(this);
-    ui->lbl_hardware->clear();
-    ui->lbl_firmware->clear();
-    ui->edt_deviceName->clear();
-    ui->lbl_features->clear();
-    ui->lbl_serial->clear();
+    identity().clear();
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->lbl_gyroGain_text), static_cast<QWidget *>(ui->lbl_gyroGain),
           static_cast<QWidget *>(ui->lbl_gyroIcn), static_cast<QWidget *>(ui->lbl_attitudeGain),
@@ -79,6 +76,12 @@ TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, boo
 TarvoFblv50_TarvoOverview::~TarvoFblv50_TarvoOverview()
 {
     delete ui;
+}
+
+TarvoIdentity TarvoFblv50_TarvoOverview::identity() const
+{
+    return {ui->edt_deviceName, ui->lbl_hardware, ui->lbl_firmware, ui->lbl_features,
+            ui->lbl_serial};
 }
 
 QList<ushort> TarvoFblv50_TarvoOverview::requestedIds()
@@ -168,19 +171,7 @@ void TarvoFblv50_TarvoOverview::on_edt_deviceName_textEdited(const QString &text
 
 void TarvoFblv50_TarvoOverview::updateProperty(const QString &text)
 {
-    if (!m_device)
-        return;
-    const QString value = m_device->property(text.toLatin1().constData()).toString();
-    if (text == QLatin1String("hardwareVersion"))
-        ui->lbl_hardware->setText(value);
-    else if (text == QLatin1String("serial"))
-        ui->lbl_serial->setText(value);
-    else if (text == QLatin1String("firmwareVersion"))
-        ui->lbl_firmware->setText(value);
-    else if (text == QLatin1String("deviceName"))
-        ui->edt_deviceName->setText(value);
-    else if (text == QLatin1String("featureString"))
-        ui->lbl_features->setText(value);
+    identity().show(m_device, text);
 }
 
 void TarvoFblv50_TarvoOverview::valueChanged(ushort id, int value)

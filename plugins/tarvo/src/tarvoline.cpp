@@ -1,7 +1,10 @@
 #include "tarvoline.h"
 
+#include <Tarvo/tarvoupload.h>
+
 #include <Tarvo/tarvomenustatus.h>
 
+#include <TQCom/pelupdate.h>
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
 
@@ -64,3 +67,19 @@ QString serial(const TarvoBytes &bytes, int first, int last, bool spaced)
 }
 
 } // namespace TarvoLine
+
+bool TarvoUpload::start(const PelUpdate &image, quint8 hardwareByte)
+{
+    if (QStringLiteral("%1.x").arg(hardwareByte >> 4) != image.targetHW())
+        return false;
+    m_chunks = image.getChunks();
+    m_index = 0;
+    return true;
+}
+
+int TarvoUpload::advance()
+{
+    if (hasChunk())
+        ++m_index;
+    return m_chunks.isEmpty() ? 0 : m_index * 100 / m_chunks.size();
+}

@@ -33,3 +33,4 @@ bool answers(const TQSerialCueEntry *entry, const QByteArray &data);
 QString serial(const TarvoBytes &bytes, int first, int last, bool spaced);
 
 } // namespace TarvoLine
+

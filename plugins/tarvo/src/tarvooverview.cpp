@@ -1,5 +1,6 @@
 #include <Tarvo/tarvooverview.h>
 
+#include "tarvoidentity.h"
 #include "ui_tarvooverview.h"
 
 #include <Velkor/velkordevice.h>
@@ -23,16 +24,18 @@ TarvoOverview::TarvoOverview(VelkorDevice *device, bool unsupported)
                          &TarvoOverview::updateProperty);
         menuLayers = m_device->viewModel();
     }
-    ui->lbl_hardware->clear();
-    ui->lbl_firmware->clear();
-    ui->edt_deviceName->clear();
-    ui->lbl_features->clear();
-    ui->lbl_serial->clear();
+    identity().clear();
 }
 
 TarvoOverview::~TarvoOverview()
 {
     delete ui;
+}
+
+TarvoIdentity TarvoOverview::identity() const
+{
+    return {ui->edt_deviceName, ui->lbl_hardware, ui->lbl_firmware, ui->lbl_features,
+            ui->lbl_serial};
 }
 
 bool TarvoOverview::isUnsupported() const
@@ -48,19 +51,7 @@ void TarvoOverview::on_edt_deviceName_textEdited(const QString &text)
 
 void TarvoOverview::updateProperty(const QString &text)
 {
-    if (!m_device)
-        return;
-    const QString value = m_device->property(text.toLatin1().constData()).toString();
-    if (text == QLatin1String("hardwareVersion"))
-        ui->lbl_hardware->setText(value);
-    else if (text == QLatin1String("serial"))
-        ui->lbl_serial->setText(value);
-    else if (text == QLatin1String("firmwareVersion"))
-        ui->lbl_firmware->setText(value);
-    else if (text == QLatin1String("deviceName"))
-        ui->edt_deviceName->setText(value);
-    else if (text == QLatin1String("featureString"))
-        ui->lbl_features->setText(value);
+    identity().show(m_device, text);
 }
 
 void TarvoOverview::on_pb_heliSetup_clicked()

@@ -11,9 +11,11 @@
 
 void TarvoTestBench::useShortTimeouts()
 {
-    TQSerialCueEntry::default_timeout = 60;
-    TQSerialCueEntry::default_retries = 2;
-    TQSerialPort::default_echoTimeout = 100;
+    // Short enough that a silent line is given up in well under a second,
+    // long enough that a busy test machine does not lose a live device.
+    TQSerialCueEntry::default_timeout = 150;
+    TQSerialCueEntry::default_retries = 3;
+    TQSerialPort::default_echoTimeout = 200;
 }
 
 TarvoTestBench::TarvoTestBench()

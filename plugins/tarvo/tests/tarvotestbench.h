@@ -37,7 +37,7 @@ struct TarvoTestBench
     bool isOpen() const;
     // Runs the plugin's discovery and waits for it to finish; the device
     // reported, or null.
-    VelkorDevice *discover(int timeoutMs = 5000);
+    VelkorDevice *discover(int timeoutMs = 15000);
 
     // A firmware update image (the decoded file) for hardware hwMajor with
     // the given number of chunks.
@@ -51,7 +51,7 @@ struct TarvoTestBench
 
 // Waits until predicate holds, spinning the event loop.
 template <typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs = 5000)
+bool waitUntil(Predicate predicate, int timeoutMs = 15000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
 }

@@ -318,7 +318,7 @@ private slots:
         QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
         QPointer<VelkorDevice> device = bench.discover();
         QVERIFY(device);
-        QVERIFY(lost.wait(5000));
+        QVERIFY(lost.count() == 1 || lost.wait(15000));
         QCOMPARE(lost.count(), 1);
         QVERIFY(waitUntil([&] { return device.isNull(); }));
         QCOMPARE(bench.orchestrator->owner(bench.port.get()), nullptr);

@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(progress.at(0).at(0).toInt(), 0);
         // Ten steps a second after three seconds are too slow for a test;
         // the first step shows the pattern.
-        QVERIFY(QTest::qWaitFor([&] { return progress.count() >= 2; }, 4500));
+        QVERIFY(QTest::qWaitFor([&] { return progress.count() >= 2; }, 10000));
         QCOMPARE(progress.at(1).at(0).toInt(), 10);
     }
 

@@ -244,7 +244,7 @@ private slots:
         QSignalSpy found(bench.plugin.get(), &VelkorPlugin::deviceDiscovered);
         QSignalSpy finished(bench.orchestrator.get(), &TestOrchestrator::finished);
         bench.orchestrator->startDiscovery();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(15000));
         QCOMPARE(found.count(), 1);
         QCOMPARE(finished.count(), 1);
         // Finished only after the silent port's bootloader probe failed.

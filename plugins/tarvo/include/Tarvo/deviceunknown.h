@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvoupload.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -52,8 +53,7 @@ private:
     void sendNextFirmwareChunk();
     void failUpdate();
 
-    QList<QByteArray> m_chunks;
-    int m_chunkIndex = 0;
+    TarvoUpload m_upload;
     quint16 m_linkWord;
     TarvoOverview *m_overview = nullptr;
 };

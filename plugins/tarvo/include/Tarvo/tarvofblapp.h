@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvoupload.h>
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/virtualeep.h>
@@ -92,8 +93,7 @@ protected:
     bool isConnected() const;
 
     VirtualEEP eep;
-    QList<QByteArray> firmwareChunks;
-    int chunkIdx = 0;
+    TarvoUpload upload;
 
 private:
     Q_DISABLE_COPY(TarvoFblApp)

@@ -10,6 +10,8 @@
 class QResizeEvent;
 class TarvoFblv50App;
 
+struct TarvoIdentity;
+
 namespace Ui {
 class TarvoFBLV50_TarvoOverviewWidget;
 }
@@ -68,6 +70,7 @@ private slots:
     void on_pb_updateOk_clicked();
 
 private:
+    TarvoIdentity identity() const;
     Q_DISABLE_COPY(TarvoFblv50_TarvoOverview)
     void setStatusText(const QString &text);
     void hideGainWidgets(bool keepGyroLed);

@@ -4,6 +4,8 @@
 
 #include <Velkor/velkorview.h>
 
+struct TarvoIdentity;
+
 namespace Ui {
 class TarvoOverviewWidget;
 }
@@ -33,6 +35,7 @@ private slots:
     void on_pb_firmwareUpdate_clicked();
 
 private:
+    TarvoIdentity identity() const;
     Q_DISABLE_COPY(TarvoOverview)
     VelkorDevice *m_device;
     bool m_unsupported;

@@ -1,0 +1,154 @@
+#include "tarvotestbench.h"
+
+#include "connectwindow.h"
+#include "devicewindow.h"
+#include "dialogs.h"
+#include "orchestrator.h"
+#include "portlistentry.h"
+#include "velkorm.h"
+
+#include <Tarvo/deviceunknown.h>
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvooverview.h>
+
+#include <TQCom/tqcomport.h>
+
+#include <TQCore/cortexserial.h>
+
+#include <velkortest.h>
+
+#include <QLabel>
+#include <QPointer>
+
+#include <memory>
+
+// The simulated controller found and shown by the program itself: its
+// controller, orchestrator, connect window and device windows, with every
+// plugin of the build queued as the program queues them.
+class TestTarvoProgram : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TarvoSimulator> device;
+    std::unique_ptr<VelkorM> controller;
+
+    int portIndex() const
+    {
+        const QList<PortListEntry> list = Orchestrator::instance()->portList();
+        for (int i = 0; i < list.size(); ++i)
+            if (list.at(i).name() == device->portName())
+                return i;
+        return -1;
+    }
+    bool start()
+    {
+        TQCOMPort::setExtraPorts({device->portName()});
+        controller = std::make_unique<VelkorM>();
+        return QTest::qWaitFor([this] { return portIndex() >= 0; }, 10000);
+    }
+    DeviceWindow *connectAndWait()
+    {
+        controller->connectDevice(portIndex());
+        QTest::qWaitFor([this] { return controller->deviceWindow() != nullptr; }, 30000);
+        return qobject_cast<DeviceWindow *>(controller->deviceWindow());
+    }
+    static QString text(QObject *page, const char *name)
+    {
+        auto *label = page->findChild<QLabel *>(QLatin1String(name));
+        return label ? label->text() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
+                                         const QString &) {});
+    }
+    void init() { device = std::make_unique<TarvoSimulator>(); }
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        device.reset();
+    }
+
+    void connectShowsOverviewAndPulledLineReturns()
+    {
+        device->setFirmware(5, 8, 0);
+        device->setStatusRecord(QByteArray::fromHex("2000320014"));
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait();
+        QVERIFY(window);
+        QVERIFY(qobject_cast<TarvoFblv57App *>(window->device()));
+        auto *page = window->findChild<TarvoFblv50_TarvoOverview *>();
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitFor([&] {
+            return page->loadedCount() == 180
+                   && page->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage;
+        }, 10000));
+        QCOMPARE(text(page, "lbl_hardware"), QStringLiteral("TARVO"));
+        QCOMPARE(text(page, "lbl_firmware"), QStringLiteral("5.8.0"));
+        QCOMPARE(text(page, "lbl_serial"),
+                 CortexSerial(device->uniqueId(), false).toString(true, false));
+        QVERIFY(QTest::qWaitFor([&] { return text(page, "lbl_gyroGain") == "50 HL"; }));
+        QCOMPARE(text(page, "lbl_attitudeGain"), QStringLiteral("20"));
+        QVERIFY(!controller->connectWindow()->isVisible());
+
+        device->line().hangUp();
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 10000));
+        QVERIFY(controller->connectWindow()->isVisible());
+    }
+
+    void bootloaderDeviceOpensInRecovery()
+    {
+        device->setMode(TarvoSimulator::Bootloader);
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait();
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        QVERIFY(app->isRecovery());
+        QVERIFY(QTest::qWaitFor([&] { return app->state() == VelkorDevice::Connected; }));
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoTestBench::updateFile(2, 3));
+        QVERIFY(QTest::qWaitFor([&] {
+            return !progress.isEmpty() && progress.constLast().at(0).toInt() == 100;
+        }, 10000));
+        QCOMPARE(device->chunks().size(), 3);
+    }
+
+    void unsupportedFirmwareOpensUpdateOnly()
+    {
+        device->setFirmware(6, 0, 0);
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait();
+        QVERIFY(window);
+        QVERIFY(qobject_cast<DeviceUnknown *>(window->device()));
+        auto *page = window->findChild<TarvoOverview *>();
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitFor([&] { return text(page, "lbl_firmware") == "6.0.0"; }));
+        QVERIFY(page->findChild<QLabel *>(QStringLiteral("unsupportedFirmware"))->isVisible());
+    }
+
+    void demoDevice()
+    {
+        QVERIFY(start());
+        controller->toggleDemoActive(VelkorM::DemoTarvo);
+        controller->connectDevice(-1);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() != nullptr; }, 15000));
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        QVERIFY(qobject_cast<TarvoFblv57App *>(window->device()));
+        auto *page = window->findChild<TarvoFblv50_TarvoOverview *>();
+        QVERIFY(page);
+        QCOMPARE(text(page, "lbl_firmware"), QStringLiteral("5.8.2"));
+        QCOMPARE(text(page, "lbl_features"),
+                 QStringLiteral("Rescue, Bankswitch, Telemetry, Tailmotor"));
+    }
+};
+
+VELKOR_TEST_MAIN(TestTarvoProgram)
+#include "tst_tarvoprogram.moc"
