@@ -1,0 +1,298 @@
+#include "statustestsupport.h"
+
+#include <Tarvo/tarvoparameternames.h>
+
+#include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCore/restorepoint.h>
+#include <TQWidgets/restorepointwidget_v2.h>
+
+#include <velkortest.h>
+
+#include <QComboBox>
+#include <QTemporaryDir>
+
+using namespace StatusTest;
+
+namespace {
+
+// Answers the page's questions with Yes and remembers their titles.
+class BackupPage : public TarvoFblv50BackupRestoreView
+{
+public:
+    using TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView;
+
+    QStringList titles;
+
+protected:
+    QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title,
+                                            const QString &, QMessageBox::StandardButtons) override
+    {
+        titles << title;
+        return QMessageBox::Yes;
+    }
+};
+
+const QString Folder = QStringLiteral(":/Tarvo/Resources/helipresets/");
+
+QList<quint16> ids(std::initializer_list<std::pair<int, int>> ranges)
+{
+    QList<quint16> list;
+    for (const auto &range : ranges) {
+        for (int id = range.first; id <= range.second; ++id)
+            list << quint16(id);
+    }
+    return list;
+}
+
+// The ids the large presets hold.
+QList<quint16> largePresetIds()
+{
+    return ids({{1000, 1002}, {1100, 1102}, {1110, 1113}, {1150, 1150}, {1160, 1160},
+                {1170, 1173}, {1180, 1183}, {1200, 1206}, {1220, 1221}, {1240, 1241},
+                {1300, 1302}, {1310, 1313}, {3001, 3002}, {3020, 3021}, {3035, 3035},
+                {3050, 3051}, {4020, 4021}, {10000, 10007}, {10100, 10105}, {10110, 10111},
+                {10120, 10120}, {10300, 10301}, {10410, 10411}, {10800, 10801},
+                {10820, 10821}});
+}
+
+QComboBox *presetList(QObject &page)
+{
+    return child<QComboBox>(&page, "cb_heliPresets");
+}
+
+QComboBox *restorePointList(QObject &page)
+{
+    return child<QComboBox>(&page, "cb_restorePointList");
+}
+
+void selectPreset(QObject &page, const QString &name)
+{
+    presetList(page)->setCurrentIndex(presetList(page)->findText(name));
+}
+
+bool deviceHolds(TarvoSimulator &device, const QMap<quint16, qint32> &values)
+{
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (device.parameter(it.key()).value != it.value())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestTarvoBackupView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TarvoTestBench> m_bench;
+    QPointer<TarvoFblv50App> m_app;
+    std::unique_ptr<BackupPage> m_page;
+    QTemporaryDir m_storage;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void stepsProfileAndPresetList();
+    void presetContents_data();
+    void presetContents();
+    void largePresetsHoldTheirIds();
+    void presetShownWhenSelected();
+    void presetWrittenAndConfirmed();
+    void restorePointCreatedListedAndWrittenBack();
+    void otherProfilesNotOffered();
+};
+
+void TestTarvoBackupView::initTestCase()
+{
+    QVERIFY(m_storage.isValid());
+    m_bench = std::make_unique<TarvoTestBench>();
+    addPresetParameters(m_bench->device);
+    m_app = loadedDevice(*m_bench);
+    QVERIFY(m_app);
+    m_page = std::make_unique<BackupPage>(m_app.data());
+    // As the device class wires its backup page.
+    connect(m_app, &TarvoFblApp::valueChanged, m_page.get(), &VelkorBackupView::valueChanged);
+    m_page->changeStoragePath(m_storage.path());
+}
+
+void TestTarvoBackupView::cleanupTestCase()
+{
+    m_page.reset();
+    m_bench.reset();
+}
+
+void TestTarvoBackupView::stepsProfileAndPresetList()
+{
+    BackupPage page(nullptr);
+    QCOMPARE(page.menuLayers->rowCount(), 3);
+    QCOMPARE(page.menuLayers->index(0, 0).data().toString(), page.presetsTitle());
+    QCOMPARE(page.menuLayers->index(1, 0).data().toString(), page.backupTitle());
+    QCOMPARE(page.menuLayers->index(2, 0).data().toString(), page.resetTitle());
+    QCOMPARE(child<RestorePointWidgetV2>(&page, "rpWdgt_1")->profile(), RestorePoint::Tarvo_FBL);
+    QStringList names;
+    for (int i = 0; i < presetList(page)->count(); ++i)
+        names << presetList(page)->itemText(i);
+    QCOMPARE(names, QStringList({"ALIGN T-Rex 300X", "ALIGN T-Rex 450L Dominator",
+                                 "ALIGN T-Rex 550L Dominator", "ALIGN T-Rex 600N DFC",
+                                 "ALIGN T-Rex 700X Dominator", "KESTREL K45 XR"}));
+}
+
+void TestTarvoBackupView::presetContents_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("count");
+    QTest::newRow("300X") << "ALIGN_TRex300X" << 58;
+    QTest::newRow("450L") << "ALIGN_TRex450L" << 72;
+    QTest::newRow("550L") << "ALIGN_TRex550L" << 72;
+    QTest::newRow("600N") << "ALIGN_TRex600N" << 72;
+    QTest::newRow("700X") << "ALIGN_TRex700X" << 72;
+    QTest::newRow("K45 XR") << "Kestrel_K45XR" << 52;
+}
+
+void TestTarvoBackupView::presetContents()
+{
+    QFETCH(QString, file);
+    QFETCH(int, count);
+    TQDataPreset preset;
+    QVERIFY(preset.reloadPresetFromFile(Folder + file + QStringLiteral(".tqpre")));
+    const QMap<quint16, qint32> values = *preset.getDataMap();
+    QCOMPARE(values.size(), count);
+    QVERIFY(preset.getDescrition().contains(QStringLiteral("servo plugs")));
+    QVERIFY(!preset.getImage().isNull());
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const quint16 id = it.key();
+        QVERIFY2((id >= 1000 && id <= 4021) || (id >= 10000 && id <= 10821),
+                 qPrintable(QString::number(id)));
+        QVERIFY(!eepParameterName(id).isEmpty());
+        QVERIFY(it.value() >= -32768 && it.value() <= 65535);
+    }
+    for (quint16 absent : {2050, 10412, 10413})
+        QVERIFY(!values.contains(absent));
+    const QList<quint16> large = largePresetIds();
+    for (quint16 id : values.keys())
+        QVERIFY2(large.contains(id), qPrintable(QString::number(id)));
+}
+
+void TestTarvoBackupView::largePresetsHoldTheirIds()
+{
+    QCOMPARE(largePresetIds().size(), 72);
+    const QMap<QString, QMap<quint16, qint32>> all = presetValues();
+    QCOMPARE(all.size(), 6);
+    for (const char *name : {"ALIGN_TRex450L", "ALIGN_TRex550L", "ALIGN_TRex600N",
+                             "ALIGN_TRex700X"})
+        QCOMPARE(all.value(Folder + QLatin1String(name) + QStringLiteral(".tqpre")).keys(),
+                 largePresetIds());
+    const QMap<quint16, qint32> dominator = all.value(Folder + QStringLiteral("ALIGN_TRex450L.tqpre"));
+    QCOMPARE(dominator.value(1000), 4);
+    QCOMPARE(dominator.value(1002), 1);
+    QCOMPARE(dominator.value(10100), 50);
+    QCOMPARE(dominator.value(10800), 800);
+    // The five helicopters with their servos named say so.
+    int withServos = 0;
+    for (const QString &path : TarvoFblv50BackupRestoreView::builtInPresets()) {
+        TQDataPreset preset;
+        QVERIFY(preset.reloadPresetFromFile(path));
+        withServos += preset.getDescrition().contains(QStringLiteral("Rudder")) ? 1 : 0;
+    }
+    QCOMPARE(withServos, 5);
+}
+
+void TestTarvoBackupView::presetShownWhenSelected()
+{
+    BackupPage page(nullptr);
+    selectPreset(page, QStringLiteral("KESTREL K45 XR"));
+    TQDataPreset preset;
+    QVERIFY(preset.reloadPresetFromFile(Folder + QStringLiteral("Kestrel_K45XR.tqpre")));
+    QCOMPARE(text(&page, "txt_heliPreset"), preset.getDescrition());
+    const QPixmap shown = child<QLabel>(&page, "lbl_heliPreset")->pixmap(Qt::ReturnByValue);
+    QCOMPARE(shown.size(), preset.getImage().size());
+}
+
+void TestTarvoBackupView::presetWrittenAndConfirmed()
+{
+    // The start-up load leaves out some of the presets' parameters; the
+    // page fetches their definitions.
+    const VirtualEEP *image = m_app->parameterImage();
+    QVERIFY(!image->contains(1241));
+    m_page->init();
+    QVERIFY(waitUntil([&] {
+        for (quint16 id : m_page->presetIds()) {
+            if (!image->contains(id))
+                return false;
+        }
+        return true;
+    }));
+    const QMap<quint16, qint32> values =
+        presetValues().value(Folder + QStringLiteral("ALIGN_TRex450L.tqpre"));
+    QVERIFY(!deviceHolds(m_bench->device, values));
+    QSignalSpy screen(m_page.get(), &VelkorBackupView::showLoadingScreen);
+    QSignalSpy progress(m_page.get(), &VelkorBackupView::loadingValueChanged);
+    selectPreset(*m_page, QStringLiteral("ALIGN T-Rex 450L Dominator"));
+    child<QPushButton>(m_page.get(), "pb_loadPreset")->click();
+    QCOMPARE(screen.count(), 1);
+    QCOMPARE(screen.at(0).at(0).toInt(), 72);
+    QVERIFY(waitUntil([&] { return !m_page->isWriting(); }, 15000));
+    QCOMPARE(progress.last().at(0).toInt(), 72);
+    QVERIFY(m_page->titles.isEmpty());
+    QVERIFY(deviceHolds(m_bench->device, values));
+}
+
+void TestTarvoBackupView::restorePointCreatedListedAndWrittenBack()
+{
+    QComboBox *points = restorePointList(*m_page);
+    const int listed = points->count();
+    child<QPushButton>(m_page.get(), "pb_createRestorePoint")->click();
+    QVERIFY(waitUntil([&] { return points->count() == listed + 1; }));
+    const QList<RestorePoint> files = RestorePoint::loadAll(m_storage.path());
+    QCOMPARE(files.size(), listed + 1);
+    const RestorePoint point = files.constLast();
+    QCOMPARE(point.profile(), RestorePoint::Tarvo_FBL);
+    QCOMPARE(point.uniqueIdentifier(), m_app->property("serial").toString());
+    QCOMPARE(point.firmwareVersion(), m_app->property("firmwareVersion").toString());
+    const QMap<quint16, qint32> saved = *point.entries();
+    QVERIFY(saved.size() >= 180);
+    QVERIFY(deviceHolds(m_bench->device, saved));
+
+    // Another setup goes in, then the point brings the saved one back.
+    const QMap<quint16, qint32> other =
+        presetValues().value(Folder + QStringLiteral("ALIGN_TRex700X.tqpre"));
+    selectPreset(*m_page, QStringLiteral("ALIGN T-Rex 700X Dominator"));
+    child<QPushButton>(m_page.get(), "pb_loadPreset")->click();
+    QVERIFY(waitUntil([&] { return !m_page->isWriting(); }, 15000));
+    QVERIFY(deviceHolds(m_bench->device, other));
+    QVERIFY(!deviceHolds(m_bench->device, saved));
+
+    QSignalSpy screen(m_page.get(), &VelkorBackupView::showLoadingScreen);
+    points->setCurrentIndex(points->count() - 1);
+    m_page->titles.clear();
+    child<QPushButton>(m_page.get(), "pb_loadRestorePoint")->click();
+    QCOMPARE(m_page->titles, QStringList({"Load RestorePoint data"}));
+    QCOMPARE(screen.count(), 1);
+    QCOMPARE(screen.at(0).at(0).toInt(), saved.size());
+    QVERIFY(waitUntil([&] { return !m_page->isWriting(); }, 20000));
+    QCOMPARE(m_page->titles, QStringList({"Load RestorePoint data"}));
+    QVERIFY(deviceHolds(m_bench->device, saved));
+}
+
+void TestTarvoBackupView::otherProfilesNotOffered()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (RestorePoint::Profile profile :
+         {RestorePoint::Tarvo_FBL, RestorePoint::Tarvo_MR, RestorePoint::Fennic_Fbl,
+          RestorePoint::ZR5x10TQ_FBL}) {
+        RestorePoint point(profile, QStringLiteral("0102"), QStringLiteral("5.8.0"));
+        point.addEntry(1000, 1);
+        QVERIFY(point.writeToFile(dir.path(), QString()));
+    }
+    BackupPage page(nullptr);
+    page.changeStoragePath(dir.path());
+    child<RestorePointWidgetV2>(&page, "rpWdgt_1")->reload();
+    QCOMPARE(restorePointList(page)->count(), 1);
+}
+
+VELKOR_TEST_MAIN(TestTarvoBackupView)
+#include "tst_tarvobackupview.moc"
