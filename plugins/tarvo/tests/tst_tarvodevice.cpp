@@ -133,6 +133,36 @@ private slots:
         QCOMPARE(FakeCheck::lastKey, QStringLiteral("TarvoPRO"));
     }
 
+    void baseKeepAliveChecksTheLinkWord()
+    {
+        TarvoTestBench bench;
+        bench.device.setLinkWord(0x1111);
+        bench.device.setFeatureWord(FeatureGovernor | FeatureBeta);
+        auto *app = new TarvoFblApp(bench.plugin.get(), QStringLiteral("Tarvo"), bench.port.get(),
+                                    0x4321, QIcon());
+        QVERIFY(!app->legacyPages());
+        QVERIFY(app->connect());
+        // An identification with another link word is ignored: no features.
+        QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandIdentify) >= 1; }));
+        QTest::qWait(300);
+        QCOMPARE(bench.device.requestCount(CommandIdentify), 1);
+        QVERIFY(app->property("serial").isNull());
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        delete app;
+
+        bench.device.setLinkWord(0x4321);
+        app = new TarvoFblApp(bench.plugin.get(), QStringLiteral("Tarvo"), bench.port.get(), 0x4321,
+                              QIcon());
+        QVERIFY(app->connect());
+        QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandKeepAlive) >= 3; }));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        QCOMPARE(app->property("featureString").toString(), QStringLiteral("Governor, Beta"));
+        // Another device on the line cannot answer this one's challenge.
+        bench.device.setLinkWord(0x1111);
+        QVERIFY(waitUntil([&] { return app->state() == VelkorDevice::Disconnected; }));
+        delete app;
+    }
+
     void signedDefinition()
     {
         TarvoTestBench bench;
