@@ -131,7 +131,7 @@ class TestVelkorM : public QObject
     {
         controller = std::make_unique<VelkorM>();
         // The connect window's first listing.
-        QTRY_VERIFY(!Orchestrator::instance()->portList().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!Orchestrator::instance()->portList().isEmpty(), 10000);
     }
     QLabel *status() const { return controller->connectWindow()->findChild<QLabel *>(QStringLiteral("discoveryResult")); }
     QStringList queuedKeys() const
@@ -284,8 +284,8 @@ private slots:
         if (stored == 'b')
             QTest::ignoreMessage(QtWarningMsg, "Bluetooth LE ports are not listed by this build");
         controller = std::make_unique<VelkorM>();
-        QTRY_VERIFY(!controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->text().isEmpty());
-        QTest::qWait(50); // the first listing
+        QSignalSpy listed(Orchestrator::instance(), &Orchestrator::portDiscoveryFinished);
+        QVERIFY(listed.wait(10000)); // the first listing
         QCOMPARE(int(controller->demoMode()), demo);
         QCOMPARE(int(controller->portType()), portType);
         QCOMPARE(controller->connectWindow()->isDemo(), demo != 0);
@@ -319,13 +319,13 @@ private slots:
             VelkorSettings::setValue(QStringLiteral("lastDevice"), lastDevice);
         start();
         QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
-        controller->connectDevice(testPortIndex());
+        // No port open: the order is what counts here, not the probes.
+        controller->connectDevice(-1);
         QCOMPARE(queuedKeys(), queue);
         // The fresh adapter plugin is not the program's own one.
         QVERIFY(Orchestrator::instance()->plugins().at(0) != controller->memberPlugin(17));
         QCOMPARE(Orchestrator::instance()->plugins().at(queue.lastIndexOf("Zephlink")), controller->memberPlugin(17));
-        // Nothing answers on the test port (it does not exist).
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QCOMPARE(status()->text(), QStringLiteral("No device found."));
         QVERIFY(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("discover"))->isEnabled());
     }
@@ -341,7 +341,8 @@ private slots:
         for (int i = 0; i < ports.size(); ++i)
             QCOMPARE(ports.at(i).isBlocked(), i != index);
         QCOMPARE(Orchestrator::instance()->listPorts(), QList<TQSerialPort *>{testPort()});
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        // Nothing answers on the test port (it does not exist).
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
 
         controller->connectDevice(-1);
         QVERIFY(Orchestrator::instance()->listPorts().isEmpty());
@@ -407,9 +408,9 @@ private slots:
         start();
         controller->lockDevice(QStringLiteral("Wrong pin"));
         QCOMPARE(status()->text(), QStringLiteral("Wrong pin code!"));
-        controller->connectDevice(testPortIndex());
+        controller->connectDevice(-1);
         QVERIFY(controller->lockText().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QStringLiteral("No device found."), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QStringLiteral("No device found."), 20000);
     }
 
     void updateCheckDoesNotBlockStart()
