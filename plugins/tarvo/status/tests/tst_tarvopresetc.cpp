@@ -1,0 +1,113 @@
+#include <TQCore/tqdatapreset.h>
+
+#include <velkortest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// Runs the build's preset tool on sources of every kind: a fault stops the
+// build with a message, a sound source gives the preset it describes.
+class TestTarvoPresetc : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_picture;
+
+    int run(const QByteArray &source, const QString &picture, QString *error = nullptr)
+    {
+        QFile file(m_dir.filePath(QStringLiteral("source.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
+            return -1;
+        file.close();
+        QFile::remove(output());
+        QProcess tool;
+        tool.start(QStringLiteral(TARVOPRESETC), {file.fileName(), picture, output()});
+        if (!tool.waitForFinished(30000))
+            return -1;
+        if (error)
+            *error = QString::fromLocal8Bit(tool.readAllStandardError());
+        return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    }
+
+    QString output() const { return m_dir.filePath(QStringLiteral("out.tqpre")); }
+
+private slots:
+    void initTestCase();
+    void soundSource();
+    void faultySource_data();
+    void faultySource();
+    void missingPicture();
+};
+
+void TestTarvoPresetc::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_picture = m_dir.filePath(QStringLiteral("heli.png"));
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(Qt::yellow);
+    QVERIFY(image.save(m_picture));
+}
+
+void TestTarvoPresetc::soundSource()
+{
+    const QByteArray source = R"({"name": "Test heli", "description": "On the platform.",
+        "values": {"SensorSwap": 4, "AttitudeTiltOffset_0": -12, "TailGain": 50,
+                   "SwashImpulse": 1520, "ThrustStickSpeed": 65535}})";
+    QString error;
+    QVERIFY2(run(source, m_picture, &error) == 0, qPrintable(error));
+    TQDataPreset preset;
+    QVERIFY(preset.reloadPresetFromFile(output()));
+    QCOMPARE(preset.getName(), QStringLiteral("Test heli"));
+    QCOMPARE(preset.getDescrition(), QStringLiteral("On the platform."));
+    QCOMPARE(preset.getImage().size(), QSize(20, 10));
+    const QMap<quint16, qint32> expected = {
+        {1000, 4}, {4020, -12}, {10100, 50}, {1101, 1520}, {10821, 65535}};
+    QCOMPARE(*preset.getDataMap(), expected);
+}
+
+void TestTarvoPresetc::faultySource_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("says");
+    const QByteArray head = R"({"name": "X", "description": "", "values": )";
+    QTest::newRow("not JSON") << QByteArray("{name") << "JSON";
+    QTest::newRow("array") << QByteArray("[1, 2]") << "JSON";
+    QTest::newRow("no name") << QByteArray(R"({"values": {"SensorSwap": 1}})") << "name";
+    QTest::newRow("no values") << QByteArray(R"({"name": "X"})") << "values";
+    QTest::newRow("values not an object") << head + "[1]}" << "values";
+    QTest::newRow("empty values") << head + "{}}" << "values";
+    QTest::newRow("unknown name") << head + R"({"Nope": 1}})" << "Nope";
+    QTest::newRow("id as number") << head + R"({"1000": 1}})" << "1000";
+    QTest::newRow("device cell") << head + R"({"eepromInit": 1}})" << "eepromInit";
+    QTest::newRow("bank 2") << head + R"({"TailGain_Fm2": 1}})" << "TailGain_Fm2";
+    QTest::newRow("bank 3") << head + R"({"TailGain_Fm3": 1}})" << "TailGain_Fm3";
+    QTest::newRow("above 16 bits") << head + R"({"TailGain": 65536}})" << "16-bit";
+    QTest::newRow("below 16 bits") << head + R"({"TailGain": -32769}})" << "16-bit";
+    QTest::newRow("fraction") << head + R"({"TailGain": 1.5}})" << "16-bit";
+    QTest::newRow("text") << head + R"({"TailGain": "50"}})" << "16-bit";
+    QTest::newRow("null") << head + R"({"TailGain": null}})" << "16-bit";
+}
+
+void TestTarvoPresetc::faultySource()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, says);
+    QString error;
+    QCOMPARE(run(source, m_picture, &error), 1);
+    QVERIFY2(error.contains(says), qPrintable(error));
+    QVERIFY(!QFile::exists(output()));
+}
+
+void TestTarvoPresetc::missingPicture()
+{
+    QString error;
+    const QByteArray source = R"({"name": "X", "values": {"TailGain": 1}})";
+    QCOMPARE(run(source, m_dir.filePath(QStringLiteral("none.png")), &error), 1);
+    QVERIFY(error.contains(QStringLiteral("picture")));
+    QVERIFY(!QFile::exists(output()));
+}
+
+VELKOR_TEST_MAIN(TestTarvoPresetc)
+#include "tst_tarvopresetc.moc"
