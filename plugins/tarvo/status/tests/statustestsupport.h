@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QList>
 #include <QMap>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QStringList>
 
 #include <memory>
 
@@ -66,6 +68,26 @@ inline void addPresetParameters(TarvoSimulator &device)
         device.setParameter(id, p);
     }
 }
+
+// A page whose message boxes are answered without a dialog: each gets
+// answer, and its title is remembered.
+template <typename Page>
+class AnsweringPage : public Page
+{
+public:
+    using Page::Page;
+
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    QStringList titles;
+
+protected:
+    QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title,
+                                            const QString &, QMessageBox::StandardButtons) override
+    {
+        titles << title;
+        return answer;
+    }
+};
 
 template <typename T>
 T *child(QObject *parent, const char *name)

@@ -17,22 +17,7 @@ using namespace StatusTest;
 
 namespace {
 
-// Answers the page's questions with Yes and remembers their titles.
-class BackupPage : public TarvoFblv50BackupRestoreView
-{
-public:
-    using TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView;
-
-    QStringList titles;
-
-protected:
-    QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title,
-                                            const QString &, QMessageBox::StandardButtons) override
-    {
-        titles << title;
-        return QMessageBox::Yes;
-    }
-};
+using BackupPage = AnsweringPage<TarvoFblv50BackupRestoreView>;
 
 const QString Folder = QStringLiteral(":/Tarvo/Resources/helipresets/");
 

@@ -15,23 +15,7 @@ using namespace TarvoProtocol;
 
 namespace {
 
-// Answers the page's questions as told and remembers them.
-class DebugPage : public TarvoFblv50DebugView
-{
-public:
-    using TarvoFblv50DebugView::TarvoFblv50DebugView;
-
-    QMessageBox::StandardButton answer = QMessageBox::No;
-    QStringList titles;
-
-protected:
-    QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title,
-                                            const QString &, QMessageBox::StandardButtons) override
-    {
-        titles << title;
-        return answer;
-    }
-};
+using DebugPage = AnsweringPage<TarvoFblv50DebugView>;
 
 QTableWidget *table(QObject &page)
 {
