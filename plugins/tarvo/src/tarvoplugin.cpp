@@ -152,19 +152,29 @@ bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data
     }
 }
 
+QString TarvoPlugin::classForIdentification(const QByteArray &payload)
+{
+    const TarvoBytes bytes(payload);
+    if (payload.size() != IdentificationSize || (bytes.uint16At(10) >> 4) != HardwareCode)
+        return QString();
+    return classForVersion(bytes.uint16At(4), bytes.uint16At(6), bytes.uint16At(8));
+}
+
+bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
+{
+    const TarvoBytes bytes(payload);
+    return payload.size() == BootloaderIdentificationSize
+           && bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
+           && (bytes.byteAt(2) >> 4) == HardwareCode;
+}
+
 VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQSerialPort *port)
 {
-    if (payload.size() != IdentificationSize)
+    const QString cls = classForIdentification(payload);
+    if (cls.isEmpty())
         return nullptr;
-    const TarvoBytes bytes(payload);
-    const int major = bytes.uint16At(4);
-    const int minor = bytes.uint16At(6);
-    const int patch = bytes.uint16At(8);
-    if ((bytes.uint16At(10) >> 4) != HardwareCode)
-        return nullptr;
-    const quint16 link = bytes.uint16At(24);
+    const quint16 link = TarvoBytes(payload).uint16At(24);
     const QString name = QStringLiteral("Tarvo");
-    const QString cls = classForVersion(major, minor, patch);
     if (cls == QLatin1String("TarvoFblv50App"))
         return new TarvoFblv50App(this, name, port, link, false, QIcon());
     if (cls == QLatin1String("TarvoFblv52App"))
@@ -178,10 +188,7 @@ VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQ
 
 VelkorDevice *TarvoPlugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
 {
-    const TarvoBytes bytes(payload);
-    if (payload.size() != BootloaderIdentificationSize
-        || !bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
-        || (bytes.byteAt(2) >> 4) != HardwareCode)
+    if (!isFamilyBootloader(payload))
         return nullptr;
     return new TarvoFblv50App(this, tr("Tarvo"), port, 0, true, QIcon());
 }

@@ -42,6 +42,11 @@ public:
 
     // The class name a firmware version opens with.
     static QString classForVersion(int major, int minor, int patch);
+    // The class name an identification answer's payload opens with; empty
+    // when the answer is not one of this family's.
+    static QString classForIdentification(const QByteArray &payload);
+    // Whether a bootloader answer's payload is one of this family's.
+    static bool isFamilyBootloader(const QByteArray &payload);
 
     QList<TQSerialPort *> probedPorts() const;
 
