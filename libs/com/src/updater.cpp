@@ -44,8 +44,11 @@ Updater::Updater(QObject *parent) : QObject(parent) {}
 
 Updater::~Updater()
 {
-    if (m_reply)
+    // An abandoned check reports nothing, not even its abort.
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+    }
 }
 
 QString Updater::updateHost()
@@ -85,6 +88,8 @@ void Updater::checkForUpdateAsync(int major, int minor, int patch, const QString
         m_timer->stop();
 
     const QUrl url(QStringLiteral("https://%1/velkor.php").arg(updateHost()), QUrl::StrictMode);
+    if (!updateHost().isEmpty() && (!url.isValid() || url.host().isEmpty()))
+        qWarning("Update check skipped: the update host is not a valid host name");
     if (updateHost().isEmpty() || !url.isValid() || url.host().isEmpty()) {
         QTimer::singleShot(0, this, [this] { emit updateChecked(false); });
         return;
@@ -106,7 +111,10 @@ void Updater::checkForUpdateAsync(int major, int minor, int patch, const QString
     if (!m_timer) {
         m_timer = new QTimer(this);
         m_timer->setSingleShot(true);
-        connect(m_timer, &QTimer::timeout, this, [this] { finish(false); });
+        connect(m_timer, &QTimer::timeout, this, [this] {
+            qWarning("Update check failed: no answer in time");
+            finish(false);
+        });
     }
     m_reply = m_manager->get(request);
     QNetworkReply *reply = m_reply;
@@ -114,13 +122,20 @@ void Updater::checkForUpdateAsync(int major, int minor, int patch, const QString
         if (received > MaxReplySize || total > MaxReplySize) {
             reply->disconnect(this);
             reply->abort();
+            qWarning("Update check failed: the answer is too large");
             finish(false);
         }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, major, minor, patch] {
-        const bool ok = reply->error() == QNetworkReply::NoError
-            && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-        finish(ok && offersNewer(reply->read(MaxReplySize), major, minor, patch));
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200) {
+            // The error text names the failure (TLS, host, HTTP status);
+            // the request carries nothing secret.
+            qWarning("Update check failed: %s (HTTP %d)", qPrintable(reply->errorString()), status);
+            finish(false);
+            return;
+        }
+        finish(offersNewer(reply->read(MaxReplySize), major, minor, patch));
     });
     m_timer->start(timeoutMs);
 }

@@ -163,6 +163,7 @@ private slots:
         m_service.status = status;
         m_service.body = body;
         Updater updater;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Update check failed: ")));
         QVERIFY(!updater.checkForUpdate(15, 8, 4, QStringLiteral("VelkorM_WIN")));
     }
 
@@ -173,6 +174,7 @@ private slots:
         QSignalSpy spy(&updater, &Updater::updateChecked);
         QElapsedTimer timer;
         timer.start();
+        QTest::ignoreMessage(QtWarningMsg, "Update check failed: no answer in time");
         updater.checkForUpdateAsync(15, 8, 4, QStringLiteral("VelkorM_WIN"), 300);
         QVERIFY(spy.wait(5000));
         QCOMPARE(spy.count(), 1);
@@ -190,6 +192,7 @@ private slots:
         plain.setCaCertificates({});
         QSslConfiguration::setDefaultConfiguration(plain);
         Updater updater;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Update check failed: ")));
         const bool newer = updater.checkForUpdate(15, 8, 4, QStringLiteral("VelkorM_WIN"));
         QSslConfiguration::setDefaultConfiguration(trusted);
         QVERIFY(!newer);
@@ -205,6 +208,7 @@ private slots:
         QVERIFY(spy.wait(1000));
         QCOMPARE(spy.first().first().toBool(), false);
         Updater::setUpdateHost(QStringLiteral("bad host/with/path"));
+        QTest::ignoreMessage(QtWarningMsg, "Update check skipped: the update host is not a valid host name");
         QVERIFY(!updater.checkForUpdate(1, 0, 0, QStringLiteral("VelkorM_WIN")));
         Updater::setUpdateHost(host);
         QVERIFY(m_service.requestLines.isEmpty());
