@@ -41,6 +41,19 @@ class TestTarvoOverview : public QObject
         return found;
     }
 
+    // The device class of firmware 5.<minor>.
+    static TarvoFblv50App *deviceOfMinor(int minor, TarvoPlugin *plugin, TQSerialPort *port,
+                                         const QString &name)
+    {
+        if (minor == 1)
+            return new TarvoFblv50App(plugin, name, port, 0, false, QIcon());
+        if (minor == 2)
+            return new TarvoFblv52App(plugin, name, port, 0, false, QIcon());
+        if (minor == 4)
+            return new TarvoFblv53App(plugin, name, port, 0, false, QIcon());
+        return new TarvoFblv57App(plugin, name, port, 0, false, QIcon());
+    }
+
     struct Fixture
     {
         Fixture(bool recovery = false)
@@ -300,16 +313,8 @@ private slots:
         QFETCH(int, type);
         TarvoPlugin plugin;
         TQCOMPort port(QStringLiteral("/nonexistent/tty"), nullptr);
-        std::unique_ptr<TarvoFblv50App> device;
-        const QString name = QStringLiteral("Tarvo");
-        if (minor == 1)
-            device.reset(new TarvoFblv50App(&plugin, name, &port, 0, false, QIcon()));
-        else if (minor == 2)
-            device.reset(new TarvoFblv52App(&plugin, name, &port, 0, false, QIcon()));
-        else if (minor == 4)
-            device.reset(new TarvoFblv53App(&plugin, name, &port, 0, false, QIcon()));
-        else
-            device.reset(new TarvoFblv57App(&plugin, name, &port, 0, false, QIcon()));
+        std::unique_ptr<TarvoFblv50App> device(
+            deviceOfMinor(minor, &plugin, &port, QStringLiteral("Tarvo")));
         QCOMPARE(int(device->type()), type);
         VelkorViewModel *model = device->viewModel();
         QCOMPARE(model->rowCount(), 9);
@@ -358,16 +363,8 @@ private slots:
         QFETCH(bool, demoSerial);
         TarvoPlugin plugin;
         TQDummyPort port(nullptr);
-        std::unique_ptr<TarvoFblv50App> device;
-        const QString name = QStringLiteral("Demo Port");
-        if (minor == 1)
-            device.reset(new TarvoFblv50App(&plugin, name, &port, 0, false, QIcon()));
-        else if (minor == 2)
-            device.reset(new TarvoFblv52App(&plugin, name, &port, 0, false, QIcon()));
-        else if (minor == 4)
-            device.reset(new TarvoFblv53App(&plugin, name, &port, 0, false, QIcon()));
-        else
-            device.reset(new TarvoFblv57App(&plugin, name, &port, 0, false, QIcon()));
+        std::unique_ptr<TarvoFblv50App> device(
+            deviceOfMinor(minor, &plugin, &port, QStringLiteral("Demo Port")));
         QCOMPARE(device->property("hardwareVersion").toString(), QStringLiteral("TARVO"));
         QCOMPARE(device->property("firmwareVersion").toString(), firmware);
         QCOMPARE(device->property("features").toInt(), features);
