@@ -313,6 +313,35 @@ private slots:
         QVERIFY(!app->isUpdating());
     }
 
+    void chunkAnswerLength_data()
+    {
+        QTest::addColumn<int>("chunks");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<bool>("lost");
+        // The last chunk may be answered at length, an earlier one not.
+        QTest::newRow("last chunk") << 1 << QList<int>{0, 100} << false;
+        QTest::newRow("first of three") << 3 << QList<int>{0, 999} << true;
+    }
+    void chunkAnswerLength()
+    {
+        QFETCH(int, chunks);
+        QFETCH(QList<int>, expected);
+        QFETCH(bool, lost);
+        TarvoTestBench bench;
+        TarvoFblv50App *app = loaded(bench);
+        QVERIFY(app);
+        bench.device.setChunkAcknowledge(QByteArray::fromHex("1100"));
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        QSignalSpy lostSpy(bench.plugin.get(), &VelkorPlugin::deviceLost);
+        app->updateFirmware(TarvoTestBench::updateFile(2, chunks));
+        QVERIFY(waitUntil([&] { return progressValues(progress) == expected; }));
+        QCOMPARE(bench.device.chunks().size(), 1);
+        if (lost)
+            QVERIFY(waitUntil([&] { return lostSpy.count() == 1; }));
+        else
+            QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
     void firmwareForOtherHardwareIsRefused()
     {
         TarvoTestBench bench;
