@@ -202,7 +202,7 @@ void VelkorDevice::updateFirmware(QByteArray data)
     // A file the bootloader would refuse must not cost the user a running
     // application: check it before the reset.
     PelUpdate image;
-    if (!image.fromData(data) || image.getChunks().isEmpty() || !acceptsFirmware(image)) {
+    if (!image.fromData(data) || !image.hasWholeChunks() || !acceptsFirmware(image)) {
         emit updateProgress(999);
         return;
     }

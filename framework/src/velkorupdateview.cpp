@@ -37,22 +37,6 @@ QString newConnectionName()
         .arg(QString::fromLatin1(DVNetClient::defaultConnection))
         .arg(counter.fetchAndAddRelaxed(1) + 1);
 }
-
-// Each chunk is its 2-byte big-endian length and exactly that many bytes;
-// the reader keeps a last chunk cut short, and the bootloader must never
-// get one.
-bool chunksAreWhole(const QList<QByteArray> &chunks)
-{
-    for (const QByteArray &chunk : chunks) {
-        if (chunk.size() < 2)
-            return false;
-        const int length = (quint8(chunk.at(0)) << 8) | quint8(chunk.at(1));
-        if (chunk.size() != length + 2)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 VelkorUpdateView::VelkorUpdateView(VelkorDevice *device, dvn::DeviceType type)
@@ -667,7 +651,7 @@ void VelkorUpdateView::dvnetOnlineContentReady(DVNetDataDescriptor descriptor, Q
         refusal = tr("The downloaded file is not a valid firmware update file. Nothing was flashed.");
     } else if (image.getChunks().isEmpty()) {
         refusal = tr("The downloaded firmware update file holds no firmware. Nothing was flashed.");
-    } else if (!chunksAreWhole(image.getChunks())) {
+    } else if (!image.hasWholeChunks()) {
         refusal = tr("The downloaded firmware update file is truncated. Nothing was flashed.");
     } else if (!dev->acceptsFirmware(image)) {
         refusal = tr("The downloaded firmware is made for other hardware (%1). Nothing was flashed.")

@@ -384,6 +384,7 @@ private slots:
         QTest::newRow("garbage") << QByteArray("not an update file");
         QTest::newRow("bad header crc") << updateFile(5, 2, false);
         QTest::newRow("header only") << updateFile(5, 2, true, false);
+        QTest::newRow("last chunk cut short") << updateFile(5, 2).chopped(1);
         QTest::newRow("other major") << updateFile(4, 0xFF);
         QTest::newRow("other minor") << updateFile(5, 3);
     }

@@ -190,6 +190,20 @@ QByteArray PelUpdate::decodeHex(const QByteArray &text)
 }
 
 QList<QByteArray> PelUpdate::getChunks() const { return d->chunks; }
+
+bool PelUpdate::hasWholeChunks() const
+{
+    if (d->chunks.isEmpty())
+        return false;
+    for (const QByteArray &chunk : d->chunks) {
+        if (chunk.size() < 2)
+            return false;
+        const int length = (quint8(chunk.at(0)) << 8) | quint8(chunk.at(1));
+        if (chunk.size() != length + 2)
+            return false;
+    }
+    return true;
+}
 QString PelUpdate::targetHW() const { return d->hardware; }
 QString PelUpdate::targetFW() const { return d->firmware; }
 QString PelUpdate::targetData() const { return d->dataVersion; }

@@ -137,23 +137,29 @@ private slots:
     {
         QTest::addColumn<QByteArray>("area");
         QTest::addColumn<QList<QByteArray>>("expected");
+        QTest::addColumn<bool>("whole");
         QTest::newRow("two chunks") << chunks()
-                                    << QList<QByteArray>({QByteArray::fromHex("0003AABBCC"), QByteArray::fromHex("0001DD")});
+                                    << QList<QByteArray>({QByteArray::fromHex("0003AABBCC"), QByteArray::fromHex("0001DD")})
+                                    << true;
         QTest::newRow("runs past the end") << QByteArray::fromHex("0005AABB")
-                                           << QList<QByteArray>({QByteArray::fromHex("0005AABB")});
+                                           << QList<QByteArray>({QByteArray::fromHex("0005AABB")}) << false;
         QTest::newRow("lone length byte") << QByteArray::fromHex("0001DD07")
-                                          << QList<QByteArray>({QByteArray::fromHex("0001DD"), QByteArray::fromHex("07")});
+                                          << QList<QByteArray>({QByteArray::fromHex("0001DD"), QByteArray::fromHex("07")})
+                                          << false;
         QTest::newRow("empty chunk") << QByteArray::fromHex("0000")
-                                     << QList<QByteArray>({QByteArray::fromHex("0000")});
+                                     << QList<QByteArray>({QByteArray::fromHex("0000")}) << true;
     }
 
     void chunkSplitting()
     {
         QFETCH(QByteArray, area);
         QFETCH(QList<QByteArray>, expected);
+        QFETCH(bool, whole);
         PelUpdate update;
         QVERIFY(update.fromData(formatOne(versions(5, 1)) + area));
         QCOMPARE(update.getChunks(), expected);
+        QCOMPARE(update.hasWholeChunks(), whole);
+        QVERIFY(!PelUpdate().hasWholeChunks());
     }
 
     void copiesAreIndependent()

@@ -38,6 +38,10 @@ public:
     bool checkFile(const QString &path, QString &hardware, QString &firmware, QString &dataVersion, QString &info);
 
     QList<QByteArray> getChunks() const;
+    // True when there is at least one chunk and every chunk holds as many
+    // bytes as its length says. The reader keeps a last chunk that the data
+    // cut short; such a file must never be flashed.
+    bool hasWholeChunks() const;
     QString targetHW() const;
     QString targetFW() const;
     QString targetData() const;
