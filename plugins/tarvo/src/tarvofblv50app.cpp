@@ -3,6 +3,9 @@
 #include "tarvoline.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50analyzeview.h>
+#include <Tarvo/tarvofblv50backuprestoreview.h>
+#include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoplaceholderview.h>
@@ -363,13 +366,13 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
             emit presetUpdated(qMakePair(int(sentBytes.byteAt(1)), int(sentBytes.byteAt(2))),
                                int(qint8(payload.at(0))));
         break;
+    // The analyzer page reads every reply, an empty one included: an empty
+    // log reply ends the log, an empty spectrum reply is asked again.
     case KindLog:
-        if (!payload.isEmpty())
-            emit logDataReceived(payload);
+        emit logDataReceived(payload);
         break;
     case KindSpectrum:
-        if (!payload.isEmpty())
-            emit fftUpdated(payload);
+        emit fftUpdated(payload);
         break;
     default:
         if (!handleAnswer(kind, sent, payload))
@@ -380,6 +383,15 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
 
 void TarvoFblv50App::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
 {
+    // A log or spectrum read the device leaves unanswered is the analyzer
+    // page's to report; whether the device is still there is the status
+    // poll's to tell, which fails on its own when the device is gone.
+    const int kind = entry ? entry->kind() : -1;
+    if ((kind == KindLog || kind == KindSpectrum) && state() == Connected) {
+        delete entry;
+        emit readFailed(kind, errorString);
+        return;
+    }
     // A device found in its bootloader that stops answering before it was
     // connected still has to be reported lost, or its window would stay.
     const bool neverConnected = m_recovery && state() == Disconnected;
@@ -487,6 +499,14 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
         break;
     case BackupPage:
         QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
+        if (auto *backup = qobject_cast<VelkorBackupView *>(view)) {
+            QObject::connect(this, &VelkorDevice::storagePathChanged, backup,
+                             &VelkorBackupView::changeStoragePath);
+            QObject::connect(backup, &VelkorBackupView::showLoadingScreen, m_overview,
+                             &TarvoFblv50_TarvoOverview::showLoadingScreen);
+            QObject::connect(backup, &VelkorBackupView::loadingValueChanged, m_overview,
+                             &TarvoFblv50_TarvoOverview::updateLoadingScreen);
+        }
         break;
     case AnalyzerPage:
         QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, view,
@@ -500,6 +520,17 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
 VelkorView *TarvoFblv50App::placeholder(const QString &title)
 {
     return new TarvoPlaceholderView(this, title);
+}
+
+VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, const QString &title)
+{
+    if (kind == BackupPage)
+        return new TarvoFblv50BackupRestoreView(this);
+    if (kind == AnalyzerPage)
+        return new TarvoFblv50AnalyzeView(this);
+    if (debugPage)
+        return new TarvoFblv50DebugView(this);
+    return placeholder(title);
 }
 
 void TarvoFblv50App::addUpdatePage()
@@ -519,7 +550,9 @@ void TarvoFblv50App::addPages(bool recovery, const QStringList &titles, PageKind
         const PageKind kinds[] = {ControlPage, ControlPage, ControlPage, GovernorPage,
                                   BackupPage,  AnalyzerPage, lastKind};
         for (int i = 0; i < titles.size() && i < int(std::size(kinds)); ++i)
-            addPage(placeholder(titles.at(i)), titles.at(i), kinds[i]);
+            addPage(createPage(kinds[i], i == DebugPosition && lastKind == GovernorPage,
+                               titles.at(i)),
+                    titles.at(i), kinds[i]);
     }
     addUpdatePage();
 }

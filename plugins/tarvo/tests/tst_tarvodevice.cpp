@@ -277,10 +277,11 @@ private slots:
         app->updateFftData(GyroZ);
         app->updateFftData(GyroZ);
         QVERIFY(waitUntil([&] { return spectra.count() == 2; }));
-        const QByteArray first = spectra.at(0).at(0).toByteArray();
-        QCOMPARE(first.size(), 1 + 2 * TarvoSimulator::spectrumBlockSize());
-        QCOMPARE(int(first.at(0)), int(GyroZ));
-        QVERIFY(first != spectra.at(1).at(0).toByteArray());
+        // The sample count, then the first block.
+        QCOMPARE(spectra.at(0).at(0).toByteArray(), QByteArray::fromHex("0100"));
+        const QByteArray block = spectra.at(1).at(0).toByteArray();
+        QCOMPARE(block.size(), 1 + 2 * TarvoSimulator::spectrumBlockSize());
+        QCOMPARE(int(block.at(0)), 0);
     }
 
     void restorePoint()

@@ -1,6 +1,9 @@
 #include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50analyzeview.h>
 #include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvofblv50backuprestoreview.h>
+#include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
@@ -330,11 +333,17 @@ private slots:
         for (int row = 1; row < titles.size(); ++row)
             QCOMPARE(model->index(row, 0).data().toString(), titles.at(row));
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
-        // Between the overview and the firmware update page, every page says
-        // plainly that it is not there yet.
+        // The backup and analyzer pages of every version, the debug page of
+        // 5.1; the other pages say plainly that they are not there yet.
         const QList<VelkorView *> views = device->views();
+        QCOMPARE(views.size(), 9);
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
+        QVERIFY(qobject_cast<TarvoFblv50BackupRestoreView *>(views.at(5)));
+        QVERIFY(qobject_cast<TarvoFblv50AnalyzeView *>(views.at(6)));
+        QCOMPARE(qobject_cast<TarvoFblv50DebugView *>(views.at(7)) != nullptr, minor == 1);
         for (int i = 1; i < views.size() - 1; ++i) {
+            if (i == 5 || i == 6 || (i == 7 && minor == 1))
+                continue;
             auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
             QVERIFY(placeholder);
             QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));

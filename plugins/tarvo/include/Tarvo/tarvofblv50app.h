@@ -56,6 +56,10 @@ signals:
     void menuStatusUpdated(QByteArray data);
     void logDataReceived(QByteArray data);
     void fftUpdated(QByteArray data);
+    // A log or spectrum request (kind KindLog or KindSpectrum) went
+    // unanswered. It does not end the connection: the status poll does
+    // when the device is gone.
+    void readFailed(int kind, QString errorString);
     void updateAvailable();
     void loadingValueChanged(int value);
 
@@ -87,6 +91,8 @@ protected slots:
 protected:
     // What a page listens to, by its kind.
     enum PageKind { ControlPage, GovernorPage, ExpertPage, BackupPage, AnalyzerPage, PlainPage };
+    // Where the debug or expert page stands among the seven pages.
+    static constexpr int DebugPosition = 6;
 
     void handleFeatures(const QByteArray &answer) override;
     // The overview as override view and first page, wired to the device.
@@ -97,6 +103,9 @@ protected:
     void addUpdatePage();
     // A page of a later issue: it says so plainly.
     VelkorView *placeholder(const QString &title);
+    // The page of the kind at its position; debugPage asks for the debug
+    // page of firmware 5.1 at the last position.
+    VelkorView *createPage(PageKind kind, bool debugPage, const QString &title);
     // Fills the demo device: features, properties, pages, a ready status.
     void fillDemo(quint16 features, const QString &firmware, const QString &serial,
                   const QString &featureString);

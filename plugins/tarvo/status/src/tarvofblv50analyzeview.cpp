@@ -53,8 +53,8 @@ TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device)
     m_logTimer->setInterval(DefaultReplyTimeout);
     m_spectrumTimer->setInterval(DefaultReplyTimeout);
     m_pauseTimer->setInterval(SpectrumPause);
-    connect(m_logTimer, &QTimer::timeout, this, &TarvoFblv50AnalyzeView::logTimedOut);
-    connect(m_spectrumTimer, &QTimer::timeout, this, &TarvoFblv50AnalyzeView::spectrumTimedOut);
+    connect(m_logTimer, &QTimer::timeout, this, &TarvoFblv50AnalyzeView::logUnanswered);
+    connect(m_spectrumTimer, &QTimer::timeout, this, &TarvoFblv50AnalyzeView::spectrumUnanswered);
     connect(m_pauseTimer, &QTimer::timeout, this, &TarvoFblv50AnalyzeView::refreshFftData);
 
     if (m_device) {
@@ -62,6 +62,7 @@ TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device)
                 &TarvoFblv50AnalyzeView::updateLogData);
         connect(m_device, &TarvoFblv50App::fftUpdated, this,
                 &TarvoFblv50AnalyzeView::updateFftWidget);
+        connect(m_device, &TarvoFblv50App::readFailed, this, &TarvoFblv50AnalyzeView::readFailed);
     }
 }
 
@@ -208,11 +209,19 @@ void TarvoFblv50AnalyzeView::finishLog(const QString &status)
     ui->lbl_logStatus->setText(status);
 }
 
-void TarvoFblv50AnalyzeView::logTimedOut()
+void TarvoFblv50AnalyzeView::logUnanswered()
 {
     if (!m_readingLog)
         return;
     finishLog(tr("The device stopped answering. The table shows the entries read so far."));
+}
+
+void TarvoFblv50AnalyzeView::readFailed(int kind, const QString &)
+{
+    if (kind == TarvoProtocol::KindLog)
+        logUnanswered();
+    else if (kind == TarvoProtocol::KindSpectrum)
+        spectrumUnanswered();
 }
 
 // Spectrum ------------------------------------------------------------------
@@ -289,7 +298,7 @@ void TarvoFblv50AnalyzeView::updateFftWidget(const QByteArray &status)
     requestSpectrum();
 }
 
-void TarvoFblv50AnalyzeView::spectrumTimedOut()
+void TarvoFblv50AnalyzeView::spectrumUnanswered()
 {
     if (!m_spectrumPending)
         return;

@@ -1,5 +1,6 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 
+#include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorviewmodel.h>
@@ -42,6 +43,11 @@ TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView(TarvoFblv50App *devic
     }
     m_presetIds = ids.values();
     std::sort(m_presetIds.begin(), m_presetIds.end());
+    const QList<ushort> loaded = TarvoFblv50_TarvoOverview::requestedIds();
+    for (quint16 id : m_presetIds) {
+        if (!loaded.contains(id))
+            m_extraIds << id;
+    }
 }
 
 TarvoFblv50BackupRestoreView::~TarvoFblv50BackupRestoreView() = default;
@@ -61,14 +67,19 @@ QList<quint16> TarvoFblv50BackupRestoreView::presetIds() const
     return m_presetIds;
 }
 
-void TarvoFblv50BackupRestoreView::init()
+QList<quint16> TarvoFblv50BackupRestoreView::extraIds() const
 {
-    VelkorBackupView::init();
+    return m_extraIds;
+}
+
+void TarvoFblv50BackupRestoreView::showEvent(QShowEvent *event)
+{
+    VelkorBackupView::showEvent(event);
     if (!m_device)
         return;
     const VirtualEEP *image = m_device->parameterImage();
     QList<ushort> missing;
-    for (quint16 id : m_presetIds) {
+    for (quint16 id : m_extraIds) {
         if (!image || !image->contains(id))
             missing << id;
     }

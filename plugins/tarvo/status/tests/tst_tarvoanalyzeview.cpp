@@ -81,6 +81,13 @@ QPushButton *button(QObject &page, const char *name)
     return child<QPushButton>(&page, name);
 }
 
+// The analyzer page the device made for itself.
+TarvoFblv50AnalyzeView *analyzerOf(TarvoFblv50App *app)
+{
+    return qobject_cast<TarvoFblv50AnalyzeView *>(
+        app->views().value(TarvoFblv50App::AnalyzeRow));
+}
+
 } // namespace
 
 class TestTarvoAnalyzeView : public QObject
@@ -93,14 +100,21 @@ private slots:
     void logShowsTextsAndSortsByTime();
     void logEndsWithEmptyReply();
     void attitudeAnglesAlternateAcrossReads();
+    void logReadInBatchesThroughController();
+    void logEndsWithEmptyReplyThroughController();
     void logEndRecordThroughController();
     void logReaderIsBoundedThroughController();
+    void logOfControllerThatStopsAnsweringIt();
     void logReadOfSilentController();
     void spectrumAssembledAndRepeated();
     void spectrumStopsAfterCurrentOne();
     void spectrumIgnoresBlocksOutsideTheBuffer();
     void spectrumGivesUpOnUnusableReplies();
+    void spectrumThroughController();
+    void spectrumBlocksOutOfRangeThroughController();
     void spectrumOfMisspeakingController();
+    void spectrumOfControllerThatStopsAnsweringIt();
+    void statusRecordsReachThePage();
     void spectrumWaitsForReadyDevice();
     void leavingTheStepStopsTheSpectrum();
 };
@@ -228,13 +242,77 @@ void TestTarvoAnalyzeView::attitudeAnglesAlternateAcrossReads()
     QCOMPARE(column(page, 2), QStringList({"-3"}));
 }
 
+void TestTarvoAnalyzeView::logReadInBatchesThroughController()
+{
+    TarvoTestBench bench;
+    bench.device.setEventLogReplies({entry(60005, 16, 0xFFD8) + entry(0, 1, 0) + entry(1200, 1, 0),
+                                     entry(61234, 64, 0x1003) + entry(60010, 128, 3),
+                                     entry(500, 1, 2).left(5), endRecord(62000)});
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    const int before = bench.device.requestCount(CommandEventLog);
+    button(page, "pb_refresh")->click();
+    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
+    QCOMPARE(bench.device.requestCount(CommandEventLog) - before, 4);
+    QCOMPARE(column(page, 0),
+             QStringList({"0m 1.200s", "1m 0.005s", "1m 0.010s", "1m 1.234s"}));
+    QCOMPARE(column(page, 1),
+             QStringList({"Device booting!", "GOVERNOR: Minimum Throttle",
+                          "THROTTLE: Warning! Throttle high.", "BANK SWITCH: Current bank"}));
+    QCOMPARE(column(page, 2), QStringList({"", "-40", "3", "3"}));
+    QCOMPARE(text(&page, "lbl_lastUpdate"), QStringLiteral("Last update: 1m 2.000s"));
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+    QVERIFY(text(&page, "lbl_logStatus").isEmpty());
+}
+
+void TestTarvoAnalyzeView::logEndsWithEmptyReplyThroughController()
+{
+    TarvoTestBench bench;
+    bench.device.setEventLogReplies({entry(700, 1, 1), QByteArray()});
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    const int before = bench.device.requestCount(CommandEventLog);
+    button(page, "pb_refresh")->click();
+    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
+    QCOMPARE(bench.device.requestCount(CommandEventLog) - before, 2);
+    QCOMPARE(column(page, 1), QStringList({"Starting sensor init."}));
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+}
+
+void TestTarvoAnalyzeView::logOfControllerThatStopsAnsweringIt()
+{
+    // The log falls silent while the status poll goes on: the device stays,
+    // the page keeps its rows and says what happened.
+    TarvoTestBench bench;
+    bench.device.setEventLog(entry(1500, 1, 0));
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    QSignalSpy batches(app, &TarvoFblv50App::logDataReceived);
+    button(page, "pb_refresh")->click();
+    QVERIFY(waitUntil([&] { return batches.count() >= 2; }));
+    bench.device.setSilentCommands({CommandEventLog});
+    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
+    QCOMPARE(table(page)->rowCount(), batches.count());
+    QVERIFY(!text(&page, "lbl_logStatus").isEmpty());
+    QVERIFY(button(page, "pb_refresh")->isEnabled());
+    QCOMPARE(app->state(), VelkorDevice::Connected);
+    bench.device.setSilentCommands({});
+    bench.device.setEventLog(endRecord(100));
+    button(page, "pb_refresh")->click();
+    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
+    QVERIFY(text(&page, "lbl_logStatus").isEmpty());
+}
+
 void TestTarvoAnalyzeView::logEndRecordThroughController()
 {
     TarvoTestBench bench;
     bench.device.setEventLog(endRecord(3 * 60000 + 7));
     TarvoFblv50App *app = loadedDevice(bench);
     QVERIFY(app);
-    TarvoFblv50AnalyzeView page(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
     const int before = bench.device.requestCount(CommandEventLog);
     button(page, "pb_refresh")->click();
     QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
@@ -252,7 +330,7 @@ void TestTarvoAnalyzeView::logReaderIsBoundedThroughController()
     bench.device.setEventLog(entry(1500, 1, 0) + entry(2500, 1, 2));
     TarvoFblv50App *app = loadedDevice(bench);
     QVERIFY(app);
-    TarvoFblv50AnalyzeView page(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
     const int before = bench.device.requestCount(CommandEventLog);
     button(page, "pb_refresh")->click();
     QVERIFY(waitUntil([&] { return !page.isReadingLog(); }, 20000));
@@ -268,6 +346,8 @@ void TestTarvoAnalyzeView::logReaderIsBoundedThroughController()
 
 void TestTarvoAnalyzeView::logReadOfSilentController()
 {
+    // The whole controller falls silent: the device is lost sooner or
+    // later, so this page is not the device's own.
     TarvoTestBench bench;
     bench.device.setEventLog(entry(1500, 1, 0));
     TarvoFblv50App *app = loadedDevice(bench);
@@ -369,9 +449,10 @@ void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
     // Blocks without the count in front never fit the widget: the page asks
     // a bounded number of times and says so.
     TarvoTestBench bench;
+    bench.device.setSpectrumReplies({toneBlock(0, 64), toneBlock(1, 64)});
     TarvoFblv50App *app = loadedDevice(bench);
     QVERIFY(app);
-    TarvoFblv50AnalyzeView page(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
     page.update(QVariant(1));
     const int before = bench.device.requestCount(CommandSpectrum);
     button(page, "pb_startFft")->click();
@@ -380,7 +461,81 @@ void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
              TarvoFblv50AnalyzeView::MaxUnusableReplies);
     QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
     QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
-    QVERIFY(app->state() == VelkorDevice::Connected);
+    QCOMPARE(app->state(), VelkorDevice::Connected);
+}
+
+void TestTarvoAnalyzeView::spectrumThroughController()
+{
+    TarvoTestBench bench;
+    QList<qint16> tone;
+    for (int i = 0; i < 128; ++i)
+        tone << qint16(1500.0 * std::cos(2.0 * M_PI * 10.0 * i / 128));
+    bench.device.setSpectrum(GyroZ, tone);
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    auto *chart = child<FftWidget>(&page, "fftWidget");
+    page.update(QVariant(1));
+    child<QRadioButton>(&page, "radioButton_3")->setChecked(true);
+    const int before = bench.device.requestCount(CommandSpectrum);
+    button(page, "pb_startFft")->click();
+    // The count and four blocks, and after the pause the next spectrum.
+    QVERIFY(waitUntil([&] { return chart->peakIndex() == 10; }));
+    QCOMPARE(chart->getSamplingInterval(), 128);
+    QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandSpectrum) - before > 5; }));
+    button(page, "pb_startFft")->click();
+    QVERIFY(waitUntil([&] { return text(&page, "pb_startFft") == QLatin1String("Activate"); }));
+    QVERIFY(!page.isSpectrumPending());
+    QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
+    QCOMPARE((bench.device.requestCount(CommandSpectrum) - before) % 5, 0);
+}
+
+void TestTarvoAnalyzeView::spectrumBlocksOutOfRangeThroughController()
+{
+    TarvoTestBench bench;
+    bench.device.setSpectrumReplies({countReply(64), toneBlock(3, 64), toneBlock(1, 64),
+                                     toneBlock(0, 64), toneBlock(200, 64), toneBlock(1, 64)});
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    auto *chart = child<FftWidget>(&page, "fftWidget");
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    QVERIFY(waitUntil([&] { return chart->peakIndex() == 10; }));
+    QCOMPARE(chart->getSamplingInterval(), 64);
+    button(page, "pb_startFft")->click();
+    QVERIFY(waitUntil([&] { return !page.isSpectrumPending() && !page.isSpectrumRunning(); }));
+    QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
+}
+
+void TestTarvoAnalyzeView::spectrumOfControllerThatStopsAnsweringIt()
+{
+    TarvoTestBench bench;
+    bench.device.setSilentCommands({CommandSpectrum});
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    QVERIFY(waitUntil([&] { return !page.isSpectrumRunning() && !page.isSpectrumPending(); }));
+    QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
+    QCOMPARE(app->state(), VelkorDevice::Connected);
+}
+
+void TestTarvoAnalyzeView::statusRecordsReachThePage()
+{
+    TarvoTestBench bench;
+    TarvoFblv50App *app = loadedDevice(bench);
+    QVERIFY(app);
+    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    QPushButton *start = button(page, "pb_startFft");
+    bench.device.setStatusRecord(QByteArray::fromHex("C1000000000001"));
+    QVERIFY(waitUntil([&] { return !start->isEnabled(); }));
+    QCOMPARE(start->text(), QStringLiteral("Wait..."));
+    bench.device.setStatusRecord(QByteArray::fromHex("200032001401"));
+    QVERIFY(waitUntil([&] { return start->isEnabled(); }));
+    QCOMPARE(start->text(), QStringLiteral("Activate"));
 }
 
 void TestTarvoAnalyzeView::spectrumWaitsForReadyDevice()

@@ -88,6 +88,7 @@ private slots:
     void presetWrittenAndConfirmed();
     void restorePointCreatedListedAndWrittenBack();
     void otherProfilesNotOffered();
+    void devicePageIsWired();
 };
 
 void TestTarvoBackupView::initTestCase()
@@ -202,7 +203,8 @@ void TestTarvoBackupView::presetWrittenAndConfirmed()
     // page fetches their definitions.
     const VirtualEEP *image = m_app->parameterImage();
     QVERIFY(!image->contains(1241));
-    m_page->init();
+    QCOMPARE(m_page->extraIds(), QList<quint16>({1001, 1203, 1204, 1220, 1221, 1240, 1241, 1300}));
+    m_page->show();
     QVERIFY(waitUntil([&] {
         for (quint16 id : m_page->presetIds()) {
             if (!image->contains(id))
@@ -277,6 +279,40 @@ void TestTarvoBackupView::otherProfilesNotOffered()
     page.changeStoragePath(dir.path());
     child<RestorePointWidgetV2>(&page, "rpWdgt_1")->reload();
     QCOMPARE(restorePointList(page)->count(), 1);
+}
+
+void TestTarvoBackupView::devicePageIsWired()
+{
+    auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
+        m_app->views().value(TarvoFblv50App::BackupRow));
+    QVERIFY(page);
+    QCOMPARE(child<RestorePointWidgetV2>(page, "rpWdgt_1")->profile(), RestorePoint::Tarvo_FBL);
+    QTemporaryDir dir;
+    emit m_app->storagePathChanged(dir.path());
+    QCOMPARE(page->storagePath(), dir.path());
+
+    // Its writes show the overview's loading screen until every value is
+    // confirmed.
+    page->show();
+    const VirtualEEP *image = m_app->parameterImage();
+    QVERIFY(waitUntil([&] {
+        for (quint16 id : page->extraIds()) {
+            if (!image->contains(id))
+                return false;
+        }
+        return true;
+    }));
+    const QMap<quint16, qint32> values =
+        presetValues().value(Folder + QStringLiteral("ALIGN_TRex550L.tqpre"));
+    selectPreset(*page, QStringLiteral("ALIGN T-Rex 550L Dominator"));
+    TarvoFblv50_TarvoOverview *overview = m_app->overview();
+    child<QPushButton>(page, "pb_loadPreset")->click();
+    QCOMPARE(overview->expectedCount(), 72);
+    QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::LoadingPage));
+    QVERIFY(waitUntil([&] { return !page->isWriting(); }, 15000));
+    QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
+    QVERIFY(deviceHolds(m_bench->device, values));
+    page->hide();
 }
 
 VELKOR_TEST_MAIN(TestTarvoBackupView)

@@ -64,6 +64,7 @@ private slots:
     void outOfRangeAsksFirst();
     void declinedValueStaysUntilTheDeviceSpeaks();
     void shownSortedById();
+    void devicePageFilledByTheLoad();
 };
 
 void TestTarvoDebugView::initTestCase()
@@ -257,6 +258,24 @@ void TestTarvoDebugView::shownSortedById()
     for (int row = 0; row < ids.size(); ++row)
         QCOMPARE(table(page)->item(row, 0)->text(), QString::number(ids.at(row)));
     QCOMPARE(table(page)->columnWidth(TarvoFblv50DebugView::NameColumn), 100);
+}
+
+void TestTarvoDebugView::devicePageFilledByTheLoad()
+{
+    // The start-up load holds the page's ids; the page asks for nothing.
+    auto *page = qobject_cast<TarvoFblv50DebugView *>(
+        m_app->views().value(TarvoFblv50App::ExpertRow));
+    QVERIFY(page);
+    QTableWidget *settings = table(*page);
+    QCOMPARE(settings->rowCount(), 9);
+    for (quint16 id : TarvoFblv50DebugView::shownIds()) {
+        const int row = page->rowOf(id);
+        QVERIFY(row >= 0);
+        QCOMPARE(settings->item(row, TarvoFblv50DebugView::NameColumn)->text(),
+                 eepParameterName(id));
+        QCOMPARE(settings->item(row, TarvoFblv50DebugView::MaxColumn)->text(),
+                 QString::number(m_bench->device.parameter(id).max));
+    }
 }
 
 VELKOR_TEST_MAIN(TestTarvoDebugView)

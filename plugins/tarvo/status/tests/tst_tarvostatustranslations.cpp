@@ -8,18 +8,10 @@
 #include <QTableWidget>
 #include <QTranslator>
 
-// The catalogue sits in a static library; its resources are registered
-// by name.
-static void registerCatalogue()
-{
-    Q_INIT_RESOURCE(tarvostatus_translations);
-}
-
 class TestTarvoStatusTranslations : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerCatalogue(); }
     void pagesSpeakTheLanguage_data();
     void pagesSpeakTheLanguage();
 };
@@ -42,7 +34,7 @@ void TestTarvoStatusTranslations::pagesSpeakTheLanguage()
     QFETCH(QString, gyroOff);
     QFETCH(QString, value);
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/TarvoStatus/Resources/translations/tarvostatus_")
+    QVERIFY(translator.load(QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_")
                             + language));
     QVERIFY(QCoreApplication::installTranslator(&translator));
     TarvoFblv50AnalyzeView analyzer(nullptr);

@@ -19,6 +19,8 @@ public:
     QByteArray answer(const SYSPacket &request);
     QByteArray applicationAnswer(const SYSPacket &request, bool *silent);
     QByteArray bootloaderAnswer(const SYSPacket &request, bool *silent);
+    QByteArray spectrumAnswer(quint8 axis, bool *silent);
+    static QByteArray nextReply(const QList<QByteArray> &replies, int &position);
     QByteArray builtIdentification() const;
 
     SimulatedDevice line;
@@ -37,9 +39,15 @@ public:
     QByteArray status = QByteArray::fromHex("200032001401");
     QPair<quint8, quint8> menu{0, 0};
     QMap<QPair<quint8, quint8>, qint8> presets;
-    QByteArray eventLog = QByteArray::fromHex("0102030405060708");
+    QList<QByteArray> eventLog = {QByteArray::fromHex("0102030405060708")};
+    int eventLogPosition = 0;
     QMap<quint8, QList<qint16>> spectrum;
+    // Per axis: 0 when the count is next, else the index of the next block
+    // plus one.
     QMap<quint8, int> spectrumPosition;
+    QList<QByteArray> spectrumReplies;
+    int spectrumReplyPosition = 0;
+    QSet<quint8> silentCommands;
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
@@ -110,6 +118,10 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
     const QByteArray payload = request.payload();
     const TarvoBytes bytes(payload);
     ++commandCounts[quint8(request.command())];
+    if (silentCommands.contains(quint8(request.command()))) {
+        *silent = true;
+        return QByteArray();
+    }
     switch (request.command()) {
     case CommandIdentify:
         if (payload.isEmpty())
@@ -175,20 +187,11 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         }
         break;
     case CommandEventLog:
-        return eventLog;
-    case CommandSpectrum: {
-        const quint8 axis = bytes.byteAt(0);
-        const QList<qint16> samples = spectrum.value(axis);
-        if (samples.isEmpty())
-            break;
-        int &position = spectrumPosition[axis];
-        QByteArray block(1, char(axis));
-        for (int i = 0; i < TarvoSimulator::spectrumBlockSize(); ++i) {
-            block += word(samples.at(position));
-            position = (position + 1) % samples.size();
-        }
-        return block;
-    }
+        return nextReply(eventLog, eventLogPosition);
+    case CommandSpectrum:
+        if (!spectrumReplies.isEmpty())
+            return nextReply(spectrumReplies, spectrumReplyPosition);
+        return spectrumAnswer(bytes.byteAt(0), silent);
     case CommandKeepAlive:
         if (payload.size() == 3 && bytes.byteAt(0) == KeepAliveTag
             && bytes.uint16At(1) == keepAliveChallenge(link))
@@ -199,6 +202,37 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
     }
     *silent = true;
     return QByteArray();
+}
+
+QByteArray TarvoSimulatorPrivate::nextReply(const QList<QByteArray> &replies, int &position)
+{
+    if (replies.isEmpty())
+        return QByteArray();
+    const QByteArray reply = replies.at(position % replies.size());
+    position = (position + 1) % replies.size();
+    return reply;
+}
+
+QByteArray TarvoSimulatorPrivate::spectrumAnswer(quint8 axis, bool *silent)
+{
+    const QList<qint16> samples = spectrum.value(axis);
+    const int blockSize = TarvoSimulator::spectrumBlockSize();
+    if (samples.isEmpty()) {
+        *silent = true;
+        return QByteArray();
+    }
+    int &position = spectrumPosition[axis];
+    if (position == 0) {
+        position = 1;
+        return word(samples.size());
+    }
+    const int block = position - 1;
+    QByteArray reply(1, char(block));
+    for (int i = 0; i < blockSize; ++i)
+        reply += word(samples.value(block * blockSize + i));
+    // The reader is done after count / block size blocks, whatever is left.
+    position = (block + 1 >= qMax(1, int(samples.size()) / blockSize)) ? 0 : position + 1;
+    return reply;
 }
 
 QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, bool *silent)
@@ -358,7 +392,9 @@ void TarvoSimulator::setRefusedIds(const QSet<quint16> &ids)
 QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
 {
     QMap<quint16, Parameter> map;
-    const QList<ushort> ids = TarvoFblv50_TarvoOverview::requestedIds();
+    QList<ushort> ids = TarvoFblv50_TarvoOverview::requestedIds();
+    // Set by the built-in presets, read by the backup page.
+    ids << 1001 << 1203 << 1204 << 1220 << 1221 << 1240 << 1241 << 1300;
     for (ushort id : ids) {
         const int offset = id >= 10000 ? id % 1000 : id;
         Parameter p;
@@ -401,7 +437,26 @@ void TarvoSimulator::setPreset(quint8 type, quint8 point, qint8 preset)
 
 void TarvoSimulator::setEventLog(const QByteArray &log)
 {
-    TARVO_SIM_SET(eventLog, log);
+    setEventLogReplies({log});
+}
+
+void TarvoSimulator::setEventLogReplies(const QList<QByteArray> &replies)
+{
+    QMutexLocker locker(&d->lock);
+    d->eventLog = replies;
+    d->eventLogPosition = 0;
+}
+
+void TarvoSimulator::setSpectrumReplies(const QList<QByteArray> &replies)
+{
+    QMutexLocker locker(&d->lock);
+    d->spectrumReplies = replies;
+    d->spectrumReplyPosition = 0;
+}
+
+void TarvoSimulator::setSilentCommands(const QSet<quint8> &commands)
+{
+    TARVO_SIM_SET(silentCommands, commands);
 }
 
 void TarvoSimulator::setSpectrum(quint8 axis, const QList<qint16> &samples)

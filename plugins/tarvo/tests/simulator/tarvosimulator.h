@@ -31,9 +31,13 @@ class TarvoSimulatorPrivate;
 // - device menu (command 7): the status poll answers statusRecord() (or
 //   21, type, point while a menu point is entered), enter, leave, stick,
 //   presets and menu reset answer 00 (a preset read its stored preset);
-// - event log (command 9) and spectrum (command 8): the log as set, the
-//   spectrum of an axis in blocks of spectrumBlockSize() samples, one block
-//   per request, round robin;
+// - event log (command 9): the replies set, one per request in turn, over
+//   and over (setEventLog() sets one reply for every request);
+// - spectrum (command 8) of an axis, as the analyzer reads it: the sample
+//   count (2 bytes), then for each further request the next block of
+//   spectrumBlockSize() samples (the block index, then the samples), count
+//   / spectrumBlockSize() blocks in all, then the count again;
+//   setSpectrumReplies() replaces these by any replies, in turn;
 // - keep-alive (command 11): the response to the challenge;
 // - settings reset (command 0 with the factory-reset guard): defaults back,
 //   answer 00 00; reset to the bootloader (command 0 with the framework's
@@ -46,7 +50,8 @@ class TarvoSimulatorPrivate;
 // - chunks (command 1): stored, acknowledged with chunkAcknowledge() (11).
 //
 // Silent mode answers nothing. setAnswerLimit(n) lets the device fall
-// silent after n more answers, a device that stops answering mid-load.
+// silent after n more answers, a device that stops answering mid-load;
+// setSilentCommands() silences some commands while the rest are answered.
 //
 // The handler runs in the line's thread; every setting is guarded, so a
 // test may change the device while a port talks to it.
@@ -97,7 +102,8 @@ public:
     Parameter parameter(quint16 id) const;
     int parameterCount() const;
     void setRefusedIds(const QSet<quint16> &ids);
-    // Every id the overview loads, with plausible ranges.
+    // Every id the overview loads and the further ones the built-in
+    // presets set, with plausible ranges.
     static QMap<quint16, Parameter> standardParameters();
 
     void setStatusRecord(const QByteArray &record);
@@ -106,8 +112,14 @@ public:
     QPair<quint8, quint8> menuPoint() const;
     void setPreset(quint8 type, quint8 point, qint8 preset);
     void setEventLog(const QByteArray &log);
+    void setEventLogReplies(const QList<QByteArray> &replies);
+    // Starts the axis's transfer afresh with the count.
     void setSpectrum(quint8 axis, const QList<qint16> &samples);
+    // Empty: the spectra set with setSpectrum() again.
+    void setSpectrumReplies(const QList<QByteArray> &replies);
     static int spectrumBlockSize();
+    // Requests of these application commands are counted but not answered.
+    void setSilentCommands(const QSet<quint8> &commands);
 
     void setBootloaderHardwareByte(quint8 byte);
     // Byte 0 of the bootloader identification; byte 1 follows the check

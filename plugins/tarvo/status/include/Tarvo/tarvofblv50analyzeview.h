@@ -22,8 +22,9 @@ class analyzeScreen;
 //
 // Both readers stay bounded, whatever the device sends: the log reader
 // stops after MaxLogBatches replies, an empty reply ends it, and a reader
-// whose request goes unanswered for replyTimeout() gives up; the spectrum
-// gives up after MaxUnusableReplies replies in a row that it cannot use.
+// whose request the device reports failed (readFailed) or that goes
+// unanswered for replyTimeout() gives up; the spectrum gives up after
+// MaxUnusableReplies replies in a row that it cannot use.
 // Either way the page keeps what it has, says what went wrong in the
 // step's status line and can be started again.
 class TARVO_EXPORT TarvoFblv50AnalyzeView : public VelkorView
@@ -67,8 +68,10 @@ private slots:
     void refreshLogData();
     void refreshFftData();
     void updateFftWidget(const QByteArray &status);
-    void logTimedOut();
-    void spectrumTimedOut();
+    void logUnanswered();
+    void spectrumUnanswered();
+    // The device gave up on a log or spectrum request.
+    void readFailed(int kind, const QString &errorString);
 
 private:
     enum class Spectrum { Idle, Running, Stopping };

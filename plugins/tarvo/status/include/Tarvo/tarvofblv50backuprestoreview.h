@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class QShowEvent;
 class TarvoFblv50App;
 
 // The "Backup and Presets" page of every 5.x device: the framework's page
@@ -18,7 +19,7 @@ class TarvoFblv50App;
 // shows; the presets also name others (the sensor's calibration tolerance,
 // the tail servo's travel, the throttle and raw outputs). So that those
 // are checked against the device's ranges and written like the rest, the
-// page asks the device for their definitions whenever it is initialised.
+// page asks the device for the definitions it lacks when it is shown.
 class TARVO_EXPORT TarvoFblv50BackupRestoreView : public VelkorBackupView
 {
     Q_OBJECT
@@ -30,9 +31,11 @@ public:
     static QStringList builtInPresets();
     // Every id a built-in preset sets, ascending.
     QList<quint16> presetIds() const;
+    // Of those, the ids the overview's start-up load leaves out.
+    QList<quint16> extraIds() const;
 
-public slots:
-    void init() override;
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     Q_DISABLE_COPY(TarvoFblv50BackupRestoreView)
@@ -40,4 +43,5 @@ private:
     // outlive it.
     QPointer<TarvoFblv50App> m_device;
     QList<quint16> m_presetIds;
+    QList<quint16> m_extraIds;
 };
