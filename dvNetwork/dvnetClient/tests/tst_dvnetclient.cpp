@@ -375,6 +375,9 @@ private slots:
             });
             readers.last()->start();
         }
+        // On a loaded machine the readers may start late: let them run
+        // before the registry starts changing under them.
+        QTRY_VERIFY_WITH_TIMEOUT(lookups > 0, 10000);
         for (int round = 0; round < 300; ++round) {
             DVNetClient::addClient(static_cast<DVNetDriver *>(nullptr), QStringLiteral("shared"));
             DVNetClient::removeclient(QStringLiteral("shared"));
