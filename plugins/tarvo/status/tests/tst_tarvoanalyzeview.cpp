@@ -81,11 +81,28 @@ QPushButton *button(QObject &page, const char *name)
     return child<QPushButton>(&page, name);
 }
 
-// The analyzer page the device made for itself.
-TarvoFblv50AnalyzeView *analyzerOf(TarvoFblv50App *app)
+// Loads the bench's controller; the analyzer page its device made.
+TarvoFblv50AnalyzeView *loadedAnalyzer(TarvoTestBench &bench)
 {
-    return qobject_cast<TarvoFblv50AnalyzeView *>(
-        app->views().value(TarvoFblv50App::AnalyzeRow));
+    TarvoFblv50App *app = loadedDevice(bench);
+    return app ? qobject_cast<TarvoFblv50AnalyzeView *>(
+                     app->views().value(TarvoFblv50App::AnalyzeRow))
+               : nullptr;
+}
+
+TarvoFblv50App *deviceOf(const TarvoFblv50AnalyzeView &page)
+{
+    return qobject_cast<TarvoFblv50App *>(page.device());
+}
+
+// Reads the log with the Refresh button; the number of requests it took.
+int readLog(TarvoTestBench &bench, TarvoFblv50AnalyzeView &page, int timeoutMs = 5000)
+{
+    const int before = bench.device.requestCount(CommandEventLog);
+    button(page, "pb_refresh")->click();
+    if (!waitUntil([&] { return !page.isReadingLog(); }, timeoutMs))
+        return -1;
+    return bench.device.requestCount(CommandEventLog) - before;
 }
 
 } // namespace
@@ -248,13 +265,10 @@ void TestTarvoAnalyzeView::logReadInBatchesThroughController()
     bench.device.setEventLogReplies({entry(60005, 16, 0xFFD8) + entry(0, 1, 0) + entry(1200, 1, 0),
                                      entry(61234, 64, 0x1003) + entry(60010, 128, 3),
                                      entry(500, 1, 2).left(5), endRecord(62000)});
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
-    const int before = bench.device.requestCount(CommandEventLog);
-    button(page, "pb_refresh")->click();
-    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
-    QCOMPARE(bench.device.requestCount(CommandEventLog) - before, 4);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
+    QCOMPARE(readLog(bench, page), 4);
     QCOMPARE(column(page, 0),
              QStringList({"0m 1.200s", "1m 0.005s", "1m 0.010s", "1m 1.234s"}));
     QCOMPARE(column(page, 1),
@@ -270,13 +284,10 @@ void TestTarvoAnalyzeView::logEndsWithEmptyReplyThroughController()
 {
     TarvoTestBench bench;
     bench.device.setEventLogReplies({entry(700, 1, 1), QByteArray()});
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
-    const int before = bench.device.requestCount(CommandEventLog);
-    button(page, "pb_refresh")->click();
-    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
-    QCOMPARE(bench.device.requestCount(CommandEventLog) - before, 2);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
+    QCOMPARE(readLog(bench, page), 2);
     QCOMPARE(column(page, 1), QStringList({"Starting sensor init."}));
     QVERIFY(button(page, "pb_refresh")->isEnabled());
 }
@@ -287,10 +298,10 @@ void TestTarvoAnalyzeView::logOfControllerThatStopsAnsweringIt()
     // the page keeps its rows and says what happened.
     TarvoTestBench bench;
     bench.device.setEventLog(entry(1500, 1, 0));
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
-    QSignalSpy batches(app, &TarvoFblv50App::logDataReceived);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
+    QSignalSpy batches(deviceOf(page), &TarvoFblv50App::logDataReceived);
     button(page, "pb_refresh")->click();
     QVERIFY(waitUntil([&] { return batches.count() >= 2; }));
     bench.device.setSilentCommands({CommandEventLog});
@@ -298,7 +309,7 @@ void TestTarvoAnalyzeView::logOfControllerThatStopsAnsweringIt()
     QCOMPARE(table(page)->rowCount(), batches.count());
     QVERIFY(!text(&page, "lbl_logStatus").isEmpty());
     QVERIFY(button(page, "pb_refresh")->isEnabled());
-    QCOMPARE(app->state(), VelkorDevice::Connected);
+    QCOMPARE(deviceOf(page)->state(), VelkorDevice::Connected);
     bench.device.setSilentCommands({});
     bench.device.setEventLog(endRecord(100));
     button(page, "pb_refresh")->click();
@@ -310,13 +321,10 @@ void TestTarvoAnalyzeView::logEndRecordThroughController()
 {
     TarvoTestBench bench;
     bench.device.setEventLog(endRecord(3 * 60000 + 7));
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
-    const int before = bench.device.requestCount(CommandEventLog);
-    button(page, "pb_refresh")->click();
-    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }));
-    QCOMPARE(bench.device.requestCount(CommandEventLog) - before, 1);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
+    QCOMPARE(readLog(bench, page), 1);
     QCOMPARE(text(&page, "lbl_lastUpdate"), QStringLiteral("Last update: 3m 0.007s"));
     QCOMPARE(table(page)->rowCount(), 0);
     QVERIFY(button(page, "pb_refresh")->isEnabled());
@@ -328,14 +336,10 @@ void TestTarvoAnalyzeView::logReaderIsBoundedThroughController()
     // sends the end record: the reader stops on its own.
     TarvoTestBench bench;
     bench.device.setEventLog(entry(1500, 1, 0) + entry(2500, 1, 2));
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
-    const int before = bench.device.requestCount(CommandEventLog);
-    button(page, "pb_refresh")->click();
-    QVERIFY(waitUntil([&] { return !page.isReadingLog(); }, 20000));
-    QCOMPARE(bench.device.requestCount(CommandEventLog) - before,
-             TarvoFblv50AnalyzeView::MaxLogBatches);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
+    QCOMPARE(readLog(bench, page, 20000), TarvoFblv50AnalyzeView::MaxLogBatches);
     QCOMPARE(table(page)->rowCount(), 2 * TarvoFblv50AnalyzeView::MaxLogBatches);
     QCOMPARE(column(page, 1).first(), QStringLiteral("Device booting!"));
     QCOMPARE(column(page, 1).last(), QStringLiteral("Waiting for receiver."));
@@ -450,9 +454,9 @@ void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
     // a bounded number of times and says so.
     TarvoTestBench bench;
     bench.device.setSpectrumReplies({toneBlock(0, 64), toneBlock(1, 64)});
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
     page.update(QVariant(1));
     const int before = bench.device.requestCount(CommandSpectrum);
     button(page, "pb_startFft")->click();
@@ -461,7 +465,7 @@ void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
              TarvoFblv50AnalyzeView::MaxUnusableReplies);
     QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
     QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
-    QCOMPARE(app->state(), VelkorDevice::Connected);
+    QCOMPARE(deviceOf(page)->state(), VelkorDevice::Connected);
 }
 
 void TestTarvoAnalyzeView::spectrumThroughController()
@@ -471,9 +475,9 @@ void TestTarvoAnalyzeView::spectrumThroughController()
     for (int i = 0; i < 128; ++i)
         tone << qint16(1500.0 * std::cos(2.0 * M_PI * 10.0 * i / 128));
     bench.device.setSpectrum(GyroZ, tone);
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
     auto *chart = child<FftWidget>(&page, "fftWidget");
     page.update(QVariant(1));
     child<QRadioButton>(&page, "radioButton_3")->setChecked(true);
@@ -495,9 +499,9 @@ void TestTarvoAnalyzeView::spectrumBlocksOutOfRangeThroughController()
     TarvoTestBench bench;
     bench.device.setSpectrumReplies({countReply(64), toneBlock(3, 64), toneBlock(1, 64),
                                      toneBlock(0, 64), toneBlock(200, 64), toneBlock(1, 64)});
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
     auto *chart = child<FftWidget>(&page, "fftWidget");
     page.update(QVariant(1));
     button(page, "pb_startFft")->click();
@@ -512,23 +516,23 @@ void TestTarvoAnalyzeView::spectrumOfControllerThatStopsAnsweringIt()
 {
     TarvoTestBench bench;
     bench.device.setSilentCommands({CommandSpectrum});
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
     page.update(QVariant(1));
     button(page, "pb_startFft")->click();
     QVERIFY(waitUntil([&] { return !page.isSpectrumRunning() && !page.isSpectrumPending(); }));
     QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
     QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
-    QCOMPARE(app->state(), VelkorDevice::Connected);
+    QCOMPARE(deviceOf(page)->state(), VelkorDevice::Connected);
 }
 
 void TestTarvoAnalyzeView::statusRecordsReachThePage()
 {
     TarvoTestBench bench;
-    TarvoFblv50App *app = loadedDevice(bench);
-    QVERIFY(app);
-    TarvoFblv50AnalyzeView &page = *analyzerOf(app);
+    TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
+    QVERIFY(analyzer);
+    TarvoFblv50AnalyzeView &page = *analyzer;
     QPushButton *start = button(page, "pb_startFft");
     bench.device.setStatusRecord(QByteArray::fromHex("C1000000000001"));
     QVERIFY(waitUntil([&] { return !start->isEnabled(); }));

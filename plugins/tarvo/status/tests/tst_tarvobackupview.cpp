@@ -57,6 +57,15 @@ void selectPreset(QObject &page, const QString &name)
     presetList(page)->setCurrentIndex(presetList(page)->findText(name));
 }
 
+bool imageHolds(const VirtualEEP *image, const QList<quint16> &ids)
+{
+    for (quint16 id : ids) {
+        if (!image->contains(id))
+            return false;
+    }
+    return true;
+}
+
 bool deviceHolds(TarvoSimulator &device, const QMap<quint16, qint32> &values)
 {
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
@@ -205,13 +214,7 @@ void TestTarvoBackupView::presetWrittenAndConfirmed()
     QVERIFY(!image->contains(1241));
     QCOMPARE(m_page->extraIds(), QList<quint16>({1001, 1203, 1204, 1220, 1221, 1240, 1241, 1300}));
     m_page->show();
-    QVERIFY(waitUntil([&] {
-        for (quint16 id : m_page->presetIds()) {
-            if (!image->contains(id))
-                return false;
-        }
-        return true;
-    }));
+    QVERIFY(waitUntil([&] { return imageHolds(image, m_page->presetIds()); }));
     const QMap<quint16, qint32> values =
         presetValues().value(Folder + QStringLiteral("ALIGN_TRex450L.tqpre"));
     QVERIFY(!deviceHolds(m_bench->device, values));
@@ -295,13 +298,7 @@ void TestTarvoBackupView::devicePageIsWired()
     // confirmed.
     page->show();
     const VirtualEEP *image = m_app->parameterImage();
-    QVERIFY(waitUntil([&] {
-        for (quint16 id : page->extraIds()) {
-            if (!image->contains(id))
-                return false;
-        }
-        return true;
-    }));
+    QVERIFY(waitUntil([&] { return imageHolds(image, page->extraIds()); }));
     const QMap<quint16, qint32> values =
         presetValues().value(Folder + QStringLiteral("ALIGN_TRex550L.tqpre"));
     selectPreset(*page, QStringLiteral("ALIGN T-Rex 550L Dominator"));
