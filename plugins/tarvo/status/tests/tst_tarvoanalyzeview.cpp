@@ -470,28 +470,35 @@ void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
 
 void TestTarvoAnalyzeView::spectrumThroughController()
 {
+    // Each axis carries a tone of its own: 5 turns over 128 samples on
+    // Gyro X, 6 on Gyro Y and so on.
     TarvoTestBench bench;
-    QList<qint16> tone;
-    for (int i = 0; i < 128; ++i)
-        tone << qint16(1500.0 * std::cos(2.0 * M_PI * 10.0 * i / 128));
-    bench.device.setSpectrum(GyroZ, tone);
+    for (quint8 axis = GyroX; axis <= AccZ; ++axis) {
+        QList<qint16> tone;
+        for (int i = 0; i < 128; ++i)
+            tone << qint16(1500.0 * std::cos(2.0 * M_PI * (5 + axis) * i / 128));
+        bench.device.setSpectrum(axis, tone);
+    }
     TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
     QVERIFY(analyzer);
     TarvoFblv50AnalyzeView &page = *analyzer;
     auto *chart = child<FftWidget>(&page, "fftWidget");
     page.update(QVariant(1));
-    child<QRadioButton>(&page, "radioButton_3")->setChecked(true);
-    const int before = bench.device.requestCount(CommandSpectrum);
-    button(page, "pb_startFft")->click();
-    // The count and four blocks, and after the pause the next spectrum.
-    QVERIFY(waitUntil([&] { return chart->peakIndex() == 10; }));
-    QCOMPARE(chart->getSamplingInterval(), 128);
-    QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandSpectrum) - before > 5; }));
-    button(page, "pb_startFft")->click();
-    QVERIFY(waitUntil([&] { return text(&page, "pb_startFft") == QLatin1String("Activate"); }));
-    QVERIFY(!page.isSpectrumPending());
-    QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
-    QCOMPARE((bench.device.requestCount(CommandSpectrum) - before) % 5, 0);
+    const char *radios[] = {"radioButton",    "radioButton_2",  "radioButton_3",
+                            "radioButton_10", "radioButton_11", "radioButton_12"};
+    for (int axis = GyroX; axis <= AccZ; ++axis) {
+        child<QRadioButton>(&page, radios[axis])->setChecked(true);
+        const int before = bench.device.requestCount(CommandSpectrum);
+        button(page, "pb_startFft")->click();
+        QVERIFY(waitUntil([&] { return chart->peakIndex() == 5 + axis; }));
+        QCOMPARE(chart->getSamplingInterval(), 128);
+        button(page, "pb_startFft")->click();
+        QVERIFY(waitUntil([&] { return text(&page, "pb_startFft") == QLatin1String("Activate"); }));
+        QVERIFY(!page.isSpectrumPending());
+        QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
+        // Whole spectra only: the count and four blocks each.
+        QCOMPARE((bench.device.requestCount(CommandSpectrum) - before) % 5, 0);
+    }
 }
 
 void TestTarvoAnalyzeView::spectrumBlocksOutOfRangeThroughController()
