@@ -51,7 +51,9 @@ class TestTarvoProgram : public QObject
     DeviceWindow *connectAndWait()
     {
         controller->connectDevice(portIndex());
-        QTest::qWaitFor([this] { return controller->deviceWindow() != nullptr; }, 30000);
+        // A window that does not come is a null the caller checks.
+        if (!QTest::qWaitFor([this] { return controller->deviceWindow() != nullptr; }, 30000))
+            return nullptr;
         return qobject_cast<DeviceWindow *>(controller->deviceWindow());
     }
     static QString text(QObject *page, const char *name)
