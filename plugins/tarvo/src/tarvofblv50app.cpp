@@ -184,7 +184,7 @@ void TarvoFblv50App::updateFirmware(QByteArray data)
     // A file the bootloader would refuse must not cost the user a running
     // application: it is checked before the device is reset.
     PelUpdate image;
-    if (!image.fromData(data) || image.getChunks().isEmpty()
+    if (!image.fromData(data) || !image.hasWholeChunks()
         || image.targetHW() != QStringLiteral("%1.x").arg(HardwareCode)) {
         emit updateProgress(999);
         return;

@@ -353,6 +353,9 @@ private slots:
         QCOMPARE(progressValues(progress), (QList<int>{0, 999}));
         app->updateFirmware("not an update file");
         QCOMPARE(progressValues(progress), (QList<int>{0, 999, 0, 999}));
+        // The right hardware, but the last chunk is cut short.
+        app->updateFirmware(TarvoTestBench::updateFile(2, 2).chopped(1));
+        QCOMPARE(progressValues(progress), (QList<int>{0, 999, 0, 999, 0, 999}));
         QTest::qWait(100);
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QCOMPARE(app->state(), VelkorDevice::Connected);

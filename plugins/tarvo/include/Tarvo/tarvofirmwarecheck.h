@@ -23,9 +23,8 @@ public:
 
     virtual void start(int major, int minor, int patch, const QString &productKey) = 0;
 
-    // How the devices create their checks. Without a factory (this build
-    // has no update-service client in the serial library yet) no check is
-    // made.
+    // How the devices create their checks; without a factory of their own
+    // (tests set one) they ask the update service through TQCom's Updater.
     static void setFactory(const Factory &factory);
     static TarvoFirmwareCheck *create(QObject *parent);
 
