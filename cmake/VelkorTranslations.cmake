@@ -1,14 +1,21 @@
-# velkor_add_translations(<target> CATALOGUE <name> [PREFIX <resource prefix>])
+# velkor_add_translations(<target> CATALOGUE <name> [PREFIX <resource prefix>]
+#                         [SOURCES <folder>...])
 #
 # Compiles the catalogues <name>_de.ts, <name>_fr.ts and <name>_zh.ts of the
 # calling folder's "translations" directory with lrelease and embeds the .qm
 # files in <target>'s resources under <prefix> (default
 # "/Resources/Translations"), so that ":<prefix>/<name>_de.qm" loads at run time.
-# A target lupdate_<name> refreshes the .ts files from the target's sources.
+# A target lupdate_<name> refreshes the .ts files from the sources under the
+# SOURCES folders (default: the whole calling folder);
+# they carry no source locations, so that a change of code elsewhere in a
+# file never touches a catalogue.
 function(velkor_add_translations target)
-    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES" ${ARGN})
     if(NOT ARG_CATALOGUE)
         message(FATAL_ERROR "velkor_add_translations: CATALOGUE is required")
+    endif()
+    if(NOT ARG_SOURCES)
+        set(ARG_SOURCES .)
     endif()
     if(NOT ARG_PREFIX)
         set(ARG_PREFIX "/Resources/Translations")
@@ -22,11 +29,13 @@ function(velkor_add_translations target)
     set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/qm_${ARG_CATALOGUE})
     file(MAKE_DIRECTORY ${_qm_dir})
     set_source_files_properties(${_ts_files} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
-    qt5_add_translation(_qm_files ${_ts_files})
+    # Qt's macro names its own output argument _qm_files: a variable of that
+    # name here would make it append every file several times over.
+    qt5_add_translation(_velkor_qm ${_ts_files})
 
     set(_qrc ${CMAKE_CURRENT_BINARY_DIR}/${ARG_CATALOGUE}_translations.qrc)
     set(_content "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
-    foreach(qm IN LISTS _qm_files)
+    foreach(qm IN LISTS _velkor_qm)
         get_filename_component(_name ${qm} NAME)
         string(APPEND _content "    <file alias=\"${_name}\">${qm}</file>\n")
     endforeach()
@@ -37,10 +46,10 @@ function(velkor_add_translations target)
 
     set_source_files_properties(${_qrc} PROPERTIES SKIP_AUTORCC ON GENERATED ON)
     qt5_add_resources(_rcc_sources ${_qrc} OPTIONS -name ${ARG_CATALOGUE}_translations)
-    target_sources(${target} PRIVATE ${_rcc_sources} ${_qm_files})
+    target_sources(${target} PRIVATE ${_rcc_sources} ${_velkor_qm})
 
     add_custom_target(lupdate_${ARG_CATALOGUE}
-        COMMAND Qt5::lupdate -no-obsolete ${CMAKE_CURRENT_SOURCE_DIR} -ts ${_ts_files}
+        COMMAND Qt5::lupdate -no-obsolete -locations none ${ARG_SOURCES} -ts ${_ts_files}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         COMMENT "Refreshing the ${ARG_CATALOGUE} catalogues")
 endfunction()

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Connect Device</source>
-        <translation>Connecter l'appareil</translation>
+        <translation>Connecter l&apos;appareil</translation>
     </message>
     <message>
         <source>Rescan</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>A new version of VelkorM is available. Please download it from the dorvane website and install it.</source>
-        <translation>Une nouvelle version de VelkorM est disponible. Veuillez la télécharger depuis le site web de dorvane et l'installer.</translation>
+        <translation>Une nouvelle version de VelkorM est disponible. Veuillez la télécharger depuis le site web de dorvane et l&apos;installer.</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Please wait until system has initialized!</source>
-        <translation>Veuillez patienter jusqu'à l'initialisation du système !</translation>
+        <translation>Veuillez patienter jusqu&apos;à l&apos;initialisation du système !</translation>
     </message>
 </context>
 <context>

@@ -137,13 +137,6 @@ Datum: </translation>
     </message>
 </context>
 <context>
-    <name>VelkorViewModel</name>
-    <message>
-        <source>View Name</source>
-        <translation>Seitenname</translation>
-    </message>
-</context>
-<context>
     <name>VelkorCredentialStore</name>
     <message>
         <source>The credential store is not available.</source>
@@ -483,6 +476,13 @@ Wenn das Problem weiterhin besteht, wenden Sie sich an</translation>
     <message>
         <source>The downloaded firmware is made for other hardware (%1). Nothing was flashed.</source>
         <translation>Die heruntergeladene Firmware ist für andere Hardware bestimmt (%1). Es wurde nichts geflasht.</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorViewModel</name>
+    <message>
+        <source>View Name</source>
+        <translation>Seitenname</translation>
     </message>
 </context>
 </TS>

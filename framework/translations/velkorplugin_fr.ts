@@ -137,13 +137,6 @@ Date : </translation>
     </message>
 </context>
 <context>
-    <name>VelkorViewModel</name>
-    <message>
-        <source>View Name</source>
-        <translation>Nom de la page</translation>
-    </message>
-</context>
-<context>
     <name>VelkorCredentialStore</name>
     <message>
         <source>The credential store is not available.</source>
@@ -483,6 +476,13 @@ Si le problème persiste, contactez</translation>
     <message>
         <source>The downloaded firmware is made for other hardware (%1). Nothing was flashed.</source>
         <translation>Le micrologiciel téléchargé est destiné à un autre matériel (%1). Rien n&apos;a été flashé.</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorViewModel</name>
+    <message>
+        <source>View Name</source>
+        <translation>Nom de la page</translation>
     </message>
 </context>
 </TS>

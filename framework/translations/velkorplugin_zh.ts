@@ -137,13 +137,6 @@ Date: </source>
     </message>
 </context>
 <context>
-    <name>VelkorViewModel</name>
-    <message>
-        <source>View Name</source>
-        <translation>页面名称</translation>
-    </message>
-</context>
-<context>
     <name>VelkorCredentialStore</name>
     <message>
         <source>The credential store is not available.</source>
@@ -483,6 +476,13 @@ If the problem persists contact</source>
     <message>
         <source>The downloaded firmware is made for other hardware (%1). Nothing was flashed.</source>
         <translation>下载的固件适用于其他硬件（%1）。未刷写任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>VelkorViewModel</name>
+    <message>
+        <source>View Name</source>
+        <translation>页面名称</translation>
     </message>
 </context>
 </TS>

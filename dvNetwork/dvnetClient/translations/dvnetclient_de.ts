@@ -221,116 +221,6 @@
     </message>
 </context>
 <context>
-    <name>DVNetUser</name>
-    <message>
-        <source>--</source>
-        <translation>--</translation>
-    </message>
-</context>
-<context>
-    <name>DVNetUserList</name>
-    <message>
-        <source>Login</source>
-        <translation>Anmeldename</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Roles</source>
-        <translation>Rollen</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Erstellt</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceTypeView</name>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>UID Descriptor</source>
-        <translation>UID-Beschreibung</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Erstellt</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpBatchList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Vendor ID</source>
-        <translation>Hersteller-ID</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpDataList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>Gerätetyp</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Programming Mode</source>
-        <translation>Programmiermodus</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Erstellt</translation>
-    </message>
-    <message>
-        <source>Last Modification</source>
-        <translation>Letzte Änderung</translation>
-    </message>
-    <message>
-        <source>Features</source>
-        <translation>Funktionen</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpVendorList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Vendor</source>
-        <translation>Hersteller</translation>
-    </message>
-</context>
-<context>
     <name>DVNetOnlineContentMinimized</name>
     <message>
         <source>Starting update...</source>
@@ -464,6 +354,116 @@ Status: </translation>
     <message>
         <source>&lt;p&gt;Firmware updates are not available for this device. Please contact the TORQEN service team if you need assistance.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Für dieses Gerät sind keine Firmware-Updates verfügbar. Bitte wenden Sie sich an das TORQEN-Serviceteam, wenn Sie Hilfe benötigen.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUser</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUserList</name>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTypeView</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>UID Descriptor</source>
+        <translation>UID-Beschreibung</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpBatchList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Hersteller-ID</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpDataList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Programming Mode</source>
+        <translation>Programmiermodus</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Last Modification</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpVendorList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Hersteller</translation>
     </message>
 </context>
 </TS>

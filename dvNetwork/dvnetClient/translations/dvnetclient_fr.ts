@@ -221,116 +221,6 @@
     </message>
 </context>
 <context>
-    <name>DVNetUser</name>
-    <message>
-        <source>--</source>
-        <translation>--</translation>
-    </message>
-</context>
-<context>
-    <name>DVNetUserList</name>
-    <message>
-        <source>Login</source>
-        <translation>Identifiant</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Roles</source>
-        <translation>Rôles</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>Modifié</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Créé</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceTypeView</name>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>UID Descriptor</source>
-        <translation>Descripteur d&apos;UID</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Créé</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpBatchList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Vendor ID</source>
-        <translation>ID du fournisseur</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpDataList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>Type d&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Programming Mode</source>
-        <translation>Mode de programmation</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Créé</translation>
-    </message>
-    <message>
-        <source>Last Modification</source>
-        <translation>Dernière modification</translation>
-    </message>
-    <message>
-        <source>Features</source>
-        <translation>Fonctions</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpVendorList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Vendor</source>
-        <translation>Fournisseur</translation>
-    </message>
-</context>
-<context>
     <name>DVNetOnlineContentMinimized</name>
     <message>
         <source>Starting update...</source>
@@ -464,6 +354,116 @@ Status: </source>
     <message>
         <source>&lt;p&gt;Firmware updates are not available for this device. Please contact the TORQEN service team if you need assistance.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Aucune mise à jour du micrologiciel n&apos;est disponible pour cet appareil. Veuillez contacter l&apos;équipe de service TORQEN si vous avez besoin d&apos;aide.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUser</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUserList</name>
+    <message>
+        <source>Login</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rôles</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTypeView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>UID Descriptor</source>
+        <translation>Descripteur d&apos;UID</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpBatchList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>ID du fournisseur</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpDataList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Type d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Programming Mode</source>
+        <translation>Mode de programmation</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Last Modification</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Fonctions</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpVendorList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Fournisseur</translation>
     </message>
 </context>
 </TS>

@@ -221,116 +221,6 @@
     </message>
 </context>
 <context>
-    <name>DVNetUser</name>
-    <message>
-        <source>--</source>
-        <translation>--</translation>
-    </message>
-</context>
-<context>
-    <name>DVNetUserList</name>
-    <message>
-        <source>Login</source>
-        <translation>登录名</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Roles</source>
-        <translation>角色</translation>
-    </message>
-    <message>
-        <source>Modified</source>
-        <translation>修改时间</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>创建时间</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceTypeView</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>UID Descriptor</source>
-        <translation>UID 描述符</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>创建时间</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpBatchList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Vendor ID</source>
-        <translation>供应商 ID</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpDataList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Device Type</source>
-        <translation>设备类型</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>Programming Mode</source>
-        <translation>编程模式</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>创建时间</translation>
-    </message>
-    <message>
-        <source>Last Modification</source>
-        <translation>最后修改</translation>
-    </message>
-    <message>
-        <source>Features</source>
-        <translation>功能</translation>
-    </message>
-</context>
-<context>
-    <name>DvnFpVendorList</name>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Vendor</source>
-        <translation>供应商</translation>
-    </message>
-</context>
-<context>
     <name>DVNetOnlineContentMinimized</name>
     <message>
         <source>Starting update...</source>
@@ -464,6 +354,116 @@ Status: </source>
     <message>
         <source>&lt;p&gt;Firmware updates are not available for this device. Please contact the TORQEN service team if you need assistance.&lt;/p&gt;</source>
         <translation>&lt;p&gt;此设备没有可用的固件更新。如需帮助，请联系 TORQEN 服务团队。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUser</name>
+    <message>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetUserList</name>
+    <message>
+        <source>Login</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>角色</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTypeView</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>UID Descriptor</source>
+        <translation>UID 描述符</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpBatchList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>供应商 ID</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpDataList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Programming Mode</source>
+        <translation>编程模式</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Last Modification</source>
+        <translation>最后修改</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>功能</translation>
+    </message>
+</context>
+<context>
+    <name>DvnFpVendorList</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>供应商</translation>
     </message>
 </context>
 </TS>

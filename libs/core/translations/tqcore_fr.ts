@@ -4,32 +4,26 @@
 <context>
     <name>RestorePointListModel</name>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Created</source>
         <translation>Créé</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Device</source>
         <translation>Appareil</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>

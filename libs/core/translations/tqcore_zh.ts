@@ -4,32 +4,26 @@
 <context>
     <name>RestorePointListModel</name>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Created</source>
         <translation>创建时间</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Profile</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../src/restorepointlistmodel.cpp" line="14"/>
         <source>Description</source>
         <translation>说明</translation>
     </message>
