@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>DVNetDeviceRegistration</name>
+    <message>
+        <source>This device is registered to another dorvane Network user account.</source>
+        <translation>Dieses Gerät ist für ein anderes dorvane-Network-Benutzerkonto registriert.</translation>
+    </message>
+    <message>
+        <source> If this is your device please contact </source>
+        <translation> Wenn es Ihr Gerät ist, wenden Sie sich bitte an </translation>
+    </message>
+    <message>
+        <source>the dorvane Network support</source>
+        <translation>den dorvane-Network-Support</translation>
+    </message>
+    <message>
+        <source> to move registration.</source>
+        <translation>, um die Registrierung zu übertragen.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetDeviceTypeDict</name>
     <message>
         <source>Unkown (%1)</source>
@@ -384,6 +403,51 @@ Status: </translation>
     <message>
         <source>Created</source>
         <translation>Erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRegistrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>An unknown error occured while checking your device&apos;s registration status. Please check again later.</source>
+        <translation>Beim Prüfen der Registrierung Ihres Geräts ist ein unbekannter Fehler aufgetreten. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information:</translation>
+    </message>
+    <message>
+        <source>This device is registered to your dorvane Network account.</source>
+        <translation>Dieses Gerät ist für Ihr dorvane-Network-Konto registriert.</translation>
+    </message>
+    <message>
+        <source>Important advice:</source>
+        <translation>Wichtiger Hinweis:</translation>
+    </message>
+    <message>
+        <source>Register Device</source>
+        <translation>Gerät registrieren</translation>
+    </message>
+    <message>
+        <source>This device is not registered to your dorvane Network account yet, thus online content options might be limited.
+Do you want to register this device?</source>
+        <translation>Dieses Gerät ist noch nicht für Ihr dorvane-Network-Konto registriert, daher sind Online-Inhalte möglicherweise eingeschränkt.
+Möchten Sie dieses Gerät registrieren?</translation>
+    </message>
+    <message>
+        <source>Important information:</source>
+        <translation>Wichtige Information:</translation>
+    </message>
+    <message>
+        <source>This device is registered to another dorvane Network user account.&lt;br/&gt;If this is your device please contact &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; to move registration.</source>
+        <translation>Dieses Gerät ist für ein anderes dorvane-Network-Benutzerkonto registriert.&lt;br/&gt;Wenn es Ihr Gerät ist, wenden Sie sich bitte an &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt;, um die Registrierung zu übertragen.</translation>
     </message>
 </context>
 <context>

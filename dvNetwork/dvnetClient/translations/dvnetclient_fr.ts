@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>DVNetDeviceRegistration</name>
+    <message>
+        <source>This device is registered to another dorvane Network user account.</source>
+        <translation>Cet appareil est enregistré sur un autre compte utilisateur dorvane Network.</translation>
+    </message>
+    <message>
+        <source> If this is your device please contact </source>
+        <translation> S’il s’agit de votre appareil, veuillez contacter </translation>
+    </message>
+    <message>
+        <source>the dorvane Network support</source>
+        <translation>le support dorvane Network</translation>
+    </message>
+    <message>
+        <source> to move registration.</source>
+        <translation> pour transférer l’enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetDeviceTypeDict</name>
     <message>
         <source>Unkown (%1)</source>
@@ -384,6 +403,51 @@ Status: </source>
     <message>
         <source>Created</source>
         <translation>Créé</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRegistrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erreur :</translation>
+    </message>
+    <message>
+        <source>An unknown error occured while checking your device&apos;s registration status. Please check again later.</source>
+        <translation>Une erreur inconnue s’est produite lors de la vérification de l’enregistrement de votre appareil. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information :</translation>
+    </message>
+    <message>
+        <source>This device is registered to your dorvane Network account.</source>
+        <translation>Cet appareil est enregistré sur votre compte dorvane Network.</translation>
+    </message>
+    <message>
+        <source>Important advice:</source>
+        <translation>Conseil important :</translation>
+    </message>
+    <message>
+        <source>Register Device</source>
+        <translation>Enregistrer l’appareil</translation>
+    </message>
+    <message>
+        <source>This device is not registered to your dorvane Network account yet, thus online content options might be limited.
+Do you want to register this device?</source>
+        <translation>Cet appareil n’est pas encore enregistré sur votre compte dorvane Network ; les contenus en ligne peuvent donc être limités.
+Voulez-vous enregistrer cet appareil ?</translation>
+    </message>
+    <message>
+        <source>Important information:</source>
+        <translation>Information importante :</translation>
+    </message>
+    <message>
+        <source>This device is registered to another dorvane Network user account.&lt;br/&gt;If this is your device please contact &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; to move registration.</source>
+        <translation>Cet appareil est enregistré sur un autre compte utilisateur dorvane Network.&lt;br/&gt;S’il s’agit de votre appareil, veuillez contacter &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; pour transférer l’enregistrement.</translation>
     </message>
 </context>
 <context>

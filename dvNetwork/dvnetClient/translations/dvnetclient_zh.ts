@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>DVNetDeviceRegistration</name>
+    <message>
+        <source>This device is registered to another dorvane Network user account.</source>
+        <translation>此设备已注册到另一个 dorvane Network 用户账户。</translation>
+    </message>
+    <message>
+        <source> If this is your device please contact </source>
+        <translation> 如果这是您的设备，请联系</translation>
+    </message>
+    <message>
+        <source>the dorvane Network support</source>
+        <translation>dorvane Network 支持团队</translation>
+    </message>
+    <message>
+        <source> to move registration.</source>
+        <translation>以转移注册。</translation>
+    </message>
+</context>
+<context>
     <name>DVNetDeviceTypeDict</name>
     <message>
         <source>Unkown (%1)</source>
@@ -384,6 +403,51 @@ Status: </source>
     <message>
         <source>Created</source>
         <translation>创建时间</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceRegistrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>错误：</translation>
+    </message>
+    <message>
+        <source>An unknown error occured while checking your device&apos;s registration status. Please check again later.</source>
+        <translation>检查设备注册状态时发生未知错误。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>信息：</translation>
+    </message>
+    <message>
+        <source>This device is registered to your dorvane Network account.</source>
+        <translation>此设备已注册到您的 dorvane Network 账户。</translation>
+    </message>
+    <message>
+        <source>Important advice:</source>
+        <translation>重要提示：</translation>
+    </message>
+    <message>
+        <source>Register Device</source>
+        <translation>注册设备</translation>
+    </message>
+    <message>
+        <source>This device is not registered to your dorvane Network account yet, thus online content options might be limited.
+Do you want to register this device?</source>
+        <translation>此设备尚未注册到您的 dorvane Network 账户，因此在线内容可能受限。
+是否要注册此设备？</translation>
+    </message>
+    <message>
+        <source>Important information:</source>
+        <translation>重要信息：</translation>
+    </message>
+    <message>
+        <source>This device is registered to another dorvane Network user account.&lt;br/&gt;If this is your device please contact &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; to move registration.</source>
+        <translation>此设备已注册到另一个 dorvane Network 用户账户。&lt;br/&gt;如果这是您的设备，请联系 &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; 以转移注册。</translation>
     </message>
 </context>
 <context>
