@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDlg</name>
+    <message>
+        <source>dorvane Network Connection Configuration</source>
+        <translation>dorvane Network – Verbindungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Connection Status</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Servermeldung</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+</context>
+<context>
     <name>DVNetClient</name>
     <message>
         <source>%1 using %2(%3)</source>
@@ -528,6 +582,211 @@ Möchten Sie dieses Gerät registrieren?</translation>
     <message>
         <source>Vendor</source>
         <translation>Hersteller</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDialog</name>
+    <message>
+        <source>Error Message</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Servermeldung</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please try again later.</source>
+        <translation>Entschuldigung,
+
+aber Sie sind nicht mit dem dorvane Network verbunden.
+Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>User logged in</source>
+        <translation>Benutzer angemeldet</translation>
+    </message>
+    <message>
+        <source>User logged out</source>
+        <translation>Benutzer abgemeldet</translation>
+    </message>
+    <message>
+        <source>Authentication failed! Wrong password or user not activated.</source>
+        <translation>Anmeldung fehlgeschlagen! Falsches Passwort oder Benutzer nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your mails.</source>
+        <translation>Passwort-Wiederherstellung gestartet. Bitte prüfen Sie Ihre E-Mails.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending mail failed. Please contact support.</source>
+        <translation>Passwort-Wiederherstellung gestartet, aber der Mailversand ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed (%1). Please contact support.</source>
+        <translation>Passwort-Wiederherstellung fehlgeschlagen (%1). Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>Ihr Passwort ist zu kurz.</translation>
+    </message>
+    <message>
+        <source>You are not logged in.</source>
+        <translation>Sie sind nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>Your current password could not be checked (%1).</source>
+        <translation>Ihr aktuelles Passwort konnte nicht geprüft werden (%1).</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>Ihr aktuelles Passwort ist nicht korrekt.</translation>
+    </message>
+    <message>
+        <source>Password changed successfully.</source>
+        <translation>Passwort erfolgreich geändert.</translation>
+    </message>
+    <message>
+        <source>Changing Password failed (%1). Please contact support.</source>
+        <translation>Passwortänderung fehlgeschlagen (%1). Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address as Login.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse als Login ein.</translation>
+    </message>
+    <message>
+        <source>Account created. Please check your mails to activate!</source>
+        <translation>Konto erstellt. Bitte prüfen Sie Ihre E-Mails, um es zu aktivieren!</translation>
+    </message>
+    <message>
+        <source>Account created, but sending mail failed. Please contact support.</source>
+        <translation>Konto erstellt, aber der Mailversand ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>Dieser Login wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Account creation failed (%1). Please contact support.</source>
+        <translation>Kontoerstellung fehlgeschlagen (%1). Bitte wenden Sie sich an den Support.</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDlg</name>
+    <message>
+        <source>dorvane Network Login</source>
+        <translation>dorvane Network – Anmeldung</translation>
+    </message>
+    <message>
+        <source>Client:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client-Version</translation>
+    </message>
+    <message>
+        <source>Driver:</source>
+        <translation>Treiber:</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>Treiberversion</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Server Version</source>
+        <translation>Serverversion</translation>
+    </message>
+    <message>
+        <source>Login Status</source>
+        <translation>Anmeldestatus</translation>
+    </message>
+    <message>
+        <source>Current User:</source>
+        <translation>Aktueller Benutzer:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Login Message</source>
+        <translation>Anmeldemeldung</translation>
+    </message>
+    <message>
+        <source>Recover Password</source>
+        <translation>Passwort wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Change Password Message</source>
+        <translation>Meldung zur Passwortänderung</translation>
+    </message>
+    <message>
+        <source>Create New Account</source>
+        <translation>Neues Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Create New Account Message</source>
+        <translation>Meldung zur Kontoerstellung</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Legal Information</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Allgemeine Geschäftsbedingungen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear entries</source>
+        <translation>Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Login-Name</translation>
     </message>
 </context>
 </TS>

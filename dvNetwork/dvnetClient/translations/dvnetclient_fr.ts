@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDlg</name>
+    <message>
+        <source>dorvane Network Connection Configuration</source>
+        <translation>dorvane Network – configuration de la connexion</translation>
+    </message>
+    <message>
+        <source>Connection Status</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Nom d’hôte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Message du serveur</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+</context>
+<context>
     <name>DVNetClient</name>
     <message>
         <source>%1 using %2(%3)</source>
@@ -528,6 +582,211 @@ Voulez-vous enregistrer cet appareil ?</translation>
     <message>
         <source>Vendor</source>
         <translation>Fournisseur</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDialog</name>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d’erreur</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Message du serveur</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please try again later.</source>
+        <translation>Désolé,
+
+mais vous n’êtes pas connecté au dorvane Network.
+Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>User logged in</source>
+        <translation>Utilisateur connecté</translation>
+    </message>
+    <message>
+        <source>User logged out</source>
+        <translation>Utilisateur déconnecté</translation>
+    </message>
+    <message>
+        <source>Authentication failed! Wrong password or user not activated.</source>
+        <translation>Échec de l’authentification ! Mot de passe incorrect ou utilisateur non activé.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your mails.</source>
+        <translation>Récupération du mot de passe lancée. Veuillez consulter vos e-mails.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending mail failed. Please contact support.</source>
+        <translation>Récupération du mot de passe lancée, mais l’envoi de l’e-mail a échoué. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed (%1). Please contact support.</source>
+        <translation>Échec de la récupération du mot de passe (%1). Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>Votre mot de passe est trop court.</translation>
+    </message>
+    <message>
+        <source>You are not logged in.</source>
+        <translation>Vous n’êtes pas connecté.</translation>
+    </message>
+    <message>
+        <source>Your current password could not be checked (%1).</source>
+        <translation>Votre mot de passe actuel n’a pas pu être vérifié (%1).</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>Votre mot de passe actuel est incorrect.</translation>
+    </message>
+    <message>
+        <source>Password changed successfully.</source>
+        <translation>Mot de passe modifié avec succès.</translation>
+    </message>
+    <message>
+        <source>Changing Password failed (%1). Please contact support.</source>
+        <translation>Échec de la modification du mot de passe (%1). Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address as Login.</source>
+        <translation>Veuillez saisir une adresse e-mail valide comme identifiant.</translation>
+    </message>
+    <message>
+        <source>Account created. Please check your mails to activate!</source>
+        <translation>Compte créé. Veuillez consulter vos e-mails pour l’activer !</translation>
+    </message>
+    <message>
+        <source>Account created, but sending mail failed. Please contact support.</source>
+        <translation>Compte créé, mais l’envoi de l’e-mail a échoué. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>Cet identifiant est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>Account creation failed (%1). Please contact support.</source>
+        <translation>Échec de la création du compte (%1). Veuillez contacter le support.</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDlg</name>
+    <message>
+        <source>dorvane Network Login</source>
+        <translation>dorvane Network – connexion</translation>
+    </message>
+    <message>
+        <source>Client:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version du client</translation>
+    </message>
+    <message>
+        <source>Driver:</source>
+        <translation>Pilote :</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>Version du pilote</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Server Version</source>
+        <translation>Version du serveur</translation>
+    </message>
+    <message>
+        <source>Login Status</source>
+        <translation>État de connexion</translation>
+    </message>
+    <message>
+        <source>Current User:</source>
+        <translation>Utilisateur actuel :</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Login Message</source>
+        <translation>Message de connexion</translation>
+    </message>
+    <message>
+        <source>Recover Password</source>
+        <translation>Récupérer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Change Password Message</source>
+        <translation>Message de modification du mot de passe</translation>
+    </message>
+    <message>
+        <source>Create New Account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>Create New Account Message</source>
+        <translation>Message de création de compte</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Créer le compte</translation>
+    </message>
+    <message>
+        <source>Legal Information</source>
+        <translation>Mentions légales</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Conditions générales&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear entries</source>
+        <translation>Effacer les entrées</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Identifiant</translation>
     </message>
 </context>
 </TS>
