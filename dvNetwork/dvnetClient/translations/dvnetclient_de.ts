@@ -585,6 +585,29 @@ Möchten Sie dieses Gerät registrieren?</translation>
     </message>
 </context>
 <context>
+    <name>FPDataSelectorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Verbindungswarnung:</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Sie sind nicht im dorvane Network angemeldet.</translation>
+    </message>
+    <message>
+        <source>This Factory Programming Data is available for your Device Type:</source>
+        <translation>Diese Werksprogrammierdaten sind für Ihren Gerätetyp verfügbar:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>LogonDialog</name>
     <message>
         <source>Error Message</source>

@@ -585,6 +585,29 @@ Voulez-vous enregistrer cet appareil ?</translation>
     </message>
 </context>
 <context>
+    <name>FPDataSelectorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Avertissement de connexion :</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Vous n’êtes pas connecté au dorvane Network.</translation>
+    </message>
+    <message>
+        <source>This Factory Programming Data is available for your Device Type:</source>
+        <translation>Ces données de programmation d’usine sont disponibles pour votre type d’appareil :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
     <name>LogonDialog</name>
     <message>
         <source>Error Message</source>

@@ -585,6 +585,29 @@ Do you want to register this device?</source>
     </message>
 </context>
 <context>
+    <name>FPDataSelectorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>连接警告：</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>您尚未登录 dorvane Network。</translation>
+    </message>
+    <message>
+        <source>This Factory Programming Data is available for your Device Type:</source>
+        <translation>以下出厂编程数据适用于您的设备类型：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
     <name>LogonDialog</name>
     <message>
         <source>Error Message</source>
