@@ -294,6 +294,85 @@
     </message>
 </context>
 <context>
+    <name>DVNetOnlineContent</name>
+    <message>
+        <source>The list of online content could not be loaded (%1).</source>
+        <translation>Die Liste der Online-Inhalte konnte nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The device could not be registered to your account.</source>
+        <translation>Das Gerät konnte nicht für Ihr Konto registriert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Open local copy...</source>
+        <translation>Lokale Kopie öffnen...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open outdated local copy...</source>
+        <translation>Veraltete lokale Kopie öffnen...</translation>
+    </message>
+    <message>
+        <source>Delete local copy</source>
+        <translation>Lokale Kopie löschen</translation>
+    </message>
+    <message>
+        <source>Update and open...</source>
+        <translation>Aktualisieren und öffnen...</translation>
+    </message>
+    <message>
+        <source>Download and open...</source>
+        <translation>Herunterladen und öffnen...</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Anfordern</translation>
+    </message>
+    <message>
+        <source>Update firmware...</source>
+        <translation>Firmware aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Open on the fly...</source>
+        <translation>Direkt öffnen...</translation>
+    </message>
+    <message>
+        <source>Show Error</source>
+        <translation>Fehler anzeigen</translation>
+    </message>
+    <message>
+        <source>The service sent no data.</source>
+        <translation>Der Dienst hat keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>The data do not match their checksum; nothing was kept or opened.</source>
+        <translation>Die Daten passen nicht zu ihrer Prüfsumme; nichts wurde gespeichert oder geöffnet.</translation>
+    </message>
+    <message>
+        <source>The folder of local copies could not be changed: %1</source>
+        <translation>Der Ordner der lokalen Kopien konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The entry could not be requested.</source>
+        <translation>Der Eintrag konnte nicht angefordert werden.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Der Download ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The local copy could not be deleted.</source>
+        <translation>Die lokale Kopie konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetOnlineContentMinimized</name>
     <message>
         <source>Starting update...</source>
@@ -810,6 +889,39 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>Login</source>
         <comment>field label</comment>
         <translation>Login-Name</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineContentWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Verbindungswarnung:</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Sie sind nicht im dorvane Network angemeldet.</translation>
+    </message>
+    <message>
+        <source>Create your dorvane Network account today and get instant access to available online content like manuals, firmware updates and much more.
+If you already have a dorvane Network account login now. </source>
+        <translation>Erstellen Sie noch heute Ihr dorvane-Network-Konto und erhalten Sie sofort Zugang zu Online-Inhalten wie Anleitungen, Firmware-Updates und vielem mehr.
+Wenn Sie bereits ein dorvane-Network-Konto haben, melden Sie sich jetzt an. </translation>
+    </message>
+    <message>
+        <source>This content is available for your device:</source>
+        <translation>Diese Inhalte sind für Ihr Gerät verfügbar:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Prices include VAT</source>
+        <translation>Preise inkl. MwSt.</translation>
     </message>
 </context>
 </TS>

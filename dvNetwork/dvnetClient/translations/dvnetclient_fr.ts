@@ -294,6 +294,85 @@
     </message>
 </context>
 <context>
+    <name>DVNetOnlineContent</name>
+    <message>
+        <source>The list of online content could not be loaded (%1).</source>
+        <translation>La liste des contenus en ligne n’a pas pu être chargée (%1).</translation>
+    </message>
+    <message>
+        <source>The device could not be registered to your account.</source>
+        <translation>L’appareil n’a pas pu être enregistré sur votre compte.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Open local copy...</source>
+        <translation>Ouvrir la copie locale...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open outdated local copy...</source>
+        <translation>Ouvrir la copie locale obsolète...</translation>
+    </message>
+    <message>
+        <source>Delete local copy</source>
+        <translation>Supprimer la copie locale</translation>
+    </message>
+    <message>
+        <source>Update and open...</source>
+        <translation>Mettre à jour et ouvrir...</translation>
+    </message>
+    <message>
+        <source>Download and open...</source>
+        <translation>Télécharger et ouvrir...</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Update firmware...</source>
+        <translation>Mettre à jour le firmware...</translation>
+    </message>
+    <message>
+        <source>Open on the fly...</source>
+        <translation>Ouvrir directement...</translation>
+    </message>
+    <message>
+        <source>Show Error</source>
+        <translation>Afficher l’erreur</translation>
+    </message>
+    <message>
+        <source>The service sent no data.</source>
+        <translation>Le service n’a envoyé aucune donnée.</translation>
+    </message>
+    <message>
+        <source>The data do not match their checksum; nothing was kept or opened.</source>
+        <translation>Les données ne correspondent pas à leur somme de contrôle ; rien n’a été conservé ni ouvert.</translation>
+    </message>
+    <message>
+        <source>The folder of local copies could not be changed: %1</source>
+        <translation>Le dossier des copies locales n’a pas pu être modifié : %1</translation>
+    </message>
+    <message>
+        <source>The entry could not be requested.</source>
+        <translation>L’entrée n’a pas pu être demandée.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Le téléchargement a échoué.</translation>
+    </message>
+    <message>
+        <source>The local copy could not be deleted.</source>
+        <translation>La copie locale n’a pas pu être supprimée.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetOnlineContentMinimized</name>
     <message>
         <source>Starting update...</source>
@@ -810,6 +889,39 @@ Veuillez réessayer plus tard.</translation>
         <source>Login</source>
         <comment>field label</comment>
         <translation>Identifiant</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineContentWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Avertissement de connexion :</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Vous n’êtes pas connecté au dorvane Network.</translation>
+    </message>
+    <message>
+        <source>Create your dorvane Network account today and get instant access to available online content like manuals, firmware updates and much more.
+If you already have a dorvane Network account login now. </source>
+        <translation>Créez dès aujourd’hui votre compte dorvane Network et accédez immédiatement aux contenus en ligne : manuels, mises à jour du firmware et bien plus.
+Si vous avez déjà un compte dorvane Network, connectez-vous maintenant. </translation>
+    </message>
+    <message>
+        <source>This content is available for your device:</source>
+        <translation>Ces contenus sont disponibles pour votre appareil :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Prices include VAT</source>
+        <translation>Prix TTC</translation>
     </message>
 </context>
 </TS>

@@ -294,6 +294,85 @@
     </message>
 </context>
 <context>
+    <name>DVNetOnlineContent</name>
+    <message>
+        <source>The list of online content could not be loaded (%1).</source>
+        <translation>无法加载在线内容列表（%1）。</translation>
+    </message>
+    <message>
+        <source>The device could not be registered to your account.</source>
+        <translation>无法将设备注册到您的账户。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Open local copy...</source>
+        <translation>打开本地副本...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>Open outdated local copy...</source>
+        <translation>打开过时的本地副本...</translation>
+    </message>
+    <message>
+        <source>Delete local copy</source>
+        <translation>删除本地副本</translation>
+    </message>
+    <message>
+        <source>Update and open...</source>
+        <translation>更新并打开...</translation>
+    </message>
+    <message>
+        <source>Download and open...</source>
+        <translation>下载并打开...</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>申请</translation>
+    </message>
+    <message>
+        <source>Update firmware...</source>
+        <translation>更新固件...</translation>
+    </message>
+    <message>
+        <source>Open on the fly...</source>
+        <translation>直接打开...</translation>
+    </message>
+    <message>
+        <source>Show Error</source>
+        <translation>显示错误</translation>
+    </message>
+    <message>
+        <source>The service sent no data.</source>
+        <translation>服务未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The data do not match their checksum; nothing was kept or opened.</source>
+        <translation>数据与其校验和不符；未保存或打开任何内容。</translation>
+    </message>
+    <message>
+        <source>The folder of local copies could not be changed: %1</source>
+        <translation>无法更改本地副本文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The entry could not be requested.</source>
+        <translation>无法申请该条目。</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>The local copy could not be deleted.</source>
+        <translation>无法删除本地副本。</translation>
+    </message>
+</context>
+<context>
     <name>DVNetOnlineContentMinimized</name>
     <message>
         <source>Starting update...</source>
@@ -810,6 +889,39 @@ Please try again later.</source>
         <source>Login</source>
         <comment>field label</comment>
         <translation>登录名</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineContentWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>连接警告：</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>您尚未登录 dorvane Network。</translation>
+    </message>
+    <message>
+        <source>Create your dorvane Network account today and get instant access to available online content like manuals, firmware updates and much more.
+If you already have a dorvane Network account login now. </source>
+        <translation>立即创建您的 dorvane Network 账户，即可访问手册、固件更新等在线内容。
+如果您已有 dorvane Network 账户，请立即登录。</translation>
+    </message>
+    <message>
+        <source>This content is available for your device:</source>
+        <translation>以下内容适用于您的设备：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Prices include VAT</source>
+        <translation>价格含增值税</translation>
     </message>
 </context>
 </TS>
