@@ -7,7 +7,8 @@
 #include <algorithm>
 
 DVNetContentAccess::DVNetContentAccess(QObject *owner, dvn::DeviceType deviceType)
-    : deviceType(deviceType)
+    : connectionName(QString::fromLatin1(DVNetClient::defaultConnection))
+    , deviceType(deviceType)
     , m_owner(owner)
 {
 }
@@ -26,19 +27,28 @@ DVNetContentAccess::Outcome DVNetContentAccess::request(const DVNetData &entry)
     return ServiceFailed;
 }
 
-DVNetContentAccess::Outcome DVNetContentAccess::fetch(const DVNetData &entry, QByteArray *bytes)
+DVNetContentAccess::Outcome DVNetContentAccess::receive(const DVNetData &entry, QByteArray *bytes)
 {
     const DVNetClient client = DVNetClient::client(connectionName, false);
     const QPointer<QObject> owner(m_owner);
     const DVNetData wanted = entry;
-    QByteArray received;
-    const bool answered = client.driver()->getData(wanted, deviceType, deviceUID, received);
+    const bool answered = client.driver()->getData(wanted, deviceType, deviceUID, *bytes);
     if (!owner)
         return Gone;
     if (!answered) {
         m_error = client.lastError();
         return ServiceFailed;
     }
+    return Done;
+}
+
+DVNetContentAccess::Outcome DVNetContentAccess::fetch(const DVNetData &entry, QByteArray *bytes)
+{
+    const DVNetData wanted = entry;
+    QByteArray received;
+    const Outcome outcome = receive(wanted, &received);
+    if (outcome != Done)
+        return outcome;
     if (received.isEmpty())
         return EmptyData;
     const quint16 crc = qChecksum(received.constData(), uint(received.size()), Qt::ChecksumIso3309);
@@ -60,17 +70,11 @@ DVNetContentAccess::Outcome DVNetContentAccess::download(DVNetData &entry)
 {
     if (!cacheUsable() || !(entry.cacheState() & DVNetData::CanCache))
         return NotOffered;
-    const DVNetClient client = DVNetClient::client(connectionName, false);
-    const QPointer<QObject> owner(m_owner);
     DVNetData wanted = entry;
     QByteArray received;
-    const bool answered = client.driver()->getData(wanted, deviceType, deviceUID, received);
-    if (!owner)
-        return Gone;
-    if (!answered) {
-        m_error = client.lastError();
-        return ServiceFailed;
-    }
+    const Outcome outcome = receive(wanted, &received);
+    if (outcome != Done)
+        return outcome;
     // Bytes that do not match the entry's checksum never reach the cache.
     if (!wanted.setData(received))
         return ChecksumMismatch;

@@ -30,7 +30,8 @@ public:
         Gone               // the owner was destroyed while the call waited
     };
 
-    explicit DVNetContentAccess(QObject *owner, dvn::DeviceType deviceType);
+    // On the default connection.
+    DVNetContentAccess(QObject *owner, dvn::DeviceType deviceType);
 
     QString connectionName;
     dvn::DeviceType deviceType;
@@ -66,6 +67,9 @@ public:
     DVNetError error() const { return m_error; }
 
 private:
+    // Downloads an entry's bytes; Gone, ServiceFailed or Done.
+    Outcome receive(const DVNetData &entry, QByteArray *bytes);
+
     QObject *m_owner;
     DVNetError m_error;
 };

@@ -41,7 +41,6 @@ public:
     explicit DVNetOnlineContentPrivate(QObject *owner)
         : access(owner, dvn::PellarDevice)
     {
-        access.connectionName = QString::fromLatin1(DVNetClient::defaultConnection);
     }
 
     Ui::OnlineContentWidget ui;
@@ -133,13 +132,20 @@ void DVNetOnlineContent::setConnectionName(QString connectionName)
         refreshContent(true);
 }
 
+bool DVNetOnlineContent::checkAndRefresh()
+{
+    QPointer<DVNetOnlineContent> self(this);
+    checkDeviceRegistration();
+    if (!self)
+        return false;
+    refreshContent(true);
+    return self;
+}
+
 void DVNetOnlineContent::setDeviceUID(QString uid)
 {
     d->access.deviceUID = uid;
-    QPointer<DVNetOnlineContent> self(this);
-    checkDeviceRegistration();
-    if (self)
-        refreshContent(true);
+    checkAndRefresh();
 }
 
 void DVNetOnlineContent::setDeviceSerial(QString serial)
@@ -155,10 +161,7 @@ void DVNetOnlineContent::setDeviceType(dvn::DeviceType type)
     const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!location.isEmpty())
         d->access.cacheDirectory = location + QStringLiteral("/OfflineContent/");
-    QPointer<DVNetOnlineContent> self(this);
-    checkDeviceRegistration();
-    if (self)
-        refreshContent(true);
+    checkAndRefresh();
 }
 
 void DVNetOnlineContent::setDataTypes(dvn::DataType types)
@@ -305,15 +308,8 @@ void DVNetOnlineContent::on_btnRefreshContent_clicked()
 {
     QPointer<DVNetOnlineContent> self(this);
     lockContentSection(true);
-    if (!self)
-        return;
-    checkDeviceRegistration();
-    if (!self)
-        return;
-    refreshContent(true);
-    if (!self)
-        return;
-    lockContentSection(false);
+    if (self && checkAndRefresh())
+        lockContentSection(false);
 }
 
 void DVNetOnlineContent::on_dvnetDeviceRegistration_takeOwnership()
@@ -335,13 +331,8 @@ void DVNetOnlineContent::on_dvnetDeviceRegistration_takeOwnership()
         if (!self)
             return;
     }
-    checkDeviceRegistration();
-    if (!self)
-        return;
-    refreshContent(true);
-    if (!self)
-        return;
-    lockContentSection(false);
+    if (checkAndRefresh())
+        lockContentSection(false);
 }
 
 DVNetData DVNetOnlineContent::entryAt(const QModelIndex &index) const

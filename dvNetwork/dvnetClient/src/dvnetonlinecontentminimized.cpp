@@ -37,7 +37,6 @@ public:
     explicit DVNetOnlineContentMinimizedPrivate(QObject *owner)
         : access(owner, dvn::TarvoDevice)
     {
-        access.connectionName = QString::fromLatin1(DVNetClient::defaultConnection);
     }
 
     Ui::DVNetOnlineContentMinimizedWidget ui;

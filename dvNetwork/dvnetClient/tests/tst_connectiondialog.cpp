@@ -32,15 +32,6 @@ public:
     DVNetDriver *createObject() const override { return new DVNetMWDriver; }
 };
 
-template <typename T>
-T *child(const QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
 QStringList tableRows(const QWidget *dialog)
 {
     const auto *table = child<QTableWidget>(dialog, "tblOptions");
@@ -48,21 +39,6 @@ QStringList tableRows(const QWidget *dialog)
     for (int row = 0; row < table->rowCount(); ++row)
         rows << table->item(row, 0)->text() + QLatin1Char('|') + table->item(row, 1)->text();
     return rows;
-}
-
-// Runs check() once the stand-in holds back a reply, from inside the call
-// that waits for it.
-void whenHeld(DVNetStandIn &service, std::function<void()> check)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [&service, poll, check] {
-        if (service.heldCount() == 0)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        check();
-    });
-    poll->start(10);
 }
 
 } // namespace

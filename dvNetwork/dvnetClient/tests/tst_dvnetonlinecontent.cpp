@@ -108,19 +108,6 @@ QJsonObject withError(QJsonObject entry, const QString &error)
     return entry;
 }
 
-void whenHeld(DVNetStandIn &service, std::function<void()> check)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [&service, poll, check] {
-        if (service.heldCount() == 0)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        check();
-    });
-    poll->start(10);
-}
-
 QStringList filesBelow(const QString &path)
 {
     QStringList files;
@@ -145,10 +132,7 @@ class TestDVNetOnlineContent : public QObject
     template <typename T>
     T *widget(const char *name) const
     {
-        T *w = browser->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return child<T>(browser.get(), name);
     }
     QTableView *table() const { return widget<QTableView>("tblOnlineContent"); }
     QString cache() const { return browser->cacheDirectory(); }

@@ -52,28 +52,6 @@ protected:
     void showCritical(QString title, QString text) override { boxes << "critical|" + title + '|' + text; }
 };
 
-template <typename T>
-T *child(const QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
-
-void whenHeld(DVNetStandIn &service, std::function<void()> check)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [&service, poll, check] {
-        if (service.heldCount() == 0)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        check();
-    });
-    poll->start(10);
-}
-
 QStringList storedUsers()
 {
     QSettings settings;
@@ -245,6 +223,29 @@ private slots:
         QCOMPARE(accepted.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, 5000);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void namesAndPasswordsOfAnyCharacters()
+    {
+        const QString name = QStringLiteral("<b>Zoë</b> & \"Ñ\" =%2B;DROP@example.org");
+        const QString password = QStringLiteral("pä ss+&=%41\\\"'<>");
+        service.addAccount(name, password);
+        {
+            Dialog dialog;
+            dialog.show();
+            fillLogin(dialog, name, password);
+            child<QPushButton>(&dialog, "btnLogin")->click();
+            QVERIFY(client.isAuthenticated());
+            QCOMPARE(lastRequest(service).value(QLatin1String("login")).toString(), name);
+        }
+        QCOMPARE(storedUsers(), QStringList{name});
+        Dialog again;
+        again.show();
+        QCOMPARE(child<QComboBox>(&again, "cmbUsername")->currentText(), name);
+        auto *current = child<QLabel>(&again, "lblCurrentUserName");
+        QCOMPARE(current->text(), name);
+        QCOMPARE(current->textFormat(), Qt::PlainText);
+        client.signOff();
     }
 
     void clientsUserNameIsPreselected()

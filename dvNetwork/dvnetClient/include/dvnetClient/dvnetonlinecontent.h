@@ -142,6 +142,9 @@ private:
     // Counts the calls in progress and keeps the controls locked while one
     // is.
     void setBusy(bool busy);
+    // The registration check and a refresh with column fitting; false when
+    // the widget went away meanwhile.
+    bool checkAndRefresh();
     DVNetData entryAt(const QModelIndex &index) const;
     QString actionText(Action action, const DVNetData &entry) const;
     // Runs an action with the controls locked and reports its failure.
