@@ -2,10 +2,11 @@
 
 #include <TQCom/pelupdate.h>
 
+#include "textfile.h"
+
 #include <TQCore/tqcore.h>
 
 #include <QDataStream>
-#include <QFile>
 #include <QIODevice>
 #include <QSharedData>
 
@@ -391,15 +392,9 @@ ProgData ProgData::fromIntelHexData(const QStringList &lines)
 
 ProgData ProgData::fromIntelHexFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return ProgData();
-    if (file.size() > max_hexFileSize)
-        return ProgData();
-    // Read with a bound: a device file may report size 0 and never end.
-    const QByteArray text = file.read(max_hexFileSize + 1);
-    if (text.size() > max_hexFileSize)
-        return ProgData();
+    // A file that cannot be read or is too large reads as empty, which
+    // lacks the end record.
+    const QByteArray text = TextFile::read(path, max_hexFileSize);
     int position = 0;
     return parseIntelHex([&text, &position](QByteArray *line) {
         if (position >= text.size())
