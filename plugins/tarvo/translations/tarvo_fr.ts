@@ -440,7 +440,7 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Appliquer</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Softstart</source>
@@ -683,7 +683,7 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Appliquer</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can enable and setup the internal speed governor. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
