@@ -336,7 +336,12 @@ private slots:
         QCOMPARE(r->button("ab_setup_signalDivider")->property("value_max").toInt(), 20);
         // A maximum below the forced minimum of the slow ramp.
         r->report(3020, {0, 30, 0, 20});
-        QVERIFY(waitUntil([&] { return r->button("ab_setup_slowRampUp")->isEnabled(); }));
+        QVERIFY(waitUntil([&] {
+            int value = 0;
+            return r->app->getValue(3020, value) && value == 20;
+        }));
+        QVERIFY(r->button("ab_setup_slowRampUp")->isEnabled());
+        QCOMPARE(shown(r->button("ab_setup_slowRampUp")), QStringLiteral("50"));
         QCOMPARE(r->button("ab_setup_slowRampUp")->property("value_min").toInt(), 50);
 
         // An id the page does not show.
@@ -448,7 +453,13 @@ private slots:
         QPushButton *sensor = r->push("pb_setup_activateSensorTest");
         sensor->click();
         r->report(3000, {0, 2, 0, 0});
-        QTRY_VERIFY_WITH_TIMEOUT(!r->push("pb_setup_adjustLowThrottle")->isEnabled(), 10000);
+        // The device has the value, and has shown it, in one step.
+        QVERIFY(waitUntil([&] {
+            int value = -1;
+            return r->app->getValue(3000, value) && value == 0;
+        }));
+        // Disabled itself, not only by its locked frame.
+        QVERIFY(r->push("pb_setup_adjustLowThrottle")->testAttribute(Qt::WA_ForceDisabled));
         QVERIFY(sensor->isEnabled());
         const int exits = r->bench.device.menuExitCount();
         sensor->click();

@@ -122,6 +122,49 @@ protected:
 
     // Once, after the form is built.
     void bindForm(const Form &form);
+
+    // The parts that every governor form names alike; a page adds the value
+    // frames of its tests, its labels of unused rows and further frames.
+    template <typename Ui>
+    static Form commonForm(const Ui &ui)
+    {
+        Form form;
+        form.steps = ui.stackedWidget;
+        form.govType = ui.btnGrp_govType;
+        form.signalDivider = ui.ab_setup_signalDivider;
+        form.mainGearRatio = ui.ab_setup_mainGearRatio;
+        form.slowRampUp = ui.ab_setup_slowRampUp;
+        form.fastRampUp = ui.ab_setup_fastRampUp;
+        form.bailoutTimeout = ui.ab_setup_bailoutTimeout;
+        form.gain = ui.ab_parameter_gain_bank1;
+        form.throttleResponse = ui.ab_parameter_throttleResponse_bank1;
+        form.pitchFeedForward[0] = ui.ab_parameter_pitchFF_bank1;
+        form.pitchFeedForward[1] = ui.ab_parameter_pitchFF_bank2;
+        form.pitchFeedForward[2] = ui.ab_parameter_pitchFF_bank3;
+        form.cyclicFeedForward[0] = ui.ab_parameter_cyclicFF_bank1;
+        form.cyclicFeedForward[1] = ui.ab_parameter_cyclicFF_bank2;
+        form.cyclicFeedForward[2] = ui.ab_parameter_cyclicFF_bank3;
+        form.lowThrottle = ui.lbl_setup_lowThrottle_value;
+        form.fullThrottle = ui.lbl_setup_fullThrottle_value;
+        form.softstart = ui.cb_parameter_softstart;
+        form.bankFrames[0] = ui.frm_parameters_bank_2;
+        form.bankFrames[1] = ui.frm_parameters_bank_3;
+        form.mainGear = ui.sb_maingear_count;
+        form.pinion = ui.sb_pinion_count;
+        form.ratioResult = ui.lbl_maingear_result;
+        form.setRatio = ui.pb_maingear_result;
+        form.unused = {ui.ab_parameter_throttleResponse_bank2, ui.ab_parameter_gain_bank2,
+                       ui.ab_parameter_throttleResponse_bank3, ui.ab_parameter_gain_bank3};
+        form.tests[0] = {ui.pb_setup_activateSensorTest, ui.frm_setupSensorTest, nullptr,
+                         ui.lbl_setup_sensorTest_value};
+        form.tests[1] = {ui.pb_setup_adjustLowThrottle, ui.frm_setup_motorOff, nullptr,
+                         ui.lbl_setup_lowThrottle_value};
+        form.tests[2] = {ui.pb_setup_adjustHighThrottle, ui.frm_setup_fullThrottle,
+                         ui.frm_setup_fullThrottle_value, ui.lbl_setup_fullThrottle_value};
+        form.tests[3] = {ui.pb_setup_activateTransmitterTest, ui.frm_setup_transmitterTest,
+                         nullptr, ui.lbl_setup_transmitterTest_value};
+        return form;
+    }
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
