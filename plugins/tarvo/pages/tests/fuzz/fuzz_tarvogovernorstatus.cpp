@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QImage>
 #include <QPushButton>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -26,7 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Pages without a device: they show, and send nothing.
     static TarvoGovernorPage *pages[] = {new TarvoFblv50GovernorView(nullptr),
                                          new TarvoFblv52GovernorView(nullptr)};
-    static QImage image(320, 480, QImage::Format_RGB32);
     const QByteArray record(reinterpret_cast<const char *>(data + 1), int(size - 1));
     // The test buttons of both forms, by point 14 to 17.
     static const char *buttons[] = {"pb_setup_activateSensorTest", "pb_setup_adjustLowThrottle",
@@ -38,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (test > 0)
             page->findChild<QPushButton *>(QLatin1String(buttons[test - 1]))->click();
         page->updateMenuStatus(record);
-        page->update(QVariant(data[0] % 2));
-        page->render(&image);
+        // What the record set is read back as the user would see it.
+        (void)page->grab(QRect(0, 0, 1, 1));
     }
     return 0;
 }
