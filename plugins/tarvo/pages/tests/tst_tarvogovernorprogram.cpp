@@ -1,18 +1,13 @@
 #include "pagetestsupport.h"
+#include "tarvoprogramtest.h"
 
-#include "devicewindow.h"
 #include "dialogs.h"
-#include "orchestrator.h"
-#include "portlistentry.h"
-#include "velkorm.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvoprotocol.h>
-
-#include <TQCom/tqcomport.h>
 
 #include <velkortest.h>
 
@@ -49,28 +44,15 @@ class TestTarvoGovernorProgram : public QObject
     std::unique_ptr<VelkorM> controller;
     DeviceWindow *window = nullptr;
 
-    int portIndex() const
-    {
-        const QList<PortListEntry> list = Orchestrator::instance()->portList();
-        for (int i = 0; i < list.size(); ++i)
-            if (list.at(i).name() == device->portName())
-                return i;
-        return -1;
-    }
-
     // Starts the program, connects the controller and waits until the
     // overview has loaded the parameter image and the controller's status
     // lets the user into its menus.
     bool connectDevice()
     {
-        TQCOMPort::setExtraPorts({device->portName()});
-        controller = std::make_unique<VelkorM>();
-        if (!QTest::qWaitFor([this] { return portIndex() >= 0; }, 10000))
+        controller = TarvoProgramTest::start(device->portName());
+        if (!controller)
             return false;
-        controller->connectDevice(portIndex());
-        if (!QTest::qWaitFor([this] { return controller->deviceWindow() != nullptr; }, 30000))
-            return false;
-        window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
         auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
         if (!app)
             return false;
