@@ -228,7 +228,7 @@ private slots:
         device = new FlashingDevice(bench->plugin.get(), bench->port.get());
         QVERIFY(device->connect());
         device->setProperty("serial", deviceSerial);
-        device->setProperty("hardwareVersion", QStringLiteral("5.2"));
+        device->setHardware(VelkorHardware(5, 2));
         device->setProperty("firmwareVersion", QStringLiteral("5.8.0"));
         page.reset(newPage());
         service.clearLog();

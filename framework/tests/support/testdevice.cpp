@@ -84,6 +84,16 @@ VirtualEEP *TestDevice::parameterImage() const
     return m_image;
 }
 
+void TestDevice::setHardware(const VelkorHardware &hardware)
+{
+    m_hardware = hardware;
+}
+
+VelkorHardware TestDevice::hardware() const
+{
+    return m_hardware;
+}
+
 RestorePoint *TestDevice::createRestorePointForConfiguration()
 {
     auto *point = new RestorePoint(RestorePoint::Tarvo_FBL, property("serial").toString(),

@@ -63,6 +63,9 @@ public:
     // Defines a parameter in the image (and gives it a confirmed value).
     void define(quint16 id, int min, int max, int def, int value = 0);
     VirtualEEP *parameterImage() const override;
+    // The hardware the device reports; invalid until set.
+    void setHardware(const VelkorHardware &hardware);
+    VelkorHardware hardware() const override;
 
     RestorePoint *createRestorePointForConfiguration() override;
     void resetDevice() override;
@@ -94,6 +97,7 @@ private:
     TQSerialCueEntry *takeRequest(const TQSerialCueEntry *entry);
 
     VirtualEEP *m_image;
+    VelkorHardware m_hardware;
     QSet<const TQSerialCueEntry *> m_requests;
 };
 

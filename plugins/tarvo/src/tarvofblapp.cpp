@@ -11,6 +11,7 @@
 
 #include <TQCore/tqcore.h>
 
+
 using namespace TarvoProtocol;
 
 namespace {
@@ -75,6 +76,16 @@ bool TarvoFblApp::isMenuAccessible(int)
 VirtualEEP *TarvoFblApp::parameterImage() const
 {
     return const_cast<VirtualEEP *>(&eep);
+}
+
+VelkorHardware TarvoFblApp::hardware() const
+{
+    return m_hardware;
+}
+
+void TarvoFblApp::setHardware(const VelkorHardware &hardware)
+{
+    m_hardware = hardware;
 }
 
 bool TarvoFblApp::validate(const TQSerialCueEntry *entry, const QByteArray &data)
@@ -300,6 +311,7 @@ bool TarvoFblApp::applyIdentification(const QByteArray &answer)
     if (bytes.uint16At(24) != m_linkWord)
         return false;
     const quint16 hardware = bytes.uint16At(10);
+    m_hardware = TarvoLine::hardwareOfWord(hardware);
     setProperty("hardwareVersion", (hardware & HardwareHdBit) ? QStringLiteral("TARVO HD")
                                                                : QStringLiteral("TARVO"));
     emit propertyChanged(QStringLiteral("hardwareVersion"));
@@ -392,7 +404,7 @@ void TarvoFblApp::handleResetAnswer(const QByteArray &answer)
 
 void TarvoFblApp::startUpload(quint8 hardwareByte)
 {
-    if (!upload.start(firmwareImage, hardwareByte)) {
+    if (!upload.start(firmwareImage, TarvoLine::hardwareOfByte(hardwareByte))) {
         failUpdate();
         return;
     }

@@ -184,8 +184,7 @@ void TarvoFblv50App::updateFirmware(QByteArray data)
     // A file the bootloader would refuse must not cost the user a running
     // application: it is checked before the device is reset.
     PelUpdate image;
-    if (!image.fromData(data) || !image.hasWholeChunks()
-        || image.targetHW() != QStringLiteral("%1.x").arg(HardwareCode)) {
+    if (!image.fromData(data) || !image.hasWholeChunks() || !acceptsFirmware(image)) {
         emit updateProgress(999);
         return;
     }
@@ -412,6 +411,7 @@ void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
     if (!bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
         || (bytes.byteAt(2) >> 4) != HardwareCode)
         return;
+    setHardware(TarvoLine::hardwareOfByte(bytes.byteAt(2)));
     setProperty("hardwareVersion", (bytes.byteAt(2) & HardwareHdBit)
                                        ? QStringLiteral("TARVO HD")
                                        : QStringLiteral("TARVO"));
@@ -578,6 +578,9 @@ void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const Q
                               const QString &featureString)
 {
     setFeatureWord(features);
+    // The demo shows the plain controller, so the update page offers its
+    // firmware as for one.
+    setHardware(VelkorHardware(HardwareCode, 0));
     setProperty("hardwareVersion", QStringLiteral("TARVO"));
     emit propertyChanged(QStringLiteral("hardwareVersion"));
     setProperty("firmwareVersion", firmware);

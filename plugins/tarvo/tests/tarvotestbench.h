@@ -9,7 +9,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -39,9 +42,9 @@ struct TarvoTestBench
     // reported, or null.
     VelkorDevice *discover(int timeoutMs = 15000);
 
-    // A firmware update image (the decoded file) for hardware hwMajor with
-    // the given number of chunks.
-    static QByteArray updateFile(quint8 hwMajor, int chunkCount);
+    // A firmware update image (the decoded file) for hardware hwMajor (and
+    // hwMinor, FF for any) with the given number of chunks.
+    static QByteArray updateFile(quint8 hwMajor, int chunkCount, quint8 hwMinor = 0xFF);
 
     TarvoSimulator device;
     std::unique_ptr<TQCOMPort> port;
@@ -55,3 +58,29 @@ bool waitUntil(Predicate predicate, int timeoutMs = 15000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
 }
+
+// Reads and closes every modal message box that comes up while it lives, as
+// a user would, pressing answer (or the box's default button when it has no
+// such button), and keeps what the boxes said. Pages that show their boxes
+// themselves can so be driven through the program's own objects.
+class MessageBoxCatcher : public QObject
+{
+public:
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    explicit MessageBoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
+
+    QList<Message> messages;
+
+private:
+    void look();
+
+    QMessageBox::StandardButton m_answer;
+    QTimer m_poll;
+    QList<QPointer<QMessageBox>> m_seen;
+};

@@ -40,6 +40,9 @@ public:
     void resetDevice() override;
     bool isMenuAccessible(int index) override;
     VirtualEEP *parameterImage() const override;
+    // From the hardware word of the identification (or, found in its
+    // bootloader, the bootloader's hardware byte); invalid until then.
+    VelkorHardware hardware() const override;
 
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
@@ -87,6 +90,7 @@ protected:
     // Ends an update that cannot go on: progress 999, flag cleared.
     void failUpdate();
     void setFeatureWord(quint16 word);
+    void setHardware(const VelkorHardware &hardware);
     // Applies the identification's properties; false when the link word is
     // not this device's.
     bool applyIdentification(const QByteArray &answer);
@@ -98,6 +102,7 @@ protected:
 private:
     Q_DISABLE_COPY(TarvoFblApp)
     quint16 m_features = 0;
+    VelkorHardware m_hardware;
     quint16 m_linkWord;
     bool m_legacyPages;
 };

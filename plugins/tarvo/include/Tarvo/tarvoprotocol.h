@@ -70,9 +70,10 @@ constexpr int ValueSize = 3;
 constexpr int KeepAliveSize = 3;
 
 // The hardware code of the family in bits 4-15 of the hardware word (and in
-// the high nibble of the bootloader's hardware byte); bit 0 marks the HD
-// variant.
+// the high nibble of the bootloader's hardware byte); the board's revision
+// in bits 0-3 (the low nibble), of which bit 0 marks the HD variant.
 constexpr quint16 HardwareCode = 2;
+constexpr quint16 HardwareRevisionMask = 0x000F;
 constexpr quint16 HardwareHdBit = 0x0001;
 
 // Feature word bits.
