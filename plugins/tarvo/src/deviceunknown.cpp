@@ -220,8 +220,10 @@ void DeviceUnknown::handleChunkAcknowledge(const QByteArray &answer)
 {
     if (!updating || m_upload.isEmpty())
         return;
-    if (answer.size() != 1 || quint8(answer.at(0)) != ChunkAcknowledge) {
-        // The bootloader did not take the chunk: the upload cannot go on.
+    // Only the acknowledgement says the chunk is in the flash, for the last
+    // chunk as for every other: anything else ends the update, and the page
+    // learns it before the device lets its port go.
+    if (!isChunkAcknowledge(answer)) {
         failUpdate();
         disconnect();
         return;

@@ -427,9 +427,10 @@ void TarvoFblApp::handleChunkAcknowledge(const QByteArray &answer)
 {
     if (!updating || upload.isEmpty())
         return;
-    // The bootloader answers the last chunk once it has checked the image,
-    // in a longer answer; every other chunk with one byte.
-    if (answer.size() != 1 && !upload.isLast()) {
+    // Only the acknowledgement says the chunk is in the flash, for the last
+    // chunk as for every other: anything else ends the update, and the page
+    // learns it before the device lets its port go.
+    if (!isChunkAcknowledge(answer)) {
         failUpdate();
         disconnect();
         return;

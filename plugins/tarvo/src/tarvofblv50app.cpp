@@ -401,8 +401,13 @@ void TarvoFblv50App::transmissionFailure(const TQSerialCueEntry *entry, QString 
 
 void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
 {
-    if (answer.size() != BootloaderIdentificationSize)
+    if (answer.size() != BootloaderIdentificationSize) {
+        // The update waits for this answer: without it nothing is flashed,
+        // and the page must learn that the update ended.
+        if (updating)
+            failUpdate();
         return;
+    }
     const TarvoBytes bytes(answer);
     if (updating) {
         startUpload(bytes.byteAt(2));

@@ -124,6 +124,13 @@ constexpr bool bootloaderPairValid(quint8 first, quint8 second)
 
 // The bootloader acknowledges a chunk it has written with this byte.
 constexpr quint8 ChunkAcknowledge = 0x11;
+// Whether a chunk's answer says that the bootloader wrote it: exactly the
+// one acknowledgement byte, for every chunk, the last one included. Any
+// other answer means the chunk may not be in the flash.
+inline bool isChunkAcknowledge(const QByteArray &answer)
+{
+    return answer.size() == 1 && quint8(answer.at(0)) == ChunkAcknowledge;
+}
 
 // The menu status record's system states.
 enum SystemState : quint8 {

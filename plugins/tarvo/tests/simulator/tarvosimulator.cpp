@@ -51,7 +51,9 @@ public:
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
+    QByteArray bootIdentification;
     QByteArray chunkAck = QByteArray(1, char(ChunkAcknowledge));
+    QMap<int, QByteArray> chunkAnswers;
     QList<QByteArray> chunks;
     int answerLimit = -1;
     int factoryResets = 0;
@@ -239,6 +241,8 @@ QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, boo
 {
     switch (request.command()) {
     case CommandBootloaderIdentify: {
+        if (!bootIdentification.isEmpty())
+            return bootIdentification;
         QByteArray payload;
         payload.append(char(checkByte));
         payload.append(char(breakPair ? checkByte : quint8(~checkByte)));
@@ -250,9 +254,11 @@ QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, boo
     }
     case CommandBootloaderInfo:
         return QByteArray(1, char(bootHardware));
-    case CommandChunk:
+    case CommandChunk: {
+        const int index = chunks.size();
         chunks << request.payload();
-        return chunkAck;
+        return chunkAnswers.value(index, chunkAck);
+    }
     default:
         break;
     }
@@ -483,9 +489,19 @@ void TarvoSimulator::setBootloaderCheckByte(quint8 byte, bool breakCheckPair)
     d->breakPair = breakCheckPair;
 }
 
+void TarvoSimulator::setBootloaderIdentification(const QByteArray &payload)
+{
+    TARVO_SIM_SET(bootIdentification, payload);
+}
+
 void TarvoSimulator::setChunkAcknowledge(const QByteArray &answer)
 {
     TARVO_SIM_SET(chunkAck, answer);
+}
+
+void TarvoSimulator::setChunkAnswer(int index, const QByteArray &answer)
+{
+    TARVO_SIM_SET(chunkAnswers[index], answer);
 }
 
 QList<QByteArray> TarvoSimulator::chunks() const
