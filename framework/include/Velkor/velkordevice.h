@@ -136,6 +136,10 @@ signals:
     // A write of parameter values failed (device classes emit it when a
     // write request fails), so pages waiting for confirmations stop.
     void writeFailed(QString message);
+    // The device refused to write the value of id and keeps its own; its
+    // value report that may follow is what the device holds, not a
+    // confirmation of the write.
+    void writeRefused(quint16 id);
 
 protected slots:
     void appendView(VelkorView *view);

@@ -37,13 +37,15 @@ QByteArray writePayload(quint16 id, qint32 value);
 
 // The firmware side of the test device, for SimulatedDevice::setHandler:
 // answers writes (except those of silentIds) and factory resets as a device
-// of the family does; stays silent on everything else.
+// of the family does; stays silent on everything else. A write of an id in
+// keptValues is refused: the answer carries the value the device keeps.
 //
 //     SimulatedDevice line;
 //     line.setHandler([](const SYSPacket &request) {
 //         return testDeviceAnswer(request, {});
 //     });
-QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds);
+QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds,
+                            const QMap<quint16, qint32> &keptValues = {});
 
 // A small device class of the framework on a real (or simulated) port, for
 // tests of the framework and of pages. Its parameter image is filled by

@@ -380,7 +380,9 @@ void TarvoFblApp::handleWriteAcknowledge(const SYSPacket &request, const QByteAr
         return;
     }
     // Refused: the image holds the value the device did not take, so read
-    // back what it keeps and show that.
+    // back what it keeps and show that. The value report that follows is
+    // what the device holds, not a confirmation of the write.
+    emit writeRefused(id);
     requestValue(id, true);
 }
 

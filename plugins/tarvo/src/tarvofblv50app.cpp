@@ -341,10 +341,12 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
         break;
     case KindBurstWrite: {
         const quint16 id = sentBytes.uint16At(1);
-        if (payload.size() == 1 && payload.at(0) == 0)
+        if (payload.size() == 1 && payload.at(0) == 0) {
             eep.commit(id);
-        else
+        } else {
+            emit writeRefused(id);
             requestValue(id, true);
+        }
         break;
     }
     case KindEnterMenu:
@@ -511,6 +513,8 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
                              &TarvoFblv50_TarvoOverview::showLoadingScreen);
             QObject::connect(backup, &VelkorBackupView::loadingValueChanged, m_overview,
                              &TarvoFblv50_TarvoOverview::updateLoadingScreen);
+            QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
+                             &TarvoFblv50_TarvoOverview::hideLoadingScreen);
         }
         break;
     case AnalyzerPage:

@@ -98,6 +98,8 @@ private slots:
     void restorePointCreatedListedAndWrittenBack();
     void otherProfilesNotOffered();
     void devicePageIsWired();
+    void refusedValuesEndTheWrite_data();
+    void refusedValuesEndTheWrite();
 };
 
 void TestTarvoBackupView::initTestCase()
@@ -309,6 +311,93 @@ void TestTarvoBackupView::devicePageIsWired()
     QVERIFY(waitUntil([&] { return !page->isWriting(); }, 15000));
     QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
     QVERIFY(deviceHolds(m_bench->device, values));
+    page->hide();
+}
+
+void TestTarvoBackupView::refusedValuesEndTheWrite_data()
+{
+    QTest::addColumn<bool>("restorePoint");
+    QTest::newRow("preset") << false;
+    QTest::newRow("restore point") << true;
+}
+
+void TestTarvoBackupView::refusedValuesEndTheWrite()
+{
+    // Through the device's own page, as wired by the device, with its real
+    // message boxes: the user confirms the question and reads the warning.
+    QFETCH(bool, restorePoint);
+    auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
+        m_app->views().value(TarvoFblv50App::BackupRow));
+    QVERIFY(page);
+    QTemporaryDir storage;
+    page->changeStoragePath(storage.path());
+    page->show();
+    const VirtualEEP *image = m_app->parameterImage();
+    QVERIFY(waitUntil([&] { return imageHolds(image, page->extraIds()); }));
+    QMap<quint16, qint32> values =
+        presetValues().value(Folder + QStringLiteral("ALIGN_TRex600N.tqpre"));
+    if (restorePoint) {
+        // A restore point of another setup than the device holds now.
+        RestorePoint point(RestorePoint::Tarvo_FBL, m_app->property("serial").toString(),
+                           m_app->property("firmwareVersion").toString());
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            point.addEntry(it.key(), it.value() == 0 ? 1 : 0);
+        QVERIFY(point.writeToFile(storage.path(), QStringLiteral("refused.rsp")));
+        values = *point.entries();
+        child<RestorePointWidgetV2>(page, "rpWdgt_1")->reload();
+    }
+    // The controller keeps its own values of a trim and a gain; the trim's
+    // read-back is the very value sent, which still is no confirmation.
+    const quint16 trim = 10800;
+    const quint16 gain = 1001;
+    QVERIFY(values.contains(trim) && values.contains(gain));
+    m_bench->device.setParameter(trim, {-200, 200, 0, values.value(trim)});
+    const int gainBefore = values.value(gain) == 7 ? 8 : 7;
+    m_bench->device.setParameter(gain, {0, 2000, 0, gainBefore});
+    m_bench->device.setRefusedIds({trim, gain});
+
+    MessageBoxCatcher boxes(QMessageBox::Yes);
+    QSignalSpy progress(page, &VelkorBackupView::loadingValueChanged);
+    TarvoFblv50_TarvoOverview *overview = m_app->overview();
+    if (restorePoint) {
+        QComboBox *points = restorePointList(*page);
+        points->setCurrentIndex(points->count() - 1);
+        child<QPushButton>(page, "pb_loadRestorePoint")->click();
+    } else {
+        selectPreset(*page, QStringLiteral("ALIGN T-Rex 600N DFC"));
+        child<QPushButton>(page, "pb_loadPreset")->click();
+    }
+    QVERIFY(page->isWriting());
+    QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::LoadingPage));
+    QVERIFY(waitUntil([&] { return !page->isWriting(); }, 20000));
+    m_bench->device.setRefusedIds({});
+
+    QVERIFY(!boxes.messages.isEmpty());
+    const MessageBoxCatcher::Message warning = boxes.messages.constLast();
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Writing settings failed"));
+    const QString names = eepParameterName(gain) + QStringLiteral(", ") + eepParameterName(trim);
+    QVERIFY2(warning.text.contains(QStringLiteral("confirmed %1 of %2 values")
+                                       .arg(values.size() - 2)
+                                       .arg(values.size())),
+             qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(QStringLiteral(":\n") + names + QLatin1Char('\n')),
+             qPrintable(warning.text));
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.constLast().at(0).toInt(), values.size() - 2);
+
+    // Nothing pretends the refused values were taken: the controller and
+    // the image hold what the controller kept.
+    QCOMPARE(m_bench->device.parameter(gain).value, gainBefore);
+    QVERIFY(waitUntil([&] {
+        int value = 0;
+        return image->value(gain, value) && value == gainBefore;
+    }));
+    // The page and the program stay usable.
+    QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
+    QVERIFY(child<QPushButton>(page, "pb_loadPreset")->isEnabled());
+    QVERIFY(child<RestorePointWidgetV2>(page, "rpWdgt_1")->isEnabled());
+    QCOMPARE(m_app->state(), VelkorDevice::Connected);
     page->hide();
 }
 
