@@ -134,7 +134,9 @@ signals:
     void updateProgress(int progress);
     void storagePathChanged(QString path);
     // A write of parameter values failed (device classes emit it when a
-    // write request fails), so pages waiting for confirmations stop.
+    // write request fails, or when the device is lost while writes are
+    // outstanding, before it lets its port go), so pages waiting for
+    // confirmations stop and say so.
     void writeFailed(QString message);
     // The device refused to write the value of id and keeps its own; its
     // value report that may follow is what the device holds, not a

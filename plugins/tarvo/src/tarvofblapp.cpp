@@ -11,6 +11,7 @@
 
 #include <TQCore/tqcore.h>
 
+#include <QPointer>
 
 using namespace TarvoProtocol;
 
@@ -54,6 +55,7 @@ void TarvoFblApp::setValue(quint16 id, qint32 value)
     payload += idBytes(id);
     payload += TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
     queueRequest(SYSPacket::Application, CommandWriteValue, payload, KindWrite);
+    noteWriteSent();
     eep.setValue(id, value);
 }
 
@@ -211,6 +213,8 @@ void TarvoFblApp::transmissionComplete(QByteArray data, const TQSerialCueEntry *
 {
     const auto *request = qobject_cast<const SerialCuePacket *>(entry);
     const SYSPacket answer = TarvoLine::answerTo(entry, data);
+    if (request)
+        noteAnswered(request->kind());
     if (!request || !answer.isValid()) {
         delete entry;
         return;
@@ -222,22 +226,62 @@ void TarvoFblApp::transmissionComplete(QByteArray data, const TQSerialCueEntry *
     if (state() != Connected)
         return;
     if (!handleAnswer(kind, sent, answer.payload()))
-        disconnect();
+        loseConnection(badAnswerReason());
 }
 
 void TarvoFblApp::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
 {
-    Q_UNUSED(errorString)
     const int kind = entry ? entry->kind() : -1;
     delete entry;
     // While the device restarts into its bootloader its application falls
     // silent: a request to it that was still queued may fail then.
-    if (updating && kind != KindReset && kind != KindChunk)
+    if (updating && kind != KindReset && kind != KindChunk) {
+        noteAnswered(kind);
         return;
+    }
     // The page following an update must learn that it ended.
     if (updating)
         failUpdate();
+    // The failed request itself may be a write: it counts as outstanding.
+    // The port's error text is the library's own, in English: the user is
+    // told in words of the program's language.
+    Q_UNUSED(errorString)
+    loseConnection(lostLineReason());
+}
+
+void TarvoFblApp::noteWriteSent()
+{
+    ++m_writesOutstanding;
+}
+
+void TarvoFblApp::noteAnswered(int kind)
+{
+    if ((kind == KindWrite || kind == KindBurstWrite) && m_writesOutstanding > 0)
+        --m_writesOutstanding;
+}
+
+void TarvoFblApp::loseConnection(const QString &reason)
+{
+    if (m_writesOutstanding > 0 && state() == Connected) {
+        m_writesOutstanding = 0;
+        // A page may show the failure in a modal box, whose event loop can
+        // see the device go.
+        QPointer<TarvoFblApp> self(this);
+        emit writeFailed(reason);
+        if (!self)
+            return;
+    }
     disconnect();
+}
+
+QString TarvoFblApp::lostLineReason()
+{
+    return tr("the connection to the controller was lost");
+}
+
+QString TarvoFblApp::badAnswerReason()
+{
+    return tr("the controller's answer did not fit the request");
 }
 
 void TarvoFblApp::queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,

@@ -129,6 +129,7 @@ void TarvoFblv50App::writeValue(quint16 id, qint32 value, bool burstmode)
     payload += TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
     queueRequest(SYSPacket::Application, CommandWriteValue, payload, KindBurstWrite, true, -1, -1,
                  true);
+    noteWriteSent();
     eep.setValue(id, value);
 }
 
@@ -314,6 +315,8 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
 {
     const auto *request = qobject_cast<const SerialCuePacket *>(entry);
     const SYSPacket answer = TarvoLine::answerTo(entry, data);
+    if (request)
+        noteAnswered(request->kind());
     if (!request || !answer.isValid()) {
         delete entry;
         return;
@@ -377,7 +380,7 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
         break;
     default:
         if (!handleAnswer(kind, sent, payload))
-            disconnect();
+            loseConnection(badAnswerReason());
         break;
     }
 }

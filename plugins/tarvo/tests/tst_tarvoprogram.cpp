@@ -11,16 +11,21 @@
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvooverview.h>
 
 #include <TQCom/tqcomport.h>
 
 #include <TQCore/cortexserial.h>
 
+#include <Velkor/virtualeep.h>
+
 #include <velkortest.h>
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -102,6 +107,55 @@ private slots:
         device->line().hangUp();
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 10000));
         QVERIFY(controller->connectWindow()->isVisible());
+    }
+
+    void pulledLineWhileWritingAPresetIsReported()
+    {
+        // The user loads a preset on the backup page; after 20 values the
+        // cable comes out. The page says how many values the controller
+        // confirmed before the program returns to the connect window.
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait();
+        QVERIFY(window);
+        QPointer<TarvoFblv50App> app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        auto *overview = window->findChild<TarvoFblv50_TarvoOverview *>();
+        QVERIFY(overview);
+        QVERIFY(QTest::qWaitFor([&] {
+            return overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
+                   && app->isMenuAccessible(TarvoFblv50App::BackupRow);
+        }, 15000));
+        overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"))->click();
+        auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(window->currentView());
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitFor([&] {
+            for (quint16 id : page->extraIds()) {
+                if (!app->parameterImage()->contains(id))
+                    return false;
+            }
+            return true;
+        }, 15000));
+        device->setHangUpAfterWrites(20);
+        QStringList events;
+        QObject listening;
+        QObject::connect(app, &VelkorDevice::writeFailed, &listening,
+                         [&events](const QString &) { events << QStringLiteral("write failed"); });
+        QObject::connect(app, &VelkorDevice::stateChanged, &listening,
+                         [&events](VelkorDevice::State state) {
+                             if (state == VelkorDevice::Disconnected)
+                                 events << QStringLiteral("disconnected");
+                         });
+        MessageBoxCatcher boxes;
+        page->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
+        QVERIFY(controller->connectWindow()->isVisible());
+        QCOMPARE(events, QStringList({"write failed", "disconnected"}));
+        QVERIFY(!boxes.messages.isEmpty());
+        const MessageBoxCatcher::Message warning = boxes.messages.constLast();
+        QCOMPARE(warning.title, QStringLiteral("Writing settings failed"));
+        QVERIFY2(warning.text.contains(QStringLiteral("confirmed 20 of ")), qPrintable(warning.text));
+        QVERIFY2(warning.text.contains(QStringLiteral("before the transfer failed")),
+                 qPrintable(warning.text));
     }
 
     void bootloaderDeviceOpensInRecovery()

@@ -89,6 +89,17 @@ protected:
     void sendNextFirmwareChunk();
     // Ends an update that cannot go on: progress 999, flag cleared.
     void failUpdate();
+    // Writes sent and not answered yet. A device lost while some are
+    // outstanding leaves the controller with a partly written set: it says
+    // so (writeFailed) before it lets its port go.
+    void noteWriteSent();
+    void noteAnswered(int kind);
+    // Ends the connection after a failed request or an answer that does not
+    // fit: outstanding writes are reported failed with reason, then the
+    // device disconnects.
+    void loseConnection(const QString &reason);
+    static QString lostLineReason();
+    static QString badAnswerReason();
     void setFeatureWord(quint16 word);
     void setHardware(const VelkorHardware &hardware);
     // Applies the identification's properties; false when the link word is
@@ -103,6 +114,7 @@ private:
     Q_DISABLE_COPY(TarvoFblApp)
     quint16 m_features = 0;
     VelkorHardware m_hardware;
+    int m_writesOutstanding = 0;
     quint16 m_linkWord;
     bool m_legacyPages;
 };

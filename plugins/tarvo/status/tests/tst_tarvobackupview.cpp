@@ -11,6 +11,7 @@
 #include <velkortest.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTemporaryDir>
 
 using namespace StatusTest;
@@ -100,6 +101,8 @@ private slots:
     void devicePageIsWired();
     void refusedValuesEndTheWrite_data();
     void refusedValuesEndTheWrite();
+    void pulledLineMidWriteIsReported_data();
+    void pulledLineMidWriteIsReported();
 };
 
 void TestTarvoBackupView::initTestCase()
@@ -399,6 +402,67 @@ void TestTarvoBackupView::refusedValuesEndTheWrite()
     QVERIFY(child<RestorePointWidgetV2>(page, "rpWdgt_1")->isEnabled());
     QCOMPARE(m_app->state(), VelkorDevice::Connected);
     page->hide();
+}
+
+void TestTarvoBackupView::pulledLineMidWriteIsReported_data()
+{
+    QTest::addColumn<bool>("restorePoint");
+    QTest::newRow("preset") << false;
+    QTest::newRow("restore point") << true;
+}
+
+void TestTarvoBackupView::pulledLineMidWriteIsReported()
+{
+    // A controller of its own: the line goes dead after 20 written values.
+    QFETCH(bool, restorePoint);
+    TarvoTestBench bench;
+    addPresetParameters(bench.device);
+    QPointer<TarvoFblv50App> app = loadedDevice(bench);
+    QVERIFY(app);
+    auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
+        app->views().value(TarvoFblv50App::BackupRow));
+    QVERIFY(page);
+    QTemporaryDir storage;
+    page->changeStoragePath(storage.path());
+    page->show();
+    QVERIFY(waitUntil([&] { return imageHolds(app->parameterImage(), page->extraIds()); }));
+    int count = 0;
+    if (restorePoint) {
+        child<QPushButton>(page, "pb_createRestorePoint")->click();
+        QComboBox *points = restorePointList(*page);
+        QVERIFY(waitUntil([&] { return points->count() == 1; }));
+        count = RestorePoint::loadAll(storage.path()).constFirst().entries()->size();
+    } else {
+        count = presetValues().value(Folder + QStringLiteral("ALIGN_TRex450L.tqpre")).size();
+        selectPreset(*page, QStringLiteral("ALIGN T-Rex 450L Dominator"));
+    }
+    bench.device.setHangUpAfterWrites(20);
+
+    // The page must hear of the failure while the device still holds its
+    // port, before the program returns to the connect window.
+    QStringList events;
+    QObject listening;
+    QObject::connect(app, &VelkorDevice::writeFailed, &listening,
+                     [&events](const QString &) { events << QStringLiteral("write failed"); });
+    QObject::connect(app, &VelkorDevice::stateChanged, &listening,
+                     [&events](VelkorDevice::State state) {
+                         if (state == VelkorDevice::Disconnected)
+                             events << QStringLiteral("disconnected");
+                     });
+    QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
+    MessageBoxCatcher boxes(QMessageBox::Yes);
+    child<QPushButton>(page, restorePoint ? "pb_loadRestorePoint" : "pb_loadPreset")->click();
+    QVERIFY(waitUntil([&] { return lost.count() == 1; }, 20000));
+    QCOMPARE(events, QStringList({"write failed", "disconnected"}));
+    QVERIFY(!boxes.messages.isEmpty());
+    const MessageBoxCatcher::Message warning = boxes.messages.constLast();
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Writing settings failed"));
+    QVERIFY2(warning.text.contains(
+                 QStringLiteral("confirmed 20 of %1 values before the transfer failed").arg(count)),
+             qPrintable(warning.text));
+    QVERIFY(waitUntil([&] { return app.isNull(); }));
+    QCOMPARE(bench.orchestrator->owner(bench.port.get()), nullptr);
 }
 
 VELKOR_TEST_MAIN(TestTarvoBackupView)

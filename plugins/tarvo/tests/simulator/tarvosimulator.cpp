@@ -56,6 +56,8 @@ public:
     QMap<int, QByteArray> chunkAnswers;
     QList<QByteArray> chunks;
     int answerLimit = -1;
+    int writesBeforeHangUp = -1;
+    bool hangUpNext = false;
     int factoryResets = 0;
     int bootloaderResets = 0;
     QMap<quint8, int> commandCounts;
@@ -112,6 +114,12 @@ QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
     if (mode == TarvoSimulator::Application && request.command() == CommandReset
         && request.payload() == VelkorProtocol::bootloaderGuard())
         mode = TarvoSimulator::Bootloader;
+    if (hangUpNext) {
+        hangUpNext = false;
+        // The line's own lock is free while it asks for an answer.
+        locker.unlock();
+        line.setHangUpOnRequest(true);
+    }
     return frame;
 }
 
@@ -149,6 +157,8 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         if (payload.size() != 5 || quint8(payload.at(0)) != quint8(WriteMarker)
             || !parameters.contains(id))
             return QByteArray(1, '\x02');
+        if (writesBeforeHangUp > 0 && --writesBeforeHangUp == 0)
+            hangUpNext = true;
         if (refused.contains(id))
             return QByteArray(1, '\x01');
         TarvoSimulator::Parameter &p = parameters[id];
@@ -513,6 +523,11 @@ QList<QByteArray> TarvoSimulator::chunks() const
 void TarvoSimulator::setAnswerLimit(int answers)
 {
     TARVO_SIM_SET(answerLimit, answers);
+}
+
+void TarvoSimulator::setHangUpAfterWrites(int writes)
+{
+    TARVO_SIM_SET(writesBeforeHangUp, writes);
 }
 
 int TarvoSimulator::factoryResets() const

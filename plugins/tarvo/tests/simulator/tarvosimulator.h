@@ -55,6 +55,9 @@ class TarvoSimulatorPrivate;
 // Silent mode answers nothing. setAnswerLimit(n) lets the device fall
 // silent after n more answers, a device that stops answering mid-load;
 // setSilentCommands() silences some commands while the rest are answered.
+// setHangUpAfterWrites(n) pulls the line after n more write answers: the
+// next request is echoed and the line goes dead, as when the cable comes
+// out while a preset is written.
 //
 // The handler runs in the line's thread; every setting is guarded, so a
 // test may change the device while a port talks to it.
@@ -138,6 +141,7 @@ public:
     QList<QByteArray> chunks() const;
 
     void setAnswerLimit(int answers);
+    void setHangUpAfterWrites(int writes);
     int factoryResets() const;
     int bootloaderResets() const;
     // Requests of a command to the application, counted since the start.
