@@ -201,11 +201,7 @@ class TestVelkorUpdateView : public QObject
 private slots:
     void initTestCase()
     {
-        isolateSessionBus();
-        if (!realStoreAvailable()) {
-            memoryStore = std::make_unique<VelkorMemoryCredentialStore>();
-            VelkorCredentialStore::setDefaultStore(memoryStore.get());
-        }
+        memoryStore = useTestCredentialStore();
         QVERIFY(startService(service));
     }
 
@@ -220,9 +216,7 @@ private slots:
         QSettings().remove(QStringLiteral("ACCOUNT"));
         if (memoryStore)
             memoryStore->setAvailable(true);
-        service.clearFaults();
-        service.clearReplies();
-        service.setDataList({});
+        resetService(service);
         bench = std::make_unique<TestBench>();
         QVERIFY(bench->isOpen());
         device = new FlashingDevice(bench->plugin.get(), bench->port.get());

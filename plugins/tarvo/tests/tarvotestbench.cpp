@@ -95,3 +95,16 @@ void MessageBoxCatcher::look()
     if (button)
         button->click();
 }
+
+DeviceEvents::DeviceEvents(VelkorDevice *device)
+{
+    QObject::connect(device, &VelkorDevice::updateProgress, this,
+                     [this](int progress) { events << QString::number(progress); });
+    QObject::connect(device, &VelkorDevice::writeFailed, this,
+                     [this](const QString &) { events << QStringLiteral("write failed"); });
+    QObject::connect(device, &VelkorDevice::stateChanged, this,
+                     [this](VelkorDevice::State state) {
+                         if (state == VelkorDevice::Disconnected)
+                             events << QStringLiteral("disconnected");
+                     });
+}

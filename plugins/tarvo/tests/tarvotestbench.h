@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <QStringList>
+
 class VelkorDevice;
 
 // A simulated Tarvo controller behind a real TQCOMPort, the port listed by
@@ -83,4 +85,15 @@ private:
     QMessageBox::StandardButton m_answer;
     QTimer m_poll;
     QList<QPointer<QMessageBox>> m_seen;
+};
+
+// Notes, in the order they come, what a device tells its pages of an end:
+// update progress (as the number), "write failed" and "disconnected", so a
+// test can tell that the page heard of a failure before the device went.
+class DeviceEvents : public QObject
+{
+public:
+    explicit DeviceEvents(VelkorDevice *device);
+
+    QStringList events;
 };

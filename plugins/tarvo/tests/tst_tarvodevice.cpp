@@ -361,22 +361,14 @@ private slots:
         bench.device.setChunkAnswer(chunk, answer);
         // The page must see the failure while the device still holds its
         // port: 999 comes before the disconnect.
-        QStringList events;
-        QObject listening;
-        QObject::connect(device, &VelkorDevice::updateProgress, &listening,
-                         [&events](int progress) { events << QString::number(progress); });
-        QObject::connect(device, &VelkorDevice::stateChanged, &listening,
-                         [&events](VelkorDevice::State state) {
-                             if (state == VelkorDevice::Disconnected)
-                                 events << QStringLiteral("disconnected");
-                         });
+        DeviceEvents events(device);
         device->updateFirmware(TarvoTestBench::updateFile(2, 3));
-        QVERIFY(waitUntil([&] { return events.contains(QStringLiteral("disconnected")); }));
+        QVERIFY(waitUntil([&] { return events.events.contains(QStringLiteral("disconnected")); }));
         QStringList wanted;
         for (int progress : expected)
             wanted << QString::number(progress);
         wanted << QStringLiteral("disconnected");
-        QCOMPARE(events, wanted);
+        QCOMPARE(events.events, wanted);
         // Nothing went out after the chunk that was not acknowledged.
         QCOMPARE(bench.device.chunks().size(), chunk + 1);
     }

@@ -68,6 +68,17 @@ QString panelStatus(VelkorUpdateView *page)
     return child<QLabel>(page->contentPanel(), "lbl_update_status")->text();
 }
 
+// A controller of one kind, found and ready, with its update page and an
+// account of its own to which the service offers a file.
+struct OfferedUpdate
+{
+    TarvoTestBench bench;
+    MessageBoxCatcher boxes;
+    QPointer<VelkorDevice> device;
+    VelkorUpdateView *page = nullptr;
+    QString login;
+};
+
 } // namespace
 
 // A firmware file offered by the online service (the local stand-in) goes
@@ -141,23 +152,27 @@ class TestTarvoFirmwareUpdate : public QObject
         child<QPushButton>(panel, "pb_start_update")->click();
     }
 
-    void offer(VelkorDevice *device, const QString &login, const QByteArray &file)
+    bool prepare(OfferedUpdate &update, int kind, const QByteArray &file)
     {
-        service.addDevice(serviceUid(device), QJsonObject{{"owner", login}});
+        update.device = connectDevice(update.bench, kind);
+        if (!update.device)
+            return false;
+        update.page = updatePage(update.device);
+        if (!update.page)
+            return false;
+        update.login = newAccount();
+        service.addDevice(serviceUid(update.device), QJsonObject{{"owner", update.login}});
         service.setPayload(41, file);
         service.setDataList({FirmwareOffer::entry(41, "Tarvo firmware V5.8.3", "done", 15,
                                                   FirmwareOffer::checksumOf(file))});
+        return true;
     }
 
 private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        isolateSessionBus();
-        if (!realStoreAvailable()) {
-            memoryStore = std::make_unique<VelkorMemoryCredentialStore>();
-            VelkorCredentialStore::setDefaultStore(memoryStore.get());
-        }
+        memoryStore = useTestCredentialStore();
         QVERIFY(startService(service));
     }
 
@@ -170,9 +185,7 @@ private slots:
     void init()
     {
         QSettings().remove(QStringLiteral("ACCOUNT"));
-        service.clearFaults();
-        service.clearReplies();
-        service.setDataList({});
+        resetService(service);
     }
 
     void cleanup()
@@ -203,14 +216,11 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QByteArray, file);
         QFETCH(QList<int>, progress);
-        TarvoTestBench bench;
-        MessageBoxCatcher boxes;
-        QPointer<VelkorDevice> device = connectDevice(bench, kind);
-        QVERIFY(device);
-        VelkorUpdateView *page = updatePage(device);
-        QVERIFY(page);
-        const QString login = newAccount();
-        offer(device, login, file);
+        OfferedUpdate update;
+        QVERIFY(prepare(update, kind, file));
+        TarvoTestBench &bench = update.bench;
+        QPointer<VelkorDevice> &device = update.device;
+        VelkorUpdateView *page = update.page;
 
         QList<int> reported;
         QElapsedTimer sinceFinished;
@@ -226,7 +236,7 @@ private slots:
                              if (state == VelkorDevice::Disconnected && sinceFinished.isValid())
                                  disconnectedAfter = sinceFinished.elapsed();
                          });
-        signOnPickAndConfirm(page, login);
+        signOnPickAndConfirm(page, update.login);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(waitUntil([&] { return reported.contains(100); }));
@@ -247,7 +257,7 @@ private slots:
                  qPrintable(QString::number(disconnectedAfter)));
         QVERIFY(waitUntil([&] { return device.isNull(); }));
         QCOMPARE(bench.orchestrator->owner(bench.port.get()), nullptr);
-        QVERIFY(boxes.messages.isEmpty());
+        QVERIFY(update.boxes.messages.isEmpty());
     }
 
     void firmwareForOtherHardwareIsRefused_data()
@@ -272,16 +282,13 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QByteArray, file);
         QFETCH(QString, shown);
-        TarvoTestBench bench;
-        MessageBoxCatcher boxes;
-        QPointer<VelkorDevice> device = connectDevice(bench, kind);
-        QVERIFY(device);
-        VelkorUpdateView *page = updatePage(device);
-        QVERIFY(page);
-        const QString login = newAccount();
-        offer(device, login, file);
+        OfferedUpdate update;
+        QVERIFY(prepare(update, kind, file));
+        TarvoTestBench &bench = update.bench;
+        QPointer<VelkorDevice> &device = update.device;
+        VelkorUpdateView *page = update.page;
         QSignalSpy progress(device.data(), &VelkorDevice::updateProgress);
-        signOnPickAndConfirm(page, login);
+        signOnPickAndConfirm(page, update.login);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(panelStatus(page).contains(
@@ -307,7 +314,7 @@ private slots:
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QVERIFY(bench.device.chunks().isEmpty());
         QVERIFY(child<QComboBox>(page->contentPanel(), "cb_onlineContent")->isEnabled());
-        QVERIFY(boxes.messages.isEmpty());
+        QVERIFY(update.boxes.messages.isEmpty());
     }
 };
 

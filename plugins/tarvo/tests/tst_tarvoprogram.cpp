@@ -136,20 +136,12 @@ private slots:
             return true;
         }, 15000));
         device->setHangUpAfterWrites(20);
-        QStringList events;
-        QObject listening;
-        QObject::connect(app, &VelkorDevice::writeFailed, &listening,
-                         [&events](const QString &) { events << QStringLiteral("write failed"); });
-        QObject::connect(app, &VelkorDevice::stateChanged, &listening,
-                         [&events](VelkorDevice::State state) {
-                             if (state == VelkorDevice::Disconnected)
-                                 events << QStringLiteral("disconnected");
-                         });
+        DeviceEvents events(app);
         MessageBoxCatcher boxes;
         page->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
         QVERIFY(controller->connectWindow()->isVisible());
-        QCOMPARE(events, QStringList({"write failed", "disconnected"}));
+        QCOMPARE(events.events, QStringList({"write failed", "disconnected"}));
         QVERIFY(!boxes.messages.isEmpty());
         const MessageBoxCatcher::Message warning = boxes.messages.constLast();
         QCOMPARE(warning.title, QStringLiteral("Writing settings failed"));

@@ -67,6 +67,29 @@ bool imageHolds(const VirtualEEP *image, const QList<quint16> &ids)
     return true;
 }
 
+// A write's two sources, as rows of a test: a preset and a restore point.
+void addWriteSources()
+{
+    QTest::addColumn<bool>("restorePoint");
+    QTest::newRow("preset") << false;
+    QTest::newRow("restore point") << true;
+}
+
+// The device's own backup page, shown (which loads the definitions the
+// presets need) and keeping its restore points in storage.
+TarvoFblv50BackupRestoreView *shownBackupPage(TarvoFblv50App *app, const QString &storage)
+{
+    auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
+        app->views().value(TarvoFblv50App::BackupRow));
+    if (!page)
+        return nullptr;
+    page->changeStoragePath(storage);
+    page->show();
+    if (!waitUntil([&] { return imageHolds(app->parameterImage(), page->extraIds()); }))
+        return nullptr;
+    return page;
+}
+
 bool deviceHolds(TarvoSimulator &device, const QMap<quint16, qint32> &values)
 {
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
@@ -319,9 +342,7 @@ void TestTarvoBackupView::devicePageIsWired()
 
 void TestTarvoBackupView::refusedValuesEndTheWrite_data()
 {
-    QTest::addColumn<bool>("restorePoint");
-    QTest::newRow("preset") << false;
-    QTest::newRow("restore point") << true;
+    addWriteSources();
 }
 
 void TestTarvoBackupView::refusedValuesEndTheWrite()
@@ -329,14 +350,10 @@ void TestTarvoBackupView::refusedValuesEndTheWrite()
     // Through the device's own page, as wired by the device, with its real
     // message boxes: the user confirms the question and reads the warning.
     QFETCH(bool, restorePoint);
-    auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
-        m_app->views().value(TarvoFblv50App::BackupRow));
-    QVERIFY(page);
     QTemporaryDir storage;
-    page->changeStoragePath(storage.path());
-    page->show();
+    TarvoFblv50BackupRestoreView *page = shownBackupPage(m_app, storage.path());
+    QVERIFY(page);
     const VirtualEEP *image = m_app->parameterImage();
-    QVERIFY(waitUntil([&] { return imageHolds(image, page->extraIds()); }));
     QMap<quint16, qint32> values =
         presetValues().value(Folder + QStringLiteral("ALIGN_TRex600N.tqpre"));
     if (restorePoint) {
@@ -406,9 +423,7 @@ void TestTarvoBackupView::refusedValuesEndTheWrite()
 
 void TestTarvoBackupView::pulledLineMidWriteIsReported_data()
 {
-    QTest::addColumn<bool>("restorePoint");
-    QTest::newRow("preset") << false;
-    QTest::newRow("restore point") << true;
+    addWriteSources();
 }
 
 void TestTarvoBackupView::pulledLineMidWriteIsReported()
@@ -419,13 +434,9 @@ void TestTarvoBackupView::pulledLineMidWriteIsReported()
     addPresetParameters(bench.device);
     QPointer<TarvoFblv50App> app = loadedDevice(bench);
     QVERIFY(app);
-    auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
-        app->views().value(TarvoFblv50App::BackupRow));
-    QVERIFY(page);
     QTemporaryDir storage;
-    page->changeStoragePath(storage.path());
-    page->show();
-    QVERIFY(waitUntil([&] { return imageHolds(app->parameterImage(), page->extraIds()); }));
+    TarvoFblv50BackupRestoreView *page = shownBackupPage(app, storage.path());
+    QVERIFY(page);
     int count = 0;
     if (restorePoint) {
         child<QPushButton>(page, "pb_createRestorePoint")->click();
@@ -440,20 +451,12 @@ void TestTarvoBackupView::pulledLineMidWriteIsReported()
 
     // The page must hear of the failure while the device still holds its
     // port, before the program returns to the connect window.
-    QStringList events;
-    QObject listening;
-    QObject::connect(app, &VelkorDevice::writeFailed, &listening,
-                     [&events](const QString &) { events << QStringLiteral("write failed"); });
-    QObject::connect(app, &VelkorDevice::stateChanged, &listening,
-                     [&events](VelkorDevice::State state) {
-                         if (state == VelkorDevice::Disconnected)
-                             events << QStringLiteral("disconnected");
-                     });
+    DeviceEvents events(app);
     QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
     MessageBoxCatcher boxes(QMessageBox::Yes);
     child<QPushButton>(page, restorePoint ? "pb_loadRestorePoint" : "pb_loadPreset")->click();
     QVERIFY(waitUntil([&] { return lost.count() == 1; }, 20000));
-    QCOMPARE(events, QStringList({"write failed", "disconnected"}));
+    QCOMPARE(events.events, QStringList({"write failed", "disconnected"}));
     QVERIFY(!boxes.messages.isEmpty());
     const MessageBoxCatcher::Message warning = boxes.messages.constLast();
     QCOMPARE(warning.icon, QMessageBox::Warning);
