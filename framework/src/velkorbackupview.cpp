@@ -9,6 +9,7 @@
 #include <TQCore/tqdatapreset.h>
 #include <TQWidgets/restorepointwidget_v2.h>
 
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -265,8 +266,15 @@ QMessageBox::StandardButton VelkorBackupView::showMessage(QMessageBox::Icon icon
                                                           const QString &text,
                                                           QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, text, buttons, this);
-    return QMessageBox::StandardButton(box.exec());
+    // The device may go while the box is open (a line pulled) and take
+    // its pages along: the box is the page's child on the heap, so it goes
+    // with the page, exec() returns and the caller sees no answer.
+    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, this);
+    const int answer = box->exec();
+    if (!box)
+        return QMessageBox::NoButton;
+    delete box.data();
+    return QMessageBox::StandardButton(answer);
 }
 
 void VelkorBackupView::on_stkWdgt_backupRestore_currentChanged(int) {}
@@ -318,8 +326,11 @@ void VelkorBackupView::createRestorePoint()
                           + tr("\nDate: ") + point->created().toString(Qt::TextDate));
     const QString dir = directory();
     if (!dir.isEmpty() && !point->writeToFile(dir, QString())) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Critical, tr("Creating RestorePoint failed"),
                     tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+        if (!self)
+            return;
     }
     ui->rpWdgt_1->reload();
 }
@@ -370,8 +381,11 @@ void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
         return;
     const QString dir = directory();
     if (!dir.isEmpty() && !restorePoint.writeToFile(dir, QString())) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Critical, tr("Updating RestorePoint failed"),
                     tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+        if (!self)
+            return;
     }
     ui->rpWdgt_1->reload();
 }
@@ -416,12 +430,15 @@ bool VelkorBackupView::startWrite(WriteKind kind, const QMap<quint16, qint32> &v
     int skipped = 0;
     const QMap<quint16, qint32> checked = checkedValues(values, skipped);
     if (skipped > 0) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Warning, tr("Settings skipped"),
                     tr("%1 of %2 settings were not written: the device does not know them or "
                        "their values are out of range.")
                         .arg(skipped)
                         .arg(values.size()),
                     QMessageBox::Ok);
+        if (!self)
+            return false;
     }
     if (checked.isEmpty())
         return false;

@@ -9,13 +9,17 @@
 
 #include <testbench.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -341,6 +345,40 @@ private slots:
         QVERIFY(page->isWriting());
         QTRY_VERIFY_WITH_TIMEOUT(!page->isWriting(), 20000);
         QCOMPARE(page->messages.size(), 1);
+    }
+
+    void pageGoesWithItsDeviceWhileItsWarningIsOpen()
+    {
+        // The page's own message boxes this time. While the user reads that
+        // the write failed, the device goes (its line pulled) and takes its
+        // pages along: the box must go with the page, not crash the program.
+        auto *plain = new VelkorBackupView(device);
+        device->appendView(plain);
+        QObject::connect(device, &TestDevice::valueChanged, plain, &VelkorBackupView::valueChanged);
+        const QPointer<VelkorBackupView> guard(plain);
+        setSilent({1});
+        const int timeout = TQSerialCueEntry::default_timeout;
+        TQSerialCueEntry::default_timeout = 5000;
+        plain->setWriteTimeout(300);
+        plain->addPreset(preset(QStringLiteral("p"), {{1, 1}}));
+        QString shown;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !device)
+                return;
+            shown = box->text();
+            delete device;
+            device = nullptr;
+            page = nullptr;
+        });
+        poll.start();
+        plain->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
+        TQSerialCueEntry::default_timeout = timeout;
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
+        QVERIFY2(shown.contains(QStringLiteral("values in time")), qPrintable(shown));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void twoPressFactoryReset()

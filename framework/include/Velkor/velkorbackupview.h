@@ -89,7 +89,9 @@ public slots:
 
 protected:
     // Every message box of the page goes through here, so that a derived
-    // page (or a test) can answer without a modal dialog.
+    // page (or a test) can answer without a modal dialog. A box whose page
+    // is deleted while it is open gives NoButton; callers then touch
+    // nothing of the page.
     virtual QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title,
                                                     const QString &text,
                                                     QMessageBox::StandardButtons buttons);
