@@ -11,8 +11,6 @@
 
 #include <TQCore/tqcore.h>
 
-#include <QPointer>
-
 using namespace TarvoProtocol;
 
 namespace {
@@ -264,12 +262,14 @@ void TarvoFblApp::loseConnection(const QString &reason)
 {
     if (m_writesOutstanding > 0 && state() == Connected) {
         m_writesOutstanding = 0;
-        // A page may show the failure in a modal box, whose event loop can
-        // see the device go.
-        QPointer<TarvoFblApp> self(this);
+        // A page may tell the user in a modal box, whose event loop runs on
+        // and may see further failures of this line. The lock keeps the
+        // device, and so the page and its box, until the report is done: a
+        // disconnect meanwhile only ejects it, the unlock completes it.
+        const bool locked = lock();
         emit writeFailed(reason);
-        if (!self)
-            return;
+        if (locked)
+            unlock();
     }
     disconnect();
 }

@@ -93,7 +93,12 @@ void MessageBoxCatcher::look()
     if (!button && !box->buttons().isEmpty())
         button = box->buttons().constFirst();
     if (button)
-        button->click();
+        QTimer::singleShot(m_readingMs, button, [button] { button->click(); });
+}
+
+void MessageBoxCatcher::setReadingTime(int milliseconds)
+{
+    m_readingMs = milliseconds;
 }
 
 DeviceEvents::DeviceEvents(VelkorDevice *device)

@@ -77,12 +77,17 @@ public:
 
     explicit MessageBoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
+    // How long a box stays open before it is answered, as a user reading
+    // it; the program runs on meanwhile in the box's event loop.
+    void setReadingTime(int milliseconds);
+
     QList<Message> messages;
 
 private:
     void look();
 
     QMessageBox::StandardButton m_answer;
+    int m_readingMs = 0;
     QTimer m_poll;
     QList<QPointer<QMessageBox>> m_seen;
 };

@@ -137,7 +137,11 @@ private slots:
         }, 15000));
         device->setHangUpAfterWrites(20);
         DeviceEvents events(app);
+        // The user reads the warning for a while: the line's further
+        // failures come meanwhile, and the page and its box must outlive
+        // them.
         MessageBoxCatcher boxes;
+        boxes.setReadingTime(2000);
         page->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
         QVERIFY(controller->connectWindow()->isVisible());

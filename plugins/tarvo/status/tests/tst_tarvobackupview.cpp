@@ -454,6 +454,8 @@ void TestTarvoBackupView::pulledLineMidWriteIsReported()
     DeviceEvents events(app);
     QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
     MessageBoxCatcher boxes(QMessageBox::Yes);
+    // Read slowly: the line's further failures come while the box is open.
+    boxes.setReadingTime(2000);
     child<QPushButton>(page, restorePoint ? "pb_loadRestorePoint" : "pb_loadPreset")->click();
     QVERIFY(waitUntil([&] { return lost.count() == 1; }, 20000));
     QCOMPARE(events.events, QStringList({"write failed", "disconnected"}));
