@@ -2,7 +2,7 @@
 
 #include "tarvoline.h"
 
-#include <Tarvo/tarvomenustatus.h>
+#include <TQCore/tqbytereader.h>
 #include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvoprotocol.h>
 
@@ -134,7 +134,7 @@ void DeviceUnknown::transmissionComplete(QByteArray data, const TQSerialCueEntry
     if (state() != Connected)
         return;
     const QByteArray payload = answer.payload();
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     switch (kind) {
     case KindIdentify:
         if (payload.size() == IdentificationSize)
@@ -175,7 +175,7 @@ void DeviceUnknown::transmissionFailure(const TQSerialCueEntry *entry, QString e
 
 void DeviceUnknown::handleIdentification(const QByteArray &answer)
 {
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     if (bytes.uint16At(24) != m_linkWord)
         return;
     const int major = bytes.uint16At(4);

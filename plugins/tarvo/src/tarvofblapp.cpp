@@ -2,7 +2,7 @@
 
 #include "tarvoline.h"
 
-#include <Tarvo/tarvomenustatus.h>
+#include <TQCore/tqbytereader.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/syspacket.h>
@@ -294,7 +294,7 @@ void TarvoFblApp::queueRequest(quint8 to, quint8 command, const QByteArray &payl
 
 bool TarvoFblApp::handleAnswer(int kind, const SYSPacket &request, const QByteArray &answer)
 {
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     switch (kind) {
     case KindIdentify:
         if (answer.size() != IdentificationSize)
@@ -351,7 +351,7 @@ bool TarvoFblApp::handleAnswer(int kind, const SYSPacket &request, const QByteAr
 
 bool TarvoFblApp::applyIdentification(const QByteArray &answer)
 {
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     if (bytes.uint16At(24) != m_linkWord)
         return false;
     const quint16 hardware = bytes.uint16At(10);
@@ -384,7 +384,7 @@ void TarvoFblApp::setFeatureWord(quint16 word)
 
 void TarvoFblApp::handleFeatures(const QByteArray &answer)
 {
-    setFeatureWord(TarvoBytes(answer).uint16At(0));
+    setFeatureWord(TQByteReader(answer).uint16At(0));
     QStringList texts;
     if (hasFeature(FeatureGovernor))
         texts << tr("Governor");
@@ -403,10 +403,10 @@ void TarvoFblApp::handleFeatures(const QByteArray &answer)
 
 void TarvoFblApp::handleValue(const SYSPacket &request, const QByteArray &answer)
 {
-    const quint16 id = TarvoBytes(request.payload()).uint16At(0);
+    const quint16 id = TQByteReader(request.payload()).uint16At(0);
     if (!eep.contains(id))
         return;
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     const int value = eep.isSigned(id) ? int(bytes.int16At(0)) : int(bytes.uint16At(0));
     eep.setValue(id, value);
     eep.commit(id);
@@ -415,7 +415,7 @@ void TarvoFblApp::handleValue(const SYSPacket &request, const QByteArray &answer
 
 void TarvoFblApp::handleWriteAcknowledge(const SYSPacket &request, const QByteArray &answer)
 {
-    const TarvoBytes sent(request.payload());
+    const TQByteReader sent(request.payload());
     const quint16 id = sent.uint16At(1);
     if (answer.size() == 1 && answer.at(0) == 0) {
         const int value = eep.isSigned(id) ? int(sent.int16At(3)) : int(sent.uint16At(3));

@@ -10,7 +10,7 @@
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofirmwarecheck.h>
-#include <Tarvo/tarvomenustatus.h>
+#include <TQCore/tqbytereader.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
 
@@ -335,7 +335,7 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
     }
     if (state() != Connected)
         return;
-    const TarvoBytes sentBytes(sent.payload());
+    const TQByteReader sentBytes(sent.payload());
     switch (kind) {
     case KindFeatures:
         if (payload.size() == FeatureSize)
@@ -416,7 +416,7 @@ void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
             failUpdate();
         return;
     }
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     if (updating) {
         startUpload(bytes.byteAt(2));
         return;
@@ -438,7 +438,7 @@ void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
 
 void TarvoFblv50App::handleFeatures(const QByteArray &answer)
 {
-    const quint16 word = TarvoBytes(answer).uint16At(0);
+    const quint16 word = TQByteReader(answer).uint16At(0);
     setFeatureWord(word);
     setProperty("features", int(word));
     setProperty("featureString", featureText(word));
@@ -451,7 +451,7 @@ void TarvoFblv50App::handleFeatures(const QByteArray &answer)
 
 void TarvoFblv50App::handleDefinitionWithValue(const QByteArray &answer)
 {
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     const quint16 id = bytes.uint16At(0);
     int min = bytes.uint16At(2);
     int max = bytes.uint16At(4);

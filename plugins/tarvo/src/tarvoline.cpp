@@ -2,7 +2,7 @@
 
 #include <Tarvo/tarvoupload.h>
 
-#include <Tarvo/tarvomenustatus.h>
+#include <TQCore/tqbytereader.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/pelupdate.h>
@@ -59,7 +59,7 @@ bool answers(const TQSerialCueEntry *entry, const QByteArray &data)
     return answerTo(entry, data).isValid();
 }
 
-QString serial(const TarvoBytes &bytes, int first, int last, bool spaced)
+QString serial(const TQByteReader &bytes, int first, int last, bool spaced)
 {
     QByteArray uid;
     for (int i = last; i >= first; --i)

@@ -9,7 +9,7 @@ class QObject;
 class SYSPacket;
 class SerialCuePacket;
 class TQSerialCueEntry;
-class TarvoBytes;
+class TQByteReader;
 
 // What every Tarvo device class does the same way on the line.
 namespace TarvoLine {
@@ -32,7 +32,7 @@ bool answers(const TQSerialCueEntry *entry, const QByteArray &data);
 
 // The unique ID stored last byte first between first and last (inclusive),
 // as the device's serial number text.
-QString serial(const TarvoBytes &bytes, int first, int last, bool spaced);
+QString serial(const TQByteReader &bytes, int first, int last, bool spaced);
 
 // The hardware the identification's hardware word names (code in bits
 // 4-15, revision in bits 0-3) and the one the bootloader's hardware byte

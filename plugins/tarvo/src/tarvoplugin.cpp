@@ -7,7 +7,7 @@
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
-#include <Tarvo/tarvomenustatus.h>
+#include <TQCore/tqbytereader.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
@@ -154,7 +154,7 @@ bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data
 
 QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 {
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     if (payload.size() != IdentificationSize || (bytes.uint16At(10) >> 4) != HardwareCode)
         return QString();
     return classForVersion(bytes.uint16At(4), bytes.uint16At(6), bytes.uint16At(8));
@@ -162,7 +162,7 @@ QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 
 bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
 {
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     return payload.size() == BootloaderIdentificationSize
            && bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
            && (bytes.byteAt(2) >> 4) == HardwareCode;
@@ -173,7 +173,7 @@ VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQ
     const QString cls = classForIdentification(payload);
     if (cls.isEmpty())
         return nullptr;
-    const quint16 link = TarvoBytes(payload).uint16At(24);
+    const quint16 link = TQByteReader(payload).uint16At(24);
     const QString name = QStringLiteral("Tarvo");
     if (cls == QLatin1String("TarvoFblv50App"))
         return new TarvoFblv50App(this, name, port, link, false, QIcon());

@@ -1,7 +1,7 @@
 #include "tarvosimulator.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
-#include <Tarvo/tarvomenustatus.h>
+#include <TQCore/tqbytereader.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorprotocol.h>
@@ -129,7 +129,7 @@ QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
 QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bool *silent)
 {
     const QByteArray payload = request.payload();
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     ++commandCounts[quint8(request.command())];
     if (silentCommands.contains(quint8(request.command()))) {
         *silent = true;
