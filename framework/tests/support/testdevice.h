@@ -90,17 +90,11 @@ public:
 signals:
     void valueChanged(quint16 id, qint32 value);
 
-private slots:
-    void answerReceived(const QByteArray &data, const TQSerialCueEntry *entry);
-    void requestFailed(const TQSerialCueEntry *entry, const QString &error);
-
 private:
     void queue(quint8 command, const QByteArray &payload, int kind);
-    TQSerialCueEntry *takeRequest(const TQSerialCueEntry *entry);
 
     VirtualEEP *m_image;
     VelkorHardware m_hardware;
-    QSet<const TQSerialCueEntry *> m_requests;
 };
 
 // A plugin of the test family: it creates TestDevice objects on request and
