@@ -80,6 +80,10 @@ public:
 
     // Exposed for tests of the base's protected parts.
     using VelkorDevice::appendView;
+    using VelkorDevice::bootloaderAnswered;
+    using VelkorDevice::chunkAnswered;
+    using VelkorDevice::setUploadRules;
+    using VelkorDevice::startUpload;
     using VelkorDevice::firmwareImage;
     using VelkorDevice::initializeViews;
     using VelkorDevice::keepAliveTimer;
