@@ -70,16 +70,9 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
         if (reply.payload.size() != DefinitionSize || bytes.byteAt(0) != 0)
             return false;
         const quint16 id = bytes.uint16At(1);
-        int min = bytes.uint16At(3);
-        int max = bytes.uint16At(5);
-        int def = bytes.uint16At(7);
-        if (min > max) {
-            min = bytes.int16At(3);
-            max = bytes.int16At(5);
-            def = bytes.int16At(7);
-        }
-        eep.define(id, min, max, def);
-        emit definitionChanged(id, min, max, def);
+        const TarvoLine::Definition d = TarvoLine::definition(bytes, 3, false);
+        eep.define(id, d.min, d.max, d.def);
+        emit definitionChanged(id, d.min, d.max, d.def);
         return true;
     });
     onAnswer(KindValue, [this](const VelkorReply &reply) {

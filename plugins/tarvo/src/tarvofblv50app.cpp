@@ -415,21 +415,12 @@ void TarvoFblv50App::handleDefinitionWithValue(const QByteArray &answer)
 {
     const TQByteReader bytes(answer);
     const quint16 id = bytes.uint16At(0);
-    int min = bytes.uint16At(2);
-    int max = bytes.uint16At(4);
-    int def = bytes.uint16At(6);
-    int value = bytes.uint16At(8);
-    if (min > max) {
-        min = bytes.int16At(2);
-        max = bytes.int16At(4);
-        def = bytes.int16At(6);
-        value = bytes.int16At(8);
-    }
-    eep.define(id, min, max, def);
-    eep.setValue(id, value);
+    const TarvoLine::Definition d = TarvoLine::definition(bytes, 2, true);
+    eep.define(id, d.min, d.max, d.def);
+    eep.setValue(id, d.value);
     eep.commit(id);
-    emit definitionChanged(id, min, max, def);
-    emit valueChanged(id, value);
+    emit definitionChanged(id, d.min, d.max, d.def);
+    emit valueChanged(id, d.value);
 }
 
 void TarvoFblv50App::addOverview(bool recovery)

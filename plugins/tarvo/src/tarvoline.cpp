@@ -71,6 +71,19 @@ bool parse(const TQSerialCueEntry &entry, const QByteArray &data, VelkorReply *r
     return true;
 }
 
+Definition definition(const TQByteReader &bytes, int index, bool withValue)
+{
+    const int count = withValue ? 4 : 3;
+    int fields[4] = {};
+    for (int i = 0; i < count; ++i)
+        fields[i] = bytes.uint16At(index + 2 * i);
+    if (fields[0] > fields[1]) {
+        for (int i = 0; i < count; ++i)
+            fields[i] = bytes.int16At(index + 2 * i);
+    }
+    return {fields[0], fields[1], fields[2], fields[3]};
+}
+
 QByteArray keepAlivePayload(quint16 linkWord)
 {
     QByteArray payload(1, char(TarvoProtocol::KeepAliveTag));

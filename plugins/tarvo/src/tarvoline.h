@@ -36,6 +36,19 @@ bool answers(const TQSerialCueEntry *entry, const QByteArray &data);
 // holds no answer to entry.
 bool parse(const TQSerialCueEntry &entry, const QByteArray &data, VelkorReply *reply);
 
+// A parameter definition in an answer from index on: minimum, maximum,
+// default and (for the 5.x layout) the value, 16 bits each. They are read
+// unsigned; a minimum above the maximum means a signed parameter, and all
+// of them are read signed.
+struct Definition
+{
+    int min = 0;
+    int max = 0;
+    int def = 0;
+    int value = 0;
+};
+Definition definition(const TQByteReader &bytes, int index, bool withValue);
+
 // The keep-alive request's payload for the link word, and whether an answer
 // passes the keep-alive check against it.
 QByteArray keepAlivePayload(quint16 linkWord);
