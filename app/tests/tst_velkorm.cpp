@@ -356,6 +356,75 @@ private slots:
         QVERIFY(Orchestrator::instance()->plugins().at(0) != controller->memberPlugin(17));
     }
 
+    void freshAdapterGoesWithItsRun_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("no device found") << "none";
+        QTest::newRow("adapter configuration") << "configure";
+        QTest::newRow("device of a device plugin") << "device";
+        QTest::newRow("adapter passes the line through") << "passThrough";
+        QTest::newRow("adapter's own device") << "adapterDevice";
+    }
+    void freshAdapterGoesWithItsRun()
+    {
+        QFETCH(QString, ending);
+        start();
+        auto *orchestrator = Orchestrator::instance();
+        QSignalSpy finished(orchestrator, &Orchestrator::finished);
+        // The test port does not exist: the device plugins' probes on it keep
+        // the run going until the event loop runs.
+        controller->connectDevice(testPortIndex(), ending == QLatin1String("configure")
+                                                       ? VelkorDevice::ZephlinkDeviceType
+                                                       : VelkorDevice::AnyDeviceType);
+        QPointer<VelkorPlugin> fresh = orchestrator->plugins().value(0);
+        QVERIFY(fresh);
+        QVERIFY(fresh != controller->memberPlugin(VelkorDevice::ZephlinkDeviceType));
+        QList<QPointer<QTranslator>> translators;
+        for (QTranslator *translator : fresh->translators())
+            translators.append(translator);
+        QCOMPARE(translators.size(), 2);
+
+        MenuPlugin devicePlugin;
+        QPointer<MenuDevice> shown;
+        if (ending == QLatin1String("device")) {
+            shown = devicePlugin.create(testPort(), VelkorDevice::FennicDeviceType);
+            connect(&devicePlugin, &VelkorPlugin::deviceLost, controller.get(), &VelkorM::deviceLost);
+            controller->deviceDiscovered(shown);
+        } else if (ending == QLatin1String("passThrough")) {
+            emit fresh->deviceDiscovered(nullptr);
+        } else if (ending == QLatin1String("adapterDevice")) {
+            shown = new MenuDevice(fresh, testPort(), VelkorDevice::ZephlinkDeviceType);
+            VelkorPlugin *adapter = fresh;
+            connect(shown.data(), &VelkorDevice::stateChanged, adapter,
+                    [adapter](VelkorDevice::State state, VelkorDevice *which) {
+                        if (state == VelkorDevice::Disconnected)
+                            emit adapter->deviceLost(which);
+                    });
+            QVERIFY(shown->connect());
+            emit fresh->deviceDiscovered(shown);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ending == QLatin1String("adapterDevice")) {
+            // The adapter stays while its device is shown.
+            QCOMPARE(controller->currentDevice(), shown.data());
+            QVERIFY(fresh);
+        }
+        if (shown) {
+            shown->disconnect();
+            QVERIFY(!controller->currentDevice());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+
+        QVERIFY(fresh.isNull());
+        for (const QPointer<QTranslator> &translator : qAsConst(translators))
+            QVERIFY(translator.isNull());
+        QCOMPARE(controller->findChildren<ZephlinkPlugin *>(QString(), Qt::FindDirectChildrenOnly),
+                 QList<ZephlinkPlugin *>{static_cast<ZephlinkPlugin *>(
+                     controller->memberPlugin(VelkorDevice::ZephlinkDeviceType))});
+        delete shown.data();
+    }
+
     void demoConnectRunsOnePlugin_data()
     {
         QTest::addColumn<int>("mode");
