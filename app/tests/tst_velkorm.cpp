@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -249,6 +250,52 @@ private slots:
         QCOMPARE(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->text(),
                  QStringLiteral("Connect Device"));
         QCOMPARE(VelkorSettings::value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    }
+
+    void everyCatalogueFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("after two connects") << "connect";
+        QTest::newRow("after a demo connect") << "demo";
+        QTest::newRow("after the adapter passed the line through") << "passThrough";
+    }
+    void everyCatalogueFollowsTheLanguage()
+    {
+        // Plugins load their catalogues when they are queued; a plugin that
+        // has left the queue must not keep showing the old language.
+        QFETCH(QString, before);
+        const QString english = QStringLiteral("Heli specific presets");
+        const auto backupPageText = [] {
+            VelkorBackupView page(nullptr);
+            return page.findChild<QLabel *>(QStringLiteral("lbl_presetDescription"))->text();
+        };
+        VelkorSettings::setValue(QStringLiteral("language"), QStringLiteral("de-DE"));
+        start();
+        auto *orchestrator = Orchestrator::instance();
+        QSignalSpy finished(orchestrator, &Orchestrator::finished);
+        const auto connectAndWait = [&] {
+            finished.clear();
+            controller->connectDevice(-1);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        };
+        connectAndWait();
+        QCOMPARE(backupPageText(), QStringLiteral("Helikopterspezifische Voreinstellungen"));
+        if (before == QLatin1String("connect")) {
+            connectAndWait();
+        } else if (before == QLatin1String("demo")) {
+            controller->toggleDemoActive(VelkorM::DemoBrenic);
+            connectAndWait();
+        } else {
+            finished.clear();
+            controller->deviceDiscovered(nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        }
+
+        controller->setUiLanguage(QLocale(QLocale::English));
+        QCOMPARE(backupPageText(), english);
+        // And so does the next run's page.
+        connectAndWait();
+        QCOMPARE(backupPageText(), english);
     }
 
     void badStoredValuesFallBack()
