@@ -11,6 +11,7 @@
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/tqcomport.h>
 #include <TQCom/updater.h>
+#include <Velkor/velkorbackupview.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -342,6 +343,49 @@ private slots:
             QCOMPARE(status()->text(), QStringLiteral("Demo mode active!"));
             QVERIFY(!controller->connectWindow()->findChild<QComboBox *>(QStringLiteral("ports"))->isEnabled());
         }
+    }
+
+    void runCommandStoresDemoMode_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("storedBefore");
+        QTest::addColumn<int>("storedAfter");
+        QTest::addColumn<QStringList>("queue");
+        QTest::newRow("on") << "on" << int('u') << int('d')
+                            << QStringList{"BRENIC"};
+        QTest::newRow("off") << "off" << int('d') << int('u')
+                             << QStringList{"Zephlink", "Zephlink", "BRENIC", "TARVO", "PELLAR", "ZR5400TQ", "ZR5410TQ", "Fennic"};
+    }
+    void runCommandStoresDemoMode()
+    {
+        // tools/run.sh --demo (--no-demo) runs this before it starts the program.
+        QFETCH(QString, choice);
+        QFETCH(int, storedBefore);
+        QFETCH(int, storedAfter);
+        QFETCH(QStringList, queue);
+        VelkorSettings::setValue(QStringLiteral("language"), QStringLiteral("de-DE"));
+        VelkorSettings::setValue(QStringLiteral("sys_interface"), storedBefore);
+        appSettings().setValue(QStringLiteral("TARVO/0815/deviceName"), QStringLiteral("Heli [A] = 1"));
+        appSettings().sync();
+
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The folder that holds dorvane/VelkorM.conf.
+        const QString settingsFolder = QFileInfo(appSettings().fileName()).absolutePath();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QFileInfo(settingsFolder).absolutePath());
+        script.setProcessEnvironment(environment);
+        script.start(QStringLiteral("sh"), {QStringLiteral(VELKOR_SOURCE_DIR "/tools/demo-mode.sh"), choice});
+        QVERIFY(script.waitForFinished(30000));
+        QCOMPARE(script.exitCode(), 0);
+        appSettings().sync();
+        QCOMPARE(VelkorSettings::value(QStringLiteral("sys_interface")).toInt(), storedAfter);
+        QCOMPARE(VelkorSettings::value(QStringLiteral("language")).toString(), QStringLiteral("de-DE"));
+        QCOMPARE(appSettings().value(QStringLiteral("TARVO/0815/deviceName")).toString(), QStringLiteral("Heli [A] = 1"));
+
+        start();
+        QCOMPARE(controller->demoMode(), storedAfter == 'd' ? VelkorM::DemoBrenic : VelkorM::DemoOff);
+        controller->connectDevice(-1);
+        QCOMPARE(queuedKeys(), queue);
     }
 
     void pluginOrder_data()
