@@ -37,7 +37,7 @@ struct TarvoTestBench
     bool isOpen() const;
     // Runs the plugin's discovery and waits for it to finish; the device
     // reported, or null.
-    VelkorDevice *discover(int timeoutMs = 15000);
+    VelkorDevice *discover(int timeoutMs = 60000);
 
     // A firmware update image (the decoded file) for hardware hwMajor with
     // the given number of chunks.
@@ -49,9 +49,12 @@ struct TarvoTestBench
     std::unique_ptr<TarvoPlugin> plugin;
 };
 
-// Waits until predicate holds, spinning the event loop.
+// Waits until predicate holds, spinning the event loop. The limit is
+// generous: a sanitizer build on two busy cores loads a controller's
+// parameters several times slower than an idle machine, and a wait that
+// succeeds ends at once.
 template <typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs = 15000)
+bool waitUntil(Predicate predicate, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
 }
