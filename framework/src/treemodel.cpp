@@ -21,6 +21,13 @@ void TreeItem::appendChild(TreeItem *child)
         m_childItems.append(child);
 }
 
+void TreeItem::removeChildren()
+{
+    const QList<TreeItem *> children = m_childItems;
+    m_childItems.clear();
+    qDeleteAll(children);
+}
+
 void TreeItem::appendData(const QList<QVariant> &data)
 {
     m_itemData.append(data);

@@ -40,7 +40,10 @@ void VelkorView::setFocus()
 
 void VelkorView::removeFocus()
 {
+    if (!m_focus)
+        return;
     m_focus = false;
+    emit focusRemoved();
 }
 
 void VelkorView::selectButtonByValue(QButtonGroup *group, int value)

@@ -79,6 +79,15 @@ void VelkorViewModel::appendItem(VelkorViewItem *item)
     endInsertRows();
 }
 
+void VelkorViewModel::clear()
+{
+    if (rootItem->childCount() == 0)
+        return;
+    beginResetModel();
+    rootItem->removeChildren();
+    endResetModel();
+}
+
 QVariant VelkorViewModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())

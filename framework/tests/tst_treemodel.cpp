@@ -127,6 +127,26 @@ private slots:
         QCOMPARE(model.data(QModelIndex(), Qt::DecorationRole), QVariant());
     }
 
+    void clearedAndFilledAgain()
+    {
+        QObject owner;
+        VelkorViewModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.clear(); // nothing to clear: no reset
+        QCOMPARE(reset.count(), 0);
+        VelkorView *view = titledView(QStringLiteral("Expert"), &owner);
+        for (const char *text : {"Bank 1", "Bank 2"})
+            model.appendItem(new VelkorViewItem(view, QString::fromLatin1(text)));
+        model.clear();
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.index(0, 0).isValid());
+        model.appendItem(new VelkorViewItem(view, QStringLiteral("Bank 1")));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, 0).data(), QVariant(QStringLiteral("Bank 1")));
+    }
+
     void menuPointLetters_data()
     {
         QTest::addColumn<int>("type");

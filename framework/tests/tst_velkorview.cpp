@@ -83,6 +83,20 @@ private slots:
         QCOMPARE(page.stack->currentIndex(), 0);
     }
 
+    void focusRemovedOnlyWhenTaken()
+    {
+        VelkorView view(nullptr);
+        QSignalSpy removed(&view, &VelkorView::focusRemoved);
+        view.removeFocus(); // never had it
+        QCOMPARE(removed.count(), 0);
+        view.setFocus();
+        view.setFocus();
+        QCOMPARE(removed.count(), 0);
+        view.removeFocus();
+        view.removeFocus();
+        QCOMPARE(removed.count(), 1);
+    }
+
     void helpIgnoresOtherWidgets()
     {
         HelpPage page;

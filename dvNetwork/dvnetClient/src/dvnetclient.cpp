@@ -1,5 +1,7 @@
 #include <dvnetClient/dvnetclient.h>
+#include <dvnetClient/connectiondialog.h>
 #include <dvnetClient/dvnetmwdriver.h>
+#include <dvnetClient/logondialog.h>
 
 #include "dvnetdeployment.h"
 #include "dvnetnulldriver_p.h"
@@ -547,12 +549,37 @@ QString DVNetClient::version() const
         .arg(QStringLiteral("1.0.7"), d->driverName, d->connectionName);
 }
 
+namespace {
+
+// Both dialogs: a title bar with the system menu and a close button, no
+// context help.
+constexpr Qt::WindowFlags dialogFlags =
+    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+
+} // namespace
+
 void DVNetClient::showConfigDialog()
 {
-    qWarning("DVNetClient::showConfigDialog: the connection dialog is not available in this build");
+    const QString name = d->connectionName;
+    auto *dialog = new ConnectionDialog(name, nullptr, dialogFlags);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(true);
+    // exec() deletes the dialog when it ends.
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    // The driver type of the connection the dialog opened: Connect may have
+    // replaced this handle's connection by one of another type.
+    const DVNetClient opened = client(name, false);
+    if (opened.isOpen()) {
+        QSettings settings;
+        settings.setValue(settingsGroup + QLatin1Char('/') + name + QStringLiteral("/driverType"),
+                          opened.driverName());
+    }
 }
 
 void DVNetClient::showLoginDialog()
 {
-    qWarning("DVNetClient::showLoginDialog: the logon dialog is not available in this build");
+    LogonDialog dialog(d->connectionName, nullptr, dialogFlags);
+    dialog.setModal(true);
+    dialog.exec();
 }

@@ -1,6 +1,7 @@
 #include <dvnetClient/dvnetclient.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
 
+#include "dvnetcontentaccess_p.h"
 #include "ui_dvnetonlinecontentminimized.h"
 
 #include <QAbstractButton>
@@ -33,18 +34,20 @@ bool isActive(const QAbstractButton *box)
 class DVNetOnlineContentMinimizedPrivate
 {
 public:
+    explicit DVNetOnlineContentMinimizedPrivate(QObject *owner)
+        : access(owner, dvn::TarvoDevice)
+    {
+    }
+
     Ui::DVNetOnlineContentMinimizedWidget ui;
-    QString connectionName = QString::fromLatin1(DVNetClient::defaultConnection);
-    dvn::DeviceType deviceType = dvn::TarvoDevice;
-    QString deviceUID;
+    // Connection, device type and UID, cache folder and caching switch.
+    DVNetContentAccess access;
     QString deviceSerial;
     QString deviceVersion;
     uint deviceFeatures = 0;
     dvn::DataType dataTypes = dvn::CustomData;
     dvn::ContentType contentTypes = dvn::Firmware;
     bool hideConnectionWarning = false;
-    bool caching = true;
-    QString cacheDirectory;
     QSortFilterProxyModel proxyModel;
     QPointer<DVNetDataListModel> listModel;
     // The entry the user confirmed with "Flash to device".
@@ -56,7 +59,7 @@ public:
 
 DVNetOnlineContentMinimized::DVNetOnlineContentMinimized(QWidget *parent)
     : QWidget(parent)
-    , d(new DVNetOnlineContentMinimizedPrivate)
+    , d(new DVNetOnlineContentMinimizedPrivate(this))
 {
     d->ui.setupUi(this);
     d->ui.cb_onlineContent->setModel(&d->proxyModel);
@@ -64,7 +67,7 @@ DVNetOnlineContentMinimized::DVNetOnlineContentMinimized(QWidget *parent)
     d->pendingRefresh.setSingleShot(true);
     QObject::connect(&d->pendingRefresh, &QTimer::timeout, this, [this] { refreshContent(); });
     // The handle keeps the connection alive while the first check runs.
-    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    const DVNetClient client = DVNetClient::client(d->access.connectionName, false);
     setDeviceType(dvn::TarvoDevice);
 }
 
@@ -76,17 +79,17 @@ DVNetOnlineContentMinimized::~DVNetOnlineContentMinimized()
     delete d->listModel.data();
 }
 
-dvn::DeviceType DVNetOnlineContentMinimized::deviceType() const { return d->deviceType; }
+dvn::DeviceType DVNetOnlineContentMinimized::deviceType() const { return d->access.deviceType; }
 dvn::DataType DVNetOnlineContentMinimized::dataTypes() const { return d->dataTypes; }
 dvn::ContentType DVNetOnlineContentMinimized::contentTypes() const { return d->contentTypes; }
 bool DVNetOnlineContentMinimized::hideConnectionWarning() const { return d->hideConnectionWarning; }
-bool DVNetOnlineContentMinimized::caching() const { return d->caching; }
-QString DVNetOnlineContentMinimized::connectionName() const { return d->connectionName; }
-QString DVNetOnlineContentMinimized::deviceUID() const { return d->deviceUID; }
+bool DVNetOnlineContentMinimized::caching() const { return d->access.caching; }
+QString DVNetOnlineContentMinimized::connectionName() const { return d->access.connectionName; }
+QString DVNetOnlineContentMinimized::deviceUID() const { return d->access.deviceUID; }
 QString DVNetOnlineContentMinimized::deviceSerial() const { return d->deviceSerial; }
 QString DVNetOnlineContentMinimized::deviceVersion() const { return d->deviceVersion; }
 uint DVNetOnlineContentMinimized::deviceFeatures() const { return d->deviceFeatures; }
-QString DVNetOnlineContentMinimized::cacheDirectory() const { return d->cacheDirectory; }
+QString DVNetOnlineContentMinimized::cacheDirectory() const { return d->access.cacheDirectory; }
 bool DVNetOnlineContentMinimized::featureMode() const { return m_featureMode; }
 
 DVNetOnlineContentMinimized::Page DVNetOnlineContentMinimized::currentPage() const
@@ -96,8 +99,8 @@ DVNetOnlineContentMinimized::Page DVNetOnlineContentMinimized::currentPage() con
 
 void DVNetOnlineContentMinimized::setDeviceType(dvn::DeviceType type)
 {
-    d->deviceType = type;
-    d->cacheDirectory =
+    d->access.deviceType = type;
+    d->access.cacheDirectory =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/OfflineContent/");
     checkDeviceRegistration();
     refreshContent();
@@ -122,19 +125,19 @@ void DVNetOnlineContentMinimized::setHideConnectionWarning(bool hide)
 
 void DVNetOnlineContentMinimized::setCaching(bool caching)
 {
-    d->caching = caching;
+    d->access.caching = caching;
     refreshContent();
 }
 
 void DVNetOnlineContentMinimized::setConnectionName(const QString &name)
 {
-    d->connectionName = name;
+    d->access.connectionName = name;
     refreshContent();
 }
 
 void DVNetOnlineContentMinimized::setDeviceUID(const QString &uid)
 {
-    d->deviceUID = uid;
+    d->access.deviceUID = uid;
     checkDeviceRegistration();
     refreshContent();
 }
@@ -227,19 +230,20 @@ void DVNetOnlineContentMinimized::authenticationChanged(bool)
 
 void DVNetOnlineContentMinimized::checkDeviceRegistration()
 {
-    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    const DVNetClient client = DVNetClient::client(d->access.connectionName, false);
     if (!client.isAuthenticated())
         return;
     QStackedWidget *pages = d->ui.stackedWidget_registrationWarning;
-    if (d->deviceUID.isEmpty()) {
+    if (d->access.deviceUID.isEmpty()) {
         pages->setCurrentIndex(ErrorPage);
         return;
     }
     QPointer<DVNetOnlineContentMinimized> self(this);
     bool exists = false, selfRegistered = false, takeOwnership = false, requestOwnership = false,
          moveRequested = false;
-    const bool answered = client.driver()->checkDeviceRegistration(
-        int(d->deviceType), d->deviceUID, exists, selfRegistered, takeOwnership, requestOwnership, moveRequested);
+    const bool answered =
+        client.driver()->checkDeviceRegistration(int(d->access.deviceType), d->access.deviceUID, exists,
+                                                 selfRegistered, takeOwnership, requestOwnership, moveRequested);
     if (!self)
         return;
     if (!answered) {
@@ -247,7 +251,7 @@ void DVNetOnlineContentMinimized::checkDeviceRegistration()
         return;
     }
     // The adapter is served even when the service does not know it.
-    const Page unknown = d->deviceType == dvn::ZephlinkDevice ? ContentPage : ErrorPage;
+    const Page unknown = d->access.deviceType == dvn::ZephlinkDevice ? ContentPage : ErrorPage;
     if (!exists) {
         pages->setCurrentIndex(unknown);
     } else if (selfRegistered) {
@@ -281,7 +285,7 @@ void DVNetOnlineContentMinimized::prepareContentPage()
             box->setChecked(false);
         }
     }
-    DVNetClient client = DVNetClient::client(d->connectionName, false);
+    DVNetClient client = DVNetClient::client(d->access.connectionName, false);
     QString status, role;
     QPointer<DVNetOnlineContentMinimized> self(this);
     const bool known = client.checkUser(client.userName(), status, role);
@@ -309,14 +313,15 @@ void DVNetOnlineContentMinimized::refreshContent(bool)
 {
     QComboBox *combo = d->ui.cb_onlineContent;
     const int row = combo->currentIndex();
-    const DVNetClient client = DVNetClient::client(d->connectionName, false);
+    const DVNetClient client = DVNetClient::client(d->access.connectionName, false);
     if (d->listModel)
         d->listModel->deleteLater();
 
     QPointer<DVNetOnlineContentMinimized> self(this);
     QList<DVNetDataDescriptor> answer;
     for (int attempt = 0; attempt < listAttempts && answer.isEmpty(); ++attempt) {
-        answer = client.driver()->getDataList(d->dataTypes, d->deviceType, d->deviceUID, d->contentTypes, false);
+        answer = client.driver()->getDataList(d->dataTypes, d->access.deviceType, d->access.deviceUID,
+                                              d->contentTypes, false);
         if (!self)
             return;
     }
@@ -327,20 +332,7 @@ void DVNetOnlineContentMinimized::refreshContent(bool)
             descriptor.cropDescription();
         entries << DVNetData(descriptor, QByteArray());
     }
-    if (d->caching) {
-        const QStringList files = DVNetDataDescriptor::listDescriptorFiles(d->cacheDirectory);
-        for (const QString &file : files) {
-            const DVNetData cached = DVNetData::fromCache(d->cacheDirectory, file);
-            if (!cached.isValid() || cached.deviceType() != d->deviceType)
-                continue;
-            auto same = std::find_if(entries.begin(), entries.end(),
-                                     [&cached](const DVNetData &entry) { return entry.id() == cached.id(); });
-            if (same != entries.end())
-                same->setData(cached.data());
-            else
-                entries << cached;
-        }
-    }
+    d->access.mergeCache(entries);
 
     const QSignalBlocker blocker(combo);
     auto *model = new DVNetDataListModel(entries);
@@ -467,9 +459,10 @@ void DVNetOnlineContentMinimized::registrationAction(bool takeOwnership)
     lockContentSection(true);
     if (!self)
         return;
-    const DVNetClient client = DVNetClient::client(d->connectionName, false);
-    const bool done = takeOwnership ? client.driver()->takeDeviceOwnership(int(d->deviceType), d->deviceUID)
-                                    : client.driver()->requestDeviceMovement(int(d->deviceType), d->deviceUID);
+    const DVNetClient client = DVNetClient::client(d->access.connectionName, false);
+    const int type = int(d->access.deviceType);
+    const bool done = takeOwnership ? client.driver()->takeDeviceOwnership(type, d->access.deviceUID)
+                                    : client.driver()->requestDeviceMovement(type, d->access.deviceUID);
     if (!self)
         return;
     if (!done)
@@ -498,69 +491,52 @@ void DVNetOnlineContentMinimized::on_btngpr_features_buttonClicked(QAbstractButt
 
 bool DVNetOnlineContentMinimized::request(const DVNetData &entry)
 {
-    const DVNetClient client = DVNetClient::client(d->connectionName, false);
-    return client.driver()->commissionCatalogEntry(entry, d->deviceType, d->deviceUID, nullptr, true);
+    return d->access.request(entry) == DVNetContentAccess::Done;
 }
 
 bool DVNetOnlineContentMinimized::openRemote(const DVNetData &entry)
 {
-    const DVNetClient client = DVNetClient::client(d->connectionName, false);
-    QPointer<DVNetOnlineContentMinimized> self(this);
     QByteArray bytes;
-    const bool received = client.driver()->getData(entry, d->deviceType, d->deviceUID, bytes);
-    if (!self)
+    switch (d->access.fetch(entry, &bytes)) {
+    case DVNetContentAccess::Done:
+        emit contentReady(entry, bytes);
+        return true;
+    case DVNetContentAccess::Gone:
         return false;
-    if (!received) {
-        const DVNetError error = client.lastError();
+    case DVNetContentAccess::EmptyData:
+        showFirmwareRejected(tr("The service sent an empty file. Nothing was flashed."));
+        return false;
+    case DVNetContentAccess::ChecksumMismatch:
+        showFirmwareRejected(tr("The downloaded file is damaged (its checksum does not match). Nothing was "
+                                "flashed."));
+        return false;
+    default: {
+        const DVNetError error = d->access.error();
         showFirmwareRejected(error.message().isEmpty()
                                  ? tr("The download failed. Nothing was flashed.")
                                  : tr("The download failed (%1). Nothing was flashed.").arg(error.text()));
         return false;
     }
-    if (bytes.isEmpty()) {
-        showFirmwareRejected(tr("The service sent an empty file. Nothing was flashed."));
-        return false;
     }
-    // A checksum of 0 stands for none given by the service.
-    const quint16 crc = qChecksum(bytes.constData(), uint(bytes.size()), Qt::ChecksumIso3309);
-    if (entry.checksum() != 0 && crc != quint16(entry.checksum())) {
-        showFirmwareRejected(tr("The downloaded file is damaged (its checksum does not match). Nothing was "
-                                "flashed."));
-        return false;
-    }
-    emit contentReady(entry, bytes);
-    return true;
 }
 
 bool DVNetOnlineContentMinimized::openLocal(const DVNetData &entry)
 {
-    const int flags = entry.cacheState();
-    if (!d->caching || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
+    const QString file = d->access.localFile(entry);
+    if (file.isEmpty())
         return false;
-    emit cachedContentReady(entry, d->cacheDirectory + entry.cacheFileName());
+    emit cachedContentReady(entry, file);
     return true;
 }
 
 bool DVNetOnlineContentMinimized::downloadAndOpen(DVNetData &entry)
 {
-    if (!d->caching || !(entry.cacheState() & DVNetData::CanCache))
-        return false;
-    const DVNetClient client = DVNetClient::client(d->connectionName, false);
-    QPointer<DVNetOnlineContentMinimized> self(this);
-    QByteArray bytes;
-    if (!client.driver()->getData(entry, d->deviceType, d->deviceUID, bytes) || !self)
-        return false;
-    if (!entry.setData(bytes) || !entry.saveToCache(d->cacheDirectory))
-        return false;
-    return openLocal(entry);
+    return d->access.download(entry) == DVNetContentAccess::Done && openLocal(entry);
 }
 
 bool DVNetOnlineContentMinimized::removeLocalData(DVNetData &entry)
 {
-    const int flags = entry.cacheState();
-    if (!d->caching || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
-        return false;
-    return entry.removeFromCache(d->cacheDirectory);
+    return d->access.removeLocal(entry) == DVNetContentAccess::Done;
 }
 
 void DVNetOnlineContentMinimized::changeEvent(QEvent *event)

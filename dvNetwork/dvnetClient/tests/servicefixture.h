@@ -8,7 +8,10 @@
 #include <dvnetClient/dvnetmwdriver.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace ServiceFixture {
 
@@ -38,6 +41,31 @@ inline QJsonObject lastRequest(const DVNetStandIn &service)
 {
     const auto log = service.received();
     return log.isEmpty() ? QJsonObject() : log.last().json;
+}
+
+// The object of that name below parent; the test stops when there is none.
+template <typename T>
+T *child(const QObject *parent, const char *name)
+{
+    T *object = parent->findChild<T *>(QLatin1String(name));
+    if (!object)
+        qFatal("no %s below %s", name, qPrintable(parent->objectName()));
+    return object;
+}
+
+// Runs check() once the stand-in holds back a reply: from inside the call
+// that waits for it.
+inline void whenHeld(DVNetStandIn &service, std::function<void()> check)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [&service, poll, check] {
+        if (service.heldCount() == 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        check();
+    });
+    poll->start(10);
 }
 
 } // namespace ServiceFixture

@@ -325,15 +325,6 @@ private slots:
         QCOMPARE(DVNetClient::serviceHost(), m_service.hostWithPort());
     }
 
-    void dialogsAreNotThereYet()
-    {
-        DVNetClient client = DVNetClient::addClient(QStringLiteral("DVNMWDriver"), QStringLiteral("dialogs"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("showConfigDialog")));
-        client.showConfigDialog();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("showLoginDialog")));
-        client.showLoginDialog();
-    }
-
     void driverState()
     {
         DVNetMWDriver driver;

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDlg</name>
+    <message>
+        <source>dorvane Network Connection Configuration</source>
+        <translation>dorvane Network – Verbindungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Connection Status</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Servermeldung</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+</context>
+<context>
     <name>DVNetClient</name>
     <message>
         <source>%1 using %2(%3)</source>
@@ -132,6 +186,25 @@
     </message>
 </context>
 <context>
+    <name>DVNetDeviceRegistration</name>
+    <message>
+        <source>This device is registered to another dorvane Network user account.</source>
+        <translation>Dieses Gerät ist für ein anderes dorvane-Network-Benutzerkonto registriert.</translation>
+    </message>
+    <message>
+        <source> If this is your device please contact </source>
+        <translation> Wenn es Ihr Gerät ist, wenden Sie sich bitte an </translation>
+    </message>
+    <message>
+        <source>the dorvane Network support</source>
+        <translation>den dorvane-Network-Support</translation>
+    </message>
+    <message>
+        <source> to move registration.</source>
+        <translation>, um die Registrierung zu übertragen.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetDeviceTypeDict</name>
     <message>
         <source>Unkown (%1)</source>
@@ -218,6 +291,85 @@
     <message>
         <source>jsonExchange failed</source>
         <translation>Datenaustausch fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetOnlineContent</name>
+    <message>
+        <source>The list of online content could not be loaded (%1).</source>
+        <translation>Die Liste der Online-Inhalte konnte nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The device could not be registered to your account.</source>
+        <translation>Das Gerät konnte nicht für Ihr Konto registriert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Open local copy...</source>
+        <translation>Lokale Kopie öffnen...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open outdated local copy...</source>
+        <translation>Veraltete lokale Kopie öffnen...</translation>
+    </message>
+    <message>
+        <source>Delete local copy</source>
+        <translation>Lokale Kopie löschen</translation>
+    </message>
+    <message>
+        <source>Update and open...</source>
+        <translation>Aktualisieren und öffnen...</translation>
+    </message>
+    <message>
+        <source>Download and open...</source>
+        <translation>Herunterladen und öffnen...</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Anfordern</translation>
+    </message>
+    <message>
+        <source>Update firmware...</source>
+        <translation>Firmware aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Open on the fly...</source>
+        <translation>Direkt öffnen...</translation>
+    </message>
+    <message>
+        <source>Show Error</source>
+        <translation>Fehler anzeigen</translation>
+    </message>
+    <message>
+        <source>The service sent no data.</source>
+        <translation>Der Dienst hat keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>The data do not match their checksum; nothing was kept or opened.</source>
+        <translation>Die Daten passen nicht zu ihrer Prüfsumme; nichts wurde gespeichert oder geöffnet.</translation>
+    </message>
+    <message>
+        <source>The folder of local copies could not be changed: %1</source>
+        <translation>Der Ordner der lokalen Kopien konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The entry could not be requested.</source>
+        <translation>Der Eintrag konnte nicht angefordert werden.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Der Download ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The local copy could not be deleted.</source>
+        <translation>Die lokale Kopie konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -387,6 +539,51 @@ Status: </translation>
     </message>
 </context>
 <context>
+    <name>DeviceRegistrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>An unknown error occured while checking your device&apos;s registration status. Please check again later.</source>
+        <translation>Beim Prüfen der Registrierung Ihres Geräts ist ein unbekannter Fehler aufgetreten. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information:</translation>
+    </message>
+    <message>
+        <source>This device is registered to your dorvane Network account.</source>
+        <translation>Dieses Gerät ist für Ihr dorvane-Network-Konto registriert.</translation>
+    </message>
+    <message>
+        <source>Important advice:</source>
+        <translation>Wichtiger Hinweis:</translation>
+    </message>
+    <message>
+        <source>Register Device</source>
+        <translation>Gerät registrieren</translation>
+    </message>
+    <message>
+        <source>This device is not registered to your dorvane Network account yet, thus online content options might be limited.
+Do you want to register this device?</source>
+        <translation>Dieses Gerät ist noch nicht für Ihr dorvane-Network-Konto registriert, daher sind Online-Inhalte möglicherweise eingeschränkt.
+Möchten Sie dieses Gerät registrieren?</translation>
+    </message>
+    <message>
+        <source>Important information:</source>
+        <translation>Wichtige Information:</translation>
+    </message>
+    <message>
+        <source>This device is registered to another dorvane Network user account.&lt;br/&gt;If this is your device please contact &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; to move registration.</source>
+        <translation>Dieses Gerät ist für ein anderes dorvane-Network-Benutzerkonto registriert.&lt;br/&gt;Wenn es Ihr Gerät ist, wenden Sie sich bitte an &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt;, um die Registrierung zu übertragen.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTypeView</name>
     <message>
         <source>Name</source>
@@ -464,6 +661,267 @@ Status: </translation>
     <message>
         <source>Vendor</source>
         <translation>Hersteller</translation>
+    </message>
+</context>
+<context>
+    <name>FPDataSelectorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Verbindungswarnung:</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Sie sind nicht im dorvane Network angemeldet.</translation>
+    </message>
+    <message>
+        <source>This Factory Programming Data is available for your Device Type:</source>
+        <translation>Diese Werksprogrammierdaten sind für Ihren Gerätetyp verfügbar:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDialog</name>
+    <message>
+        <source>Error Message</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Servermeldung</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please try again later.</source>
+        <translation>Entschuldigung,
+
+aber Sie sind nicht mit dem dorvane Network verbunden.
+Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>User logged in</source>
+        <translation>Benutzer angemeldet</translation>
+    </message>
+    <message>
+        <source>User logged out</source>
+        <translation>Benutzer abgemeldet</translation>
+    </message>
+    <message>
+        <source>Authentication failed! Wrong password or user not activated.</source>
+        <translation>Anmeldung fehlgeschlagen! Falsches Passwort oder Benutzer nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your mails.</source>
+        <translation>Passwort-Wiederherstellung gestartet. Bitte prüfen Sie Ihre E-Mails.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending mail failed. Please contact support.</source>
+        <translation>Passwort-Wiederherstellung gestartet, aber der Mailversand ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed (%1). Please contact support.</source>
+        <translation>Passwort-Wiederherstellung fehlgeschlagen (%1). Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>Ihr Passwort ist zu kurz.</translation>
+    </message>
+    <message>
+        <source>You are not logged in.</source>
+        <translation>Sie sind nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>Your current password could not be checked (%1).</source>
+        <translation>Ihr aktuelles Passwort konnte nicht geprüft werden (%1).</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>Ihr aktuelles Passwort ist nicht korrekt.</translation>
+    </message>
+    <message>
+        <source>Password changed successfully.</source>
+        <translation>Passwort erfolgreich geändert.</translation>
+    </message>
+    <message>
+        <source>Changing Password failed (%1). Please contact support.</source>
+        <translation>Passwortänderung fehlgeschlagen (%1). Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address as Login.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse als Login ein.</translation>
+    </message>
+    <message>
+        <source>Account created. Please check your mails to activate!</source>
+        <translation>Konto erstellt. Bitte prüfen Sie Ihre E-Mails, um es zu aktivieren!</translation>
+    </message>
+    <message>
+        <source>Account created, but sending mail failed. Please contact support.</source>
+        <translation>Konto erstellt, aber der Mailversand ist fehlgeschlagen. Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>Dieser Login wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <source>Account creation failed (%1). Please contact support.</source>
+        <translation>Kontoerstellung fehlgeschlagen (%1). Bitte wenden Sie sich an den Support.</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDlg</name>
+    <message>
+        <source>dorvane Network Login</source>
+        <translation>dorvane Network – Anmeldung</translation>
+    </message>
+    <message>
+        <source>Client:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client-Version</translation>
+    </message>
+    <message>
+        <source>Driver:</source>
+        <translation>Treiber:</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>Treiberversion</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Server Version</source>
+        <translation>Serverversion</translation>
+    </message>
+    <message>
+        <source>Login Status</source>
+        <translation>Anmeldestatus</translation>
+    </message>
+    <message>
+        <source>Current User:</source>
+        <translation>Aktueller Benutzer:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Login Message</source>
+        <translation>Anmeldemeldung</translation>
+    </message>
+    <message>
+        <source>Recover Password</source>
+        <translation>Passwort wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Change Password Message</source>
+        <translation>Meldung zur Passwortänderung</translation>
+    </message>
+    <message>
+        <source>Create New Account</source>
+        <translation>Neues Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Create New Account Message</source>
+        <translation>Meldung zur Kontoerstellung</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Legal Information</source>
+        <translation>Rechtliche Hinweise</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Allgemeine Geschäftsbedingungen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear entries</source>
+        <translation>Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Login-Name</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineContentWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Verbindungswarnung:</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Sie sind nicht im dorvane Network angemeldet.</translation>
+    </message>
+    <message>
+        <source>Create your dorvane Network account today and get instant access to available online content like manuals, firmware updates and much more.
+If you already have a dorvane Network account login now. </source>
+        <translation>Erstellen Sie noch heute Ihr dorvane-Network-Konto und erhalten Sie sofort Zugang zu Online-Inhalten wie Anleitungen, Firmware-Updates und vielem mehr.
+Wenn Sie bereits ein dorvane-Network-Konto haben, melden Sie sich jetzt an. </translation>
+    </message>
+    <message>
+        <source>This content is available for your device:</source>
+        <translation>Diese Inhalte sind für Ihr Gerät verfügbar:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Prices include VAT</source>
+        <translation>Preise inkl. MwSt.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDlg</name>
+    <message>
+        <source>dorvane Network Connection Configuration</source>
+        <translation>dorvane Network – configuration de la connexion</translation>
+    </message>
+    <message>
+        <source>Connection Status</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Nom d’hôte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Message du serveur</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+</context>
+<context>
     <name>DVNetClient</name>
     <message>
         <source>%1 using %2(%3)</source>
@@ -132,6 +186,25 @@
     </message>
 </context>
 <context>
+    <name>DVNetDeviceRegistration</name>
+    <message>
+        <source>This device is registered to another dorvane Network user account.</source>
+        <translation>Cet appareil est enregistré sur un autre compte utilisateur dorvane Network.</translation>
+    </message>
+    <message>
+        <source> If this is your device please contact </source>
+        <translation> S’il s’agit de votre appareil, veuillez contacter </translation>
+    </message>
+    <message>
+        <source>the dorvane Network support</source>
+        <translation>le support dorvane Network</translation>
+    </message>
+    <message>
+        <source> to move registration.</source>
+        <translation> pour transférer l’enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetDeviceTypeDict</name>
     <message>
         <source>Unkown (%1)</source>
@@ -218,6 +291,85 @@
     <message>
         <source>jsonExchange failed</source>
         <translation>L&apos;échange de données a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetOnlineContent</name>
+    <message>
+        <source>The list of online content could not be loaded (%1).</source>
+        <translation>La liste des contenus en ligne n’a pas pu être chargée (%1).</translation>
+    </message>
+    <message>
+        <source>The device could not be registered to your account.</source>
+        <translation>L’appareil n’a pas pu être enregistré sur votre compte.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Open local copy...</source>
+        <translation>Ouvrir la copie locale...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open outdated local copy...</source>
+        <translation>Ouvrir la copie locale obsolète...</translation>
+    </message>
+    <message>
+        <source>Delete local copy</source>
+        <translation>Supprimer la copie locale</translation>
+    </message>
+    <message>
+        <source>Update and open...</source>
+        <translation>Mettre à jour et ouvrir...</translation>
+    </message>
+    <message>
+        <source>Download and open...</source>
+        <translation>Télécharger et ouvrir...</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Demander</translation>
+    </message>
+    <message>
+        <source>Update firmware...</source>
+        <translation>Mettre à jour le firmware...</translation>
+    </message>
+    <message>
+        <source>Open on the fly...</source>
+        <translation>Ouvrir directement...</translation>
+    </message>
+    <message>
+        <source>Show Error</source>
+        <translation>Afficher l’erreur</translation>
+    </message>
+    <message>
+        <source>The service sent no data.</source>
+        <translation>Le service n’a envoyé aucune donnée.</translation>
+    </message>
+    <message>
+        <source>The data do not match their checksum; nothing was kept or opened.</source>
+        <translation>Les données ne correspondent pas à leur somme de contrôle ; rien n’a été conservé ni ouvert.</translation>
+    </message>
+    <message>
+        <source>The folder of local copies could not be changed: %1</source>
+        <translation>Le dossier des copies locales n’a pas pu être modifié : %1</translation>
+    </message>
+    <message>
+        <source>The entry could not be requested.</source>
+        <translation>L’entrée n’a pas pu être demandée.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Le téléchargement a échoué.</translation>
+    </message>
+    <message>
+        <source>The local copy could not be deleted.</source>
+        <translation>La copie locale n’a pas pu être supprimée.</translation>
     </message>
 </context>
 <context>
@@ -387,6 +539,51 @@ Status: </source>
     </message>
 </context>
 <context>
+    <name>DeviceRegistrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erreur :</translation>
+    </message>
+    <message>
+        <source>An unknown error occured while checking your device&apos;s registration status. Please check again later.</source>
+        <translation>Une erreur inconnue s’est produite lors de la vérification de l’enregistrement de votre appareil. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information :</translation>
+    </message>
+    <message>
+        <source>This device is registered to your dorvane Network account.</source>
+        <translation>Cet appareil est enregistré sur votre compte dorvane Network.</translation>
+    </message>
+    <message>
+        <source>Important advice:</source>
+        <translation>Conseil important :</translation>
+    </message>
+    <message>
+        <source>Register Device</source>
+        <translation>Enregistrer l’appareil</translation>
+    </message>
+    <message>
+        <source>This device is not registered to your dorvane Network account yet, thus online content options might be limited.
+Do you want to register this device?</source>
+        <translation>Cet appareil n’est pas encore enregistré sur votre compte dorvane Network ; les contenus en ligne peuvent donc être limités.
+Voulez-vous enregistrer cet appareil ?</translation>
+    </message>
+    <message>
+        <source>Important information:</source>
+        <translation>Information importante :</translation>
+    </message>
+    <message>
+        <source>This device is registered to another dorvane Network user account.&lt;br/&gt;If this is your device please contact &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; to move registration.</source>
+        <translation>Cet appareil est enregistré sur un autre compte utilisateur dorvane Network.&lt;br/&gt;S’il s’agit de votre appareil, veuillez contacter &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; pour transférer l’enregistrement.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTypeView</name>
     <message>
         <source>Name</source>
@@ -464,6 +661,267 @@ Status: </source>
     <message>
         <source>Vendor</source>
         <translation>Fournisseur</translation>
+    </message>
+</context>
+<context>
+    <name>FPDataSelectorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Avertissement de connexion :</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Vous n’êtes pas connecté au dorvane Network.</translation>
+    </message>
+    <message>
+        <source>This Factory Programming Data is available for your Device Type:</source>
+        <translation>Ces données de programmation d’usine sont disponibles pour votre type d’appareil :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDialog</name>
+    <message>
+        <source>Error Message</source>
+        <translation>Message d’erreur</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>Message du serveur</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please try again later.</source>
+        <translation>Désolé,
+
+mais vous n’êtes pas connecté au dorvane Network.
+Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>User logged in</source>
+        <translation>Utilisateur connecté</translation>
+    </message>
+    <message>
+        <source>User logged out</source>
+        <translation>Utilisateur déconnecté</translation>
+    </message>
+    <message>
+        <source>Authentication failed! Wrong password or user not activated.</source>
+        <translation>Échec de l’authentification ! Mot de passe incorrect ou utilisateur non activé.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your mails.</source>
+        <translation>Récupération du mot de passe lancée. Veuillez consulter vos e-mails.</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending mail failed. Please contact support.</source>
+        <translation>Récupération du mot de passe lancée, mais l’envoi de l’e-mail a échoué. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed (%1). Please contact support.</source>
+        <translation>Échec de la récupération du mot de passe (%1). Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>Votre mot de passe est trop court.</translation>
+    </message>
+    <message>
+        <source>You are not logged in.</source>
+        <translation>Vous n’êtes pas connecté.</translation>
+    </message>
+    <message>
+        <source>Your current password could not be checked (%1).</source>
+        <translation>Votre mot de passe actuel n’a pas pu être vérifié (%1).</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>Votre mot de passe actuel est incorrect.</translation>
+    </message>
+    <message>
+        <source>Password changed successfully.</source>
+        <translation>Mot de passe modifié avec succès.</translation>
+    </message>
+    <message>
+        <source>Changing Password failed (%1). Please contact support.</source>
+        <translation>Échec de la modification du mot de passe (%1). Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address as Login.</source>
+        <translation>Veuillez saisir une adresse e-mail valide comme identifiant.</translation>
+    </message>
+    <message>
+        <source>Account created. Please check your mails to activate!</source>
+        <translation>Compte créé. Veuillez consulter vos e-mails pour l’activer !</translation>
+    </message>
+    <message>
+        <source>Account created, but sending mail failed. Please contact support.</source>
+        <translation>Compte créé, mais l’envoi de l’e-mail a échoué. Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>Cet identifiant est déjà utilisé.</translation>
+    </message>
+    <message>
+        <source>Account creation failed (%1). Please contact support.</source>
+        <translation>Échec de la création du compte (%1). Veuillez contacter le support.</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDlg</name>
+    <message>
+        <source>dorvane Network Login</source>
+        <translation>dorvane Network – connexion</translation>
+    </message>
+    <message>
+        <source>Client:</source>
+        <translation>Client :</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version du client</translation>
+    </message>
+    <message>
+        <source>Driver:</source>
+        <translation>Pilote :</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>Version du pilote</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Server Version</source>
+        <translation>Version du serveur</translation>
+    </message>
+    <message>
+        <source>Login Status</source>
+        <translation>État de connexion</translation>
+    </message>
+    <message>
+        <source>Current User:</source>
+        <translation>Utilisateur actuel :</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Login Message</source>
+        <translation>Message de connexion</translation>
+    </message>
+    <message>
+        <source>Recover Password</source>
+        <translation>Récupérer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Change Password Message</source>
+        <translation>Message de modification du mot de passe</translation>
+    </message>
+    <message>
+        <source>Create New Account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <source>Create New Account Message</source>
+        <translation>Message de création de compte</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>Créer le compte</translation>
+    </message>
+    <message>
+        <source>Legal Information</source>
+        <translation>Mentions légales</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Conditions générales&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear entries</source>
+        <translation>Effacer les entrées</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Identifiant</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineContentWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>Avertissement de connexion :</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>Vous n’êtes pas connecté au dorvane Network.</translation>
+    </message>
+    <message>
+        <source>Create your dorvane Network account today and get instant access to available online content like manuals, firmware updates and much more.
+If you already have a dorvane Network account login now. </source>
+        <translation>Créez dès aujourd’hui votre compte dorvane Network et accédez immédiatement aux contenus en ligne : manuels, mises à jour du firmware et bien plus.
+Si vous avez déjà un compte dorvane Network, connectez-vous maintenant. </translation>
+    </message>
+    <message>
+        <source>This content is available for your device:</source>
+        <translation>Ces contenus sont disponibles pour votre appareil :</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Prices include VAT</source>
+        <translation>Prix TTC</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ConnectionDialog</name>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>未连接</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDlg</name>
+    <message>
+        <source>dorvane Network Connection Configuration</source>
+        <translation>dorvane Network 连接设置</translation>
+    </message>
+    <message>
+        <source>Connection Status</source>
+        <translation>连接状态</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动程序</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>键</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>服务器消息</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+</context>
+<context>
     <name>DVNetClient</name>
     <message>
         <source>%1 using %2(%3)</source>
@@ -132,6 +186,25 @@
     </message>
 </context>
 <context>
+    <name>DVNetDeviceRegistration</name>
+    <message>
+        <source>This device is registered to another dorvane Network user account.</source>
+        <translation>此设备已注册到另一个 dorvane Network 用户账户。</translation>
+    </message>
+    <message>
+        <source> If this is your device please contact </source>
+        <translation> 如果这是您的设备，请联系</translation>
+    </message>
+    <message>
+        <source>the dorvane Network support</source>
+        <translation>dorvane Network 支持团队</translation>
+    </message>
+    <message>
+        <source> to move registration.</source>
+        <translation>以转移注册。</translation>
+    </message>
+</context>
+<context>
     <name>DVNetDeviceTypeDict</name>
     <message>
         <source>Unkown (%1)</source>
@@ -218,6 +291,85 @@
     <message>
         <source>jsonExchange failed</source>
         <translation>数据交换失败</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetOnlineContent</name>
+    <message>
+        <source>The list of online content could not be loaded (%1).</source>
+        <translation>无法加载在线内容列表（%1）。</translation>
+    </message>
+    <message>
+        <source>The device could not be registered to your account.</source>
+        <translation>无法将设备注册到您的账户。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Open local copy...</source>
+        <translation>打开本地副本...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>Open outdated local copy...</source>
+        <translation>打开过时的本地副本...</translation>
+    </message>
+    <message>
+        <source>Delete local copy</source>
+        <translation>删除本地副本</translation>
+    </message>
+    <message>
+        <source>Update and open...</source>
+        <translation>更新并打开...</translation>
+    </message>
+    <message>
+        <source>Download and open...</source>
+        <translation>下载并打开...</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>申请</translation>
+    </message>
+    <message>
+        <source>Update firmware...</source>
+        <translation>更新固件...</translation>
+    </message>
+    <message>
+        <source>Open on the fly...</source>
+        <translation>直接打开...</translation>
+    </message>
+    <message>
+        <source>Show Error</source>
+        <translation>显示错误</translation>
+    </message>
+    <message>
+        <source>The service sent no data.</source>
+        <translation>服务未发送任何数据。</translation>
+    </message>
+    <message>
+        <source>The data do not match their checksum; nothing was kept or opened.</source>
+        <translation>数据与其校验和不符；未保存或打开任何内容。</translation>
+    </message>
+    <message>
+        <source>The folder of local copies could not be changed: %1</source>
+        <translation>无法更改本地副本文件夹：%1</translation>
+    </message>
+    <message>
+        <source>The entry could not be requested.</source>
+        <translation>无法申请该条目。</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>The local copy could not be deleted.</source>
+        <translation>无法删除本地副本。</translation>
     </message>
 </context>
 <context>
@@ -387,6 +539,51 @@ Status: </source>
     </message>
 </context>
 <context>
+    <name>DeviceRegistrationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>错误：</translation>
+    </message>
+    <message>
+        <source>An unknown error occured while checking your device&apos;s registration status. Please check again later.</source>
+        <translation>检查设备注册状态时发生未知错误。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>信息：</translation>
+    </message>
+    <message>
+        <source>This device is registered to your dorvane Network account.</source>
+        <translation>此设备已注册到您的 dorvane Network 账户。</translation>
+    </message>
+    <message>
+        <source>Important advice:</source>
+        <translation>重要提示：</translation>
+    </message>
+    <message>
+        <source>Register Device</source>
+        <translation>注册设备</translation>
+    </message>
+    <message>
+        <source>This device is not registered to your dorvane Network account yet, thus online content options might be limited.
+Do you want to register this device?</source>
+        <translation>此设备尚未注册到您的 dorvane Network 账户，因此在线内容可能受限。
+是否要注册此设备？</translation>
+    </message>
+    <message>
+        <source>Important information:</source>
+        <translation>重要信息：</translation>
+    </message>
+    <message>
+        <source>This device is registered to another dorvane Network user account.&lt;br/&gt;If this is your device please contact &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; to move registration.</source>
+        <translation>此设备已注册到另一个 dorvane Network 用户账户。&lt;br/&gt;如果这是您的设备，请联系 &lt;a href=&quot;mailto:support@dorvane.net?subject=Move%20registration%20SN%3A%20&quot;&gt;support@dorvane.net&lt;/a&gt; 以转移注册。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTypeView</name>
     <message>
         <source>Name</source>
@@ -464,6 +661,267 @@ Status: </source>
     <message>
         <source>Vendor</source>
         <translation>供应商</translation>
+    </message>
+</context>
+<context>
+    <name>FPDataSelectorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>连接警告：</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>您尚未登录 dorvane Network。</translation>
+    </message>
+    <message>
+        <source>This Factory Programming Data is available for your Device Type:</source>
+        <translation>以下出厂编程数据适用于您的设备类型：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDialog</name>
+    <message>
+        <source>Error Message</source>
+        <translation>错误消息</translation>
+    </message>
+    <message>
+        <source>Server Message</source>
+        <translation>服务器消息</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>连接错误</translation>
+    </message>
+    <message>
+        <source>Sorry,
+
+but you are not connected to the dorvane Network.
+Please try again later.</source>
+        <translation>抱歉，
+
+您尚未连接到 dorvane Network。
+请稍后再试。</translation>
+    </message>
+    <message>
+        <source>User logged in</source>
+        <translation>用户已登录</translation>
+    </message>
+    <message>
+        <source>User logged out</source>
+        <translation>用户已注销</translation>
+    </message>
+    <message>
+        <source>Authentication failed! Wrong password or user not activated.</source>
+        <translation>身份验证失败！密码错误或用户未激活。</translation>
+    </message>
+    <message>
+        <source>Password Recovery started. Please check your mails.</source>
+        <translation>已开始找回密码。请查看您的邮件。</translation>
+    </message>
+    <message>
+        <source>Password Recovery started, but sending mail failed. Please contact support.</source>
+        <translation>已开始找回密码，但发送邮件失败。请联系支持团队。</translation>
+    </message>
+    <message>
+        <source>Password Recovery failed (%1). Please contact support.</source>
+        <translation>找回密码失败（%1）。请联系支持团队。</translation>
+    </message>
+    <message>
+        <source>The passwords don&apos;t match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>Your password is too short.</source>
+        <translation>您的密码太短。</translation>
+    </message>
+    <message>
+        <source>You are not logged in.</source>
+        <translation>您尚未登录。</translation>
+    </message>
+    <message>
+        <source>Your current password could not be checked (%1).</source>
+        <translation>无法验证您的当前密码（%1）。</translation>
+    </message>
+    <message>
+        <source>Your current password is not correct.</source>
+        <translation>您的当前密码不正确。</translation>
+    </message>
+    <message>
+        <source>Password changed successfully.</source>
+        <translation>密码已成功更改。</translation>
+    </message>
+    <message>
+        <source>Changing Password failed (%1). Please contact support.</source>
+        <translation>更改密码失败（%1）。请联系支持团队。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid eMail address as Login.</source>
+        <translation>请输入有效的电子邮件地址作为登录名。</translation>
+    </message>
+    <message>
+        <source>Account created. Please check your mails to activate!</source>
+        <translation>账户已创建。请查看您的邮件以激活！</translation>
+    </message>
+    <message>
+        <source>Account created, but sending mail failed. Please contact support.</source>
+        <translation>账户已创建，但发送邮件失败。请联系支持团队。</translation>
+    </message>
+    <message>
+        <source>This login is already in use.</source>
+        <translation>此登录名已被使用。</translation>
+    </message>
+    <message>
+        <source>Account creation failed (%1). Please contact support.</source>
+        <translation>创建账户失败（%1）。请联系支持团队。</translation>
+    </message>
+</context>
+<context>
+    <name>LogonDlg</name>
+    <message>
+        <source>dorvane Network Login</source>
+        <translation>dorvane Network 登录</translation>
+    </message>
+    <message>
+        <source>Client:</source>
+        <translation>客户端：</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>客户端版本</translation>
+    </message>
+    <message>
+        <source>Driver:</source>
+        <translation>驱动程序：</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>驱动程序版本</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>Server Version</source>
+        <translation>服务器版本</translation>
+    </message>
+    <message>
+        <source>Login Status</source>
+        <translation>登录状态</translation>
+    </message>
+    <message>
+        <source>Current User:</source>
+        <translation>当前用户：</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Login Message</source>
+        <translation>登录消息</translation>
+    </message>
+    <message>
+        <source>Recover Password</source>
+        <translation>找回密码</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>当前密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Change Password Message</source>
+        <translation>更改密码消息</translation>
+    </message>
+    <message>
+        <source>Create New Account</source>
+        <translation>创建新账户</translation>
+    </message>
+    <message>
+        <source>Create New Account Message</source>
+        <translation>创建账户消息</translation>
+    </message>
+    <message>
+        <source>Create Account</source>
+        <translation>创建账户</translation>
+    </message>
+    <message>
+        <source>Legal Information</source>
+        <translation>法律信息</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;一般条款和条件&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Clear entries</source>
+        <translation>清除条目</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>登录名</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineContentWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Connection Warning:</source>
+        <translation>连接警告：</translation>
+    </message>
+    <message>
+        <source>You are not logged into the dorvane Network.</source>
+        <translation>您尚未登录 dorvane Network。</translation>
+    </message>
+    <message>
+        <source>Create your dorvane Network account today and get instant access to available online content like manuals, firmware updates and much more.
+If you already have a dorvane Network account login now. </source>
+        <translation>立即创建您的 dorvane Network 账户，即可访问手册、固件更新等在线内容。
+如果您已有 dorvane Network 账户，请立即登录。</translation>
+    </message>
+    <message>
+        <source>This content is available for your device:</source>
+        <translation>以下内容适用于您的设备：</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Prices include VAT</source>
+        <translation>价格含增值税</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,8 @@ public:
     // item as parent; a child of another item is ignored.
     void appendChild(TreeItem *child);
     void appendData(const QList<QVariant> &data);
+    // Deletes every child.
+    void removeChildren();
 
     TreeItem *child(int row) const;
     int childCount() const;

@@ -73,6 +73,10 @@ signals:
     void nextButtonVisible(bool show);
     void previousButtonVisible(bool show);
     void updateProgress(int progress);
+    // The device window took the focus flag away (removeFocus() while it
+    // was set): the page is leaving the user's view. A page that holds
+    // the device in a point of its menu leaves it here, as when hidden.
+    void focusRemoved();
 
 protected:
     // Stores the orientation that size stands for; for resizeEvent handlers.

@@ -40,5 +40,8 @@ public:
     ~VelkorViewModel() override;
 
     void appendItem(VelkorViewItem *item);
+    // Removes every entry, as one model reset, for a page that lists its
+    // steps afresh.
+    void clear();
     QVariant data(const QModelIndex &index, int role) const override;
 };

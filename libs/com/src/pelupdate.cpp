@@ -1,8 +1,9 @@
 #include <TQCom/pelupdate.h>
 
+#include "textfile.h"
+
 #include <TQCore/tqcore.h>
 
-#include <QFile>
 
 class PelUpdatePrivate
 {
@@ -157,17 +158,7 @@ bool PelUpdate::checkFile(const QString &path, QString &hardware, QString &firmw
 
 QByteArray PelUpdate::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QByteArray();
-    if (file.size() > max_fileSize)
-        return QByteArray();
-    // read() with a limit: a file that grows, or a device that reports no
-    // size, still stops at the limit.
-    const QByteArray text = file.read(max_fileSize + 1);
-    if (text.size() > max_fileSize)
-        return QByteArray();
-    return decodeHex(text);
+    return decodeHex(TextFile::read(path, max_fileSize));
 }
 
 QByteArray PelUpdate::decodeHex(const QByteArray &text)

@@ -6,6 +6,9 @@
 #include <Tarvo/tarvofblv50analyzeview.h>
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv50debugview.h>
+#include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv52expertview.h>
+#include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoplaceholderview.h>
@@ -522,7 +525,8 @@ VelkorView *TarvoFblv50App::placeholder(const QString &title)
     return new TarvoPlaceholderView(this, title);
 }
 
-VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, const QString &title)
+VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, bool newerPages,
+                                       const QString &title)
 {
     if (kind == BackupPage)
         return new TarvoFblv50BackupRestoreView(this);
@@ -530,6 +534,11 @@ VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, const QStr
         return new TarvoFblv50AnalyzeView(this);
     if (debugPage)
         return new TarvoFblv50DebugView(this);
+    if (kind == GovernorPage)
+        return newerPages ? static_cast<VelkorView *>(new TarvoFblv52GovernorView(this))
+                          : new TarvoFblv50GovernorView(this);
+    if (kind == ExpertPage)
+        return new TarvoFblv52ExpertView(this);
     return placeholder(title);
 }
 
@@ -549,9 +558,10 @@ void TarvoFblv50App::addPages(bool recovery, const QStringList &titles, PageKind
         // debug or expert page; the pages of later work say so plainly.
         const PageKind kinds[] = {ControlPage, ControlPage, ControlPage, GovernorPage,
                                   BackupPage,  AnalyzerPage, lastKind};
+        const bool newerPages = lastKind == ExpertPage;
         for (int i = 0; i < titles.size() && i < int(std::size(kinds)); ++i)
             addPage(createPage(kinds[i], i == DebugPosition && lastKind == GovernorPage,
-                               titles.at(i)),
+                               newerPages, titles.at(i)),
                     titles.at(i), kinds[i]);
     }
     addUpdatePage();

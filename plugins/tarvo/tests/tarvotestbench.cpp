@@ -1,5 +1,8 @@
 #include "tarvotestbench.h"
 
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50app.h>
+
 #include <Velkor/velkordevice.h>
 
 #include <TQCom/tqserialcueentry.h>
@@ -51,6 +54,20 @@ VelkorDevice *TarvoTestBench::discover(int timeoutMs)
     if (found.isEmpty())
         return nullptr;
     return found.constLast().at(0).value<VelkorDevice *>();
+}
+
+TarvoFblv50App *TarvoTestBench::discoverLoaded(int timeoutMs)
+{
+    auto *app = qobject_cast<TarvoFblv50App *>(discover(timeoutMs));
+    if (!app)
+        return nullptr;
+    TarvoFblv50_TarvoOverview *overview = app->overview();
+    if (!waitUntil([&] {
+            return overview->expectedCount() > 0
+                   && overview->loadedCount() >= overview->expectedCount();
+        }))
+        return nullptr;
+    return app;
 }
 
 QByteArray TarvoTestBench::updateFile(quint8 hwMajor, int chunkCount)

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class TarvoFblv50App;
 class VelkorDevice;
 
 // A simulated Tarvo controller behind a real TQCOMPort, the port listed by
@@ -38,6 +39,9 @@ struct TarvoTestBench
     // Runs the plugin's discovery and waits for it to finish; the device
     // reported, or null.
     VelkorDevice *discover(int timeoutMs = 60000);
+    // Discovers a 5.x controller and waits until its overview has loaded
+    // the parameter image; null when either does not happen.
+    TarvoFblv50App *discoverLoaded(int timeoutMs = 60000);
 
     // A firmware update image (the decoded file) for hardware hwMajor with
     // the given number of chunks.

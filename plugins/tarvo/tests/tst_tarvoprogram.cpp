@@ -1,11 +1,8 @@
+#include "tarvoprogramtest.h"
 #include "tarvotestbench.h"
 
 #include "connectwindow.h"
-#include "devicewindow.h"
 #include "dialogs.h"
-#include "orchestrator.h"
-#include "portlistentry.h"
-#include "velkorm.h"
 
 #include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50_tarvooverview.h>
@@ -34,27 +31,15 @@ class TestTarvoProgram : public QObject
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
 
-    int portIndex() const
-    {
-        const QList<PortListEntry> list = Orchestrator::instance()->portList();
-        for (int i = 0; i < list.size(); ++i)
-            if (list.at(i).name() == device->portName())
-                return i;
-        return -1;
-    }
     bool start()
     {
-        TQCOMPort::setExtraPorts({device->portName()});
-        controller = std::make_unique<VelkorM>();
-        return QTest::qWaitFor([this] { return portIndex() >= 0; }, 10000);
+        controller = TarvoProgramTest::start(device->portName());
+        return controller != nullptr;
     }
     DeviceWindow *connectAndWait()
     {
-        controller->connectDevice(portIndex());
         // A window that does not come is a null the caller checks.
-        if (!QTest::qWaitFor([this] { return controller->deviceWindow() != nullptr; }, 30000))
-            return nullptr;
-        return qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        return TarvoProgramTest::connectAndWait(*controller, device->portName());
     }
     static QString text(QObject *page, const char *name)
     {

@@ -322,6 +322,180 @@ Möchten Sie ihn trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50GovernorView</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>kein Signal</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>U/min</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>Governor aus</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50GovernorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Governor Basic Setup</source>
+        <translation>Governor-Grundeinstellung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here you can enable and setup the internal speed governor. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Hier können Sie den internen Drehzahlregler aktivieren und einrichten. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNUNG: Bei einigen Einstellschritten kann der Motor anlaufen!&lt;/span&gt; Nehmen Sie für alle Einstellarbeiten den Motor vom Hauptzahnrad und halten Sie sich stets von den drehenden Teilen des Helikopters fern.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor Mode</source>
+        <translation>Governor-Modus</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Electric Heli</source>
+        <translation>Elektro-Heli</translation>
+    </message>
+    <message>
+        <source>Nitro / Gasser Heli</source>
+        <translation>Nitro-/Benzin-Heli</translation>
+    </message>
+    <message>
+        <source>Sensor test</source>
+        <translation>Sensortest</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Signal divider</source>
+        <translation>Signalteiler</translation>
+    </message>
+    <message>
+        <source>Motor off/Idle position</source>
+        <translation>Position Motor aus/Leerlauf</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Full throttle position</source>
+        <translation>Vollgasposition</translation>
+    </message>
+    <message>
+        <source>Transmitter test</source>
+        <translation>Sendertest</translation>
+    </message>
+    <message>
+        <source>Main gear ratio</source>
+        <translation>Hauptgetriebe-Untersetzung</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Main gear</source>
+        <translation>Hauptzahnrad</translation>
+    </message>
+    <message>
+        <source>Pinion</source>
+        <translation>Ritzel</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>Sanftanlauf</translation>
+    </message>
+    <message>
+        <source>Slow ramp up</source>
+        <translation>Langsamer Hochlauf</translation>
+    </message>
+    <message>
+        <source>Fast ramp up</source>
+        <translation>Schneller Hochlauf</translation>
+    </message>
+    <message>
+        <source>Bailout timeout</source>
+        <translation>Bailout-Zeitfenster</translation>
+    </message>
+    <message>
+        <source>Governor Parameters</source>
+        <translation>Governor-Parameter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here you can fine tune and optimize the performance of the internal speed governor. When bank switching is not used, the parameters of Bank 1 will always be used. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Hier können Sie das Verhalten des internen Drehzahlreglers fein abstimmen und optimieren. Ohne Bankumschaltung gelten immer die Parameter von Bank 1. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Collective feed forward</source>
+        <translation>Pitch-Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Throttle response</source>
+        <translation>Gasannahme</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>Bank 3</source>
+        <translation>Bank 3</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50_TarvoOverview</name>
     <message>
         <source>Recovery Mode</source>
@@ -417,6 +591,199 @@ Möchten Sie ihn trotzdem speichern?</translation>
     <message>
         <source>DEMO MODE</source>
         <translation>DEMO-MODUS</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52ExpertWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52GovernorView</name>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>kein Signal</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>U/min</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>Governor aus</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52GovernorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Governor basic setup</source>
+        <translation>Governor-Grundeinstellung</translation>
+    </message>
+    <message>
+        <source>Governor Mode</source>
+        <translation>Governor-Modus</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Electric Heli</source>
+        <translation>Elektro-Heli</translation>
+    </message>
+    <message>
+        <source>Nitro / Gasser Heli</source>
+        <translation>Nitro-/Benzin-Heli</translation>
+    </message>
+    <message>
+        <source>Signal divider</source>
+        <translation>Signalteiler</translation>
+    </message>
+    <message>
+        <source>Main gear ratio</source>
+        <translation>Hauptgetriebe-Untersetzung</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Main gear</source>
+        <translation>Hauptzahnrad</translation>
+    </message>
+    <message>
+        <source>Pinion</source>
+        <translation>Ritzel</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can enable and setup the internal speed governor. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier können Sie den internen Drehzahlregler aktivieren und einrichten. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNUNG: Bei einigen Einstellschritten kann der Motor anlaufen!&lt;/span&gt; Nehmen Sie für alle Einstellarbeiten den Motor vom Hauptzahnrad und halten Sie sich stets von den drehenden Teilen des Helikopters fern.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor radio setup</source>
+        <translation>Governor-Sendereinstellung</translation>
+    </message>
+    <message>
+        <source>Sensor test</source>
+        <translation>Sensortest</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Motor off/Idle position</source>
+        <translation>Position Motor aus/Leerlauf</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Full throttle position</source>
+        <translation>Vollgasposition</translation>
+    </message>
+    <message>
+        <source>Transmitter test</source>
+        <translation>Sendertest</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 1</source>
+        <translation>Governor-Parameter - Bank 1</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>Sanftanlauf</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>Slow ramp up</source>
+        <translation>Langsamer Hochlauf</translation>
+    </message>
+    <message>
+        <source>Fast ramp up</source>
+        <translation>Schneller Hochlauf</translation>
+    </message>
+    <message>
+        <source>Bailout timeout</source>
+        <translation>Bailout-Zeitfenster</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Fine tuning</source>
+        <translation>Bank 1 - Feinabstimmung</translation>
+    </message>
+    <message>
+        <source>Collective feed forward</source>
+        <translation>Pitch-Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Throttle response</source>
+        <translation>Gasannahme</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can fine tune and optimize the performance of the internal speed governor. When bank switching is not used, the parameters of Bank 1 will always be used. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier können Sie das Verhalten des internen Drehzahlreglers fein abstimmen und optimieren. Ohne Bankumschaltung gelten immer die Parameter von Bank 1. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 2</source>
+        <translation>Governor-Parameter - Bank 2</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Fine tuning</source>
+        <translation>Bank 2 - Feinabstimmung</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 3</source>
+        <translation>Governor-Parameter - Bank 3</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Fine tuning</source>
+        <translation>Bank 3 - Feinabstimmung</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,180 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50GovernorView</name>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>pas de signal</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>tr/min</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>Régulateur désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50GovernorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Governor Basic Setup</source>
+        <translation>Réglage de base du régulateur</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here you can enable and setup the internal speed governor. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Vous pouvez ici activer et régler le régulateur de vitesse interne. Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;ATTENTION : le moteur peut se mettre à tourner pendant certaines étapes du réglage !&lt;/span&gt; Désaccouplez le moteur de la couronne principale pour tout réglage et tenez-vous toujours à l&apos;écart des pièces en rotation de l&apos;hélicoptère.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor Mode</source>
+        <translation>Mode du régulateur</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Electric Heli</source>
+        <translation>Hélico électrique</translation>
+    </message>
+    <message>
+        <source>Nitro / Gasser Heli</source>
+        <translation>Hélico nitro / essence</translation>
+    </message>
+    <message>
+        <source>Sensor test</source>
+        <translation>Test du capteur</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Signal divider</source>
+        <translation>Diviseur de signal</translation>
+    </message>
+    <message>
+        <source>Motor off/Idle position</source>
+        <translation>Position moteur coupé/ralenti</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Full throttle position</source>
+        <translation>Position plein gaz</translation>
+    </message>
+    <message>
+        <source>Transmitter test</source>
+        <translation>Test de l'émetteur</translation>
+    </message>
+    <message>
+        <source>Main gear ratio</source>
+        <translation>Rapport de démultiplication</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculateur</translation>
+    </message>
+    <message>
+        <source>Main gear</source>
+        <translation>Couronne principale</translation>
+    </message>
+    <message>
+        <source>Pinion</source>
+        <translation>Pignon</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>Démarrage progressif</translation>
+    </message>
+    <message>
+        <source>Slow ramp up</source>
+        <translation>Montée lente</translation>
+    </message>
+    <message>
+        <source>Fast ramp up</source>
+        <translation>Montée rapide</translation>
+    </message>
+    <message>
+        <source>Bailout timeout</source>
+        <translation>Délai de reprise (bailout)</translation>
+    </message>
+    <message>
+        <source>Governor Parameters</source>
+        <translation>Paramètres du régulateur</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here you can fine tune and optimize the performance of the internal speed governor. When bank switching is not used, the parameters of Bank 1 will always be used. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Vous pouvez ici affiner et optimiser le comportement du régulateur de vitesse interne. Sans changement de banque, ce sont toujours les paramètres de la banque 1 qui s&apos;appliquent. Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Banque 1</translation>
+    </message>
+    <message>
+        <source>Collective feed forward</source>
+        <translation>Anticipation du pas collectif</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>Anticipation du cyclique</translation>
+    </message>
+    <message>
+        <source>Throttle response</source>
+        <translation>Réponse des gaz</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Banque 2</translation>
+    </message>
+    <message>
+        <source>Bank 3</source>
+        <translation>Banque 3</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50_TarvoOverview</name>
     <message>
         <source>Recovery Mode</source>
@@ -417,6 +591,199 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     <message>
         <source>DEMO MODE</source>
         <translation>MODE DÉMO</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52ExpertWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52GovernorView</name>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>pas de signal</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>tr/min</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>Régulateur désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52GovernorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Governor basic setup</source>
+        <translation>Réglage de base du régulateur</translation>
+    </message>
+    <message>
+        <source>Governor Mode</source>
+        <translation>Mode du régulateur</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Electric Heli</source>
+        <translation>Hélico électrique</translation>
+    </message>
+    <message>
+        <source>Nitro / Gasser Heli</source>
+        <translation>Hélico nitro / essence</translation>
+    </message>
+    <message>
+        <source>Signal divider</source>
+        <translation>Diviseur de signal</translation>
+    </message>
+    <message>
+        <source>Main gear ratio</source>
+        <translation>Rapport de démultiplication</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculateur</translation>
+    </message>
+    <message>
+        <source>Main gear</source>
+        <translation>Couronne principale</translation>
+    </message>
+    <message>
+        <source>Pinion</source>
+        <translation>Pignon</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can enable and setup the internal speed governor. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous pouvez ici activer et régler le régulateur de vitesse interne. Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;ATTENTION : le moteur peut se mettre à tourner pendant certaines étapes du réglage !&lt;/span&gt; Désaccouplez le moteur de la couronne principale pour tout réglage et tenez-vous toujours à l&apos;écart des pièces en rotation de l&apos;hélicoptère.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor radio setup</source>
+        <translation>Réglage de l'émetteur du régulateur</translation>
+    </message>
+    <message>
+        <source>Sensor test</source>
+        <translation>Test du capteur</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Motor off/Idle position</source>
+        <translation>Position moteur coupé/ralenti</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Full throttle position</source>
+        <translation>Position plein gaz</translation>
+    </message>
+    <message>
+        <source>Transmitter test</source>
+        <translation>Test de l'émetteur</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 1</source>
+        <translation>Paramètres du régulateur - Banque 1</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>Démarrage progressif</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>Slow ramp up</source>
+        <translation>Montée lente</translation>
+    </message>
+    <message>
+        <source>Fast ramp up</source>
+        <translation>Montée rapide</translation>
+    </message>
+    <message>
+        <source>Bailout timeout</source>
+        <translation>Délai de reprise (bailout)</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Fine tuning</source>
+        <translation>Banque 1 - Réglage fin</translation>
+    </message>
+    <message>
+        <source>Collective feed forward</source>
+        <translation>Anticipation du pas collectif</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>Anticipation du cyclique</translation>
+    </message>
+    <message>
+        <source>Throttle response</source>
+        <translation>Réponse des gaz</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can fine tune and optimize the performance of the internal speed governor. When bank switching is not used, the parameters of Bank 1 will always be used. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous pouvez ici affiner et optimiser le comportement du régulateur de vitesse interne. Sans changement de banque, ce sont toujours les paramètres de la banque 1 qui s&apos;appliquent. Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 2</source>
+        <translation>Paramètres du régulateur - Banque 2</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Fine tuning</source>
+        <translation>Banque 2 - Réglage fin</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 3</source>
+        <translation>Paramètres du régulateur - Banque 3</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Fine tuning</source>
+        <translation>Banque 3 - Réglage fin</translation>
     </message>
 </context>
 <context>

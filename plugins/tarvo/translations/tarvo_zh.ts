@@ -322,6 +322,180 @@ Do you want to save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50GovernorView</name>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>无信号</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>转/分</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>调速器关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50GovernorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Governor Basic Setup</source>
+        <translation>调速器基本设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here you can enable and setup the internal speed governor. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;您可以在此启用并设置内置调速器。更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;警告：某些设置步骤中电机可能会启动！&lt;/span&gt;进行任何设置操作时，请将电机与主齿轮脱开，并始终远离直升机的旋转部件。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor Mode</source>
+        <translation>调速器模式</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Electric Heli</source>
+        <translation>电动直升机</translation>
+    </message>
+    <message>
+        <source>Nitro / Gasser Heli</source>
+        <translation>甲醇/汽油直升机</translation>
+    </message>
+    <message>
+        <source>Sensor test</source>
+        <translation>传感器测试</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Signal divider</source>
+        <translation>信号分频</translation>
+    </message>
+    <message>
+        <source>Motor off/Idle position</source>
+        <translation>电机关闭/怠速位置</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Full throttle position</source>
+        <translation>全油门位置</translation>
+    </message>
+    <message>
+        <source>Transmitter test</source>
+        <translation>遥控器测试</translation>
+    </message>
+    <message>
+        <source>Main gear ratio</source>
+        <translation>主齿轮减速比</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Main gear</source>
+        <translation>主齿轮</translation>
+    </message>
+    <message>
+        <source>Pinion</source>
+        <translation>小齿轮</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>结果：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>软启动</translation>
+    </message>
+    <message>
+        <source>Slow ramp up</source>
+        <translation>慢速爬升</translation>
+    </message>
+    <message>
+        <source>Fast ramp up</source>
+        <translation>快速爬升</translation>
+    </message>
+    <message>
+        <source>Bailout timeout</source>
+        <translation>救机超时</translation>
+    </message>
+    <message>
+        <source>Governor Parameters</source>
+        <translation>调速器参数</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here you can fine tune and optimize the performance of the internal speed governor. When bank switching is not used, the parameters of Bank 1 will always be used. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;您可以在此微调并优化内置调速器的性能。未使用参数组切换时，始终使用参数组 1 的参数。更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>参数组 1</translation>
+    </message>
+    <message>
+        <source>Collective feed forward</source>
+        <translation>总距前馈</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>周期变距前馈</translation>
+    </message>
+    <message>
+        <source>Throttle response</source>
+        <translation>油门响应</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>参数组 2</translation>
+    </message>
+    <message>
+        <source>Bank 3</source>
+        <translation>参数组 3</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50_TarvoOverview</name>
     <message>
         <source>Recovery Mode</source>
@@ -417,6 +591,199 @@ Do you want to save it anyway?</source>
     <message>
         <source>DEMO MODE</source>
         <translation>演示模式</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52ExpertWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52GovernorView</name>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>无信号</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>转/分</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>调速器关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv52GovernorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Governor basic setup</source>
+        <translation>调速器基本设置</translation>
+    </message>
+    <message>
+        <source>Governor Mode</source>
+        <translation>调速器模式</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Electric Heli</source>
+        <translation>电动直升机</translation>
+    </message>
+    <message>
+        <source>Nitro / Gasser Heli</source>
+        <translation>甲醇/汽油直升机</translation>
+    </message>
+    <message>
+        <source>Signal divider</source>
+        <translation>信号分频</translation>
+    </message>
+    <message>
+        <source>Main gear ratio</source>
+        <translation>主齿轮减速比</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Main gear</source>
+        <translation>主齿轮</translation>
+    </message>
+    <message>
+        <source>Pinion</source>
+        <translation>小齿轮</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can enable and setup the internal speed governor. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您可以在此启用并设置内置调速器。更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;警告：某些设置步骤中电机可能会启动！&lt;/span&gt;进行任何设置操作时，请将电机与主齿轮脱开，并始终远离直升机的旋转部件。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor radio setup</source>
+        <translation>调速器遥控设置</translation>
+    </message>
+    <message>
+        <source>Sensor test</source>
+        <translation>传感器测试</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Motor off/Idle position</source>
+        <translation>电机关闭/怠速位置</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Full throttle position</source>
+        <translation>全油门位置</translation>
+    </message>
+    <message>
+        <source>Transmitter test</source>
+        <translation>遥控器测试</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 1</source>
+        <translation>调速器参数 - 参数组 1</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>软启动</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Slow ramp up</source>
+        <translation>慢速爬升</translation>
+    </message>
+    <message>
+        <source>Fast ramp up</source>
+        <translation>快速爬升</translation>
+    </message>
+    <message>
+        <source>Bailout timeout</source>
+        <translation>救机超时</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Fine tuning</source>
+        <translation>参数组 1 - 微调</translation>
+    </message>
+    <message>
+        <source>Collective feed forward</source>
+        <translation>总距前馈</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>周期变距前馈</translation>
+    </message>
+    <message>
+        <source>Throttle response</source>
+        <translation>油门响应</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can fine tune and optimize the performance of the internal speed governor. When bank switching is not used, the parameters of Bank 1 will always be used. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您可以在此微调并优化内置调速器的性能。未使用参数组切换时，始终使用参数组 1 的参数。更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 2</source>
+        <translation>调速器参数 - 参数组 2</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Fine tuning</source>
+        <translation>参数组 2 - 微调</translation>
+    </message>
+    <message>
+        <source>Governor parameters - Bank 3</source>
+        <translation>调速器参数 - 参数组 3</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Fine tuning</source>
+        <translation>参数组 3 - 微调</translation>
     </message>
 </context>
 <context>

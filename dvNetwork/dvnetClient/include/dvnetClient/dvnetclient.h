@@ -110,8 +110,10 @@ public:
     // "1.0.7 using <driver name>(<connection name>)".
     QString version() const;
 
-    // The connection and logon dialogs are not part of this build yet: both
-    // calls only log a warning.
+    // Run the connection dialog and the logon dialog of this handle's
+    // connection, modal and without a parent. When the connection dialog
+    // ends accepted with the connection open, its driver type is remembered
+    // as "dvNetClient/<connection>/driverType".
     void showConfigDialog();
     void showLoginDialog();
 

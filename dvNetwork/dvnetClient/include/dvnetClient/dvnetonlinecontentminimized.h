@@ -12,10 +12,6 @@
 class QAbstractButton;
 class DVNetOnlineContentMinimizedPrivate;
 
-Q_DECLARE_METATYPE(dvn::DeviceType)
-Q_DECLARE_METATYPE(dvn::DataType)
-Q_DECLARE_METATYPE(dvn::ContentType)
-
 // The compact firmware panel of one connected device: where the device
 // stands with the online service, the firmware offered for it (filtered by
 // the chosen features), ordering an entry, downloading an entry that is done

@@ -2,6 +2,8 @@
 
 #include <dvnetClient/dvnetclient_global.h>
 
+#include <QMetaType>
+
 // Numbering of the online service. The values travel to the service and into
 // the cache files, so they never change.
 namespace dvn {
@@ -37,6 +39,15 @@ enum DeviceStatus {
     UnknownDeviceStatus = 0
 };
 
+// How a factory-programming data set is written into a device, a set of
+// flags in 8 bits. The data selector stores and reports it; nothing in this
+// client uses it yet.
+enum ProgrammingMode {
+    NoProgrammingMode = 0,
+    BootloaderProgramming = 1,  // through the device's bootloader
+    DebugPortProgramming = 2    // through the controller's debug port at the bench
+};
+
 constexpr DataType operator|(DataType a, DataType b)
 {
     return DataType(int(a) | int(b));
@@ -47,4 +58,15 @@ constexpr ContentType operator|(ContentType a, ContentType b)
     return ContentType(int(a) | int(b));
 }
 
+constexpr ProgrammingMode operator|(ProgrammingMode a, ProgrammingMode b)
+{
+    return ProgrammingMode(int(a) | int(b));
+}
+
 } // namespace dvn
+
+// The widgets carry these as properties.
+Q_DECLARE_METATYPE(dvn::DeviceType)
+Q_DECLARE_METATYPE(dvn::DataType)
+Q_DECLARE_METATYPE(dvn::ContentType)
+Q_DECLARE_METATYPE(dvn::ProgrammingMode)

@@ -104,8 +104,9 @@ protected:
     // A page of a later issue: it says so plainly.
     VelkorView *placeholder(const QString &title);
     // The page of the kind at its position; debugPage asks for the debug
-    // page of firmware 5.1 at the last position.
-    VelkorView *createPage(PageKind kind, bool debugPage, const QString &title);
+    // page of firmware 5.1 at the last position, newerPages for the pages of
+    // firmware 5.2 and later (those with an expert page).
+    VelkorView *createPage(PageKind kind, bool debugPage, bool newerPages, const QString &title);
     // Fills the demo device: features, properties, pages, a ready status.
     void fillDemo(quint16 features, const QString &firmware, const QString &serial,
                   const QString &featureString);

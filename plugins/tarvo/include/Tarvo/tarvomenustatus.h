@@ -30,6 +30,11 @@ public:
         return quint16((byteAt(index) << 8) | byteAt(index + 1));
     }
     qint16 int16At(int index) const { return qint16(uint16At(index)); }
+    quint32 uint32At(int index) const
+    {
+        return (quint32(uint16At(index)) << 16) | uint16At(index + 2);
+    }
+    qint32 int32At(int index) const { return qint32(uint32At(index)); }
 
     QByteArray record() const { return m_record; }
 
@@ -52,4 +57,12 @@ public:
     qint16 gyroGain() const { return int16At(1); }
     qint16 attitudeGain() const { return int16At(3); }
     quint8 bank() const { return byteAt(5); }
+
+    // The fields of a device inside a point of its menu (state 0x21): the
+    // menu type, the point, the point's test state or value; what follows
+    // (from ReadingIndex on) is the point's own data.
+    static constexpr int ReadingIndex = 4;
+    quint8 menuType() const { return byteAt(1); }
+    quint8 menuPoint() const { return byteAt(2); }
+    quint8 pointState() const { return byteAt(3); }
 };

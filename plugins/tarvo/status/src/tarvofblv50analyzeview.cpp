@@ -45,6 +45,7 @@ TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device)
     menuLayers = new VelkorViewModel(this);
     menuLayers->appendItem(new VelkorViewItem(this, ui->label->text()));
     menuLayers->appendItem(new VelkorViewItem(this, ui->label_2->text()));
+    m_steps.setStack(this, ui->stackedWidget);
 
     for (QTimer *timer : {m_logTimer, m_spectrumTimer, m_pauseTimer})
         timer->setSingleShot(true);
@@ -97,27 +98,17 @@ int TarvoFblv50AnalyzeView::replyTimeout() const
 
 void TarvoFblv50AnalyzeView::update(const QVariant &data)
 {
-    QStackedWidget *stack = ui->stackedWidget;
-    const int step = data.toInt();
-    if (step >= 0 && step < stack->count())
-        stack->setCurrentIndex(step);
-    const int index = stack->currentIndex();
-    emit previousButtonVisible(index != 0);
-    emit nextButtonVisible(index + 1 != stack->count());
+    m_steps.update(data);
 }
 
 void TarvoFblv50AnalyzeView::nextStep()
 {
-    const QStackedWidget *stack = ui->stackedWidget;
-    if (stack->currentIndex() < stack->count() - 1)
-        emit menuLayerUpdated(stack->currentIndex() + 1);
+    m_steps.nextStep();
 }
 
 void TarvoFblv50AnalyzeView::previousStep()
 {
-    const int index = ui->stackedWidget->currentIndex();
-    if (index > 0)
-        emit menuLayerUpdated(index - 1);
+    m_steps.previousStep();
 }
 
 // Event log -----------------------------------------------------------------

@@ -24,16 +24,7 @@ namespace StatusTest {
 // load of the parameter image is complete.
 inline TarvoFblv50App *loadedDevice(TarvoTestBench &bench)
 {
-    auto *app = qobject_cast<TarvoFblv50App *>(bench.discover());
-    if (!app)
-        return nullptr;
-    TarvoFblv50_TarvoOverview *overview = app->overview();
-    if (!waitUntil([&] {
-            return overview->expectedCount() > 0
-                   && overview->loadedCount() >= overview->expectedCount();
-        }))
-        return nullptr;
-    return app;
+    return bench.discoverLoaded();
 }
 
 // The values of every built-in preset, by resource path.

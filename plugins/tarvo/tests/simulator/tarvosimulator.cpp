@@ -38,6 +38,9 @@ public:
     QSet<quint16> refused;
     QByteArray status = QByteArray::fromHex("200032001401");
     QPair<quint8, quint8> menu{0, 0};
+    QMap<QPair<quint8, quint8>, QByteArray> menuRecords;
+    int menuEnters = 0;
+    int menuExits = 0;
     QMap<QPair<quint8, quint8>, qint8> presets;
     QList<QByteArray> eventLog = {QByteArray::fromHex("0102030405060708")};
     int eventLogPosition = 0;
@@ -169,10 +172,12 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         switch (bytes.byteAt(0)) {
         case MenuStatusPoll:
             if (menu.first != 0)
-                return QByteArray(1, char(StateInMenu)) + char(menu.first) + char(menu.second);
+                return QByteArray(1, char(StateInMenu)) + char(menu.first) + char(menu.second)
+                       + menuRecords.value(menu);
             return status;
         case MenuEnter:
             menu = qMakePair(bytes.byteAt(1), bytes.byteAt(2));
+            ++(menu.first == 0 ? menuExits : menuEnters);
             return QByteArray(1, '\0');
         case MenuGetPreset:
             return QByteArray(1, char(presets.value(qMakePair(bytes.byteAt(1), bytes.byteAt(2)))));
@@ -428,6 +433,24 @@ QPair<quint8, quint8> TarvoSimulator::menuPoint() const
 {
     QMutexLocker locker(&d->lock);
     return d->menu;
+}
+
+void TarvoSimulator::setMenuPointRecord(quint8 type, quint8 point,
+                                        const QByteArray &stateAndReading)
+{
+    TARVO_SIM_SET(menuRecords[qMakePair(type, point)], stateAndReading);
+}
+
+int TarvoSimulator::menuEnterCount() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->menuEnters;
+}
+
+int TarvoSimulator::menuExitCount() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->menuExits;
 }
 
 void TarvoSimulator::setPreset(quint8 type, quint8 point, qint8 preset)

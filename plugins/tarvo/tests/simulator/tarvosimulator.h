@@ -28,9 +28,12 @@ class TarvoSimulatorPrivate;
 // - value read (command 3) and write (command 4): a write of an id in
 //   setRefusedIds() is acknowledged with 01 and leaves the value as it
 //   was; others are stored and acknowledged with 00;
-// - device menu (command 7): the status poll answers statusRecord() (or
-//   21, type, point while a menu point is entered), enter, leave, stick,
-//   presets and menu reset answer 00 (a preset read its stored preset);
+// - device menu (command 7): the status poll answers statusRecord(), or
+//   while a menu point is entered 21, type, point and what the test set
+//   for that point with setMenuPointRecord() (a test's state and reading,
+//   of any length); enter, leave, stick, presets and menu reset answer 00
+//   (a preset read its stored preset); enter and exit requests are
+//   counted;
 // - event log (command 9): the replies set, one per request in turn, over
 //   and over (setEventLog() sets one reply for every request);
 // - spectrum (command 8) of an axis, as the analyzer reads it: the sample
@@ -110,6 +113,14 @@ public:
     QByteArray statusRecord() const;
     // The menu point last entered; (0, 0) outside the menus.
     QPair<quint8, quint8> menuPoint() const;
+    // What the status poll answers behind 21, type, point while the point
+    // is entered (for the governor's live tests, points 14 to 17 of menu
+    // type 2: the test's state, then its reading).
+    void setMenuPointRecord(quint8 type, quint8 point, const QByteArray &stateAndReading);
+    // Requests to enter a menu point, and to leave the menu (enter with
+    // type and point 0), since the start.
+    int menuEnterCount() const;
+    int menuExitCount() const;
     void setPreset(quint8 type, quint8 point, qint8 preset);
     void setEventLog(const QByteArray &log);
     void setEventLogReplies(const QList<QByteArray> &replies);

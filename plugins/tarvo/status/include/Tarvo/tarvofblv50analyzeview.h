@@ -3,6 +3,7 @@
 #include <Tarvo/tarvo_global.h>
 #include <Tarvo/tarvoanalyzerdata.h>
 
+#include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
 
 #include <QByteArray>
@@ -91,6 +92,7 @@ private:
     // The device owns the page; a page handed out of the device window may
     // outlive it.
     QPointer<TarvoFblv50App> m_device;
+    VelkorStepStack m_steps;
     QTimer *m_logTimer;
     QTimer *m_spectrumTimer;
     QTimer *m_pauseTimer;

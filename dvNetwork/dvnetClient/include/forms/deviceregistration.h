@@ -1,0 +1,5 @@
+#pragma once
+
+// The header that forms made with the designer collection name for
+// DVNetDeviceRegistration.
+#include <dvnetClient/dvnetdeviceregistration.h>

@@ -1,0 +1,110 @@
+#include "dvnetcontentaccess_p.h"
+
+#include <dvnetClient/dvnetclient.h>
+
+#include <QPointer>
+
+#include <algorithm>
+
+DVNetContentAccess::DVNetContentAccess(QObject *owner, dvn::DeviceType deviceType)
+    : connectionName(QString::fromLatin1(DVNetClient::defaultConnection))
+    , deviceType(deviceType)
+    , m_owner(owner)
+{
+}
+
+DVNetContentAccess::Outcome DVNetContentAccess::request(const DVNetData &entry)
+{
+    const DVNetClient client = DVNetClient::client(connectionName, false);
+    const QPointer<QObject> owner(m_owner);
+    const DVNetData ordered = entry;
+    const bool done = client.driver()->commissionCatalogEntry(ordered, deviceType, deviceUID, nullptr, true);
+    if (!owner)
+        return Gone;
+    if (done)
+        return Done;
+    m_error = client.lastError();
+    return ServiceFailed;
+}
+
+DVNetContentAccess::Outcome DVNetContentAccess::receive(const DVNetData &entry, QByteArray *bytes)
+{
+    const DVNetClient client = DVNetClient::client(connectionName, false);
+    const QPointer<QObject> owner(m_owner);
+    const DVNetData wanted = entry;
+    const bool answered = client.driver()->getData(wanted, deviceType, deviceUID, *bytes);
+    if (!owner)
+        return Gone;
+    if (!answered) {
+        m_error = client.lastError();
+        return ServiceFailed;
+    }
+    return Done;
+}
+
+DVNetContentAccess::Outcome DVNetContentAccess::fetch(const DVNetData &entry, QByteArray *bytes)
+{
+    const DVNetData wanted = entry;
+    QByteArray received;
+    const Outcome outcome = receive(wanted, &received);
+    if (outcome != Done)
+        return outcome;
+    if (received.isEmpty())
+        return EmptyData;
+    const quint16 crc = qChecksum(received.constData(), uint(received.size()), Qt::ChecksumIso3309);
+    if (wanted.checksum() != 0 && crc != quint16(wanted.checksum()))
+        return ChecksumMismatch;
+    *bytes = received;
+    return Done;
+}
+
+QString DVNetContentAccess::localFile(const DVNetData &entry) const
+{
+    const int flags = entry.cacheState();
+    if (!cacheUsable() || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
+        return QString();
+    return cacheDirectory + entry.cacheFileName();
+}
+
+DVNetContentAccess::Outcome DVNetContentAccess::download(DVNetData &entry)
+{
+    if (!cacheUsable() || !(entry.cacheState() & DVNetData::CanCache))
+        return NotOffered;
+    DVNetData wanted = entry;
+    QByteArray received;
+    const Outcome outcome = receive(wanted, &received);
+    if (outcome != Done)
+        return outcome;
+    // Bytes that do not match the entry's checksum never reach the cache.
+    if (!wanted.setData(received))
+        return ChecksumMismatch;
+    if (!wanted.saveToCache(cacheDirectory))
+        return CacheWriteFailed;
+    entry = wanted;
+    return Done;
+}
+
+DVNetContentAccess::Outcome DVNetContentAccess::removeLocal(DVNetData &entry)
+{
+    if (localFile(entry).isEmpty())
+        return NotOffered;
+    return entry.removeFromCache(cacheDirectory) ? Done : CacheWriteFailed;
+}
+
+void DVNetContentAccess::mergeCache(QList<DVNetData> &entries) const
+{
+    if (!cacheUsable())
+        return;
+    const QStringList files = DVNetDataDescriptor::listDescriptorFiles(cacheDirectory);
+    for (const QString &file : files) {
+        const DVNetData cached = DVNetData::fromCache(cacheDirectory, file);
+        if (!cached.isValid() || cached.deviceType() != deviceType)
+            continue;
+        auto same = std::find_if(entries.begin(), entries.end(),
+                                 [&cached](const DVNetData &entry) { return entry.id() == cached.id(); });
+        if (same != entries.end())
+            same->setData(cached.data());
+        else
+            entries << cached;
+    }
+}

@@ -1,0 +1,120 @@
+#include <Velkor/velkorstepstack.h>
+#include <Velkor/velkorview.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+
+#include <velkortest.h>
+
+namespace {
+
+// A page of three steps, forwarding to the helper as every such page does.
+class StepPage : public VelkorView
+{
+public:
+    StepPage()
+        : VelkorView(nullptr)
+    {
+        stack = new QStackedWidget(this);
+        for (int i = 0; i < 3; ++i)
+            stack->addWidget(new QLabel(QString::number(i)));
+        steps.setStack(this, stack);
+    }
+    void nextStep() override { steps.nextStep(); }
+    void previousStep() override { steps.previousStep(); }
+    void update(const QVariant &data) override { steps.update(data); }
+    using VelkorView::update;
+
+    QStackedWidget *stack;
+    VelkorStepStack steps;
+};
+
+} // namespace
+
+class TestVelkorStepStack : public QObject
+{
+    Q_OBJECT
+private slots:
+    void update_data()
+    {
+        QTest::addColumn<QVariant>("step");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("first") << QVariant(0) << 0 << true << false << true;
+        QTest::newRow("middle") << QVariant(1) << 1 << true << true << true;
+        QTest::newRow("last") << QVariant(2) << 2 << true << true << false;
+        QTest::newRow("beyond") << QVariant(3) << 1 << false << false << false;
+        QTest::newRow("negative") << QVariant(-1) << 1 << false << false << false;
+        QTest::newRow("no number") << QVariant(QStringLiteral("two")) << 1 << false << false
+                                   << false;
+    }
+
+    void update()
+    {
+        QFETCH(QVariant, step);
+        QFETCH(int, shown);
+        QFETCH(bool, reported);
+        QFETCH(bool, previous);
+        QFETCH(bool, next);
+        StepPage page;
+        page.stack->setCurrentIndex(1);
+        QSignalSpy previousVisible(&page, &VelkorView::previousButtonVisible);
+        QSignalSpy nextVisible(&page, &VelkorView::nextButtonVisible);
+        page.update(step);
+        QCOMPARE(page.stack->currentIndex(), shown);
+        QCOMPARE(page.steps.current(), shown);
+        QCOMPARE(previousVisible.count(), reported ? 1 : 0);
+        QCOMPARE(nextVisible.count(), reported ? 1 : 0);
+        if (reported) {
+            QCOMPARE(previousVisible.first().at(0).toBool(), previous);
+            QCOMPARE(nextVisible.first().at(0).toBool(), next);
+        }
+    }
+
+    void neighboursAreAskedFor()
+    {
+        StepPage page;
+        QCOMPARE(page.steps.count(), 3);
+        QSignalSpy layers(&page, &VelkorView::menuLayerUpdated);
+        page.previousStep();
+        QVERIFY(layers.isEmpty());
+        page.nextStep();
+        // Asking is all: the window answers with update().
+        QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
+        QCOMPARE(page.stack->currentIndex(), 0);
+        page.update(QVariant(2));
+        page.nextStep();
+        QVERIFY(layers.isEmpty());
+        page.previousStep();
+        QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
+    }
+
+    void withoutStack()
+    {
+        VelkorView page(nullptr);
+        VelkorStepStack steps;
+        QSignalSpy layers(&page, &VelkorView::menuLayerUpdated);
+        steps.nextStep();
+        steps.previousStep();
+        QVERIFY(!steps.update(QVariant(0)));
+        QCOMPARE(steps.count(), 0);
+        QCOMPARE(steps.current(), -1);
+        // A stack that goes before the helper leaves it harmless.
+        auto *stack = new QStackedWidget(&page);
+        stack->addWidget(new QWidget);
+        stack->addWidget(new QWidget);
+        steps.setStack(&page, stack);
+        steps.nextStep();
+        QCOMPARE(layers.count(), 1);
+        delete stack;
+        steps.nextStep();
+        QVERIFY(!steps.update(QVariant(1)));
+        QCOMPARE(layers.count(), 1);
+    }
+};
+
+VELKOR_TEST_MAIN(TestVelkorStepStack)
+#include "tst_velkorstepstack.moc"

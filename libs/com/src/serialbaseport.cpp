@@ -1,0 +1,8 @@
+#include <TQCom/serialbaseport.h>
+
+SerialBasePort::SerialBasePort(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SerialBasePort::~SerialBasePort() = default;

@@ -1,0 +1,50 @@
+#pragma once
+
+// For tests that run the program's own objects (they link VelkorMObjects):
+// the program started with the simulated controller's port listed, and
+// connected to it as the user connects.
+
+#include "devicewindow.h"
+#include "orchestrator.h"
+#include "portlistentry.h"
+#include "velkorm.h"
+
+#include <TQCom/tqcomport.h>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace TarvoProgramTest {
+
+// The row of the port in the program's port list, or -1.
+inline int portIndex(const QString &portName)
+{
+    const QList<PortListEntry> list = Orchestrator::instance()->portList();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).name() == portName)
+            return i;
+    return -1;
+}
+
+// Starts the program and waits until it lists the port; null when it does
+// not.
+inline std::unique_ptr<VelkorM> start(const QString &portName)
+{
+    TQCOMPort::setExtraPorts({portName});
+    auto controller = std::make_unique<VelkorM>();
+    if (!QTest::qWaitFor([&] { return portIndex(portName) >= 0; }, 10000))
+        return nullptr;
+    return controller;
+}
+
+// Connects the port and waits for the device window; null when none comes.
+inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName)
+{
+    controller.connectDevice(portIndex(portName));
+    if (!QTest::qWaitFor([&] { return controller.deviceWindow() != nullptr; }, 30000))
+        return nullptr;
+    return qobject_cast<DeviceWindow *>(controller.deviceWindow());
+}
+
+} // namespace TarvoProgramTest
