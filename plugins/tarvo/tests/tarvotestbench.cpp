@@ -17,11 +17,12 @@
 
 void TarvoTestBench::useShortTimeouts()
 {
-    // Short enough that a silent line is given up in well under a second,
-    // long enough that a busy test machine does not lose a live device.
-    TQSerialCueEntry::default_timeout = 150;
+    // Short enough that a silent line is given up in about two seconds,
+    // long enough that a sanitizer build on two busy cores does not lose a
+    // live device: three attempts of 400 ms each must all go unanswered.
+    TQSerialCueEntry::default_timeout = 400;
     TQSerialCueEntry::default_retries = 3;
-    TQSerialPort::default_echoTimeout = 200;
+    TQSerialPort::default_echoTimeout = 500;
 }
 
 TarvoTestBench::TarvoTestBench()

@@ -43,10 +43,10 @@ struct TarvoTestBench
     bool isOpen() const;
     // Runs the plugin's discovery and waits for it to finish; the device
     // reported, or null.
-    VelkorDevice *discover(int timeoutMs = 15000);
+    VelkorDevice *discover(int timeoutMs = 60000);
     // Discovers a 5.x controller and waits until its overview has loaded
     // the parameter image; null when either does not happen.
-    TarvoFblv50App *discoverLoaded(int timeoutMs = 15000);
+    TarvoFblv50App *discoverLoaded(int timeoutMs = 60000);
 
     // A firmware update image (the decoded file) for hardware hwMajor (and
     // hwMinor, FF for any) with the given number of chunks.
@@ -58,9 +58,12 @@ struct TarvoTestBench
     std::unique_ptr<TarvoPlugin> plugin;
 };
 
-// Waits until predicate holds, spinning the event loop.
+// Waits until predicate holds, spinning the event loop. The limit is
+// generous: a sanitizer build on two busy cores loads a controller's
+// parameters several times slower than an idle machine, and a wait that
+// succeeds ends at once.
 template <typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs = 15000)
+bool waitUntil(Predicate predicate, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
 }

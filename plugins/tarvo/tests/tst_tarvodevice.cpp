@@ -419,10 +419,18 @@ private slots:
 
     void garbageOnTheLineMidLoad()
     {
+        // The garbage comes in front of answers, after their echo. Sent at a
+        // moment of its own it could also come before an echo, which by the
+        // port's rule uses up that request's attempts; which of the two
+        // happens would be up to the machine's load.
         TarvoTestBench bench;
         QPointer<TarvoFblv50App> app = qobject_cast<TarvoFblv50App *>(bench.discover());
         QVERIFY(app);
-        bench.device.line().send(QByteArray::fromHex("E1FF00E7E7E21D99"));
+        const int loadedBefore = app->overview()->loadedCount();
+        bench.device.line().setStrayBytes(QByteArray::fromHex("E1FF00E7E7E21D99E3"));
+        QVERIFY(waitUntil([&] {
+            return !app || app->overview()->loadedCount() >= qMin(loadedBefore + 10, 180);
+        }));
         bench.device.line().setStrayBytes(QByteArray::fromHex("E3"));
         QVERIFY(waitUntil([&] { return app && app->overview()->loadedCount() == 180; }));
         QCOMPARE(app->state(), VelkorDevice::Connected);
