@@ -1,5 +1,7 @@
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofblv50backuprestoreview.h>
+#include <Tarvo/tarvofblv50debugview.h>
+#include <Tarvo/tarvogovernorpage.h>
 
 #include <TQCore/tqdatapreset.h>
 
@@ -24,6 +26,7 @@ private slots:
     void connectIds();
     void everyIdIsNamedOnce();
     void presetIdsHoldEveryBuiltInPreset();
+    void pagesAskOnlyForCatalogueIds();
     void restoredRange_data();
     void restoredRange();
 };
@@ -143,6 +146,24 @@ void TestTarvoCatalogue::presetIdsHoldEveryBuiltInPreset()
         set.unite(QSet<quint16>(ids.begin(), ids.end()));
     }
     QCOMPARE(set, QSet<quint16>(presetIds.begin(), presetIds.end()));
+}
+
+// The simulated controller answers only the catalogue's ids, so the page
+// tests catch a page asking for another; the ids the pages name are
+// checked here as well.
+void TestTarvoCatalogue::pagesAskOnlyForCatalogueIds()
+{
+    QList<quint16> ids = TarvoFblv50DebugView::shownIds();
+    using Governor = TarvoGovernorPage;
+    ids << Governor::BankSwitchId << Governor::GovTypeId << Governor::DividerId
+        << Governor::GearRatioId << Governor::ThrottleLowId << Governor::ThrottleHighId
+        << Governor::RampupSlowId << Governor::RampupFastId << Governor::BailoutId
+        << Governor::GainId << Governor::ResponseId;
+    for (int bank = 0; bank < TarvoCatalogue::BankCount; ++bank)
+        ids << quint16(Governor::FeedForwardThrustId + bank * Governor::BankStride)
+            << quint16(Governor::FeedForwardCyclicId + bank * Governor::BankStride);
+    for (quint16 id : qAsConst(ids))
+        QVERIFY2(TarvoCatalogue::contains(id), qPrintable(QString::number(id)));
 }
 
 void TestTarvoCatalogue::restoredRange_data()
