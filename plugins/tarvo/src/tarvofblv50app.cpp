@@ -7,8 +7,6 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvofblv50governorview.h>
-#include <Tarvo/tarvofblv52expertview.h>
-#include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoplaceholderview.h>
@@ -30,7 +28,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <iterator>
 #include <climits>
 
 using namespace TarvoProtocol;
