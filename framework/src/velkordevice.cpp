@@ -447,16 +447,27 @@ bool VelkorDevice::bootloaderAnswered(const QByteArray &answer)
 
 void VelkorDevice::startUpload(const VelkorHardware &hardware)
 {
+    if (!hardware.accepts(firmwareImage)) {
+        m_upload.clear();
+        failUpdate();
+        return;
+    }
+    startUploadWithoutCheck();
+}
+
+void VelkorDevice::startUploadWithoutCheck()
+{
     const QList<QByteArray> chunks = firmwareImage.getChunks();
-    if (!m_uploadRules.isValid() || !hardware.accepts(firmwareImage) || chunks.isEmpty()) {
+    if (!m_uploadRules.isValid() || chunks.isEmpty()) {
         m_upload.clear();
         failUpdate();
         return;
     }
     m_upload.start(chunks);
+    m_uploadRunning = true;
     if (m_uploadRules.handOverDelay > 0)
         QTimer::singleShot(m_uploadRules.handOverDelay, this, [this]() {
-            if (updating)
+            if (m_uploadRunning)
                 sendNextFirmwareChunk();
         });
     else
@@ -465,11 +476,12 @@ void VelkorDevice::startUpload(const VelkorHardware &hardware)
 
 void VelkorDevice::sendNextFirmwareChunk()
 {
-    if (m_upload.hasChunk() && m_uploadRules.chunkRequest) {
+    if (m_uploadRunning && m_upload.hasChunk() && m_uploadRules.chunkRequest) {
         queueEntry(m_uploadRules.chunkRequest(this, m_upload.chunk()));
         return;
     }
-    const bool done = !m_upload.isEmpty() && !m_upload.hasChunk();
+    const bool done = m_uploadRunning && !m_upload.hasChunk();
+    m_uploadRunning = false;
     updating = false;
     if (done)
         uploadFinished();
@@ -477,7 +489,7 @@ void VelkorDevice::sendNextFirmwareChunk()
 
 void VelkorDevice::chunkAnswered(const QByteArray &answer)
 {
-    if (!updating || m_upload.isEmpty() || !m_upload.hasChunk())
+    if (!m_uploadRunning || !m_upload.hasChunk())
         return;
     if (!m_uploadRules.acknowledges(answer, m_upload.isLast())) {
         abortUpdate();
@@ -489,6 +501,7 @@ void VelkorDevice::chunkAnswered(const QByteArray &answer)
 
 void VelkorDevice::failUpdate()
 {
+    m_uploadRunning = false;
     emit updateProgress(999);
     updating = false;
 }

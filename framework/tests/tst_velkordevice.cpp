@@ -630,6 +630,28 @@ private slots:
         QCOMPARE(progress.count(), 2);
     }
 
+    // A family's recovery sends an image it trusts: no hardware check, no
+    // update flag, the same acknowledgement rule.
+    void recoveryUploadSkipsTheCheck()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        device->setUploadRules(testUploadRules());
+        QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
+        QVERIFY(device->firmwareImage.fromData(updateFile(7, 1) + QByteArray::fromHex("0001DD")));
+        device->startUploadWithoutCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(*line, 0, 1) == 1, 5000);
+        QVERIFY(!device->isUpdating());
+        device->chunkAnswered(QByteArray(1, '\x11'));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(*line, 0, 1) == 2, 5000);
+        device->chunkAnswered(QByteArray(1, '\x11'));
+        QCOMPARE(firstArguments<int>(progress), QList<int>({50, 100}));
+        QCOMPARE(device->uploadedChunks(), 2);
+        // Over: a late answer changes nothing.
+        device->chunkAnswered(QByteArray(1, '\x11'));
+        QCOMPARE(progress.count(), 2);
+    }
+
     void handOverWaitsTheFamilysDelay()
     {
         std::unique_ptr<TestDevice> device(newDevice());

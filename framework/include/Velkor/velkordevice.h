@@ -199,12 +199,15 @@ protected:
     // and sends the first; an image for other hardware, or one without
     // chunks, fails the update.
     void startUpload(const VelkorHardware &hardware);
+    // The same without the hardware check and whatever the update flag
+    // says: for a family's recovery upload of an image it trusts.
+    void startUploadWithoutCheck();
     // Sends the chunk the upload stands at; without one the upload is done
     // (the flag cleared, uploadFinished()).
     void sendNextFirmwareChunk();
     // The answer to a chunk: an acknowledgement (by the family's rule)
     // reports the progress and sends the next chunk, anything else aborts
-    // the update. Ignored when no upload runs.
+    // the update. Ignored when no upload runs (none started, or it ended).
     void chunkAnswered(const QByteArray &answer);
     // Ends an update that cannot go on: progress 999, flag cleared.
     void failUpdate();
@@ -251,5 +254,6 @@ private:
     VelkorReplies m_replies;
     VelkorUploadRules m_uploadRules;
     VelkorUpload m_upload;
+    bool m_uploadRunning = false;
 };
 

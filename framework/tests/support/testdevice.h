@@ -84,6 +84,7 @@ public:
     using VelkorDevice::chunkAnswered;
     using VelkorDevice::setUploadRules;
     using VelkorDevice::startUpload;
+    using VelkorDevice::startUploadWithoutCheck;
     using VelkorDevice::firmwareImage;
     using VelkorDevice::initializeViews;
     using VelkorDevice::keepAliveTimer;
