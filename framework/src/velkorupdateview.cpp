@@ -315,6 +315,9 @@ void VelkorUpdateView::on_authenticate_clicked()
         settings.setValue(defaultNameKey, login);
         settings.sync();
         savePassword(login, password, ui->cb_savePwd->isChecked());
+        // Its warning may have been open while the page went.
+        if (!self)
+            return;
     } else {
         // A refusal by the service leaves no error; anything the connection
         // did (pin, HTTP, time-out) does.
@@ -620,14 +623,6 @@ void VelkorUpdateView::connectServer()
 void VelkorUpdateView::showCritical(QString title, QString text)
 {
     showMessage(QMessageBox::Critical, title, text);
-}
-
-void VelkorUpdateView::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    // Texts may come from the service: never read them as markup.
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 void VelkorUpdateView::dvnetOnlineContentReady(DVNetDataDescriptor descriptor, QByteArray data)

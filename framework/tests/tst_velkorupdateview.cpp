@@ -15,6 +15,7 @@
 #include <testbench.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -26,6 +27,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -110,9 +112,11 @@ public:
     void type(const char *name, const QString &text) { widget<QLineEdit>(name)->setText(text); }
 
 protected:
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override
+    QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons) override
     {
         messages.append({icon, title, text});
+        return QMessageBox::Ok;
     }
 };
 
@@ -850,6 +854,37 @@ private slots:
         QTRY_VERIFY(!page->messages.isEmpty());
         QCOMPARE(page->messages.last().title, QStringLiteral("Server Message"));
         QCOMPARE(page->lastText(), QStringLiteral("Welcome to the stand-in"));
+    }
+
+    // The device (and its pages) may go while a box of the page is open: the
+    // box goes with the page and the press that opened it returns without
+    // touching the page again.
+    void pageGoesWhileItsBoxIsOpen()
+    {
+        auto *plain = new VelkorUpdateView(device, dvn::TarvoDevice);
+        const QPointer<VelkorUpdateView> guard(plain);
+        plain->findChild<QLineEdit *>(QStringLiteral("edtCreateAccountPassword"))->setText(QStringLiteral("one-password"));
+        plain->findChild<QLineEdit *>(QStringLiteral("edtCreateAccountPasswordRepeat"))->setText(QStringLiteral("another"));
+        QString shown;
+        int format = -1;
+        bool childOfPage = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !guard)
+                return;
+            shown = box->text();
+            format = box->textFormat();
+            childOfPage = box->parent() == plain;
+            delete plain;
+        });
+        poll.start();
+        plain->findChild<QPushButton *>(QStringLiteral("createAccount"))->click();
+        QVERIFY(guard.isNull());
+        QCOMPARE(shown, QStringLiteral("The passwords don't match."));
+        QCOMPARE(format, int(Qt::PlainText));
+        QVERIFY(childOfPage);
     }
 };
 

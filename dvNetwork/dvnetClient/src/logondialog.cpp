@@ -3,6 +3,8 @@
 
 #include "ui_logondlg.h"
 
+#include <TQWidgets/tqmessages.h>
+
 #include <QEvent>
 #include <QShowEvent>
 #include <QMessageBox>
@@ -456,13 +458,8 @@ void LogonDialog::postMessage(const char *slot, const QString &title, const QStr
 
 void LogonDialog::showMessageBox(int icon, const QString &title, const QString &text)
 {
-    // On the heap: the dialog may be destroyed while the box waits, taking
-    // its child box with it.
-    auto *box = new QMessageBox(QMessageBox::Icon(icon), title, text, QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::NoButton);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->exec();
+    // The dialog may be destroyed while the box waits; the box goes with it.
+    TQMessages::show(this, QMessageBox::Icon(icon), title, text);
 }
 
 void LogonDialog::showInformation(QString title, QString text)

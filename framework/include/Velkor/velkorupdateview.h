@@ -93,9 +93,6 @@ protected slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Every message of the page goes through here: a modal box with the
-    // button OK whose text is shown as plain text. Tests replace it.
-    virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
 private slots:
     void on_authenticate_clicked();
