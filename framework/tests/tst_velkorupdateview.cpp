@@ -7,6 +7,7 @@
 
 #include <dvnetClient/dvnetclient.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
+#include <dvnetClient/dvnetoperator.h>
 
 #include "credentialtestsupport.h"
 #include "firmwareoffer.h"
@@ -798,9 +799,10 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("signIn");
         QTest::addColumn<QString>("notLoggedIn");
-        QTest::newRow("de") << "de" << "Anmelden" << "Nicht angemeldet";
-        QTest::newRow("fr") << "fr" << "Se connecter" << "Non connecté";
-        QTest::newRow("zh") << "zh" << "登录" << "未登录";
+        QTest::addColumn<QString>("terms");
+        QTest::newRow("de") << "de" << "Anmelden" << "Nicht angemeldet" << "Allgemeine Geschäftsbedingungen";
+        QTest::newRow("fr") << "fr" << "Se connecter" << "Non connecté" << "Conditions générales";
+        QTest::newRow("zh") << "zh" << "登录" << "未登录" << "条款和条件";
     }
 
     void catalogueTranslatesThePage()
@@ -808,6 +810,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, signIn);
         QFETCH(QString, notLoggedIn);
+        QFETCH(QString, terms);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/Resources/Translations/velkorplugin_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
@@ -815,6 +818,8 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(translated->widget<QPushButton>("authenticate")->text(), signIn);
         QCOMPARE(translated->widget<QLabel>("currentUser")->text(), notLoggedIn);
+        // The link's text is the language's, its address the operator's.
+        QCOMPARE(translated->widget<QLabel>("lblLegalTerms")->text(), DVNetOperator::termsLink(terms));
 
         // A page that is already there follows a change of language.
         QCoreApplication::installTranslator(&translator);
@@ -823,6 +828,8 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(page->widget<QPushButton>("authenticate")->text(), QStringLiteral("Sign In"));
         QCOMPARE(page->widget<QLabel>("currentUser")->text(), QStringLiteral("Not logged in"));
+        QCOMPARE(page->widget<QLabel>("lblLegalTerms")->text(),
+                 QStringLiteral("<a href=\"https://dorvane.net/terms\">Terms and Conditions</a>"));
     }
 
     void unreachableServiceIsReportedOnShow()
@@ -841,7 +848,7 @@ private slots:
         QCOMPARE(page->messages.size(), 1);
         QCOMPARE(page->messages.last().title, QStringLiteral("Connectivity Problem"));
         QVERIFY(page->lastText().endsWith(QStringLiteral("If the problem persists contact ")
-                                          + VelkorUpdateView::supportAddress()));
+                                          + DVNetOperator::supportAddress()));
         service.clearFaults();
         QMetaObject::invokeMethod(page.get(), "connectServer");
         QCOMPARE(page->messages.size(), 2);

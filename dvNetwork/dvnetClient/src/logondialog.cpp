@@ -4,6 +4,7 @@
 #include "ui_logondlg.h"
 
 #include <TQWidgets/tqmessages.h>
+#include <dvnetClient/dvnetoperator.h>
 
 #include <QEvent>
 #include <QShowEvent>
@@ -49,6 +50,7 @@ LogonDialog::LogonDialog(const QString &connectionName, QWidget *parent, Qt::Win
     , m_connectionName(connectionName)
 {
     ui->setupUi(this);
+    showTermsLink();
     // Return in a field runs that field's action only, never a button.
     const auto buttons = findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
@@ -486,6 +488,13 @@ bool LogonDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void LogonDialog::showTermsLink()
+{
+    // The form holds the link's translated text; the address is the
+    // operator's.
+    ui->label_3->setText(DVNetOperator::termsLink(ui->label_3->text()));
+}
+
 void LogonDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -495,6 +504,7 @@ void LogonDialog::changeEvent(QEvent *event)
         const QString change = ui->lblChangePasswordMessage->text();
         const QString create = ui->lblCreateAccountMessage->text();
         ui->retranslateUi(this);
+        showTermsLink();
         ui->lblLoginMessage->setText(login);
         ui->lblChangePasswordMessage->setText(change);
         ui->lblCreateAccountMessage->setText(create);

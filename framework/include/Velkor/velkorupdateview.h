@@ -69,7 +69,6 @@ public:
     static uint featureMask(int type);
     // Whether text holds something of the form of an e-mail address.
     static bool isEmailAddress(const QString &text);
-    static QString supportAddress();
 
     QString connectionName() const;
     DVNetOnlineContentMinimized *contentPanel() const;
@@ -104,6 +103,7 @@ private slots:
 
 private:
     Q_DISABLE_COPY(VelkorUpdateView)
+    void showTermsLink();
     void connectNavigation();
     void fillSavedLogin();
     void savePassword(const QString &login, const QString &password, bool keep);
