@@ -203,6 +203,11 @@ private slots:
         QTest::newRow("overlapping headers before a frame")
             << QByteArray::fromHex("E6E6E7E61201E613") << true << 6 << 3 << 14 << none << 1
             << QByteArray::fromHex("E6E6E7") << QByteArray::fromHex("E61201E613") << none;
+        // Sender 7 is nobody: the frame is taken off the line but not valid,
+        // and a body whose CRC checks still loses its CRC bytes.
+        QTest::newRow("unknown sender with a checking body")
+            << QByteArray::fromHex("E1FE000000E1FF00") << false << 1 << -1 << 15 << QByteArray::fromHex("00") << 1
+            << QByteArray::fromHex("E1FE000000E1FF") << QByteArray::fromHex("00") << none;
     }
 
     void parsing()

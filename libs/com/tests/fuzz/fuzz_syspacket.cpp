@@ -29,7 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const QByteArray body = frame.size() > 4 ? unescapeE7(frame.mid(2, frame.size() - 4)) : QByteArray();
             const QByteArray carried =
                 packet.payload() + (packet.crc() == SYSPacket::WithCrc ? packet.calcCrc() : QByteArray());
-            if (carried != body)
+            // A frame from an unknown subscriber or with an unknown command
+            // is not valid and builds no frame of its own, so it never says
+            // whether it split a CRC off: its payload is the body or the body
+            // without its last two bytes.
+            if (packet.isValid() ? carried != body
+                                 : !body.startsWith(packet.payload()) || packet.payload().size() < body.size() - 2)
                 abort();
         }
         if (packet.isValid())
