@@ -424,7 +424,7 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Transmitter test</source>
-        <translation>Test de l'émetteur</translation>
+        <translation>Test de l&apos;émetteur</translation>
     </message>
     <message>
         <source>Main gear ratio</source>
@@ -585,18 +585,6 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
         <translation>Réglages experts</translation>
     </message>
     <message>
-        <source>Governor</source>
-        <translation>Régulateur</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>Sauvetage, banques</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Bêta</translation>
-    </message>
-    <message>
         <source>DEMO MODE</source>
         <translation>MODE DÉMO</translation>
     </message>
@@ -699,7 +687,7 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Governor radio setup</source>
-        <translation>Réglage de l'émetteur du régulateur</translation>
+        <translation>Réglage de l&apos;émetteur du régulateur</translation>
     </message>
     <message>
         <source>Sensor test</source>
@@ -727,7 +715,7 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Transmitter test</source>
-        <translation>Test de l'émetteur</translation>
+        <translation>Test de l&apos;émetteur</translation>
     </message>
     <message>
         <source>Governor parameters - Bank 1</source>
@@ -862,22 +850,6 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     <message>
         <source>Analyzation</source>
         <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>Rescue, Bankswitch</source>
-        <translation>Sauvetage, changement de banque</translation>
-    </message>
-    <message>
-        <source>Telemetry</source>
-        <translation>Télémétrie</translation>
-    </message>
-    <message>
-        <source>Tailmotor</source>
-        <translation>Moteur d&apos;anticouple</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Bêta</translation>
     </message>
 </context>
 <context>
