@@ -4,12 +4,14 @@
 // the program started with the simulated controller's port listed, and
 // connected to it as the user connects.
 
+#include "connectwindow.h"
 #include "devicewindow.h"
 #include "orchestrator.h"
 #include "portlistentry.h"
 #include "velkorm.h"
 
 #include <TQCom/tqcomport.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <QtTest>
 
@@ -45,6 +47,19 @@ inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName
     if (!QTest::qWaitFor([&] { return controller.deviceWindow() != nullptr; }, 30000))
         return nullptr;
     return qobject_cast<DeviceWindow *>(controller.deviceWindow());
+}
+
+// Answers the boxes of the program's own windows (connect and device
+// window) with OK while it lives; the pages' boxes stay real boxes, for a
+// MessageBoxCatcher to read.
+inline std::unique_ptr<TQMessages::Responder> answerProgramBoxes()
+{
+    auto responder = std::make_unique<TQMessages::Responder>(QMessageBox::Ok);
+    responder->setFilter([](const TQMessages::Message &message) {
+        return qobject_cast<ConnectWindow *>(message.parent.data())
+            || qobject_cast<DeviceWindow *>(message.parent.data());
+    });
+    return responder;
 }
 
 } // namespace TarvoProgramTest
