@@ -5,7 +5,6 @@
 #include <tarvotestbench.h>
 
 #include "connectwindow.h"
-#include "dialogs.h"
 
 #include <Zephlink/zephlinkapp.h>
 #include <Zephlink/zephlinkoverview.h>
@@ -15,6 +14,8 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorupdateview.h>
+
+#include <TQWidgets/tqmessages.h>
 
 #include <velkortest.h>
 
@@ -36,6 +37,7 @@ class TestZephlinkProgram : public QObject
 
     std::unique_ptr<ZephlinkSimulator> adapter;
     std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     bool start(const QString &portName)
     {
@@ -72,8 +74,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void init() { adapter = std::make_unique<ZephlinkSimulator>(); }
     void cleanup()
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, "edt_deviceName")->text(), QStringLiteral("RECOVERY!"));
         QCOMPARE(text(page, "lblDevInfoHWVer"), QStringLiteral("1.a"));
         // The update page says that no online service is reachable.
-        MessageBoxCatcher boxes;
+        TQMessages::Responder updatePageBoxes(QMessageBox::Ok);
         QTest::mouseClick(child<QToolButton>(page, "pb_firmwareUpdate"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] {
             return qobject_cast<VelkorUpdateView *>(window->currentView()) != nullptr;
