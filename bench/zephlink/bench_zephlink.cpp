@@ -18,7 +18,7 @@
 #include <Zephlink/zephlinkplugin.h>
 #include <Zephlink/zephlinkprotocol.h>
 
-#include <Velkor/velkororchestrator.h>
+#include <singleportqueue.h>
 
 #include <TQCom/tqcomport.h>
 #include <TQCom/tqserialcueentry.h>
@@ -36,41 +36,6 @@
 namespace {
 
 constexpr int Baud = 115200;
-
-// The one port, free for the plugin and claimed by its device.
-class BenchOrchestrator : public VelkorOrchestrator
-{
-public:
-    explicit BenchOrchestrator(TQSerialPort *port)
-        : m_port(port)
-    {
-    }
-    QList<TQSerialPort *> listPorts() override
-    {
-        return m_owner ? QList<TQSerialPort *>() : QList<TQSerialPort *>{m_port};
-    }
-    bool claimPort(QObject *owner, TQSerialPort *port) override
-    {
-        if (port != m_port || m_owner)
-            return false;
-        m_owner = owner;
-        return true;
-    }
-    void releasePort(QObject *owner, TQSerialPort *port) override
-    {
-        if (port == m_port && owner == m_owner)
-            m_owner = nullptr;
-    }
-    void pluginFinished(VelkorPlugin *) override {}
-    QString portName(TQSerialPort *port) override
-    {
-        return port == m_port ? m_port->name() : QString();
-    }
-
-private:
-    TQSerialPort *m_port;
-    QObject *m_owner = nullptr;
-};
 
 double floorMs(const QList<QByteArray> &chunks)
 {
@@ -94,9 +59,9 @@ bool run(int index, int chunkCount, int chunkSize, std::vector<double> *ratios)
     adapter.setMode(ZephlinkSimulator::Bootloader);
     adapter.line().setBaudRate(Baud);
     TQCOMPort port(adapter.portName(), nullptr);
-    BenchOrchestrator orchestrator(&port);
+    SinglePortQueue orchestrator(&port);
     ZephlinkPlugin plugin(nullptr, true);
-    plugin.setOrchestrator(&orchestrator);
+    orchestrator.addPlugin(&plugin);
 
     QEventLoop loop;
     ZephlinkApp *device = nullptr;
@@ -105,7 +70,7 @@ bool run(int index, int chunkCount, int chunkSize, std::vector<double> *ratios)
         loop.quit();
     });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    plugin.discoverDevices(false);
+    orchestrator.startDiscovery(true, false);
     loop.exec();
     if (!device) {
         std::fprintf(stderr, "run %d: no adapter found\n", index);
