@@ -34,22 +34,6 @@ class TestZephlinkOverview : public QObject
         auto *label = child<QLabel>(page, name);
         return label ? label->text() : QString();
     }
-    // Types text into an emptied field and leaves it with Return.
-    static void type(QLineEdit *field, const QString &text)
-    {
-        field->setFocus();
-        field->clear();
-        for (const QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClicks(field, QString(c));
-                continue;
-            }
-            // A key the test's keyboard table does not know: its text alone.
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(field, &press);
-        }
-        QTest::keyClick(field, Qt::Key_Return);
-    }
     static QStringList sentSince(const ZephlinkSimulator &adapter, int from)
     {
         QStringList commands = adapter.commands().mid(from);
@@ -124,7 +108,7 @@ private slots:
         auto *field = child<QLineEdit>(f.page, "ledt_timeout");
         auto *save = child<QPushButton>(f.page, "pb_saveTimeout");
         const int from = f.bench.adapter.commands().size();
-        type(field, typed);
+        typeInto(field, typed);
         QCOMPARE(field->text(), shown);
         QVERIFY(save->isVisible());
         QTest::mouseClick(save, Qt::LeftButton);
@@ -171,7 +155,7 @@ private slots:
         QCOMPARE(field->echoMode(), QLineEdit::PasswordEchoOnEdit);
         QVERIFY(!ok->isEnabled());
         const int from = f.bench.adapter.commands().size();
-        type(field, typed);
+        typeInto(field, typed);
         QCOMPARE(ok->isEnabled(), !sent.isEmpty());
         QTest::mouseClick(ok, Qt::LeftButton);
         if (sent.isEmpty()) {
@@ -216,7 +200,7 @@ private slots:
         QVERIFY(f.load());
         auto *field = child<QLineEdit>(f.page, "edt_deviceName");
         const int from = f.bench.adapter.commands().size();
-        type(field, typed);
+        typeInto(field, typed);
         QCOMPARE(field->text(), shown);
         if (!sent.isEmpty()) {
             QVERIFY(QTest::qWaitFor([&] { return f.bench.adapter.saveCount() == 1; }, 10000));
@@ -231,7 +215,7 @@ private slots:
         Fixture f;
         QVERIFY(f.load());
         f.bench.adapter.setFault(ZephlinkSimulator::Refusal, "AT+ZLKOFFTIME40");
-        type(child<QLineEdit>(f.page, "ledt_timeout"), QStringLiteral("40"));
+        typeInto(child<QLineEdit>(f.page, "ledt_timeout"), QStringLiteral("40"));
         QTest::mouseClick(child<QPushButton>(f.page, "pb_saveTimeout"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return child<QLabel>(f.page, "lbl_error")->isVisible(); },
                                 10000));

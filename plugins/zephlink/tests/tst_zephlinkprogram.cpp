@@ -58,13 +58,6 @@ class TestZephlinkProgram : public QObject
         auto *label = child<QLabel>(page, name);
         return label ? label->text() : QString();
     }
-    static void type(QLineEdit *field, const QString &text)
-    {
-        field->setFocus();
-        field->clear();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
     QString status() const
     {
         return text(controller->connectWindow(), "discoveryResult");
@@ -116,7 +109,7 @@ private slots:
         QVERIFY(field && save);
         QVERIFY(QTest::qWaitFor([&] { return field->text() == QLatin1String("120"); }, 15000));
 
-        type(field, QStringLiteral("5"));
+        typeInto(field, QStringLiteral("5"));
         QCOMPARE(field->text(), QStringLiteral("20"));
         QVERIFY(save->isVisible());
         adapter->clearCommands();
@@ -127,7 +120,7 @@ private slots:
         QCOMPARE(sent.mid(0, 2), QStringList({"AT+ZLKOFFTIME20", "AT+ZLKSAVE"}));
         QCOMPARE(adapter->savedOffTime(), 20);
 
-        type(field, QStringLiteral("450"));
+        typeInto(field, QStringLiteral("450"));
         QCOMPARE(field->text(), QStringLiteral("300"));
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return adapter->saveCount() == 2; }, 10000));

@@ -4,6 +4,24 @@
 
 #include <Zephlink/zephlinkapp.h>
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->clear();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(field, QString(c));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 ZephlinkTestBench::ZephlinkTestBench()
 {
     TarvoTestBench::useShortTimeouts();

@@ -11,7 +11,12 @@
 
 #include <memory>
 
+class QLineEdit;
 class ZephlinkApp;
+
+// Types text into the emptied field as a user does and leaves it with
+// Return; characters the test's keyboard table lacks go as their text.
+void typeInto(QLineEdit *field, const QString &text);
 
 // A simulated Zephlink adapter behind a real TQCOMPort, the port listed by
 // a TestOrchestrator and a ZephlinkPlugin registered with it. The serial
