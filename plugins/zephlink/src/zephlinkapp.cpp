@@ -230,16 +230,23 @@ void ZephlinkApp::keepAlive()
     m_keepAliveRequest = request;
 }
 
+bool ZephlinkApp::acceptsSettings() const
+{
+    // A bootloader knows no AT command: a setting sent now would go
+    // unanswered and cost the link.
+    return !m_recovery && !updating;
+}
+
 bool ZephlinkApp::setInterfaceName(QString name)
 {
-    if (!isValidName(name) || name == this->name())
+    if (!acceptsSettings() || !isValidName(name) || name == this->name())
         return false;
     return send(QByteArray(CommandSetName) + name.toLatin1(), KindSet) != nullptr;
 }
 
 bool ZephlinkApp::setInterfaceTimeout(int timeout)
 {
-    if (!isValidOffTime(timeout))
+    if (!acceptsSettings() || !isValidOffTime(timeout))
         return false;
     return send(QByteArray(CommandSetOffTime) + QByteArray::number(timeout), KindSet) != nullptr;
 }
@@ -248,7 +255,7 @@ bool ZephlinkApp::setInterfacePin(int pin)
 {
     // The adapter's firmware takes the number as it is, without leading
     // zeros.
-    if (!isValidPin(pin))
+    if (!acceptsSettings() || !isValidPin(pin))
         return false;
     return send(QByteArray(CommandSetPin) + QByteArray::number(pin), KindSet) != nullptr;
 }

@@ -78,6 +78,8 @@ ZephlinkOverview::ZephlinkOverview(const QString &text, VelkorDevice *device, bo
     ui->frm_firmwareUpdateButton->setVisible(m_updateButton);
 
     if (recovery) {
+        // Its bootloader cannot take a name either.
+        ui->edt_deviceName->setReadOnly(true);
         ui->lblDevInfoFWVer->clear();
         ui->pb_changePinCode->hide();
         ui->frame->hide();

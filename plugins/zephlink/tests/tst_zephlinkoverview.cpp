@@ -248,6 +248,10 @@ private slots:
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QCOMPARE(child<QLineEdit>(page, "edt_deviceName")->text(), QStringLiteral("RECOVERY!"));
+        QVERIFY(child<QLineEdit>(page, "edt_deviceName")->isReadOnly());
+        QVERIFY(!adapter->setInterfaceName(QStringLiteral("Heli 3")));
+        QVERIFY(!adapter->setInterfaceTimeout(20));
+        QVERIFY(!adapter->setInterfacePin(1234));
         QCOMPARE(text(page, "lblDevInfoHWVer"), QStringLiteral("1.a"));
         QVERIFY(text(page, "lblDevInfoFWVer").isEmpty());
         QVERIFY(!child<QPushButton>(page, "pb_changePinCode")->isVisible());

@@ -62,7 +62,8 @@ public slots:
     void updateInterfaceTimeout();
     void keepAlive() override;
     // Each returns false, and sends nothing, for a value the adapter cannot
-    // store (or, for the name, one it holds already).
+    // store (or, for the name, one it holds already), and while the
+    // adapter is in its bootloader.
     bool setInterfaceName(QString name);
     bool setInterfaceTimeout(int timeout);
     bool setInterfacePin(int pin);
@@ -81,6 +82,7 @@ signals:
 
 private:
     Q_DISABLE_COPY(ZephlinkApp)
+    bool acceptsSettings() const;
     TQSerialCueEntry *send(const QByteArray &command, int kind, bool lineEnding = true);
     void handleAnswer(int kind, const QByteArray &request, const QByteArray &answer);
     void handleSetAnswer(const QByteArray &request, const ZephlinkProtocol::AtAnswer &at);
