@@ -197,9 +197,19 @@ QString BootloaderAnswer::serialText() const
 
 bool frameComplete(const QByteArray &answer)
 {
-    QByteArray rest;
-    QByteArray before;
-    return SYSPacket::fromData(answer, rest, before).isValid();
+    // Noise in front may hold a header pair that is no frame: look past it,
+    // as the readers do.
+    QByteArray data = answer;
+    for (;;) {
+        QByteArray rest;
+        QByteArray before;
+        const SYSPacket packet = SYSPacket::fromData(data, rest, before);
+        if (packet.isValid())
+            return true;
+        if (rest.size() == data.size())
+            return false;
+        data = rest;
+    }
 }
 
 BootloaderAnswer readBootloaderAnswer(const QByteArray &answer)

@@ -210,6 +210,9 @@ private slots:
         QVERIFY(!isChunkAcknowledge(QByteArray::fromHex("E61000")));
         QVERIFY(frameComplete(QByteArray::fromHex("E61000E611")));
         QVERIFY(!frameComplete(QByteArray::fromHex("E61000E6")));
+        // A header pair in the noise in front is no frame; the one behind it is.
+        QVERIFY(frameComplete(QByteArray::fromHex("E6FF0955E61000E611")));
+        QVERIFY(isChunkAcknowledge(QByteArray::fromHex("E6FF0955E61000E611")));
         QCOMPARE(chunkRequest(QByteArray::fromHex("00017A")), QByteArray::fromHex("E01C00017AE01D"));
     }
 
