@@ -7,6 +7,7 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofirmwarecheck.h>
@@ -525,6 +526,11 @@ VelkorView *TarvoFblv50App::placeholder(const QString &title)
     return new TarvoPlaceholderView(this, title);
 }
 
+VelkorView *TarvoFblv50App::createReceiverPage()
+{
+    return new TarvoFblv50ReceiverView(this);
+}
+
 VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, bool newerPages,
                                        const QString &title)
 {
@@ -560,8 +566,10 @@ void TarvoFblv50App::addPages(bool recovery, const QStringList &titles, PageKind
                                   BackupPage,  AnalyzerPage, lastKind};
         const bool newerPages = lastKind == ExpertPage;
         for (int i = 0; i < titles.size() && i < int(std::size(kinds)); ++i)
-            addPage(createPage(kinds[i], i == DebugPosition && lastKind == GovernorPage,
-                               newerPages, titles.at(i)),
+            addPage(i == ControlRow - 1
+                        ? createReceiverPage()
+                        : createPage(kinds[i], i == DebugPosition && lastKind == GovernorPage,
+                                     newerPages, titles.at(i)),
                     titles.at(i), kinds[i]);
     }
     addUpdatePage();

@@ -2,6 +2,9 @@
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
 
+#include <Tarvo/tarvofblv52receiverview.h>
+#include <Tarvo/tarvofblv53receiverview.h>
+#include <Tarvo/tarvov57receiverview.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/tqserialport.h>
@@ -44,6 +47,11 @@ void TarvoFblv52App::addViews(bool Recovery)
              ExpertPage);
 }
 
+VelkorView *TarvoFblv52App::createReceiverPage()
+{
+    return new TarvoFblv52ReceiverView(this);
+}
+
 void TarvoFblv52App::addDemoDevice()
 {
     const quint16 word = FeatureGovernor;
@@ -77,6 +85,11 @@ void TarvoFblv53App::addViews(bool Recovery)
                         tr("Governor setup"), tr("Backup and Presets"), tr("Analyzation"),
                         QStringLiteral("Expert setup")},
              ExpertPage);
+}
+
+VelkorView *TarvoFblv53App::createReceiverPage()
+{
+    return new TarvoFblv53ReceiverView(this);
 }
 
 void TarvoFblv53App::addDemoDevice()
@@ -114,6 +127,11 @@ void TarvoFblv57App::addViews(bool Recovery)
                         tr("Governor setup"), tr("Backup and Presets"), tr("Analyzation"),
                         QStringLiteral("Expert setup")},
              ExpertPage);
+}
+
+VelkorView *TarvoFblv57App::createReceiverPage()
+{
+    return new Tarvov57ReceiverView(this);
 }
 
 void TarvoFblv57App::addDemoDevice()

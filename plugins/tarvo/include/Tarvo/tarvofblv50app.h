@@ -103,6 +103,8 @@ protected:
     void addUpdatePage();
     // A page of a later issue: it says so plainly.
     VelkorView *placeholder(const QString &title);
+    // The "Control setup" page of the firmware, the first of the seven.
+    virtual VelkorView *createReceiverPage();
     // The page of the kind at its position; debugPage asks for the debug
     // page of firmware 5.1 at the last position, newerPages for the pages of
     // firmware 5.2 and later (those with an expert page).
