@@ -7,7 +7,6 @@
 #include <Velkor/velkorview.h>
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -48,14 +47,11 @@ QList<TarvoReceiverWalk::ReceiverType> TarvoReceiverWalk::tarvoReceiverTypes(int
 
 TarvoReceiverWalk::TarvoReceiverWalk(VelkorView *page, TarvoFblv50App *device, const Texts &texts)
     : QObject(nullptr)
-    , m_page(page)
     , m_device(device)
     , m_texts(texts)
 {
-    if (page) {
-        page->installEventFilter(this);
-        connect(page, &VelkorView::focusRemoved, this, &TarvoReceiverWalk::abandon);
-    }
+    if (page)
+        connect(page, &VelkorView::leavingView, this, &TarvoReceiverWalk::abandon);
 }
 
 TarvoReceiverWalk::~TarvoReceiverWalk() = default;
@@ -276,13 +272,6 @@ void TarvoReceiverWalk::abandon()
         return;
     leaveMenu();
     emit abandoned();
-}
-
-bool TarvoReceiverWalk::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page && event->type() == QEvent::Hide)
-        abandon();
-    return QObject::eventFilter(watched, event);
 }
 
 void TarvoReceiverWalk::enter(quint8 point)

@@ -250,9 +250,6 @@ signals:
     // focus flag or was reset.
     void abandoned();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void addTarvoFunctions(const QList<QLabel *> &labels, const QList<QWidget *> &frames,
                            const QList<QLabel *> &previews,
@@ -277,7 +274,6 @@ private:
     static void setLabels(const Function &function, const QString &text);
 
     Q_DISABLE_COPY(TarvoReceiverWalk)
-    QPointer<VelkorView> m_page;
     QPointer<TarvoFblv50App> m_device;
     Texts m_texts;
     QList<Function> m_functions;
