@@ -6,18 +6,12 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorparameterbinding.h>
-#include <Velkor/velkorviewmodel.h>
-
-#include <QApplication>
-#include <QEvent>
-#include <QResizeEvent>
 
 using namespace TarvoProtocol;
 
 namespace {
 
 constexpr quint16 TelemetryInputId = 5000;
-constexpr quint16 AmpGainId = 5010;
 
 // What the telemetry labels show for one byte of TelemetryInput.
 struct TelemetryDevice
@@ -60,25 +54,12 @@ void showDevice(const TelemetryDevice (&devices)[N], int value, QLabel *label, Q
 } // namespace
 
 Tarvov57ReceiverView::Tarvov57ReceiverView(TarvoFblv50App *device)
-    : VelkorView(device)
+    : TarvoFblv53ReceiverPage(device, {tr("Move stick!"), tr("-"), QStringLiteral("-")}, false)
     , ui(new Ui::Tarvo57ReceiverSetupWidget)
-    , m_app(device)
-    , m_binding(new VelkorParameterBinding(
-          [this](quint16 id, qint32 value) {
-              if (m_app)
-                  m_app->setValue(id, value);
-          },
-          this))
-    , m_walk(this, device, {tr("Move stick!"), tr("-"), QStringLiteral("-")})
 {
-    ui->setupUi(this);
-    qApp->installEventFilter(this);
-    menuLayers = new VelkorViewModel(this);
-    helpStack[0] = ui->stk_input;
-
     using W = TarvoReceiverWalk;
-    m_walk.addTarvoFunctions(*ui, ui->pg_teach_functions_1, ui->pg_teach_functions_2,
-                             W::defaultOrderLabels(*ui));
+    ui->setupUi(this);
+    bindForm(*ui, ui->frm_rx_input);
     QList<W::ReceiverType> types = W::tarvoReceiverTypes(11);
     for (W::ReceiverType &type : types) {
         if (type.value == 4)
@@ -91,21 +72,10 @@ Tarvov57ReceiverView::Tarvov57ReceiverView(TarvoFblv50App *device)
     W::ReceiverType other;
     other.text = QStringLiteral("-");
     other.style = QLatin1String(W::PlainFrame);
-    m_walk.setReceiverTypes(types, other);
-    m_walk.setScanWidgets(ui->lbl_inputType, ui->frm_rx_input, ui->pb_scanInputType);
-    m_walk.setFailsafeWidgets(ui->frm_throttleFailsafe,
-                              {ui->lbl_throttleFailsafe_1, ui->lbl_throttleFailsafe_2},
-                              ui->pb_setFailsafe);
-    m_walk.setReloadIds({2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018, W::SkippedId,
-                         W::FailsafeId, W::ReceiverTypeId, TelemetryInputId});
-    connect(&m_walk, &W::typeShown, this,
+    receiverWalk().setReceiverTypes(types, other);
+    connect(&receiverWalk(), &W::typeShown, this,
             [this](int, int enables) { applyReceiverType(enables); });
-    connect(&m_walk, &W::receiverFound, this,
-            [this] { ui->centerStack->setCurrentWidget(ui->frm_functionAssign); });
-    connect(&m_walk, &W::assignmentFinished, this, &Tarvov57ReceiverView::finishAssignment);
-    connect(&m_walk, &W::abandoned, this, &Tarvov57ReceiverView::showOverview);
-
-    m_binding->addButton(AmpGainId, ui->ab_telemetry_ampgain);
+    connect(&receiverWalk(), &W::assignmentFinished, this, &Tarvov57ReceiverView::finishAssignment);
 }
 
 Tarvov57ReceiverView::~Tarvov57ReceiverView()
@@ -113,146 +83,62 @@ Tarvov57ReceiverView::~Tarvov57ReceiverView()
     delete ui;
 }
 
-const TarvoReceiverWalk &Tarvov57ReceiverView::walk() const
-{
-    return m_walk;
-}
-
 quint16 Tarvov57ReceiverView::telemetryEntry() const
 {
     return m_telemetryEntry;
 }
 
-bool Tarvov57ReceiverView::hasFeature(quint16 mask) const
-{
-    return m_app && m_app->hasFeature(mask);
-}
-
-// Page life -------------------------------------------------------------------
-
-void Tarvov57ReceiverView::init()
-{
-    ui->centerStack->setCurrentIndex(0);
-    m_walk.reset();
-}
-
-void Tarvov57ReceiverView::update(const QVariant &data)
-{
-    Q_UNUSED(data)
-    init();
-}
-
-void Tarvov57ReceiverView::reloadData()
-{
-    m_walk.reload();
-}
-
-void Tarvov57ReceiverView::resizeEvent(QResizeEvent *event)
-{
-    setOrientationFor(event->size());
-    event->accept();
-}
-
-void Tarvov57ReceiverView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange) {
-        ui->pb_scanInputType->setEnabled(true);
-        ui->pb_setFailsafe->hide();
-        for (QStackedWidget *stack : {ui->centerStack, ui->stk_input, ui->stk_teach_functions,
-                                      ui->stk_teach_functions_head, ui->stk_throttle_fs})
-            stack->setCurrentIndex(0);
-    }
-    VelkorView::changeEvent(event);
-}
-
 void Tarvov57ReceiverView::showOverview()
 {
-    // The walk left the menu: no step goes on without it.
+    // No telemetry step goes on without the menu.
     m_telemetryEntry = InSequence;
-    ui->pb_scanInputType->setEnabled(true);
-    ui->pb_setFailsafe->hide();
-    for (QStackedWidget *stack :
-         {ui->centerStack, ui->stk_teach_functions, ui->stk_teach_functions_head, ui->stk_throttle_fs})
-        stack->setCurrentIndex(0);
+    TarvoFblv53ReceiverPage::showOverview();
 }
 
-void Tarvov57ReceiverView::updateMenuStatus(const QByteArray &status)
+void Tarvov57ReceiverView::showOwnValue(ushort id, int value)
 {
-    m_walk.showStatus(status);
-}
-
-void Tarvov57ReceiverView::valueChanged(ushort id, int value)
-{
-    if (m_walk.showValue(id, value))
+    if (id != TelemetryInputId)
         return;
-    if (id == TelemetryInputId) {
-        m_telemetryKnown = true;
-        m_telemetry = value;
-        VelkorParameterBinding::showInGroup(ui->btngrp_telemetry, value & 0xFF);
-        VelkorParameterBinding::showInGroup(ui->btngrp_sysport, (value >> 8) & 0xFF);
-        updateTelemetryLabel(value);
-        return;
-    }
-    m_binding->showValue(id, value);
-}
-
-void Tarvov57ReceiverView::definitionChanged(ushort id, int min, int max, int def)
-{
-    m_binding->showDefinition(id, min, max, def);
-}
-
-// Receiver type and scan ------------------------------------------------------
-
-void Tarvov57ReceiverView::updateRxLabel(int value)
-{
-    m_walk.showReceiverType(value);
+    m_telemetryKnown = true;
+    m_telemetry = value;
+    VelkorParameterBinding::showInGroup(ui->btngrp_telemetry, value & 0xFF);
+    VelkorParameterBinding::showInGroup(ui->btngrp_sysport, (value >> 8) & 0xFF);
+    updateTelemetryLabel(value);
 }
 
 void Tarvov57ReceiverView::applyReceiverType(int enables)
 {
     // What a type opens only while no scan runs, and only with telemetry.
-    const bool idle = !m_walk.isBusy();
+    const bool idle = !receiverWalk().isBusy();
     const bool open = idle && hasFeature(FeatureTelemetry);
     ui->pb_go_telemetry_in->setEnabled(open && (enables & TelemetryIn));
     ui->pb_go_telemetry_out->setEnabled(open && (enables & (Sbus2Out | HottOut)));
     ui->radioButton_8->setEnabled(open && (enables & Sbus2Out));
     ui->radioButton_11->setEnabled(open && (enables & HottOut));
-    ui->pb_failsafe->setEnabled(idle && !m_walk.isStandardReceiver());
+    ui->pb_failsafe->setEnabled(idle && !receiverWalk().isStandardReceiver());
 }
 
-void Tarvov57ReceiverView::on_pb_scanInputType_clicked()
-{
-    m_walk.startScan();
-}
-
-// Function assignment ---------------------------------------------------------
+// The setup sequence ------------------------------------------------------------
 
 void Tarvov57ReceiverView::on_pb_yesUseDefault_clicked()
 {
-    m_walk.setBusy(false);
+    receiverWalk().setBusy(false);
     const bool telemetry = hasFeature(FeatureTelemetry);
     if (telemetry && ui->pb_go_telemetry_out->isEnabled()) {
-        m_walk.enterPoint(TarvoReceiverWalk::SystemPortPoint);
+        receiverWalk().enterPoint(TarvoReceiverWalk::SystemPortPoint);
         ui->centerStack->setCurrentWidget(ui->frm_sysport);
     } else if (telemetry && ui->pb_go_telemetry_in->isEnabled()) {
-        m_walk.enterPoint(TarvoReceiverWalk::TelemetryPoint);
+        receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
         ui->centerStack->setCurrentWidget(ui->frm_teach_telemetry);
     } else {
-        ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
-        ui->pb_setFailsafe->hide();
+        showFailsafeStep();
     }
-}
-
-void Tarvov57ReceiverView::on_pb_noAssignManually_clicked()
-{
-    ui->stk_teach_functions_head->setCurrentWidget(ui->pg_teach_functions_instructions);
-    m_walk.startTeach();
 }
 
 void Tarvov57ReceiverView::finishAssignment()
 {
     if (hasFeature(FeatureTelemetry)) {
-        m_walk.enterPoint(TarvoReceiverWalk::SystemPortPoint);
+        receiverWalk().enterPoint(TarvoReceiverWalk::SystemPortPoint);
         ui->centerStack->setCurrentWidget(ui->frm_sysport);
     } else {
         ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
@@ -260,69 +146,55 @@ void Tarvov57ReceiverView::finishAssignment()
     ui->stk_teach_functions->setCurrentIndex(0);
 }
 
-void Tarvov57ReceiverView::on_pb_aux_clicked()
-{
-    m_walk.skip(0x8);
-}
-
-void Tarvov57ReceiverView::on_pb_governor_clicked()
-{
-    m_walk.skip(0x2);
-}
-
-void Tarvov57ReceiverView::on_pb_attitudeControl_clicked()
-{
-    m_walk.skip(0x1);
-}
-
 // System port and telemetry ---------------------------------------------------
 
-void Tarvov57ReceiverView::on_pb_go_telemetry_out_clicked()
+void Tarvov57ReceiverView::openAlone(TelemetryEntry entry)
 {
-    m_walk.setBusy(false);
+    receiverWalk().setBusy(false);
     if (!hasFeature(FeatureTelemetry)) {
         ui->pb_go_telemetry_out->setEnabled(false);
         ui->pb_go_telemetry_in->setEnabled(false);
         return;
     }
-    m_telemetryEntry = SystemPortAlone;
-    m_walk.enterPoint(TarvoReceiverWalk::SystemPortPoint);
-    ui->centerStack->setCurrentWidget(ui->frm_sysport);
+    m_telemetryEntry = entry;
+    const bool systemPort = entry == SystemPortAlone;
+    receiverWalk().enterPoint(systemPort ? TarvoReceiverWalk::SystemPortPoint
+                                 : TarvoReceiverWalk::TelemetryPoint);
+    ui->centerStack->setCurrentWidget(systemPort ? ui->frm_sysport : ui->frm_teach_telemetry);
+}
+
+bool Tarvov57ReceiverView::closeAlone()
+{
+    if (m_telemetryEntry == InSequence)
+        return false;
+    m_telemetryEntry = InSequence;
+    ui->centerStack->setCurrentIndex(0);
+    receiverWalk().leaveMenu();
+    return true;
+}
+
+void Tarvov57ReceiverView::on_pb_go_telemetry_out_clicked()
+{
+    openAlone(SystemPortAlone);
 }
 
 void Tarvov57ReceiverView::on_pb_go_telemetry_in_clicked()
 {
-    m_walk.setBusy(false);
-    if (!hasFeature(FeatureTelemetry)) {
-        ui->pb_go_telemetry_out->setEnabled(false);
-        ui->pb_go_telemetry_in->setEnabled(false);
-        return;
-    }
-    m_telemetryEntry = TelemetryAlone;
-    m_walk.enterPoint(TarvoReceiverWalk::TelemetryPoint);
-    ui->centerStack->setCurrentWidget(ui->frm_teach_telemetry);
+    openAlone(TelemetryAlone);
 }
 
 void Tarvov57ReceiverView::on_pb_skip_telemetry_out_clicked()
 {
-    if (m_telemetryEntry != InSequence) {
-        m_telemetryEntry = InSequence;
-        ui->centerStack->setCurrentIndex(0);
-        m_walk.leaveMenu();
+    if (closeAlone())
         return;
-    }
-    m_walk.enterPoint(TarvoReceiverWalk::TelemetryPoint);
+    receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
     ui->centerStack->setCurrentWidget(ui->frm_teach_telemetry);
 }
 
 void Tarvov57ReceiverView::on_pb_skip_telemetry_in_clicked()
 {
-    if (m_telemetryEntry != InSequence) {
-        m_telemetryEntry = InSequence;
-        ui->centerStack->setCurrentIndex(0);
-        m_walk.leaveMenu();
+    if (closeAlone())
         return;
-    }
     // The controller stays in its menu until the failsafe step ends.
     ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
 }
@@ -341,15 +213,15 @@ void Tarvov57ReceiverView::writeTelemetry(QAbstractButton *button, int shift)
 {
     bool ok = false;
     const int value = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok || !m_app)
+    if (!ok || !app())
         return;
     if (!m_telemetryKnown) {
         // The other byte must be the controller's: asked for, not guessed.
-        m_app->requestValue(TelemetryInputId, true);
+        app()->requestValue(TelemetryInputId, true);
         return;
     }
     const int kept = m_telemetry & (shift == 0 ? 0xFF00 : 0x00FF);
-    m_app->setValue(TelemetryInputId, (kept | ((value & 0xFF) << shift)) & 0xFFFF);
+    app()->setValue(TelemetryInputId, (kept | ((value & 0xFF) << shift)) & 0xFFFF);
 }
 
 void Tarvov57ReceiverView::updateTelemetryLabel(int value)
@@ -364,41 +236,4 @@ void Tarvov57ReceiverView::updateTelemetryLabel(int value)
     showDevice(inputDevices, value & 0xFF, ui->lbl_telemetry_in, ui->frm_telemetry_inType);
     showDevice(outputDevices, (value >> 8) & 0xFF, ui->lbl_telemetry_out,
                ui->frm_telemetry_outType);
-}
-
-// Throttle failsafe -----------------------------------------------------------
-
-void Tarvov57ReceiverView::on_pb_failsafe_clicked()
-{
-    m_walk.setBusy(false);
-    ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
-    ui->pb_setFailsafe->hide();
-}
-
-void Tarvov57ReceiverView::on_pb_teachFailsafe_clicked()
-{
-    m_walk.setBusy(false);
-    m_walk.enterPoint(TarvoReceiverWalk::FailsafePoint);
-    ui->stk_throttle_fs->setCurrentWidget(ui->pg_throttle_fs_instructions);
-    ui->pb_setFailsafe->show();
-}
-
-void Tarvov57ReceiverView::on_pb_setFailsafe_clicked()
-{
-    ui->frm_throttleFailsafe->setStyleSheet(QLatin1String(TarvoReceiverWalk::IdleFrame));
-    m_walk.leaveMenu();
-    reloadData();
-    ui->pb_setFailsafe->hide();
-    ui->pb_scanInputType->setEnabled(true);
-    ui->centerStack->setCurrentIndex(0);
-    ui->stk_throttle_fs->setCurrentIndex(0);
-}
-
-void Tarvov57ReceiverView::on_pb_cancelFailsafe_clicked()
-{
-    m_walk.setBusy(false);
-    m_walk.leaveMenu();
-    reloadData();
-    ui->centerStack->setCurrentIndex(0);
-    ui->pb_scanInputType->setEnabled(true);
 }

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
-#include <Tarvo/tarvoreceiverwalk.h>
-
-#include <Velkor/velkorview.h>
+#include <Tarvo/tarvoreceiverpage.h>
 
 #include <QMap>
-#include <QPointer>
 
 class QEvent;
-class QResizeEvent;
 class TarvoFblv50App;
 
 namespace Ui {
@@ -27,7 +23,7 @@ class TarvoFblv50ReceiverSetupWidget;
 //
 // The two pages differ in their texts (each through its own tr()) and in
 // how they read the receiver type: the Setup each hands over.
-class TARVO_EXPORT TarvoFblv50ReceiverPage : public VelkorView
+class TARVO_EXPORT TarvoFblv50ReceiverPage : public TarvoReceiverPage
 {
     Q_OBJECT
 public:
@@ -42,21 +38,9 @@ public:
 
     ~TarvoFblv50ReceiverPage() override;
 
-    const TarvoReceiverWalk &walk() const;
-
-    using VelkorView::update;
-
-public slots:
-    void init() override;
-    void update(const QVariant &data) override;
-    void updateMenuStatus(const QByteArray &status) override;
-    void valueChanged(ushort id, int value) override;
-    void definitionChanged(ushort id, int min, int max, int def) override;
-
 protected:
     TarvoFblv50ReceiverPage(TarvoFblv50App *device, const Setup &setup);
 
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -67,11 +51,6 @@ private slots:
     void on_pb_yesUseDefault_clicked();
     void on_pb_noAssignManually_clicked();
     void on_pb_cancelKeepAssignment_clicked();
-    void on_pb_aux_clicked();
-    void on_pb_governor_clicked();
-    void on_pb_attitudeControl_clicked();
-    void updateRxLabel(int value);
-    void reloadData();
 
 private:
     void showFailsafeQuestion();
@@ -79,6 +58,4 @@ private:
 
     Q_DISABLE_COPY(TarvoFblv50ReceiverPage)
     Ui::TarvoFblv50ReceiverSetupWidget *ui;
-    // A member, not a child: it goes before the page's widgets do.
-    TarvoReceiverWalk m_walk;
 };

@@ -1,17 +1,10 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
-#include <Tarvo/tarvoreceiverwalk.h>
-
-#include <Velkor/velkorview.h>
-
-#include <QPointer>
+#include <Tarvo/tarvofblv53receiverpage.h>
 
 class QAbstractButton;
-class QEvent;
-class QResizeEvent;
 class TarvoFblv50App;
-class VelkorParameterBinding;
 
 namespace Ui {
 class Tarvo57ReceiverSetupWidget;
@@ -24,16 +17,16 @@ class Tarvo57ReceiverSetupWidget;
 // keeps the default function order or teaches each function by its stick
 // (TarvoReceiverWalk), then sets up the system port (menu point 11), the
 // telemetry input (12) and the throttle failsafe (13). Each of the last
-// three also opens alone from the overview.
+// three also opens alone from the overview; the system port and the
+// telemetry input then return to the overview and leave the menu.
 //
 // TelemetryInput (5000) holds two choices in one value: the ESC type in its
 // low byte, the system-port device in its high byte. A click on either
 // group writes both, the other byte as the controller last reported it
 // (the other group's checked button may be stale: a value without a
 // button leaves the old one checked); before the controller has reported
-// the value nothing is written and the value is read again. The capacity
-// correction (5010) is bound to its value button.
-class TARVO_EXPORT Tarvov57ReceiverView : public VelkorView
+// the value nothing is written and the value is read again.
+class TARVO_EXPORT Tarvov57ReceiverView : public TarvoFblv53ReceiverPage
 {
     Q_OBJECT
 public:
@@ -43,42 +36,21 @@ public:
     explicit Tarvov57ReceiverView(TarvoFblv50App *device);
     ~Tarvov57ReceiverView() override;
 
-    const TarvoReceiverWalk &walk() const;
     quint16 telemetryEntry() const;
 
-    using VelkorView::update;
-
-public slots:
-    void init() override;
-    void update(const QVariant &data) override;
-    void updateMenuStatus(const QByteArray &status) override;
-    void valueChanged(ushort id, int value) override;
-    void definitionChanged(ushort id, int min, int max, int def) override;
-
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void showOwnValue(ushort id, int value) override;
+    void showOverview() override;
 
 private slots:
-    void on_pb_teachFailsafe_clicked();
-    void on_pb_cancelFailsafe_clicked();
-    void on_pb_setFailsafe_clicked();
     void on_pb_skip_telemetry_in_clicked();
     void on_pb_skip_telemetry_out_clicked();
     void on_pb_go_telemetry_in_clicked();
     void on_pb_go_telemetry_out_clicked();
-    void on_pb_failsafe_clicked();
-    void on_pb_scanInputType_clicked();
     void on_pb_yesUseDefault_clicked();
-    void on_pb_noAssignManually_clicked();
-    void on_pb_aux_clicked();
-    void on_pb_governor_clicked();
-    void on_pb_attitudeControl_clicked();
     void on_btngrp_telemetry_buttonClicked(QAbstractButton *btn);
     void on_btngrp_sysport_buttonClicked(QAbstractButton *btn);
-    void updateRxLabel(int value);
     void updateTelemetryLabel(int value);
-    void reloadData();
 
 private:
     // What a receiver type opens on the overview (TarvoReceiverWalk's
@@ -87,18 +59,17 @@ private:
 
     void applyReceiverType(int enables);
     void finishAssignment();
-    void showOverview();
+    // A telemetry step alone from the overview, or nothing without the
+    // telemetry feature.
+    void openAlone(TelemetryEntry entry);
+    // "Done" of a telemetry step alone: back to the overview, out of the
+    // menu; false in the setup sequence.
+    bool closeAlone();
     // Writes 5000 with one byte from a click and the other as reported.
     void writeTelemetry(QAbstractButton *button, int shift);
-    bool hasFeature(quint16 mask) const;
 
     Q_DISABLE_COPY(Tarvov57ReceiverView)
     Ui::Tarvo57ReceiverSetupWidget *ui;
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<TarvoFblv50App> m_app;
-    VelkorParameterBinding *m_binding;
-    // A member, not a child: it goes before the page's widgets do.
-    TarvoReceiverWalk m_walk;
     quint16 m_telemetryEntry = InSequence;
     bool m_telemetryKnown = false;
     int m_telemetry = 0;
