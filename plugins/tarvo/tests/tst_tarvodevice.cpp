@@ -194,16 +194,17 @@ private slots:
         TarvoFblv50App *app = shared();
         QVERIFY(app);
         TarvoTestBench &bench = *m_bench;
+        // The lambda below reads the same id.
         const quint16 id = 1100;
         const int before = bench.device.parameter(id).value;
         if (refused)
             bench.device.setRefusedIds({id});
         // The values of this id only: the pages read theirs meanwhile.
         QSignalSpy values(app, &TarvoFblApp::valueChanged);
-        const auto valuesOfId = [id](const QSignalSpy &spy) {
+        const auto valuesOfId = [](const QSignalSpy &spy) {
             QList<int> list;
             for (const QList<QVariant> &arguments : spy)
-                if (arguments.at(0).toUInt() == id)
+                if (arguments.at(0).toUInt() == 1100)
                     list << arguments.at(1).toInt();
             return list;
         };

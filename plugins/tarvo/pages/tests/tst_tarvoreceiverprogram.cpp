@@ -33,17 +33,9 @@ class TestTarvoReceiverProgram : public QObject
         controller = TarvoProgramTest::start(device->portName());
         if (!controller)
             return false;
-        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
-        if (!app)
-            return false;
-        TarvoFblv50_TarvoOverview *overview = app->overview();
-        return QTest::qWaitFor([&] {
-            return overview->expectedCount() > 0
-                   && overview->loadedCount() >= overview->expectedCount()
-                   && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
-                   && app->isMenuAccessible(TarvoFblv50App::ControlRow);
-        }, 20000);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::ControlRow);
+        return window != nullptr;
     }
 
     TarvoFblv50App *app() const { return qobject_cast<TarvoFblv50App *>(window->device()); }
@@ -88,14 +80,9 @@ private slots:
         VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
                                          const QString &) {});
     }
-    void init()
+    void cleanupTestCase()
     {
-        device = std::make_unique<TarvoSimulator>();
-        addReceiverParameters(*device);
-        window = nullptr;
-    }
-    void cleanup()
-    {
+        // The program before the controller it talks to.
         controller.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         device.reset();
@@ -105,6 +92,8 @@ private slots:
     // system port, the telemetry and the failsafe, in one sequence.
     void setupSequenceOnFirmware58()
     {
+        device = std::make_unique<TarvoSimulator>();
+        addReceiverParameters(*device);
         device->setFirmware(5, 8, 0);
         device->setFeatureWord(0x000F);
         device->setReceiver(5);

@@ -479,6 +479,101 @@ private slots:
         device.setParameter(2500, {0, 255, 0, 0});
     }
 
+    // The 5.3 page on a controller without telemetry: the feature text
+    // disables the telemetry button, a receiver with telemetry enables it
+    // again (the later wins), and a click then only disables it; "Use
+    // default" goes straight to the failsafe.
+    void firmware53WithoutTelemetry()
+    {
+        Rig *r = rig(2, FeatureGovernor | FeatureRescueBanks);
+        QVERIFY(r);
+        TarvoFblv53ReceiverView page(r->app);
+        auto *telemetry = child<QAbstractButton>(&page, "pb_telemetry");
+        emit r->app->propertyChanged(QStringLiteral("featureString"));
+        QVERIFY(!telemetry->isEnabled());
+        QCOMPARE(child<QLabel>(&page, "lbl_telemetry_type")->text(), QStringLiteral("none"));
+        page.valueChanged(2000, 10);
+        QVERIFY(telemetry->isEnabled());
+        QCOMPARE(child<QLabel>(&page, "lbl_inputType")->text(), QStringLiteral("EXBus"));
+        r->bench.device.clearRequests();
+        telemetry->click();
+        QVERIFY(!telemetry->isEnabled());
+        QCOMPARE(child<QStackedWidget>(&page, "centerStack")->currentIndex(), 0);
+        child<QAbstractButton>(&page, "pb_yesUseDefault")->click();
+        QCOMPARE(child<QStackedWidget>(&page, "centerStack")->currentWidget()->objectName(),
+                 QStringLiteral("frm_teachFailsafe"));
+        QTest::qWait(300);
+        QCOMPARE(r->trail(), QStringList());
+    }
+
+    // Skip in every state: inside the menu only a request, outside it a
+    // write once FunctionSkipped is known, never before.
+    void skipInEveryState()
+    {
+        Rig *r = rig(8, FeatureProEdition | FeatureTailMotor);
+        QVERIFY(r);
+        const TarvoReceiverWalk &walk = static_cast<Tarvov57ReceiverView *>(r->page.data())->walk();
+        const int writes = r->writes();
+        // A page that has not heard of FunctionSkipped writes nothing.
+        {
+            Tarvov57ReceiverView fresh(r->app);
+            child<QAbstractButton>(&fresh, "pb_aux")->click();
+            QTest::qWait(300);
+            QCOMPARE(r->writes(), writes);
+        }
+        // Inside the menu (the failsafe step): a request only, which a scan
+        // or a teach run clears.
+        for (const char *start : {"pb_scanInputType", "pb_noAssignManually"}) {
+            r->button("pb_teachFailsafe")->click();
+            QVERIFY(waitUntil([&] { return r->app->isInMenu(); }));
+            for (const char *skip : {"pb_aux", "pb_governor", "pb_attitudeControl"}) {
+                QVERIFY(r->button(skip)->isEnabled());
+                r->button(skip)->click();
+                QVERIFY(walk.skipRequested());
+            }
+            r->button(start)->click();
+            QVERIFY(!walk.skipRequested());
+            r->page->hide();
+            QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+            r->page->show();
+            QVERIFY(r->reload());
+        }
+        QCOMPARE(r->writes(), writes);
+        r->button("pb_teachFailsafe")->click();
+        QVERIFY(waitUntil([&] { return r->app->isInMenu(); }));
+        r->button("pb_aux")->click();
+        r->page->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+        r->page->show();
+        QVERIFY(r->reload());
+        QVERIFY(!walk.skipRequested());
+    }
+
+    // A controller that stops answering in the failsafe step is lost, and
+    // its page with it; nothing is left to crash.
+    void controllerFallsSilent()
+    {
+        TarvoTestBench bench;
+        bench.device.setFeatureWord(FeatureProEdition);
+        addReceiverParameters(bench.device);
+        bench.device.setReceiver(5);
+        QPointer<TarvoFblv50App> app = bench.discoverLoaded();
+        QVERIFY(app);
+        QPointer<VelkorView> page = app->views().value(TarvoFblv50App::ControlRow);
+        QVERIFY(page);
+        page->show();
+        page->update(QVariant(0));
+        child<QAbstractButton>(page, "pb_failsafe")->click();
+        child<QAbstractButton>(page, "pb_teachFailsafe")->click();
+        QVERIFY(waitUntil([&] { return app->isInMenu(); }));
+        bench.device.setMode(TarvoSimulator::Silent);
+        QVERIFY(waitUntil([&] { return !app || app->state() != VelkorDevice::Connected; }));
+        if (page)
+            page->hide();
+        QVERIFY(waitUntil([&] { return !app; }, 20000));
+        QVERIFY(!page);
+    }
+
     // Firmware 5.1 reads its scan's own codes; its failsafe position is
     // signed.
     void firmware51_data()
