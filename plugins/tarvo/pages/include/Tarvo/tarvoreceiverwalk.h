@@ -64,19 +64,27 @@ class VelkorView;
 // destructor, where the device may already be gone.
 //
 // The page keeps the walk as a member (never a child object), so it is gone
-// before the page's widgets are torn down:
+// before the page's widgets are torn down; TarvoReceiverPage does so for
+// every Tarvo receiver page. A page of another form:
 //
-//     Tarvov57ReceiverView::Tarvov57ReceiverView(TarvoFblv50App *device)
+//     MyReceiverView::MyReceiverView(TarvoFblv50App *device)
 //         : VelkorView(device)
-//         , m_walk(this, device, {tr("Move stick!"), tr("-"), QStringLiteral("-")})
+//         , m_walk(this, device, {tr("Move stick!"), tr("-"), tr("n.A.")})
 //     {
 //         ui->setupUi(this);
-//         m_walk.addFunction({1, 2010, 0, 0, ui->lbl_collective, ui->frm_collective,
-//                             {ui->lbl_preview_collective, ui->lbl_preview_collective_2}});
+//         TarvoReceiverWalk::Function governor;
+//         governor.point = 0;                  // the form's own menu points
+//         governor.id = 2017;
+//         governor.feature = 0x2;
+//         governor.skipBits = 0x2;
+//         governor.label = ui->lbl_governor;
+//         governor.frame = ui->frm_governor;
+//         governor.skipButton = ui->pb_governor;
+//         m_walk.addFunction(governor);
 //         ...
 //         connect(&m_walk, &TarvoReceiverWalk::assignmentFinished, this, ...);
 //     }
-//     void Tarvov57ReceiverView::updateMenuStatus(QByteArray status)
+//     void MyReceiverView::updateMenuStatus(const QByteArray &status)
 //     {
 //         m_walk.showStatus(status);
 //     }
