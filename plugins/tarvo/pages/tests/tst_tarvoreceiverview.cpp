@@ -707,6 +707,28 @@ private slots:
         QVERIFY(waitUntil([&] { return !r->app->isInMenu(); }));
     }
 
+    // The reload after a scan is the page's: a page gone before it comes
+    // reads nothing.
+    void noReloadAfterThePageIsGone()
+    {
+        Rig *r = rig(8, FeatureProEdition | FeatureTailMotor);
+        QVERIFY(r);
+        TarvoSimulator &device = r->bench.device;
+        auto *other = new Tarvov57ReceiverView(r->app);
+        child<QAbstractButton>(other, "pb_scanInputType")->click();
+        QVERIFY(waitUntil([&] { return r->app->isInMenu(); }));
+        const int reads = device.readCount(2010);
+        other->updateMenuStatus(hex("2101000501"));
+        QCOMPARE(child<QStackedWidget>(other, "centerStack")->currentWidget()->objectName(),
+                 QStringLiteral("frm_functionAssign"));
+        delete other;
+        QTest::qWait(2 * TarvoReceiverWalk::ReloadDelayMs);
+        QCOMPARE(device.readCount(2010), reads);
+        r->app->sendExitMenu();
+        QVERIFY(waitUntil([&] { return !r->app->isInMenu(); }));
+        QVERIFY(r->reload());
+    }
+
     // Records of any length and content while the page walks: shown as far
     // as they go, nothing read past their end. The controller's own records
     // go on around them: the scan running with an SRXL receiver, the sticks
