@@ -265,6 +265,36 @@ private slots:
             m_rigs.erase({8, features});
     }
 
+    // Skip pressed as the stick moves: the channel the controller found is
+    // taken, and the request, which was for aux, goes with it; the
+    // governor is taught, not skipped.
+    void channelAfterSkipRequest()
+    {
+        Rig *r = rig(8, FeatureProEdition | FeatureTailMotor);
+        QVERIFY(r);
+        TarvoSimulator &device = r->bench.device;
+        const TarvoReceiverWalk &walk = static_cast<Tarvov57ReceiverView *>(r->page.data())->walk();
+        device.setTeachChannels({{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {8, 7}, {9, 8}});
+        device.setStickDelay(1);
+        QSignalSpy records(r->app, &TarvoFblv50App::menuStatusUpdated);
+        r->button("pb_noAssignManually")->click();
+        QVERIFY(waitUntil([&] { return r->widget("frm_aux")->styleSheet() == W::WaitingFrame; }));
+        // Right after a record the next poll is half a second away: the
+        // click and the stick come before it.
+        records.clear();
+        QVERIFY(waitUntil([&] { return !records.isEmpty(); }));
+        r->button("pb_aux")->click();
+        QVERIFY(walk.skipRequested());
+        device.queueStatusRecords({hex("21010706")});
+        QVERIFY(waitUntil([&] { return records.contains(QList<QVariant>{hex("21010706")}); }));
+        QCOMPARE(r->text("lbl_aux"), QStringLiteral("7"));
+        QVERIFY(!walk.skipRequested());
+        QVERIFY(waitUntil([&] { return r->centerPageName() == "frm_sysport"; }, 20000));
+        QCOMPARE(r->text("lbl_governor"), QStringLiteral("8"));
+        QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("9"));
+        r->leave();
+    }
+
     // The channels and skips as the controller reports them, and Skip
     // outside the menu adding its bit to what the controller has.
     void valuesAndSkipsOutsideTheMenu()
@@ -694,6 +724,10 @@ private slots:
         QVERIFY(r->reload());
         QCOMPARE(r->centerPage(), r->widget("frm_scanReceiver"));
         QVERIFY(r->button("pb_scanInputType")->isEnabled());
+        // An abandoned scan holds nothing back.
+        QVERIFY(!static_cast<Tarvov57ReceiverView *>(r->page.data())->walk().isBusy());
+        QVERIFY(r->button("pb_failsafe")->isEnabled());
+        QVERIFY(r->button("pb_go_telemetry_out")->isEnabled());
 
         // A page destroyed inside the menu sends nothing.
         auto *other = new Tarvov57ReceiverView(r->app);
@@ -762,6 +796,8 @@ private slots:
                                    << false;
         QTest::newRow("state only") << "teach" << hex("21") << "lbl_collective" << "Move stick!"
                                     << false;
+        QTest::newRow("function record outside a teach run")
+            << "failsafe" << hex("2101010505") << "lbl_collective" << "1" << false;
         QTest::newRow("failsafe without position")
             << "failsafe" << hex("21010DFE") << "lbl_throttleFailsafe_1" << "0" << false;
         QTest::newRow("failsafe position")
