@@ -15,6 +15,19 @@
 
 using namespace TarvoProtocol;
 
+namespace {
+
+// Records come twice a second and mostly say what they said before: a
+// style sheet is set only when it changes, as each setting polishes the
+// widget anew.
+void showStyle(QWidget *widget, const QString &style)
+{
+    if (widget && widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
+} // namespace
+
 const char TarvoReceiverWalk::IdleFrame[] = "color: rgb(0, 0, 0); background-color: rgb(255, 255, 255);";
 const char TarvoReceiverWalk::WaitingFrame[] = "color: rgb(0, 0, 0); background-color: rgb(0, 255, 170);";
 const char TarvoReceiverWalk::PlainFrame[] = "background-color: rgb(255, 255, 255);";
@@ -174,13 +187,11 @@ void TarvoReceiverWalk::reset()
     m_skipKnown = false;
     m_skipped = 0;
     for (const Function &function : qAsConst(m_functions)) {
-        if (function.frame)
-            function.frame->setStyleSheet(QLatin1String(IdleFrame));
+        showStyle(function.frame, QLatin1String(IdleFrame));
         if (function.skipButton)
             function.skipButton->setEnabled(false);
     }
-    if (m_failsafeFrame)
-        m_failsafeFrame->setStyleSheet(QLatin1String(IdleFrame));
+    showStyle(m_failsafeFrame, QLatin1String(IdleFrame));
     if (m_failsafeSet)
         m_failsafeSet->hide();
     reload();
@@ -198,8 +209,7 @@ void TarvoReceiverWalk::startScan()
     for (const Function &function : qAsConst(m_functions)) {
         if (function.label)
             function.label->clear();
-        if (function.frame)
-            function.frame->setStyleSheet(QLatin1String(IdleFrame));
+        showStyle(function.frame, QLatin1String(IdleFrame));
     }
     m_teaching = false;
     m_skipRequest = false;
@@ -311,8 +321,7 @@ void TarvoReceiverWalk::showStatus(const QByteArray &status)
         if (!record.has(3, 2))
             return;
         const QString position = QString::number(record.int16At(3));
-        if (m_failsafeFrame)
-            m_failsafeFrame->setStyleSheet(QLatin1String(WaitingFrame));
+        showStyle(m_failsafeFrame, QLatin1String(WaitingFrame));
         for (QLabel *label : qAsConst(m_failsafeLabels)) {
             if (label)
                 label->setText(position);
@@ -385,8 +394,7 @@ void TarvoReceiverWalk::functionRecord(int index, quint8 channel)
 
 void TarvoReceiverWalk::showWaiting(const Function &function)
 {
-    if (function.frame)
-        function.frame->setStyleSheet(QLatin1String(WaitingFrame));
+    showStyle(function.frame, QLatin1String(WaitingFrame));
     if (function.label)
         function.label->setText(m_texts.moveStick);
     if (function.skipButton)
@@ -397,8 +405,7 @@ void TarvoReceiverWalk::take(const Function &function, const QString &text)
 {
     if (function.label)
         function.label->setText(text);
-    if (function.frame)
-        function.frame->setStyleSheet(QLatin1String(IdleFrame));
+    showStyle(function.frame, QLatin1String(IdleFrame));
     if (function.skipButton)
         function.skipButton->setEnabled(false);
 }
@@ -518,8 +525,7 @@ void TarvoReceiverWalk::showReceiverType(int value)
     m_standard = shown->standard;
     if (m_typeLabel)
         m_typeLabel->setText(shown->text);
-    if (m_typeFrame)
-        m_typeFrame->setStyleSheet(shown->style);
+    showStyle(m_typeFrame, shown->style);
     emit typeShown(value, shown->enables);
 }
 
