@@ -577,12 +577,32 @@ private slots:
         r->page->show();
         QVERIFY(r->reload());
         QVERIFY(!walk.skipRequested());
+        // The page's init() clears a request too.
+        r->button("pb_teachFailsafe")->click();
+        QVERIFY(waitUntil([&] { return r->app->isInMenu(); }));
+        r->button("pb_governor")->click();
+        QVERIFY(walk.skipRequested());
+        r->page->init();
+        QVERIFY(!walk.skipRequested());
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+        QVERIFY(r->reload());
+        QCOMPARE(r->writes(), writes);
     }
 
-    // A controller that stops answering in the failsafe step is lost, and
-    // its page with it; nothing is left to crash.
+    // A controller that stops answering in a scan, a teach run or the
+    // failsafe step is lost, and its page with it; nothing is left to
+    // crash.
+    void controllerFallsSilent_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("scan") << "scan";
+        QTest::newRow("teach") << "teach";
+        QTest::newRow("failsafe") << "failsafe";
+    }
+
     void controllerFallsSilent()
     {
+        QFETCH(QString, step);
         TarvoTestBench bench;
         bench.device.setFeatureWord(FeatureProEdition);
         addReceiverParameters(bench.device);
@@ -593,8 +613,18 @@ private slots:
         QVERIFY(page);
         page->show();
         page->update(QVariant(0));
-        child<QAbstractButton>(page, "pb_failsafe")->click();
-        child<QAbstractButton>(page, "pb_teachFailsafe")->click();
+        if (step == QLatin1String("scan")) {
+            // The scan runs on, the controller reporting the type found so
+            // far, when it falls silent.
+            bench.device.setMenuPointRecord(1, 0, hex("0500"));
+            child<QAbstractButton>(page, "pb_scanInputType")->click();
+        } else if (step == QLatin1String("teach")) {
+            bench.device.setTeachChannels({});
+            child<QAbstractButton>(page, "pb_noAssignManually")->click();
+        } else {
+            child<QAbstractButton>(page, "pb_failsafe")->click();
+            child<QAbstractButton>(page, "pb_teachFailsafe")->click();
+        }
         QVERIFY(waitUntil([&] { return app->isInMenu(); }));
         bench.device.setMode(TarvoSimulator::Silent);
         QVERIFY(waitUntil([&] { return !app || app->state() != VelkorDevice::Connected; }));
@@ -602,6 +632,69 @@ private slots:
             page->hide();
         QVERIFY(waitUntil([&] { return !app; }, 20000));
         QVERIFY(!page);
+    }
+
+    // Point-0 records cut short on the 5.1 and 5.2 pages: a missing byte
+    // reads 0, so a record without its code reads code 0 (on 5.2 no
+    // receiver, which ends the scan; on 5.1 the remote satellite) and one
+    // without byte 4 leaves the scan running. Nothing is read again.
+    void shortScanRecords_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<QByteArray>("running");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("busy");
+        const int v51 = FeatureGovernor;
+        const int v52 = FeatureGovernor | FeatureRescueBanks;
+        QTest::newRow("5.2 without code") << 2 << v52 << hex("0500") << hex("210100") << "No RX"
+                                          << false;
+        QTest::newRow("5.2 without done") << 2 << v52 << hex("0500") << hex("21010003") << "SPPM"
+                                          << true;
+        QTest::newRow("5.1 without code") << 1 << v51 << hex("0200") << hex("210100")
+                                          << "Remote sat" << true;
+        QTest::newRow("5.1 standard without done")
+            << 1 << v51 << hex("0200") << hex("21010001") << "Standard" << true;
+        QTest::newRow("5.1 no receiver without done")
+            << 1 << v51 << hex("0200") << hex("21010005") << "No RX" << false;
+    }
+
+    void shortScanRecords()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, features);
+        QFETCH(QByteArray, running);
+        QFETCH(QByteArray, record);
+        QFETCH(QString, shown);
+        QFETCH(bool, busy);
+        Rig *r = rig(minor, quint16(features));
+        QVERIFY(r);
+        TarvoSimulator &device = r->bench.device;
+        const TarvoReceiverWalk &walk = static_cast<TarvoReceiverPage *>(r->page.data())->walk();
+        // The controller's own records say the scan is running.
+        device.setMenuPointRecord(1, 0, running);
+        r->button("pb_scanInputType")->click();
+        QVERIFY(waitUntil([&] { return r->app->isInMenu() && walk.isBusy(); }));
+        const int reads = device.readCount(2010);
+        const int exits = device.menuExitCount();
+        QSignalSpy records(r->app, &TarvoFblv50App::menuStatusUpdated);
+        device.queueStatusRecords({record});
+        QVERIFY(waitUntil([&] { return records.contains(QList<QVariant>{record}); }));
+        QCOMPARE(r->text("lbl_inputType"), shown);
+        QCOMPARE(walk.isBusy(), busy);
+        QCOMPARE(r->button("pb_scanInputType")->isEnabled(), !busy);
+        QCOMPARE(r->centerPage(), r->widget("frm_scanReceiver"));
+        QTest::qWait(2 * TarvoReceiverWalk::ReloadDelayMs);
+        QCOMPARE(device.readCount(2010), reads);
+        QCOMPARE(device.menuExitCount(), exits);
+        r->page->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+        device.clearMenuPointRecord(1, 0);
+        r->page->show();
+        QVERIFY(r->reload());
+        QCOMPARE(r->centerPage(), r->widget("frm_scanReceiver"));
+        QVERIFY(r->button("pb_scanInputType")->isEnabled());
     }
 
     // Firmware 5.1 reads its scan's own codes; its failsafe position is
