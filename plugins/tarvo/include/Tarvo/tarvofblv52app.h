@@ -16,9 +16,7 @@ protected slots:
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
-protected:
-    VelkorView *createReceiverPage() override;
-
 private:
     Q_DISABLE_COPY(TarvoFblv52App)
+    TARVO_FAMILY_TR
 };

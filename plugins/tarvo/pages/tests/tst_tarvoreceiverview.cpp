@@ -3,9 +3,10 @@
 #include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvofblv52receiverview.h>
 #include <Tarvo/tarvofblv53receiverview.h>
-#include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvov57receiverview.h>
+
+#include <TQCore/tqbytereader.h>
 
 #include <velkortest.h>
 
@@ -77,7 +78,7 @@ struct Rig
     {
         QStringList trail;
         for (const TarvoSimulator::Request &request : bench.device.requests()) {
-            const TarvoBytes bytes(request.payload);
+            const TQByteReader bytes(request.payload);
             if (request.command != CommandMenu)
                 continue;
             switch (bytes.byteAt(0)) {
