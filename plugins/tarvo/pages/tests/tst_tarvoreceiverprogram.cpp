@@ -1,8 +1,6 @@
 #include "pagetestsupport.h"
 #include "tarvoprogramtest.h"
 
-#include "dialogs.h"
-
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvov57receiverview.h>
@@ -27,6 +25,7 @@ class TestTarvoReceiverProgram : public QObject
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
     DeviceWindow *window = nullptr;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     bool connectDevice()
     {
@@ -77,8 +76,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void cleanupTestCase()
     {
