@@ -133,6 +133,8 @@ void VelkorParameterBinding::write(quint16 id, qint32 value) const
 
 void VelkorParameterBinding::showInGroup(QButtonGroup *group, int value, Unmatched unmatched)
 {
+    if (!group)
+        return;
     if (unmatched == ClearUnmatched) {
         VelkorView::selectButtonByValue(group, value);
         return;

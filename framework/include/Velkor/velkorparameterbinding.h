@@ -83,6 +83,11 @@ public:
     bool contains(quint16 id) const;
     QList<quint16> ids() const;
 
+    // Shows value in a group of buttons carrying "value" as a bound group
+    // does, with the signals of the button blocked; for a page that
+    // shows part of a parameter in a group (one byte of a value).
+    static void showInGroup(QButtonGroup *group, int value, Unmatched unmatched = KeepChecked);
+
 public slots:
     // Both return whether the id is bound at all, so that a page can tell
     // its own ids from unknown ones.
@@ -105,7 +110,6 @@ private:
 
     void add(quint16 id, Kind kind, QObject *widget, Unmatched unmatched = KeepChecked);
     void write(quint16 id, qint32 value) const;
-    static void showInGroup(QButtonGroup *group, int value, Unmatched unmatched);
 
     Q_DISABLE_COPY(VelkorParameterBinding)
     Writer m_writer;

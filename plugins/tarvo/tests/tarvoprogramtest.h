@@ -10,6 +10,9 @@
 #include "portlistentry.h"
 #include "velkorm.h"
 
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50app.h>
+
 #include <TQCom/tqcomport.h>
 #include <TQWidgets/tqmessages.h>
 
@@ -47,6 +50,25 @@ inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName
     if (!QTest::qWaitFor([&] { return controller.deviceWindow() != nullptr; }, 30000))
         return nullptr;
     return qobject_cast<DeviceWindow *>(controller.deviceWindow());
+}
+
+// Connects the port, then waits until the overview has loaded the
+// parameter image and the controller's status lets the user onto the page
+// of the row; the window, or null when any of it does not happen.
+inline DeviceWindow *connectLoaded(VelkorM &controller, const QString &portName, int row)
+{
+    DeviceWindow *window = connectAndWait(controller, portName);
+    auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
+    if (!app)
+        return nullptr;
+    TarvoFblv50_TarvoOverview *overview = app->overview();
+    const bool loaded = QTest::qWaitFor([&] {
+        return overview->expectedCount() > 0
+               && overview->loadedCount() >= overview->expectedCount()
+               && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
+               && app->isMenuAccessible(row);
+    }, 20000);
+    return loaded ? window : nullptr;
 }
 
 // Answers the boxes of the program's own windows (connect and device

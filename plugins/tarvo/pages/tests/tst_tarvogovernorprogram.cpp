@@ -51,17 +51,9 @@ class TestTarvoGovernorProgram : public QObject
         controller = TarvoProgramTest::start(device->portName());
         if (!controller)
             return false;
-        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
-        if (!app)
-            return false;
-        TarvoFblv50_TarvoOverview *overview = app->overview();
-        return QTest::qWaitFor([&] {
-            return overview->expectedCount() > 0
-                   && overview->loadedCount() >= overview->expectedCount()
-                   && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
-                   && app->isMenuAccessible(TarvoFblv50App::GovernorRow);
-        }, 20000);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::GovernorRow);
+        return window != nullptr;
     }
 
     TarvoFblv50_TarvoOverview *overview() const
