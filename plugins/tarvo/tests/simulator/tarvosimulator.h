@@ -33,7 +33,10 @@ class TarvoSimulatorPrivate;
 //   for that point with setMenuPointRecord() (a test's state and reading,
 //   of any length); enter, leave, stick, presets and menu reset answer 00
 //   (a preset read its stored preset); enter and exit requests are
-//   counted;
+//   counted; a control-style preset (points 1, 22 and 25 of menu type 3,
+//   banks 1 to 3) sets the bank's seven stick values as
+//   controlStylePreset() gives them, and one it does not know (beyond 4)
+//   is refused with 01;
 // - event log (command 9): the replies set, one per request in turn, over
 //   and over (setEventLog() sets one reply for every request);
 // - spectrum (command 8) of an axis, as the analyzer reads it: the sample
@@ -51,6 +54,9 @@ class TarvoSimulatorPrivate;
 //   byte and the unique ID (last byte first);
 // - information (command 2): the hardware byte;
 // - chunks (command 1): stored, acknowledged with chunkAcknowledge() (11).
+//
+// Every request to the application is logged in order, as command and
+// payload (requests()), whether answered or not.
 //
 // Silent mode answers nothing. setAnswerLimit(n) lets the device fall
 // silent after n more answers, a device that stops answering mid-load;
@@ -74,6 +80,17 @@ public:
         int max = 0;
         int def = 0;
         int value = 0;
+    };
+
+    // One request the application received.
+    struct Request
+    {
+        quint8 command = 0;
+        QByteArray payload;
+        bool operator==(const Request &other) const
+        {
+            return command == other.command && payload == other.payload;
+        }
     };
 
     TarvoSimulator();
@@ -144,6 +161,15 @@ public:
     int bootloaderResets() const;
     // Requests of a command to the application, counted since the start.
     int requestCount(quint8 command) const;
+    // The application's requests since the start or the last clearRequests(),
+    // in the order they came; with a command, only those of that command.
+    QList<Request> requests() const;
+    QList<Request> requests(quint8 command) const;
+    void clearRequests();
+
+    // The stick values a control-style preset (0 Beginner to 4 Linear) sets
+    // in bank 1 to 3, by parameter id; empty for a preset it does not know.
+    static QMap<quint16, int> controlStylePreset(int bank, int preset);
 
 private:
     std::unique_ptr<TarvoSimulatorPrivate> d;
