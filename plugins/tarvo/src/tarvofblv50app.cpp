@@ -9,6 +9,7 @@
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
+#include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoplaceholderview.h>
@@ -484,6 +485,7 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
     appendView(view, title);
     switch (kind) {
     case ControlPage:
+    case ParameterPage:
         QObject::connect(this, &TarvoFblv50App::presetUpdated, view, &VelkorView::updatePreset);
         Q_FALLTHROUGH();
     case GovernorPage:
@@ -539,6 +541,8 @@ VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, bool newer
                           : new TarvoFblv50GovernorView(this);
     if (kind == ExpertPage)
         return new TarvoFblv52ExpertView(this);
+    if (kind == ParameterPage && newerPages)
+        return new TarvoFblv52ParameterView(this);
     return placeholder(title);
 }
 
@@ -556,7 +560,7 @@ void TarvoFblv50App::addPages(bool recovery, const QStringList &titles, PageKind
     } else {
         // Receiver, wizard, parameter, governor, backup, analyzer and the
         // debug or expert page; the pages of later work say so plainly.
-        const PageKind kinds[] = {ControlPage, ControlPage, ControlPage, GovernorPage,
+        const PageKind kinds[] = {ControlPage, ControlPage, ParameterPage, GovernorPage,
                                   BackupPage,  AnalyzerPage, lastKind};
         const bool newerPages = lastKind == ExpertPage;
         for (int i = 0; i < titles.size() && i < int(std::size(kinds)); ++i)

@@ -90,7 +90,15 @@ protected slots:
 
 protected:
     // What a page listens to, by its kind.
-    enum PageKind { ControlPage, GovernorPage, ExpertPage, BackupPage, AnalyzerPage, PlainPage };
+    enum PageKind {
+        ControlPage,
+        ParameterPage,
+        GovernorPage,
+        ExpertPage,
+        BackupPage,
+        AnalyzerPage,
+        PlainPage
+    };
     // Where the debug or expert page stands among the seven pages.
     static constexpr int DebugPosition = 6;
 
