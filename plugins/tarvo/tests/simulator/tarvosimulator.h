@@ -91,6 +91,7 @@ public:
         {
             return command == other.command && payload == other.payload;
         }
+        bool operator!=(const Request &other) const { return !(*this == other); }
     };
 
     TarvoSimulator();
