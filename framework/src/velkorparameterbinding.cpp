@@ -46,24 +46,25 @@ void VelkorParameterBinding::connectButton(TQAppButton *button, bool burst)
                 [this, button](int value, bool held) { userBurst(button, value, held); });
 }
 
-void VelkorParameterBinding::addButton(quint16 id, TQAppButton *button, int divisor)
+void VelkorParameterBinding::addValueButton(quint16 id, TQAppButton *button, int divisor,
+                                            bool burst)
 {
     if (!button)
         return;
     if (divisor > 1)
         m_divisors.insert(id, divisor);
-    add(id, Entry{Button, button});
-    connectButton(button, false);
+    add(id, Entry{burst ? BurstButton : Button, button});
+    connectButton(button, burst);
+}
+
+void VelkorParameterBinding::addButton(quint16 id, TQAppButton *button, int divisor)
+{
+    addValueButton(id, button, divisor, false);
 }
 
 void VelkorParameterBinding::addBurstButton(quint16 id, TQAppButton *button, int divisor)
 {
-    if (!button)
-        return;
-    if (divisor > 1)
-        m_divisors.insert(id, divisor);
-    add(id, Entry{BurstButton, button});
-    connectButton(button, true);
+    addValueButton(id, button, divisor, true);
 }
 
 void VelkorParameterBinding::addLabel(quint16 id, QLabel *label)

@@ -219,6 +219,7 @@ private:
     };
 
     void add(quint16 id, const Entry &entry);
+    void addValueButton(quint16 id, TQAppButton *button, int divisor, bool burst);
     void connectButton(TQAppButton *button, bool burst);
     // Where a widget is bound: its id and kind; false when it is not.
     bool find(const QObject *widget, quint16 &id, Kind &kind) const;

@@ -9,6 +9,9 @@
 #include "portlistentry.h"
 #include "velkorm.h"
 
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50app.h>
+
 #include <TQCom/tqcomport.h>
 
 #include <QtTest>
@@ -45,6 +48,23 @@ inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName
     if (!QTest::qWaitFor([&] { return controller.deviceWindow() != nullptr; }, 30000))
         return nullptr;
     return qobject_cast<DeviceWindow *>(controller.deviceWindow());
+}
+
+// Waits until the window's 5.x controller has loaded its parameter image,
+// shows its overview and lets the user into the page of row; false when it
+// does not.
+inline bool waitUntilReady(DeviceWindow *window, int row)
+{
+    auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
+    if (!app)
+        return false;
+    TarvoFblv50_TarvoOverview *overview = app->overview();
+    return QTest::qWaitFor([&] {
+        return overview->expectedCount() > 0
+               && overview->loadedCount() >= overview->expectedCount()
+               && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
+               && app->isMenuAccessible(row);
+    }, 20000);
 }
 
 } // namespace TarvoProgramTest

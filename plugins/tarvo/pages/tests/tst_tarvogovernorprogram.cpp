@@ -53,16 +53,7 @@ class TestTarvoGovernorProgram : public QObject
         if (!controller)
             return false;
         window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
-        if (!app)
-            return false;
-        TarvoFblv50_TarvoOverview *overview = app->overview();
-        return QTest::qWaitFor([&] {
-            return overview->expectedCount() > 0
-                   && overview->loadedCount() >= overview->expectedCount()
-                   && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
-                   && app->isMenuAccessible(TarvoFblv50App::GovernorRow);
-        }, 20000);
+        return TarvoProgramTest::waitUntilReady(window, TarvoFblv50App::GovernorRow);
     }
 
     TarvoFblv50_TarvoOverview *overview() const

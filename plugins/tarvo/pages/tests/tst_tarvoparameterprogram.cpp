@@ -36,16 +36,7 @@ class TestTarvoParameterProgram : public QObject
         if (!controller)
             return false;
         window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
-        if (!app)
-            return false;
-        TarvoFblv50_TarvoOverview *overview = app->overview();
-        return QTest::qWaitFor([&] {
-            return overview->expectedCount() > 0
-                   && overview->loadedCount() >= overview->expectedCount()
-                   && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
-                   && app->isMenuAccessible(TarvoFblv50App::ParameterRow);
-        }, 20000);
+        return TarvoProgramTest::waitUntilReady(window, TarvoFblv50App::ParameterRow);
     }
 
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
