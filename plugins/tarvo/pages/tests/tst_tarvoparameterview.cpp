@@ -642,16 +642,20 @@ private slots:
         const int writes = r.writes().size();
         TQAppButton *tilt = r.button("ab_parameterAttCtrl_maxTilt_bank_1");
         const int max = tilt->property("value_max").toInt();
-        // No range holds it: ignored, also its default.
+        // No range holds it: ignored, also its default; a value beyond the
+        // range is shown at its end.
         const QString label = r.label("label_57")->text();
-        r.page->definitionChanged(10411, 90, 10, 50);
+        QVERIFY(r.report(10411, {90, 10, 50, 46}));
         QCOMPARE(tilt->property("value_max").toInt(), max);
         QCOMPARE(r.label("label_57")->text(), label);
-        r.page->valueChanged(10411, 5000);
-        QCOMPARE(tilt->getValue(), max);
+        QVERIFY(r.report(10411, {10, 90, 45, 5000}));
+        QCOMPARE(tilt->getValue(), 90);
+        QVERIFY(r.report(10411, {10, 90, 45, 46}));
         // Ids of no widget.
-        for (quint16 id : {10001, 10850, 13401})
-            r.page->definitionChanged(id, 0, 1, 0), r.page->valueChanged(id, 1);
+        QVERIFY(r.report(10001, {0, 1, 0, 1}));
+        QVERIFY(r.report(10850, {0, 1, 0, 1}));
+        r.page->definitionChanged(13401, 0, 1, 0);
+        r.page->valueChanged(13401, 1);
         // Rows no step has.
         QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
         for (const QVariant &row : {QVariant(-1), QVariant(13), QVariant(100000), QVariant("two")})
