@@ -88,6 +88,13 @@ private slots:
 
         TarvoFblv52ParameterView parameters(nullptr);
         parameters.init();
+        // The form comes with the first show.
+        QVERIFY(!parameters.hasForm());
+        parameters.updateProperty(QStringLiteral("featureString"));
+        QCOMPARE(parameters.menuLayers->index(2, 0).data().toString(),
+                 QCoreApplication::translate("TarvoFblv52ParametersWidget", "Bank 1 - Parameters"));
+        parameters.show();
+        QVERIFY(parameters.hasForm());
         QCOMPARE(parameters.findChild<QRadioButton *>("radioButton_4")->text(),
                  QCoreApplication::translate("TarvoFblv52ParametersWidget", "Extrem"));
         QCOMPARE(parameters.findChild<QLabel *>("lbl_gains_bank_3")->text(),

@@ -5,11 +5,13 @@
 #include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
 
+#include <QHash>
 #include <QPair>
 #include <QPointer>
 
 class QAbstractButton;
 class QHideEvent;
+class QShowEvent;
 class QResizeEvent;
 class QWidget;
 class TarvoFblv50App;
@@ -68,6 +70,8 @@ public:
     // The device-menu point the hover test entered: (3, 12) while it runs,
     // (0, 12) after it, (0, 0) before the first.
     QPair<int, int> liveTestMenuPoint() const;
+    // Whether the form has been built (on the first show or step).
+    bool hasForm() const;
 
     using VelkorView::update;
 
@@ -87,6 +91,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private slots:
@@ -220,6 +225,7 @@ private:
         QAbstractButton *levelBeforeTurn = nullptr;
     };
 
+    void buildForm();
     void bindForm();
     bool hasBanks() const;
     bool bankSwitching() const;
@@ -235,4 +241,7 @@ private:
     VelkorStepStack m_steps;
     AttitudeWidgets m_attitude[3];
     QPair<int, int> m_liveTestMenuPoint{0, 0};
+    bool m_formBuilt = false;
+    // The control-style presets reported, by menu point.
+    QHash<QPair<int, int>, int> m_presets;
 };
