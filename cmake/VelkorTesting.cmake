@@ -4,10 +4,15 @@
 
 set(VELKOR_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=0"
+    "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=1:detect_stack_use_after_return=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp:print_suppressions=0"
 )
+
+# A test's TIMEOUT only catches a hang. The values given are what a test
+# may take on an idle machine; a sanitizer build on two busy cores (as in CI)
+# takes several times longer, so every limit is scaled by this factor.
+set(VELKOR_TEST_TIMEOUT_SCALE 4 CACHE STRING "Factor applied to every test's time limit")
 
 # velkor_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
 function(velkor_add_test name)
@@ -15,11 +20,12 @@ function(velkor_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    math(EXPR _timeout "${ARG_TIMEOUT} * ${VELKOR_TEST_TIMEOUT_SCALE}")
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE VelkorTestSupport Qt5::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
+        TIMEOUT ${_timeout}
         ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
 endfunction()
 
@@ -38,8 +44,9 @@ function(velkor_add_fuzzer name)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     add_test(NAME ${name}_replay COMMAND ${name} -runs=0 ${ARG_CORPUS})
+    math(EXPR _timeout "120 * ${VELKOR_TEST_TIMEOUT_SCALE}")
     set_tests_properties(${name}_replay PROPERTIES
-        TIMEOUT 120
+        TIMEOUT ${_timeout}
         ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
     set_property(GLOBAL APPEND PROPERTY VELKOR_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS}")
 endfunction()

@@ -18,7 +18,7 @@ while read -r binary corpus; do
     cp -r "$corpus"/. "$work"/
     echo "Fuzzing $name for ${seconds}s"
     supp="$(cd "$(dirname "$0")/.." && pwd)/testsupport/lsan.supp"
-    if ! ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+    if ! ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=1 LSAN_OPTIONS="suppressions=$supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
         "$binary" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
         -artifact_prefix="$artifacts/$name-" -print_final_stats=0 "$work" >"$artifacts/$name.log" 2>&1; then
         echo "FAILED: $name (see $artifacts/$name.log)"

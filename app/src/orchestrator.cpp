@@ -57,6 +57,9 @@ void Orchestrator::addPlugin(VelkorPlugin *plugin)
         return;
     plugin->setOrchestrator(this);
     plugin->loadTranslators(m_locale);
+    m_translated.removeAll(nullptr);
+    if (!m_translated.contains(plugin))
+        m_translated.append(plugin);
     connect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::deviceDiscovered);
     connect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::deviceLost);
     connect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::deviceLocked);
@@ -125,9 +128,11 @@ bool Orchestrator::isBusy() const
 void Orchestrator::setLocale(const QLocale &locale)
 {
     m_locale = locale;
-    // Plugins queued from now on load it when they are queued; the queued
-    // ones follow the change at once.
-    for (VelkorPlugin *plugin : qAsConst(m_plugins))
+    // Plugins queued from now on load it when they are queued. Those that
+    // were queued before follow at once, also when they have left the
+    // queue: their catalogues stay installed.
+    m_translated.removeAll(nullptr);
+    for (VelkorPlugin *plugin : qAsConst(m_translated))
         plugin->loadTranslators(locale);
 }
 

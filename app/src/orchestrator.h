@@ -9,6 +9,7 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class VelkorDevice;
@@ -41,6 +42,9 @@ public:
     bool isRunning() const;
     bool isBusy() const;
 
+    // Reloads the translators of every plugin that was ever queued and
+    // still exists, queued or not, so that no installed catalogue keeps
+    // the old language; plugins queued later load it when queued.
     void setLocale(const QLocale &locale);
     QLocale locale() const;
 
@@ -81,6 +85,8 @@ private:
     // The one worker of each port name, kept across listings.
     QHash<QString, TQSerialPort *> m_workers;
     QList<VelkorPlugin *> m_plugins;
+    // Every plugin whose translators were loaded here, in the order queued.
+    QList<QPointer<VelkorPlugin>> m_translated;
     QLocale m_locale;
     bool m_running = false;
     bool m_singlePass = false;

@@ -9,9 +9,11 @@
 #include <TQCore/tqdatapreset.h>
 #include <TQWidgets/restorepointwidget_v2.h>
 
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 VelkorBackupView::VelkorBackupView(VelkorDevice *device)
@@ -37,8 +39,10 @@ VelkorBackupView::VelkorBackupView(VelkorDevice *device)
     m_writeTimer->setSingleShot(true);
     m_writeTimer->setInterval(DefaultWriteTimeout);
     connect(m_writeTimer, &QTimer::timeout, this, &VelkorBackupView::writeTimedOut);
-    if (m_device)
+    if (m_device) {
         connect(m_device, &VelkorDevice::writeFailed, this, &VelkorBackupView::writeFailed);
+        connect(m_device, &VelkorDevice::writeRefused, this, &VelkorBackupView::writeRefused);
+    }
 }
 
 VelkorBackupView::~VelkorBackupView()
@@ -158,14 +162,61 @@ void VelkorBackupView::valueChanged(ushort id, int value)
     }
     if (!isWriting() || !m_pending.remove(id))
         return;
-    ++m_confirmed;
-    emit loadingValueChanged(m_confirmed);
-    if (m_confirmed < m_expected) {
+    if (value != m_sent.value(id)) {
+        // The device holds another value than the one sent (a refused write
+        // read back): nothing of this value was written.
+        m_kept << id;
+    } else {
+        ++m_confirmed;
+        emit loadingValueChanged(m_confirmed);
+    }
+    valueSettled();
+}
+
+void VelkorBackupView::writeRefused(quint16 id)
+{
+    if (!isWriting() || !m_pending.remove(id))
+        return;
+    m_kept << id;
+    valueSettled();
+}
+
+void VelkorBackupView::valueSettled()
+{
+    if (!m_pending.isEmpty()) {
         m_writeTimer->start();
         return;
     }
-    emit loadingValueChanged(m_confirmed);
-    endWrite();
+    if (m_kept.isEmpty()) {
+        emit loadingValueChanged(m_confirmed);
+        endWrite();
+        return;
+    }
+    abandonWrite(tr("The device confirmed %1 of %2 values and kept its own value for these "
+                    "settings:\n%3\nCheck them before the next flight.")
+                     .arg(m_confirmed)
+                     .arg(m_expected)
+                     .arg(keptSettings()));
+}
+
+QString VelkorBackupView::keptSettings() const
+{
+    // A whole restore point refused would fill the screen: the first few
+    // names tell the user what to look at.
+    constexpr int Shown = 10;
+    QList<quint16> ids = m_kept;
+    std::sort(ids.begin(), ids.end());
+    QStringList names;
+    for (int i = 0; i < ids.size() && i < Shown; ++i)
+        names << settingName(ids.at(i));
+    if (ids.size() > Shown)
+        names << tr("and %1 more").arg(ids.size() - Shown);
+    return names.join(QStringLiteral(", "));
+}
+
+QString VelkorBackupView::settingName(quint16 id) const
+{
+    return QString::number(id);
 }
 
 void VelkorBackupView::changeStoragePath(const QString &path)
@@ -178,27 +229,35 @@ void VelkorBackupView::writeFailed(const QString &message)
 {
     if (!isWriting())
         return;
-    abandonWrite(tr("The device confirmed %1 of %2 values before the transfer failed: %3\n"
-                    "Check the connection and load the settings again.")
-                     .arg(m_confirmed)
-                     .arg(m_expected)
-                     .arg(message));
+    QString text = tr("The device confirmed %1 of %2 values before the transfer failed: %3\n"
+                      "Check the connection and load the settings again.")
+                       .arg(m_confirmed)
+                       .arg(m_expected)
+                       .arg(message);
+    if (!m_kept.isEmpty())
+        text += QLatin1Char('\n') + tr("It kept its own value for: %1").arg(keptSettings());
+    abandonWrite(text);
 }
 
 void VelkorBackupView::writeTimedOut()
 {
     if (!isWriting())
         return;
-    abandonWrite(tr("The device confirmed only %1 of %2 values in time.\n"
-                    "Check the connection and load the settings again.")
-                     .arg(m_confirmed)
-                     .arg(m_expected));
+    QString text = tr("The device confirmed only %1 of %2 values in time.\n"
+                      "Check the connection and load the settings again.")
+                       .arg(m_confirmed)
+                       .arg(m_expected);
+    if (!m_kept.isEmpty())
+        text += QLatin1Char('\n') + tr("It kept its own value for: %1").arg(keptSettings());
+    abandonWrite(text);
 }
 
 void VelkorBackupView::abandonWrite(const QString &text)
 {
-    // The page is usable again before the user reads why.
+    // The page (and the screen that waited for the write) is usable again
+    // before the user reads why.
     endWrite();
+    emit writeAbandoned();
     showMessage(QMessageBox::Warning, tr("Writing settings failed"), text, QMessageBox::Ok);
 }
 
@@ -207,8 +266,15 @@ QMessageBox::StandardButton VelkorBackupView::showMessage(QMessageBox::Icon icon
                                                           const QString &text,
                                                           QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, text, buttons, this);
-    return QMessageBox::StandardButton(box.exec());
+    // The device may go while the box is open (a line pulled) and take
+    // its pages along: the box is the page's child on the heap, so it goes
+    // with the page, exec() returns and the caller sees no answer.
+    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, this);
+    const int answer = box->exec();
+    if (!box)
+        return QMessageBox::NoButton;
+    delete box.data();
+    return QMessageBox::StandardButton(answer);
 }
 
 void VelkorBackupView::on_stkWdgt_backupRestore_currentChanged(int) {}
@@ -260,8 +326,11 @@ void VelkorBackupView::createRestorePoint()
                           + tr("\nDate: ") + point->created().toString(Qt::TextDate));
     const QString dir = directory();
     if (!dir.isEmpty() && !point->writeToFile(dir, QString())) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Critical, tr("Creating RestorePoint failed"),
                     tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+        if (!self)
+            return;
     }
     ui->rpWdgt_1->reload();
 }
@@ -312,8 +381,11 @@ void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
         return;
     const QString dir = directory();
     if (!dir.isEmpty() && !restorePoint.writeToFile(dir, QString())) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Critical, tr("Updating RestorePoint failed"),
                     tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+        if (!self)
+            return;
     }
     ui->rpWdgt_1->reload();
 }
@@ -358,12 +430,15 @@ bool VelkorBackupView::startWrite(WriteKind kind, const QMap<quint16, qint32> &v
     int skipped = 0;
     const QMap<quint16, qint32> checked = checkedValues(values, skipped);
     if (skipped > 0) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Warning, tr("Settings skipped"),
                     tr("%1 of %2 settings were not written: the device does not know them or "
                        "their values are out of range.")
                         .arg(skipped)
                         .arg(values.size()),
                     QMessageBox::Ok);
+        if (!self)
+            return false;
     }
     if (checked.isEmpty())
         return false;
@@ -373,6 +448,8 @@ bool VelkorBackupView::startWrite(WriteKind kind, const QMap<quint16, qint32> &v
     m_pending = QSet<quint16>();
     for (auto it = checked.constBegin(); it != checked.constEnd(); ++it)
         m_pending.insert(it.key());
+    m_sent = checked;
+    m_kept.clear();
     setWriteControlsEnabled(false);
     emit showLoadingScreen(m_expected);
     m_writeTimer->start();
@@ -395,6 +472,8 @@ void VelkorBackupView::endWrite()
     m_expected = 0;
     m_confirmed = 0;
     m_pending.clear();
+    m_sent.clear();
+    m_kept.clear();
     setWriteControlsEnabled(true);
 }
 

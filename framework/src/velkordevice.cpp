@@ -11,25 +11,6 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
-namespace {
-
-// "5.x" accepts every minor of hardware 5, "5.2" only 5.2.
-bool hardwareMatches(const QString &target, const QString &hardware)
-{
-    if (target.isEmpty() || hardware.isEmpty())
-        return false;
-    const QString targetMajor = target.section(QLatin1Char('.'), 0, 0);
-    const QString targetMinor = target.section(QLatin1Char('.'), 1);
-    if (targetMajor.isEmpty() || targetMinor.isEmpty())
-        return false;
-    if (hardware.section(QLatin1Char('.'), 0, 0) != targetMajor)
-        return false;
-    return targetMinor == QLatin1String("x")
-           || hardware.section(QLatin1Char('.'), 1, 1) == targetMinor;
-}
-
-} // namespace
-
 QString VelkorDevice::demoName()
 {
     return QStringLiteral("Demo Port");
@@ -106,9 +87,14 @@ VirtualEEP *VelkorDevice::parameterImage() const
     return nullptr;
 }
 
+VelkorHardware VelkorDevice::hardware() const
+{
+    return VelkorHardware();
+}
+
 bool VelkorDevice::acceptsFirmware(const PelUpdate &image) const
 {
-    return hardwareMatches(image.targetHW(), property("hardwareVersion").toString());
+    return hardware().accepts(image);
 }
 
 VelkorDevice::State VelkorDevice::state() const

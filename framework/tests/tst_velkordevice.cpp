@@ -377,6 +377,44 @@ private slots:
         QVERIFY(bootloader.at(0) != factory.at(0));
     }
 
+    void hardwareDecidesAcceptance_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("any revision") << 2 << 0 << updateFile(2, 0xFF) << true;
+        QTest::newRow("any revision of 2.1") << 2 << 1 << updateFile(2, 0xFF) << true;
+        QTest::newRow("its revision") << 2 << 1 << updateFile(2, 1) << true;
+        QTest::newRow("another revision") << 2 << 0 << updateFile(2, 1) << false;
+        QTest::newRow("another code") << 2 << 0 << updateFile(3, 0xFF) << false;
+        // Minors compare as numbers: revision 10 is "1.10", not "1.1".
+        QTest::newRow("revision 10") << 1 << 10 << updateFile(1, 10) << true;
+        QTest::newRow("revision 1 is not 10") << 1 << 1 << updateFile(1, 10) << false;
+        QTest::newRow("unknown hardware") << -1 << -1 << updateFile(2, 0xFF) << false;
+        QTest::newRow("no image") << 2 << 0 << QByteArray("not an update file") << false;
+    }
+
+    void hardwareDecidesAcceptance()
+    {
+        QFETCH(int, code);
+        QFETCH(int, revision);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, accepted);
+        PelUpdate image;
+        image.fromData(file);
+        const VelkorHardware hardware = code < 0 ? VelkorHardware() : VelkorHardware(code, revision);
+        QCOMPARE(hardware.accepts(image), accepted);
+        std::unique_ptr<TestDevice> device(newDevice());
+        device->setHardware(hardware);
+        QCOMPARE(device->acceptsFirmware(image), accepted);
+        // The text the device shows plays no part, whatever it says.
+        device->setProperty("hardwareVersion", QStringLiteral("%1.x").arg(image.targetHardwareMajor()));
+        QCOMPARE(device->acceptsFirmware(image), accepted);
+        device->setProperty("hardwareVersion", QStringLiteral("TARVO"));
+        QCOMPARE(device->acceptsFirmware(image), accepted);
+    }
+
     void updateRefusedBeforeTheReset_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -394,7 +432,7 @@ private slots:
         QFETCH(QByteArray, data);
         std::unique_ptr<TestDevice> device(newDevice());
         QVERIFY(device->connect());
-        device->setProperty("hardwareVersion", QStringLiteral("5.2"));
+        device->setHardware(VelkorHardware(5, 2));
         device->keepAliveTimer.start(60000);
         QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
         device->updateFirmware(data);
@@ -408,18 +446,16 @@ private slots:
 
     void updateOfMatchingHardwareResets_data()
     {
-        QTest::addColumn<QString>("hardware");
         QTest::addColumn<int>("minor");
-        QTest::newRow("any minor") << "5.2" << 0xFF;
-        QTest::newRow("exact") << "5.2" << 2;
+        QTest::newRow("any minor") << 0xFF;
+        QTest::newRow("exact") << 2;
     }
 
     void updateOfMatchingHardwareResets()
     {
-        QFETCH(QString, hardware);
         QFETCH(int, minor);
         std::unique_ptr<TestDevice> device(newDevice());
-        device->setProperty("hardwareVersion", hardware);
+        device->setHardware(VelkorHardware(5, 2));
         device->keepAliveTimer.start(60000);
         QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
         device->updateFirmware(updateFile(5, quint8(minor)));

@@ -201,11 +201,7 @@ class TestVelkorUpdateView : public QObject
 private slots:
     void initTestCase()
     {
-        isolateSessionBus();
-        if (!realStoreAvailable()) {
-            memoryStore = std::make_unique<VelkorMemoryCredentialStore>();
-            VelkorCredentialStore::setDefaultStore(memoryStore.get());
-        }
+        memoryStore = useTestCredentialStore();
         QVERIFY(startService(service));
     }
 
@@ -220,15 +216,13 @@ private slots:
         QSettings().remove(QStringLiteral("ACCOUNT"));
         if (memoryStore)
             memoryStore->setAvailable(true);
-        service.clearFaults();
-        service.clearReplies();
-        service.setDataList({});
+        resetService(service);
         bench = std::make_unique<TestBench>();
         QVERIFY(bench->isOpen());
         device = new FlashingDevice(bench->plugin.get(), bench->port.get());
         QVERIFY(device->connect());
         device->setProperty("serial", deviceSerial);
-        device->setProperty("hardwareVersion", QStringLiteral("5.2"));
+        device->setHardware(VelkorHardware(5, 2));
         device->setProperty("firmwareVersion", QStringLiteral("5.8.0"));
         page.reset(newPage());
         service.clearLog();

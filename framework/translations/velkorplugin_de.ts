@@ -135,6 +135,22 @@ Datum: </translation>
         <source>%1 of %2 settings were not written: the device does not know them or their values are out of range.</source>
         <translation>%1 von %2 Einstellungen wurden nicht geschrieben: Das Gerät kennt sie nicht oder ihre Werte liegen außerhalb des zulässigen Bereichs.</translation>
     </message>
+    <message>
+        <source>The device confirmed %1 of %2 values and kept its own value for these settings:
+%3
+Check them before the next flight.</source>
+        <translation>Das Gerät hat %1 von %2 Werten bestätigt und für diese Einstellungen seinen eigenen Wert behalten:
+%3
+Prüfen Sie sie vor dem nächsten Flug.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>It kept its own value for: %1</source>
+        <translation>Es hat seinen eigenen Wert behalten für: %1</translation>
+    </message>
 </context>
 <context>
     <name>VelkorCredentialStore</name>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Velkor/velkor_global.h>
+#include <Velkor/velkorhardware.h>
 
 #include <TQCom/pelupdate.h>
 
@@ -80,11 +81,16 @@ public:
     // The device's parameter image, against which pages check values before
     // they write them; null in the base (nothing can be checked).
     virtual VirtualEEP *parameterImage() const;
-    // Whether an update file is meant for this device's hardware. The base
-    // compares the file's target hardware ("5.x" or "5.2") with the
-    // device's "hardwareVersion" property; an unknown hardware accepts
-    // nothing.
-    virtual bool acceptsFirmware(const PelUpdate &image) const;
+    // The device's hardware as its device class learnt it from the device;
+    // invalid in the base and until the device has told it. Each family
+    // gives it from its hardware code, never from the "hardwareVersion"
+    // text it shows.
+    virtual VelkorHardware hardware() const;
+    // Whether an update file is made for this device's hardware
+    // (VelkorHardware::accepts): the one decision that the update page and
+    // every updateFirmware() take. A device whose hardware is not known yet
+    // accepts nothing.
+    bool acceptsFirmware(const PelUpdate &image) const;
 
     State state() const;
     QString name() const;
@@ -128,8 +134,14 @@ signals:
     void updateProgress(int progress);
     void storagePathChanged(QString path);
     // A write of parameter values failed (device classes emit it when a
-    // write request fails), so pages waiting for confirmations stop.
+    // write request fails, or when the device is lost while writes are
+    // outstanding, before it lets its port go), so pages waiting for
+    // confirmations stop and say so.
     void writeFailed(QString message);
+    // The device refused to write the value of id and keeps its own; its
+    // value report that may follow is what the device holds, not a
+    // confirmation of the write.
+    void writeRefused(quint16 id);
 
 protected slots:
     void appendView(VelkorView *view);

@@ -30,7 +30,8 @@ QByteArray writePayload(quint16 id, qint32 value)
 
 using namespace TestDeviceProtocol;
 
-QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds)
+QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds,
+                            const QMap<quint16, qint32> &keptValues)
 {
     if (request.subscriberTo() != SYSPacket::Application)
         return QByteArray();
@@ -41,8 +42,10 @@ QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silen
         const quint16 id = quint16((quint8(payload.at(1)) << 8) | quint8(payload.at(2)));
         if (silentIds.contains(id))
             return QByteArray();
+        const QByteArray answer =
+            keptValues.contains(id) ? writePayload(id, keptValues.value(id)) : payload;
         return SYSPacket(SYSPacket::ConfigurationTool, SYSPacket::Command(CommandWriteValue),
-                         payload, true, SYSPacket::Application)
+                         answer, true, SYSPacket::Application)
             .data();
     }
     if (request.command() == CommandFactoryReset && payload == factoryResetGuard()) {
@@ -82,6 +85,16 @@ void TestDevice::define(quint16 id, int min, int max, int def, int value)
 VirtualEEP *TestDevice::parameterImage() const
 {
     return m_image;
+}
+
+void TestDevice::setHardware(const VelkorHardware &hardware)
+{
+    m_hardware = hardware;
+}
+
+VelkorHardware TestDevice::hardware() const
+{
+    return m_hardware;
 }
 
 RestorePoint *TestDevice::createRestorePointForConfiguration()

@@ -37,13 +37,15 @@ QByteArray writePayload(quint16 id, qint32 value);
 
 // The firmware side of the test device, for SimulatedDevice::setHandler:
 // answers writes (except those of silentIds) and factory resets as a device
-// of the family does; stays silent on everything else.
+// of the family does; stays silent on everything else. A write of an id in
+// keptValues is refused: the answer carries the value the device keeps.
 //
 //     SimulatedDevice line;
 //     line.setHandler([](const SYSPacket &request) {
 //         return testDeviceAnswer(request, {});
 //     });
-QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds);
+QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds,
+                            const QMap<quint16, qint32> &keptValues = {});
 
 // A small device class of the framework on a real (or simulated) port, for
 // tests of the framework and of pages. Its parameter image is filled by
@@ -63,6 +65,9 @@ public:
     // Defines a parameter in the image (and gives it a confirmed value).
     void define(quint16 id, int min, int max, int def, int value = 0);
     VirtualEEP *parameterImage() const override;
+    // The hardware the device reports; invalid until set.
+    void setHardware(const VelkorHardware &hardware);
+    VelkorHardware hardware() const override;
 
     RestorePoint *createRestorePointForConfiguration() override;
     void resetDevice() override;
@@ -94,6 +99,7 @@ private:
     TQSerialCueEntry *takeRequest(const TQSerialCueEntry *entry);
 
     VirtualEEP *m_image;
+    VelkorHardware m_hardware;
     QSet<const TQSerialCueEntry *> m_requests;
 };
 

@@ -53,6 +53,11 @@ RestorePoint *DeviceUnknown::createRestorePointForConfiguration()
     return nullptr;
 }
 
+VelkorHardware DeviceUnknown::hardware() const
+{
+    return m_hardware;
+}
+
 bool DeviceUnknown::validate(const TQSerialCueEntry *entry, const QByteArray &data)
 {
     return TarvoLine::answers(entry, data);
@@ -177,10 +182,12 @@ void DeviceUnknown::handleIdentification(const QByteArray &answer)
     const int minor = bytes.uint16At(6);
     const int patch = bytes.uint16At(8);
     const quint16 hardware = bytes.uint16At(10);
+    m_hardware = TarvoLine::hardwareOfWord(hardware);
     setProperty("versionMajor", major);
     setProperty("versionMinor", minor);
     setProperty("versionPatch", patch);
-    setProperty("hardwareVersion", QStringLiteral("%1.%2").arg(hardware >> 4).arg(hardware & 0xF));
+    setProperty("hardwareVersion",
+                QStringLiteral("%1.%2").arg(m_hardware.code()).arg(m_hardware.revision()));
     setProperty("firmwareVersion", QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch));
     setProperty("serial", TarvoLine::serial(bytes, 12, 23, true));
     setProperty("featureString", tr("Unknown"));
@@ -190,7 +197,7 @@ void DeviceUnknown::handleIdentification(const QByteArray &answer)
 
 void DeviceUnknown::startUpload(quint8 hardwareByte)
 {
-    if (!m_upload.start(firmwareImage, hardwareByte)) {
+    if (!m_upload.start(firmwareImage, TarvoLine::hardwareOfByte(hardwareByte))) {
         failUpdate();
         return;
     }
@@ -213,8 +220,10 @@ void DeviceUnknown::handleChunkAcknowledge(const QByteArray &answer)
 {
     if (!updating || m_upload.isEmpty())
         return;
-    if (answer.size() != 1 || quint8(answer.at(0)) != ChunkAcknowledge) {
-        // The bootloader did not take the chunk: the upload cannot go on.
+    // Only the acknowledgement says the chunk is in the flash, for the last
+    // chunk as for every other: anything else ends the update, and the page
+    // learns it before the device lets its port go.
+    if (!isChunkAcknowledge(answer)) {
         failUpdate();
         disconnect();
         return;

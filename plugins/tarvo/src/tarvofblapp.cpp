@@ -53,6 +53,7 @@ void TarvoFblApp::setValue(quint16 id, qint32 value)
     payload += idBytes(id);
     payload += TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
     queueRequest(SYSPacket::Application, CommandWriteValue, payload, KindWrite);
+    noteWriteSent();
     eep.setValue(id, value);
 }
 
@@ -75,6 +76,16 @@ bool TarvoFblApp::isMenuAccessible(int)
 VirtualEEP *TarvoFblApp::parameterImage() const
 {
     return const_cast<VirtualEEP *>(&eep);
+}
+
+VelkorHardware TarvoFblApp::hardware() const
+{
+    return m_hardware;
+}
+
+void TarvoFblApp::setHardware(const VelkorHardware &hardware)
+{
+    m_hardware = hardware;
 }
 
 bool TarvoFblApp::validate(const TQSerialCueEntry *entry, const QByteArray &data)
@@ -200,6 +211,8 @@ void TarvoFblApp::transmissionComplete(QByteArray data, const TQSerialCueEntry *
 {
     const auto *request = qobject_cast<const SerialCuePacket *>(entry);
     const SYSPacket answer = TarvoLine::answerTo(entry, data);
+    if (request)
+        noteAnswered(request->kind());
     if (!request || !answer.isValid()) {
         delete entry;
         return;
@@ -211,22 +224,64 @@ void TarvoFblApp::transmissionComplete(QByteArray data, const TQSerialCueEntry *
     if (state() != Connected)
         return;
     if (!handleAnswer(kind, sent, answer.payload()))
-        disconnect();
+        loseConnection(badAnswerReason());
 }
 
 void TarvoFblApp::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
 {
-    Q_UNUSED(errorString)
     const int kind = entry ? entry->kind() : -1;
     delete entry;
     // While the device restarts into its bootloader its application falls
     // silent: a request to it that was still queued may fail then.
-    if (updating && kind != KindReset && kind != KindChunk)
+    if (updating && kind != KindReset && kind != KindChunk) {
+        noteAnswered(kind);
         return;
+    }
     // The page following an update must learn that it ended.
     if (updating)
         failUpdate();
+    // The failed request itself may be a write: it counts as outstanding.
+    // The port's error text is the library's own, in English: the user is
+    // told in words of the program's language.
+    Q_UNUSED(errorString)
+    loseConnection(lostLineReason());
+}
+
+void TarvoFblApp::noteWriteSent()
+{
+    ++m_writesOutstanding;
+}
+
+void TarvoFblApp::noteAnswered(int kind)
+{
+    if ((kind == KindWrite || kind == KindBurstWrite) && m_writesOutstanding > 0)
+        --m_writesOutstanding;
+}
+
+void TarvoFblApp::loseConnection(const QString &reason)
+{
+    if (m_writesOutstanding > 0 && state() == Connected) {
+        m_writesOutstanding = 0;
+        // A page may tell the user in a modal box, whose event loop runs on
+        // and may see further failures of this line. The lock keeps the
+        // device, and so the page and its box, until the report is done: a
+        // disconnect meanwhile only ejects it, the unlock completes it.
+        const bool locked = lock();
+        emit writeFailed(reason);
+        if (locked)
+            unlock();
+    }
     disconnect();
+}
+
+QString TarvoFblApp::lostLineReason()
+{
+    return tr("the connection to the controller was lost");
+}
+
+QString TarvoFblApp::badAnswerReason()
+{
+    return tr("the controller's answer did not fit the request");
 }
 
 void TarvoFblApp::queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
@@ -300,6 +355,7 @@ bool TarvoFblApp::applyIdentification(const QByteArray &answer)
     if (bytes.uint16At(24) != m_linkWord)
         return false;
     const quint16 hardware = bytes.uint16At(10);
+    m_hardware = TarvoLine::hardwareOfWord(hardware);
     setProperty("hardwareVersion", (hardware & HardwareHdBit) ? QStringLiteral("TARVO HD")
                                                                : QStringLiteral("TARVO"));
     emit propertyChanged(QStringLiteral("hardwareVersion"));
@@ -368,7 +424,9 @@ void TarvoFblApp::handleWriteAcknowledge(const SYSPacket &request, const QByteAr
         return;
     }
     // Refused: the image holds the value the device did not take, so read
-    // back what it keeps and show that.
+    // back what it keeps and show that. The value report that follows is
+    // what the device holds, not a confirmation of the write.
+    emit writeRefused(id);
     requestValue(id, true);
 }
 
@@ -392,7 +450,7 @@ void TarvoFblApp::handleResetAnswer(const QByteArray &answer)
 
 void TarvoFblApp::startUpload(quint8 hardwareByte)
 {
-    if (!upload.start(firmwareImage, hardwareByte)) {
+    if (!upload.start(firmwareImage, TarvoLine::hardwareOfByte(hardwareByte))) {
         failUpdate();
         return;
     }
@@ -415,9 +473,10 @@ void TarvoFblApp::handleChunkAcknowledge(const QByteArray &answer)
 {
     if (!updating || upload.isEmpty())
         return;
-    // The bootloader answers the last chunk once it has checked the image,
-    // in a longer answer; every other chunk with one byte.
-    if (answer.size() != 1 && !upload.isLast()) {
+    // Only the acknowledgement says the chunk is in the flash, for the last
+    // chunk as for every other: anything else ends the update, and the page
+    // learns it before the device lets its port go.
+    if (!isChunkAcknowledge(answer)) {
         failUpdate();
         disconnect();
         return;

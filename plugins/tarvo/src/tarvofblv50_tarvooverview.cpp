@@ -373,6 +373,12 @@ void TarvoFblv50_TarvoOverview::updateLoadingScreen(int Status)
     }
 }
 
+void TarvoFblv50_TarvoOverview::hideLoadingScreen()
+{
+    if (currentPage() == LoadingPage)
+        ui->stackedWidget->setCurrentIndex(OverviewPage);
+}
+
 void TarvoFblv50_TarvoOverview::on_pb_radioSetup_clicked()
 {
     emit menuLayerUpdated(TarvoFblv50App::ControlRow);

@@ -133,6 +133,7 @@ void TarvoFblv50App::writeValue(quint16 id, qint32 value, bool burstmode)
     payload += TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
     queueRequest(SYSPacket::Application, CommandWriteValue, payload, KindBurstWrite, true, -1, -1,
                  true);
+    noteWriteSent();
     eep.setValue(id, value);
 }
 
@@ -188,8 +189,7 @@ void TarvoFblv50App::updateFirmware(QByteArray data)
     // A file the bootloader would refuse must not cost the user a running
     // application: it is checked before the device is reset.
     PelUpdate image;
-    if (!image.fromData(data) || !image.hasWholeChunks()
-        || image.targetHW() != QStringLiteral("%1.x").arg(HardwareCode)) {
+    if (!image.fromData(data) || !image.hasWholeChunks() || !acceptsFirmware(image)) {
         emit updateProgress(999);
         return;
     }
@@ -319,6 +319,8 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
 {
     const auto *request = qobject_cast<const SerialCuePacket *>(entry);
     const SYSPacket answer = TarvoLine::answerTo(entry, data);
+    if (request)
+        noteAnswered(request->kind());
     if (!request || !answer.isValid()) {
         delete entry;
         return;
@@ -346,10 +348,12 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
         break;
     case KindBurstWrite: {
         const quint16 id = sentBytes.uint16At(1);
-        if (payload.size() == 1 && payload.at(0) == 0)
+        if (payload.size() == 1 && payload.at(0) == 0) {
             eep.commit(id);
-        else
+        } else {
+            emit writeRefused(id);
             requestValue(id, true);
+        }
         break;
     }
     case KindEnterMenu:
@@ -380,7 +384,7 @@ void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntr
         break;
     default:
         if (!handleAnswer(kind, sent, payload))
-            disconnect();
+            loseConnection(badAnswerReason());
         break;
     }
 }
@@ -406,8 +410,13 @@ void TarvoFblv50App::transmissionFailure(const TQSerialCueEntry *entry, QString 
 
 void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
 {
-    if (answer.size() != BootloaderIdentificationSize)
+    if (answer.size() != BootloaderIdentificationSize) {
+        // The update waits for this answer: without it nothing is flashed,
+        // and the page must learn that the update ended.
+        if (updating)
+            failUpdate();
         return;
+    }
     const TarvoBytes bytes(answer);
     if (updating) {
         startUpload(bytes.byteAt(2));
@@ -416,6 +425,7 @@ void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
     if (!bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
         || (bytes.byteAt(2) >> 4) != HardwareCode)
         return;
+    setHardware(TarvoLine::hardwareOfByte(bytes.byteAt(2)));
     setProperty("hardwareVersion", (bytes.byteAt(2) & HardwareHdBit)
                                        ? QStringLiteral("TARVO HD")
                                        : QStringLiteral("TARVO"));
@@ -511,6 +521,8 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
                              &TarvoFblv50_TarvoOverview::showLoadingScreen);
             QObject::connect(backup, &VelkorBackupView::loadingValueChanged, m_overview,
                              &TarvoFblv50_TarvoOverview::updateLoadingScreen);
+            QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
+                             &TarvoFblv50_TarvoOverview::hideLoadingScreen);
         }
         break;
     case AnalyzerPage:
@@ -592,6 +604,9 @@ void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const Q
                               const QString &featureString)
 {
     setFeatureWord(features);
+    // The demo shows the plain controller, so the update page offers its
+    // firmware as for one.
+    setHardware(VelkorHardware(HardwareCode, 0));
     setProperty("hardwareVersion", QStringLiteral("TARVO"));
     emit propertyChanged(QStringLiteral("hardwareVersion"));
     setProperty("firmwareVersion", firmware);

@@ -3,6 +3,7 @@
 #include <Tarvo/tarvoupload.h>
 
 #include <Tarvo/tarvomenustatus.h>
+#include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/pelupdate.h>
 #include <TQCom/syspacket.h>
@@ -66,11 +67,21 @@ QString serial(const TarvoBytes &bytes, int first, int last, bool spaced)
     return CortexSerial(uid, false).toString(true, spaced);
 }
 
+VelkorHardware hardwareOfWord(quint16 word)
+{
+    return VelkorHardware(word >> 4, word & TarvoProtocol::HardwareRevisionMask);
+}
+
+VelkorHardware hardwareOfByte(quint8 byte)
+{
+    return VelkorHardware(byte >> 4, byte & TarvoProtocol::HardwareRevisionMask);
+}
+
 } // namespace TarvoLine
 
-bool TarvoUpload::start(const PelUpdate &image, quint8 hardwareByte)
+bool TarvoUpload::start(const PelUpdate &image, const VelkorHardware &hardware)
 {
-    if (QStringLiteral("%1.x").arg(hardwareByte >> 4) != image.targetHW())
+    if (!hardware.accepts(image))
         return false;
     m_chunks = image.getChunks();
     m_index = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Velkor/velkorhardware.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,6 +33,12 @@ bool answers(const TQSerialCueEntry *entry, const QByteArray &data);
 // The unique ID stored last byte first between first and last (inclusive),
 // as the device's serial number text.
 QString serial(const TarvoBytes &bytes, int first, int last, bool spaced);
+
+// The hardware the identification's hardware word names (code in bits
+// 4-15, revision in bits 0-3) and the one the bootloader's hardware byte
+// names (code in the high nibble, revision in the low one).
+VelkorHardware hardwareOfWord(quint16 word);
+VelkorHardware hardwareOfByte(quint8 byte);
 
 } // namespace TarvoLine
 

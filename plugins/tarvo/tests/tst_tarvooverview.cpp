@@ -440,6 +440,21 @@ private slots:
         QVERIFY(qobject_cast<VelkorUpdateView *>(device.views().at(1)));
     }
 
+    void updatePageShowsItsHelpIcons()
+    {
+        // The update page is the framework's, its help icons the plugin's.
+        Fixture f;
+        auto *page = qobject_cast<VelkorUpdateView *>(f.device->views().last());
+        QVERIFY(page);
+        for (const char *name : {"lbl_question_login", "lbl_question_update"}) {
+            const QPixmap icon = child<QLabel>(page, name)->pixmap(Qt::ReturnByValue);
+            QVERIFY2(!icon.isNull(), name);
+            // A picture, not a transparent square.
+            const QImage image = icon.toImage();
+            QVERIFY2(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0, name);
+        }
+    }
+
     void picturesAreBuiltIn()
     {
         for (const char *path :

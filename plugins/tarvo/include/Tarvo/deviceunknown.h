@@ -29,6 +29,8 @@ public:
     void setValues(const QMap<quint16, qint32> &values) override;
     void resetDevice() override;
     RestorePoint *createRestorePointForConfiguration() override;
+    // From the hardware word of the identification; invalid until then.
+    VelkorHardware hardware() const override;
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
     TarvoOverview *overview() const;
@@ -54,6 +56,7 @@ private:
     void failUpdate();
 
     TarvoUpload m_upload;
+    VelkorHardware m_hardware;
     quint16 m_linkWord;
     TarvoOverview *m_overview = nullptr;
 };

@@ -40,6 +40,9 @@ public:
     void resetDevice() override;
     bool isMenuAccessible(int index) override;
     VirtualEEP *parameterImage() const override;
+    // From the hardware word of the identification (or, found in its
+    // bootloader, the bootloader's hardware byte); invalid until then.
+    VelkorHardware hardware() const override;
 
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
@@ -86,7 +89,19 @@ protected:
     void sendNextFirmwareChunk();
     // Ends an update that cannot go on: progress 999, flag cleared.
     void failUpdate();
+    // Writes sent and not answered yet. A device lost while some are
+    // outstanding leaves the controller with a partly written set: it says
+    // so (writeFailed) before it lets its port go.
+    void noteWriteSent();
+    void noteAnswered(int kind);
+    // Ends the connection after a failed request or an answer that does not
+    // fit: outstanding writes are reported failed with reason, then the
+    // device disconnects.
+    void loseConnection(const QString &reason);
+    static QString lostLineReason();
+    static QString badAnswerReason();
     void setFeatureWord(quint16 word);
+    void setHardware(const VelkorHardware &hardware);
     // Applies the identification's properties; false when the link word is
     // not this device's.
     bool applyIdentification(const QByteArray &answer);
@@ -98,6 +113,8 @@ protected:
 private:
     Q_DISABLE_COPY(TarvoFblApp)
     quint16 m_features = 0;
+    VelkorHardware m_hardware;
+    int m_writesOutstanding = 0;
     quint16 m_linkWord;
     bool m_legacyPages;
 };

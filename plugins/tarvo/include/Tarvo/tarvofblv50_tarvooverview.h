@@ -58,6 +58,9 @@ public slots:
     void showLoadingScreen(int DataSize);
     void showUpdateAvailable();
     void updateLoadingScreen(int Status);
+    // A write that ended before every value was confirmed: the loading
+    // screen shown for it gives way to the overview.
+    void hideLoadingScreen();
 
 private slots:
     void on_pb_radioSetup_clicked();

@@ -70,9 +70,10 @@ constexpr int ValueSize = 3;
 constexpr int KeepAliveSize = 3;
 
 // The hardware code of the family in bits 4-15 of the hardware word (and in
-// the high nibble of the bootloader's hardware byte); bit 0 marks the HD
-// variant.
+// the high nibble of the bootloader's hardware byte); the board's revision
+// in bits 0-3 (the low nibble), of which bit 0 marks the HD variant.
 constexpr quint16 HardwareCode = 2;
+constexpr quint16 HardwareRevisionMask = 0x000F;
 constexpr quint16 HardwareHdBit = 0x0001;
 
 // Feature word bits.
@@ -123,6 +124,13 @@ constexpr bool bootloaderPairValid(quint8 first, quint8 second)
 
 // The bootloader acknowledges a chunk it has written with this byte.
 constexpr quint8 ChunkAcknowledge = 0x11;
+// Whether a chunk's answer says that the bootloader wrote it: exactly the
+// one acknowledgement byte, for every chunk, the last one included. Any
+// other answer means the chunk may not be in the flash.
+inline bool isChunkAcknowledge(const QByteArray &answer)
+{
+    return answer.size() == 1 && quint8(answer.at(0)) == ChunkAcknowledge;
+}
 
 // The menu status record's system states.
 enum SystemState : quint8 {

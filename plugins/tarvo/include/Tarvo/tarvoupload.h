@@ -6,15 +6,16 @@
 #include <QList>
 
 class PelUpdate;
+class VelkorHardware;
 
 // The chunks of a firmware image on their way to the bootloader, in order.
 class TARVO_EXPORT TarvoUpload
 {
 public:
-    // Takes the image's chunks when the hardware in the high nibble of the
-    // bootloader's hardware byte is the image's target ("%1.x"); false and
-    // nothing taken otherwise.
-    bool start(const PelUpdate &image, quint8 hardwareByte);
+    // Takes the image's chunks when the image is made for the hardware the
+    // bootloader reports (VelkorHardware::accepts); false and nothing taken
+    // otherwise.
+    bool start(const PelUpdate &image, const VelkorHardware &hardware);
     bool hasChunk() const { return m_index < m_chunks.size(); }
     QByteArray chunk() const { return hasChunk() ? m_chunks.at(m_index) : QByteArray(); }
     bool isLast() const { return m_index >= m_chunks.size() - 1; }

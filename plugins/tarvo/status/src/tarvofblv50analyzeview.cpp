@@ -33,8 +33,6 @@ public:
 
 } // namespace
 
-bool TarvoFblv50AnalyzeView::s_pitchNext = false;
-
 TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device)
     : VelkorView(device)
     , ui(new Ui::analyzeScreen)
@@ -132,6 +130,7 @@ void TarvoFblv50AnalyzeView::refreshLogData()
         table->removeRow(row);
     m_readingLog = true;
     m_logBatches = 0;
+    m_pitchNext = false;
     requestLogBatch();
 }
 
@@ -171,7 +170,7 @@ void TarvoFblv50AnalyzeView::updateLogData(const QByteArray &data)
 
 void TarvoFblv50AnalyzeView::appendLogRows(const QByteArray &batch)
 {
-    const QList<TarvoEventLog::Row> rows = TarvoEventLog::decodeBatch(batch, s_pitchNext);
+    const QList<TarvoEventLog::Row> rows = TarvoEventLog::decodeBatch(batch, m_pitchNext);
     if (rows.isEmpty())
         return;
     QTableWidget *table = ui->tableWidget;

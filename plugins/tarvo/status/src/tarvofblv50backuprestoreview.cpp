@@ -2,6 +2,7 @@
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvoparameternames.h>
 
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
@@ -84,4 +85,10 @@ void TarvoFblv50BackupRestoreView::showEvent(QShowEvent *event)
             missing << id;
     }
     m_device->requestDefinitions(missing);
+}
+
+QString TarvoFblv50BackupRestoreView::settingName(quint16 id) const
+{
+    const QString name = eepParameterName(id);
+    return name.isEmpty() ? QString::number(id) : name;
 }

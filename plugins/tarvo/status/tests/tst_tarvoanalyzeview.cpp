@@ -116,7 +116,7 @@ private slots:
     void stepSelection();
     void logShowsTextsAndSortsByTime();
     void logEndsWithEmptyReply();
-    void attitudeAnglesAlternateAcrossReads();
+    void attitudeAnglesStartWithRollOnEachRead();
     void logReadInBatchesThroughController();
     void logEndsWithEmptyReplyThroughController();
     void logEndRecordThroughController();
@@ -243,20 +243,30 @@ void TestTarvoAnalyzeView::logEndsWithEmptyReply()
     QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Refresh"));
 }
 
-void TestTarvoAnalyzeView::attitudeAnglesAlternateAcrossReads()
+void TestTarvoAnalyzeView::attitudeAnglesStartWithRollOnEachRead()
 {
+    // Angles come as roll and pitch pairs, which one read may split between
+    // two replies; each read, of this device or the next one, starts anew.
+    const QString roll = QStringLiteral("ATTITUDE: Roll angle");
+    const QString pitch = QStringLiteral("ATTITUDE: Pitch angle");
     TarvoFblv50AnalyzeView page(nullptr);
     button(page, "pb_refresh")->click();
     deliverLog(page, entry(10, 4, 3));
-    deliverLog(page, endRecord(20));
-    const QString first = column(page, 1).value(0);
-    QVERIFY(first == QLatin1String("ATTITUDE: Roll angle")
-            || first == QLatin1String("ATTITUDE: Pitch angle"));
+    deliverLog(page, entry(20, 4, 0xFFFD) + entry(30, 4, 7));
+    deliverLog(page, endRecord(40));
+    QCOMPARE(column(page, 1), QStringList({roll, pitch, roll}));
+    QCOMPARE(column(page, 2), QStringList({"3", "-3", "7"}));
+
     button(page, "pb_refresh")->click();
-    deliverLog(page, entry(10, 4, 0xFFFD));
-    deliverLog(page, endRecord(20));
-    QVERIFY(column(page, 1).value(0) != first);
-    QCOMPARE(column(page, 2), QStringList({"-3"}));
+    deliverLog(page, entry(10, 4, 1) + entry(20, 4, 2) + entry(30, 4, 3));
+    deliverLog(page, endRecord(40));
+    QCOMPARE(column(page, 1), QStringList({roll, pitch, roll}));
+
+    TarvoFblv50AnalyzeView nextDevice(nullptr);
+    button(nextDevice, "pb_refresh")->click();
+    deliverLog(nextDevice, entry(10, 4, 1) + entry(20, 4, 2));
+    deliverLog(nextDevice, endRecord(40));
+    QCOMPARE(column(nextDevice, 1), QStringList({roll, pitch}));
 }
 
 void TestTarvoAnalyzeView::logReadInBatchesThroughController()

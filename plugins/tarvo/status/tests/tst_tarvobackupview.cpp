@@ -11,6 +11,7 @@
 #include <velkortest.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTemporaryDir>
 
 using namespace StatusTest;
@@ -66,6 +67,29 @@ bool imageHolds(const VirtualEEP *image, const QList<quint16> &ids)
     return true;
 }
 
+// A write's two sources, as rows of a test: a preset and a restore point.
+void addWriteSources()
+{
+    QTest::addColumn<bool>("restorePoint");
+    QTest::newRow("preset") << false;
+    QTest::newRow("restore point") << true;
+}
+
+// The device's own backup page, shown (which loads the definitions the
+// presets need) and keeping its restore points in storage.
+TarvoFblv50BackupRestoreView *shownBackupPage(TarvoFblv50App *app, const QString &storage)
+{
+    auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
+        app->views().value(TarvoFblv50App::BackupRow));
+    if (!page)
+        return nullptr;
+    page->changeStoragePath(storage);
+    page->show();
+    if (!waitUntil([&] { return imageHolds(app->parameterImage(), page->extraIds()); }))
+        return nullptr;
+    return page;
+}
+
 bool deviceHolds(TarvoSimulator &device, const QMap<quint16, qint32> &values)
 {
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
@@ -98,6 +122,10 @@ private slots:
     void restorePointCreatedListedAndWrittenBack();
     void otherProfilesNotOffered();
     void devicePageIsWired();
+    void refusedValuesEndTheWrite_data();
+    void refusedValuesEndTheWrite();
+    void pulledLineMidWriteIsReported_data();
+    void pulledLineMidWriteIsReported();
 };
 
 void TestTarvoBackupView::initTestCase()
@@ -310,6 +338,136 @@ void TestTarvoBackupView::devicePageIsWired()
     QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
     QVERIFY(deviceHolds(m_bench->device, values));
     page->hide();
+}
+
+void TestTarvoBackupView::refusedValuesEndTheWrite_data()
+{
+    addWriteSources();
+}
+
+void TestTarvoBackupView::refusedValuesEndTheWrite()
+{
+    // Through the device's own page, as wired by the device, with its real
+    // message boxes: the user confirms the question and reads the warning.
+    QFETCH(bool, restorePoint);
+    QTemporaryDir storage;
+    TarvoFblv50BackupRestoreView *page = shownBackupPage(m_app, storage.path());
+    QVERIFY(page);
+    const VirtualEEP *image = m_app->parameterImage();
+    QMap<quint16, qint32> values =
+        presetValues().value(Folder + QStringLiteral("ALIGN_TRex600N.tqpre"));
+    if (restorePoint) {
+        // A restore point of another setup than the device holds now.
+        RestorePoint point(RestorePoint::Tarvo_FBL, m_app->property("serial").toString(),
+                           m_app->property("firmwareVersion").toString());
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            point.addEntry(it.key(), it.value() == 0 ? 1 : 0);
+        QVERIFY(point.writeToFile(storage.path(), QStringLiteral("refused.rsp")));
+        values = *point.entries();
+        child<RestorePointWidgetV2>(page, "rpWdgt_1")->reload();
+    }
+    // The controller keeps its own values of a trim and a gain; the trim's
+    // read-back is the very value sent, which still is no confirmation.
+    const quint16 trim = 10800;
+    const quint16 gain = 1001;
+    QVERIFY(values.contains(trim) && values.contains(gain));
+    m_bench->device.setParameter(trim, {-200, 200, 0, values.value(trim)});
+    const int gainBefore = values.value(gain) == 7 ? 8 : 7;
+    m_bench->device.setParameter(gain, {0, 2000, 0, gainBefore});
+    m_bench->device.setRefusedIds({trim, gain});
+
+    MessageBoxCatcher boxes(QMessageBox::Yes);
+    QSignalSpy progress(page, &VelkorBackupView::loadingValueChanged);
+    TarvoFblv50_TarvoOverview *overview = m_app->overview();
+    if (restorePoint) {
+        QComboBox *points = restorePointList(*page);
+        points->setCurrentIndex(points->count() - 1);
+        child<QPushButton>(page, "pb_loadRestorePoint")->click();
+    } else {
+        selectPreset(*page, QStringLiteral("ALIGN T-Rex 600N DFC"));
+        child<QPushButton>(page, "pb_loadPreset")->click();
+    }
+    QVERIFY(page->isWriting());
+    QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::LoadingPage));
+    QVERIFY(waitUntil([&] { return !page->isWriting(); }, 20000));
+    m_bench->device.setRefusedIds({});
+
+    QVERIFY(!boxes.messages.isEmpty());
+    const MessageBoxCatcher::Message warning = boxes.messages.constLast();
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Writing settings failed"));
+    const QString names = eepParameterName(gain) + QStringLiteral(", ") + eepParameterName(trim);
+    QVERIFY2(warning.text.contains(QStringLiteral("confirmed %1 of %2 values")
+                                       .arg(values.size() - 2)
+                                       .arg(values.size())),
+             qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(QStringLiteral(":\n") + names + QLatin1Char('\n')),
+             qPrintable(warning.text));
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.constLast().at(0).toInt(), values.size() - 2);
+
+    // Nothing pretends the refused values were taken: the controller and
+    // the image hold what the controller kept.
+    QCOMPARE(m_bench->device.parameter(gain).value, gainBefore);
+    QVERIFY(waitUntil([&] {
+        int value = 0;
+        return image->value(gain, value) && value == gainBefore;
+    }));
+    // The page and the program stay usable.
+    QCOMPARE(overview->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
+    QVERIFY(child<QPushButton>(page, "pb_loadPreset")->isEnabled());
+    QVERIFY(child<RestorePointWidgetV2>(page, "rpWdgt_1")->isEnabled());
+    QCOMPARE(m_app->state(), VelkorDevice::Connected);
+    page->hide();
+}
+
+void TestTarvoBackupView::pulledLineMidWriteIsReported_data()
+{
+    addWriteSources();
+}
+
+void TestTarvoBackupView::pulledLineMidWriteIsReported()
+{
+    // A controller of its own: the line goes dead after 20 written values.
+    QFETCH(bool, restorePoint);
+    TarvoTestBench bench;
+    addPresetParameters(bench.device);
+    QPointer<TarvoFblv50App> app = loadedDevice(bench);
+    QVERIFY(app);
+    QTemporaryDir storage;
+    TarvoFblv50BackupRestoreView *page = shownBackupPage(app, storage.path());
+    QVERIFY(page);
+    int count = 0;
+    if (restorePoint) {
+        child<QPushButton>(page, "pb_createRestorePoint")->click();
+        QComboBox *points = restorePointList(*page);
+        QVERIFY(waitUntil([&] { return points->count() == 1; }));
+        count = RestorePoint::loadAll(storage.path()).constFirst().entries()->size();
+    } else {
+        count = presetValues().value(Folder + QStringLiteral("ALIGN_TRex450L.tqpre")).size();
+        selectPreset(*page, QStringLiteral("ALIGN T-Rex 450L Dominator"));
+    }
+    bench.device.setHangUpAfterWrites(20);
+
+    // The page must hear of the failure while the device still holds its
+    // port, before the program returns to the connect window.
+    DeviceEvents events(app);
+    QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
+    MessageBoxCatcher boxes(QMessageBox::Yes);
+    // Read slowly: the line's further failures come while the box is open.
+    boxes.setReadingTime(2000);
+    child<QPushButton>(page, restorePoint ? "pb_loadRestorePoint" : "pb_loadPreset")->click();
+    QVERIFY(waitUntil([&] { return lost.count() == 1; }, 20000));
+    QCOMPARE(events.events, QStringList({"write failed", "disconnected"}));
+    QVERIFY(!boxes.messages.isEmpty());
+    const MessageBoxCatcher::Message warning = boxes.messages.constLast();
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Writing settings failed"));
+    QVERIFY2(warning.text.contains(
+                 QStringLiteral("confirmed 20 of %1 values before the transfer failed").arg(count)),
+             qPrintable(warning.text));
+    QVERIFY(waitUntil([&] { return app.isNull(); }));
+    QCOMPARE(bench.orchestrator->owner(bench.port.get()), nullptr);
 }
 
 VELKOR_TEST_MAIN(TestTarvoBackupView)

@@ -54,9 +54,13 @@ public:
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
+    QByteArray bootIdentification;
     QByteArray chunkAck = QByteArray(1, char(ChunkAcknowledge));
+    QMap<int, QByteArray> chunkAnswers;
     QList<QByteArray> chunks;
     int answerLimit = -1;
+    int writesBeforeHangUp = -1;
+    bool hangUpNext = false;
     int factoryResets = 0;
     int bootloaderResets = 0;
     QMap<quint8, int> commandCounts;
@@ -129,6 +133,12 @@ QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
     if (mode == TarvoSimulator::Application && request.command() == CommandReset
         && request.payload() == VelkorProtocol::bootloaderGuard())
         mode = TarvoSimulator::Bootloader;
+    if (hangUpNext) {
+        hangUpNext = false;
+        // The line's own lock is free while it asks for an answer.
+        locker.unlock();
+        line.setHangUpOnRequest(true);
+    }
     return frame;
 }
 
@@ -167,6 +177,8 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         if (payload.size() != 5 || quint8(payload.at(0)) != quint8(WriteMarker)
             || !parameters.contains(id))
             return QByteArray(1, '\x02');
+        if (writesBeforeHangUp > 0 && --writesBeforeHangUp == 0)
+            hangUpNext = true;
         if (refused.contains(id))
             return QByteArray(1, '\x01');
         TarvoSimulator::Parameter &p = parameters[id];
@@ -274,6 +286,8 @@ QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, boo
 {
     switch (request.command()) {
     case CommandBootloaderIdentify: {
+        if (!bootIdentification.isEmpty())
+            return bootIdentification;
         QByteArray payload;
         payload.append(char(checkByte));
         payload.append(char(breakPair ? checkByte : quint8(~checkByte)));
@@ -285,9 +299,11 @@ QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, boo
     }
     case CommandBootloaderInfo:
         return QByteArray(1, char(bootHardware));
-    case CommandChunk:
+    case CommandChunk: {
+        const int index = chunks.size();
         chunks << request.payload();
-        return chunkAck;
+        return chunkAnswers.value(index, chunkAck);
+    }
     default:
         break;
     }
@@ -536,9 +552,19 @@ void TarvoSimulator::setBootloaderCheckByte(quint8 byte, bool breakCheckPair)
     d->breakPair = breakCheckPair;
 }
 
+void TarvoSimulator::setBootloaderIdentification(const QByteArray &payload)
+{
+    TARVO_SIM_SET(bootIdentification, payload);
+}
+
 void TarvoSimulator::setChunkAcknowledge(const QByteArray &answer)
 {
     TARVO_SIM_SET(chunkAck, answer);
+}
+
+void TarvoSimulator::setChunkAnswer(int index, const QByteArray &answer)
+{
+    TARVO_SIM_SET(chunkAnswers[index], answer);
 }
 
 QList<QByteArray> TarvoSimulator::chunks() const
@@ -550,6 +576,11 @@ QList<QByteArray> TarvoSimulator::chunks() const
 void TarvoSimulator::setAnswerLimit(int answers)
 {
     TARVO_SIM_SET(answerLimit, answers);
+}
+
+void TarvoSimulator::setHangUpAfterWrites(int writes)
+{
+    TARVO_SIM_SET(writesBeforeHangUp, writes);
 }
 
 int TarvoSimulator::factoryResets() const

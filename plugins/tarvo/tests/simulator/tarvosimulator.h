@@ -53,7 +53,10 @@ class TarvoSimulatorPrivate;
 // - identification (command 3): 16 bytes, the check pair, the hardware
 //   byte and the unique ID (last byte first);
 // - information (command 2): the hardware byte;
-// - chunks (command 1): stored, acknowledged with chunkAcknowledge() (11).
+// - chunks (command 1): stored, each acknowledged with exactly the
+//   acknowledgement byte (TarvoProtocol::ChunkAcknowledge);
+//   setChunkAcknowledge() answers every chunk otherwise, setChunkAnswer()
+//   one chunk (counted from 0 since the simulator was made).
 //
 // Every request to the application is logged in order, as command and
 // payload (requests()), whether answered or not.
@@ -61,6 +64,9 @@ class TarvoSimulatorPrivate;
 // Silent mode answers nothing. setAnswerLimit(n) lets the device fall
 // silent after n more answers, a device that stops answering mid-load;
 // setSilentCommands() silences some commands while the rest are answered.
+// setHangUpAfterWrites(n) pulls the line after n more write answers: the
+// next request is echoed and the line goes dead, as when the cable comes
+// out while a preset is written.
 //
 // The handler runs in the line's thread; every setting is guarded, so a
 // test may change the device while a port talks to it.
@@ -154,10 +160,17 @@ public:
     // Byte 0 of the bootloader identification; byte 1 follows the check
     // pair unless breakCheckPair is set.
     void setBootloaderCheckByte(quint8 byte, bool breakCheckPair = false);
+    // The bootloader identification's payload as sent; empty restores the
+    // built one.
+    void setBootloaderIdentification(const QByteArray &payload);
     void setChunkAcknowledge(const QByteArray &answer);
+    // The chunk of this index (0 the first one received) is answered with
+    // answer in place of the acknowledgement.
+    void setChunkAnswer(int index, const QByteArray &answer);
     QList<QByteArray> chunks() const;
 
     void setAnswerLimit(int answers);
+    void setHangUpAfterWrites(int writes);
     int factoryResets() const;
     int bootloaderResets() const;
     // Requests of a command to the application, counted since the start.

@@ -104,7 +104,7 @@ private:
     int m_unusableReplies = 0;
     TarvoSpectrumAssembler m_assembler;
     // Which attitude angle the next log entry names. Entries come as roll
-    // and pitch pairs that a log may split between two reads, so the turn
-    // is kept for as long as the program runs.
-    static bool s_pitchNext;
+    // and pitch pairs that one read may split between two replies; every
+    // read starts with roll.
+    bool m_pitchNext = false;
 };

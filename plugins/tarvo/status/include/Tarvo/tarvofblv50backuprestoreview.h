@@ -36,6 +36,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The family's parameter name (eepParameterName), or the id for one
+    // without a name.
+    QString settingName(quint16 id) const override;
 
 private:
     Q_DISABLE_COPY(TarvoFblv50BackupRestoreView)
