@@ -8,7 +8,8 @@
 # A target lupdate_<name> refreshes the .ts files from the sources under the
 # SOURCES folders (default: the whole calling folder);
 # they carry no source locations, so that a change of code elsewhere in a
-# file never touches a catalogue.
+# file never touches a catalogue. familyTr() (texts a device family
+# translates in its own context, see TarvoFamily) counts as tr().
 function(velkor_add_translations target)
     cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES" ${ARGN})
     if(NOT ARG_CATALOGUE)
@@ -49,7 +50,8 @@ function(velkor_add_translations target)
     target_sources(${target} PRIVATE ${_rcc_sources} ${_velkor_qm})
 
     add_custom_target(lupdate_${ARG_CATALOGUE}
-        COMMAND Qt5::lupdate -no-obsolete -locations none ${ARG_SOURCES} -ts ${_ts_files}
+        COMMAND Qt5::lupdate -no-obsolete -locations none -tr-function-alias tr+=familyTr
+            ${ARG_SOURCES} -ts ${_ts_files}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         COMMENT "Refreshing the ${ARG_CATALOGUE} catalogues")
 endfunction()

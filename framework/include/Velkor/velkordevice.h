@@ -2,6 +2,8 @@
 
 #include <Velkor/velkor_global.h>
 #include <Velkor/velkorhardware.h>
+#include <Velkor/velkorreplies.h>
+#include <Velkor/velkorupload.h>
 
 #include <TQCom/pelupdate.h>
 
@@ -17,6 +19,7 @@
 
 class RestorePoint;
 class TQDataValidator;
+class TQSerialCueEntry;
 class TQSerialPort;
 class VelkorPlugin;
 class VelkorView;
@@ -36,6 +39,20 @@ class VirtualEEP;
 //
 // connect() and disconnect() are the device's own operations; the usual
 // QObject::connect/disconnect overloads stay reachable alongside them.
+//
+// Requests and answers: a device class sends every request through
+// queueEntry() and registers a handler per request kind with replies()
+// (VelkorReplies); attachToPort() makes it its port's validator and routes
+// the port's answers and failures there, where each entry is read once
+// and freed.
+//
+// Firmware upload: every family that flashes chunks uses the one upload
+// here, following the rules its protocol header gives
+// (setUploadRules): bootloaderAnswered() leads from the reset into the
+// bootloader to the check of the image against the bootloader's hardware,
+// startUpload() checks and sends the first chunk, chunkAnswered() sends the
+// next one, ends the update, or fails it. A failed update always reports
+// progress 999 before the device lets its port go.
 class VELKOR_EXPORT VelkorDevice : public QObject
 {
     Q_OBJECT
@@ -102,6 +119,9 @@ public:
     VelkorView *overrideView() const;
     QList<VelkorView *> views() const;
     int lockCount() const;
+    // Chunks of the running (or last) firmware upload the bootloader
+    // acknowledged.
+    int uploadedChunks() const;
     bool isDemo() const;
     bool isUpdating() const;
 
@@ -124,6 +144,10 @@ public slots:
     void setIcon(const QIcon &icon);
     bool lock();
     void unlock();
+    // The port's answer to, and failure of, one of this device's requests
+    // (connected by attachToPort()); entries of others are left alone.
+    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
+    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
 
 signals:
     void stateChanged(VelkorDevice::State state, VelkorDevice *device);
@@ -152,6 +176,47 @@ protected slots:
     void resetOverrideView();
 
 protected:
+    // Makes validator the port's validator and routes the port's answers
+    // and failures to transmissionComplete() and transmissionFailure().
+    void attachToPort(TQDataValidator *validator);
+    // What ejecting a device does to its line: the keep-alive timer stops,
+    // the port's worker stops, the validator is withdrawn and the port's
+    // signals no longer reach the device.
+    void leavePort();
+    // Queues entry on the device's port through replies(); the device owns
+    // it (it is withdrawn and freed with the device).
+    void queueEntry(TQSerialCueEntry *entry);
+    VelkorReplies &replies();
+
+    void setUploadRules(const VelkorUploadRules &rules);
+    // An answer of the bootloader request kind while an update runs: empty
+    // (the device restarted into its bootloader) asks for the bootloader's
+    // information, one byte (that information) starts the upload for the
+    // hardware it names. False for an answer of another size, which is not
+    // the bootloader's; true, and nothing done, without an update.
+    bool bootloaderAnswered(const QByteArray &answer);
+    // Takes the chunks of the firmware image when it is made for hardware
+    // and sends the first; an image for other hardware, or one without
+    // chunks, fails the update.
+    void startUpload(const VelkorHardware &hardware);
+    // The same without the hardware check and whatever the update flag
+    // says: for a family's recovery upload of an image it trusts.
+    void startUploadWithoutCheck();
+    // Sends the chunk the upload stands at; without one the upload is done
+    // (the flag cleared, uploadFinished()).
+    void sendNextFirmwareChunk();
+    // The answer to a chunk: an acknowledgement (by the family's rule)
+    // reports the progress and sends the next chunk, anything else aborts
+    // the update. Ignored when no upload runs (none started, or it ended).
+    void chunkAnswered(const QByteArray &answer);
+    // Ends an update that cannot go on: progress 999, flag cleared.
+    void failUpdate();
+    // failUpdate(), then disconnect(): the page learns that the update
+    // failed before the device lets its port go.
+    void abortUpdate();
+    // Called when the last chunk was acknowledged; nothing in the base.
+    virtual void uploadFinished();
+
     // Makes validator the port's validator and remembers it, so that
     // detachFromPort() can withdraw it again.
     void setPortValidator(TQDataValidator *validator);
@@ -186,5 +251,9 @@ private:
     bool m_portReleased = false;
     QList<VelkorView *> m_views;
     TQDataValidator *m_validator = nullptr;
+    VelkorReplies m_replies;
+    VelkorUploadRules m_uploadRules;
+    VelkorUpload m_upload;
+    bool m_uploadRunning = false;
 };
 

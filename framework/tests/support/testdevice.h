@@ -80,6 +80,11 @@ public:
 
     // Exposed for tests of the base's protected parts.
     using VelkorDevice::appendView;
+    using VelkorDevice::bootloaderAnswered;
+    using VelkorDevice::chunkAnswered;
+    using VelkorDevice::setUploadRules;
+    using VelkorDevice::startUpload;
+    using VelkorDevice::startUploadWithoutCheck;
     using VelkorDevice::firmwareImage;
     using VelkorDevice::initializeViews;
     using VelkorDevice::keepAliveTimer;
@@ -90,17 +95,11 @@ public:
 signals:
     void valueChanged(quint16 id, qint32 value);
 
-private slots:
-    void answerReceived(const QByteArray &data, const TQSerialCueEntry *entry);
-    void requestFailed(const TQSerialCueEntry *entry, const QString &error);
-
 private:
     void queue(quint8 command, const QByteArray &payload, int kind);
-    TQSerialCueEntry *takeRequest(const TQSerialCueEntry *entry);
 
     VirtualEEP *m_image;
     VelkorHardware m_hardware;
-    QSet<const TQSerialCueEntry *> m_requests;
 };
 
 // A plugin of the test family: it creates TestDevice objects on request and

@@ -226,14 +226,30 @@ private slots:
         QCOMPARE(requester.answers.size(), answered ? 1 : 0);
     }
 
-    void slowKindPausesLonger()
+    // The pause is the request's own, whatever its kind: the port knows no
+    // family's kinds.
+    void slowRequestPausesLonger_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("pause");
+        QTest::newRow("slow, any kind") << 3 << 100;
+        QTest::newRow("kind 7, not slow") << 7 << 0;
+    }
+
+    void slowRequestPausesLonger()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, pause);
         Requester requester(m_port.data());
         QElapsedTimer clock;
         clock.start();
-        requester.request(ReadParameter, 1, TimeoutMs, 7);
+        const SerialCuePacket *entry = requester.request(ReadParameter, 1, TimeoutMs, kind, pause);
+        QCOMPARE(entry->pause(), pause);
+        QCOMPARE(entry->isSlow(), pause > TQSerialCueEntry::default_pause);
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
-        QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= pause, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, pause)
+                == TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, 0) + pause);
     }
 
     void endlessStreamIsBounded()
@@ -248,7 +264,9 @@ private slots:
         // The stream never pauses for a read's time-out; the cap or the
         // deadline ends each attempt. Without them it would never end; the
         // margin is for a busy machine.
-        QVERIFY2(clock.elapsed() < 2 * TQCOMPort::attemptDeadline(400, EchoMs, -1) + 5000,
+        QVERIFY2(clock.elapsed()
+                     < 2 * TQCOMPort::attemptDeadline(400, EchoMs, TQSerialCueEntry::default_pause)
+                           + 5000,
                  qPrintable(QString::number(clock.elapsed())));
         QVERIFY(requester.largest <= TQSerialPort::max_answerSize);
         m_device->setEndlessStream(false);
@@ -285,7 +303,7 @@ private slots:
         clock.start();
         requester.request(Probe, 1, TimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
-        const int deadline = TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, -1);
+        const int deadline = TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, TQSerialCueEntry::default_pause);
         QCOMPARE(deadline, TimeoutMs + 20 + EchoMs + 4 * TimeoutMs);
         // The trickle would take minutes to reach the size cap.
         QVERIFY2(clock.elapsed() >= deadline - 20 && clock.elapsed() < deadline + 5000,

@@ -208,17 +208,6 @@ private slots:
         QCOMPARE(page->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
     }
 
-    void requestedIds()
-    {
-        const QList<ushort> ids = TarvoFblv50_TarvoOverview::requestedIds();
-        QCOMPARE(ids.size(), 180);
-        QCOMPARE(ids.first(), ushort(1000));
-        QCOMPARE(ids.at(65), ushort(5010));
-        QCOMPARE(ids.at(66), ushort(10000));
-        QCOMPARE(ids.last(), ushort(12413));
-        QCOMPARE(QSet<ushort>(ids.begin(), ids.end()).size(), 180);
-    }
-
     void buttonsSelectPages_data()
     {
         QTest::addColumn<QString>("button");

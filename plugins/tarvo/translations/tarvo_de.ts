@@ -585,18 +585,6 @@ Möchten Sie ihn trotzdem speichern?</translation>
         <translation>Experteneinstellungen</translation>
     </message>
     <message>
-        <source>Governor</source>
-        <translation>Drehzahlregler</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>Rettung, Bänke</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Beta</translation>
-    </message>
-    <message>
         <source>DEMO MODE</source>
         <translation>DEMO-MODUS</translation>
     </message>
@@ -1214,22 +1202,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Analyzation</source>
         <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>Rescue, Bankswitch</source>
-        <translation>Rettung, Bankumschaltung</translation>
-    </message>
-    <message>
-        <source>Telemetry</source>
-        <translation>Telemetrie</translation>
-    </message>
-    <message>
-        <source>Tailmotor</source>
-        <translation>Heckmotor</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Beta</translation>
     </message>
 </context>
 <context>

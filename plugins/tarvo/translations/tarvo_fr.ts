@@ -585,18 +585,6 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
         <translation>Réglages experts</translation>
     </message>
     <message>
-        <source>Governor</source>
-        <translation>Régulateur</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>Sauvetage, banques</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Bêta</translation>
-    </message>
-    <message>
         <source>DEMO MODE</source>
         <translation>MODE DÉMO</translation>
     </message>
@@ -1214,22 +1202,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Analyzation</source>
         <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>Rescue, Bankswitch</source>
-        <translation>Sauvetage, changement de banque</translation>
-    </message>
-    <message>
-        <source>Telemetry</source>
-        <translation>Télémétrie</translation>
-    </message>
-    <message>
-        <source>Tailmotor</source>
-        <translation>Moteur d&apos;anticouple</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Bêta</translation>
     </message>
 </context>
 <context>

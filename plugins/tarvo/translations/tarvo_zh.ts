@@ -585,18 +585,6 @@ Do you want to save it anyway?</source>
         <translation>专家设置</translation>
     </message>
     <message>
-        <source>Governor</source>
-        <translation>定速器</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>救机，参数组</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>测试版</translation>
-    </message>
-    <message>
         <source>DEMO MODE</source>
         <translation>演示模式</translation>
     </message>
@@ -1214,22 +1202,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Analyzation</source>
         <translation>分析</translation>
-    </message>
-    <message>
-        <source>Rescue, Bankswitch</source>
-        <translation>救机，参数组切换</translation>
-    </message>
-    <message>
-        <source>Telemetry</source>
-        <translation>遥测</translation>
-    </message>
-    <message>
-        <source>Tailmotor</source>
-        <translation>尾电机</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>测试版</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvofamily.h>
 
 #include <Velkor/velkorview.h>
 
 #include <QByteArray>
 #include <QList>
+#include <QPixmap>
 
 class QResizeEvent;
 class TarvoFblv50App;
@@ -31,9 +33,6 @@ public:
 
     TarvoFblv50_TarvoOverview(TarvoFblv50App *device, bool recovery);
     ~TarvoFblv50_TarvoOverview() override;
-
-    // The parameter ids init() asks for, in order.
-    static QList<ushort> requestedIds();
 
     int loadedCount() const;
     int expectedCount() const;
@@ -73,7 +72,12 @@ private slots:
     void on_pb_updateOk_clicked();
 
 private:
+    // The device's family (Tarvo's without a device): it translates this
+    // page's texts and gives its pictures.
+    const TarvoFamily &family() const;
+    TARVO_FAMILY_TR
     TarvoIdentity identity() const;
+    QPixmap statusLed(const char *name) const;
     Q_DISABLE_COPY(TarvoFblv50_TarvoOverview)
     void setStatusText(const QString &text);
     void hideGainWidgets(bool keepGyroLed);

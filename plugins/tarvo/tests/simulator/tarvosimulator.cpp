@@ -1,11 +1,11 @@
 #include "tarvosimulator.h"
 
-#include <Tarvo/tarvofblv50_tarvooverview.h>
-#include <Tarvo/tarvomenustatus.h>
+#include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorprotocol.h>
 
+#include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 
 #include <QMutex>
@@ -145,7 +145,7 @@ QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
 QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bool *silent)
 {
     const QByteArray payload = request.payload();
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     ++commandCounts[quint8(request.command())];
     requests.append({quint8(request.command()), payload});
     if (silentCommands.contains(quint8(request.command()))) {
@@ -443,10 +443,10 @@ void TarvoSimulator::setRefusedIds(const QSet<quint16> &ids)
 QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
 {
     QMap<quint16, Parameter> map;
-    QList<ushort> ids = TarvoFblv50_TarvoOverview::requestedIds();
-    // Set by the built-in presets, read by the backup page.
-    ids << 1001 << 1203 << 1204 << 1220 << 1221 << 1240 << 1241 << 1300;
-    for (ushort id : ids) {
+    // Every id of the family's catalogue, none taken from a page: a page
+    // that asks for an id the family does not have gets no answer.
+    const QList<quint16> ids = TarvoCatalogue::ids();
+    for (quint16 id : ids) {
         const int offset = id >= 10000 ? id % 1000 : id;
         Parameter p;
         if (offset >= 800 && offset < 900) {

@@ -23,8 +23,9 @@ class TarvoSimulatorPrivate;
 //   setIdentification() replaces the whole answer for bad-input tests;
 // - feature word (command 1, payload 09);
 // - definition with value (command 2) of every parameter it holds: by
-//   default every id the overview loads, with plausible ranges (signed
-//   ones among them); an unknown id is not answered;
+//   default every id of the family's catalogue (TarvoCatalogue::ids()),
+//   with plausible ranges (signed ones among them); an unknown id is not
+//   answered;
 // - value read (command 3) and write (command 4): a write of an id in
 //   setRefusedIds() is acknowledged with 01 and leaves the value as it
 //   was; others are stored and acknowledged with 00;
@@ -129,8 +130,8 @@ public:
     Parameter parameter(quint16 id) const;
     int parameterCount() const;
     void setRefusedIds(const QSet<quint16> &ids);
-    // Every id the overview loads and the further ones the built-in
-    // presets set, with plausible ranges.
+    // Every id of the family's catalogue (those the device classes load at
+    // connect and those the built-in presets set), with plausible ranges.
     static QMap<quint16, Parameter> standardParameters();
 
     void setStatusRecord(const QByteArray &record);

@@ -1,6 +1,6 @@
 #include "statustestsupport.h"
 
-#include <Tarvo/tarvoparameternames.h>
+#include <Tarvo/tarvocatalogue.h>
 
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>

@@ -117,7 +117,7 @@ void TarvoFblv50AnalyzeView::on_pb_refresh_clicked()
 {
     if (m_readingLog)
         return;
-    ui->pb_refresh->setText(tr("Wait..."));
+    ui->pb_refresh->setText(familyTr("Wait..."));
     ui->pb_refresh->setEnabled(false);
     ui->lbl_logStatus->clear();
     refreshLogData();
@@ -154,14 +154,14 @@ void TarvoFblv50AnalyzeView::updateLogData(const QByteArray &data)
         return;
     }
     if (TarvoEventLog::isEndRecord(data)) {
-        ui->lbl_lastUpdate->setText(tr("Last update: ")
+        ui->lbl_lastUpdate->setText(familyTr("Last update: ")
                                     + TarvoEventLog::timeText(TarvoEventLog::uptime(data)));
         finishLog(QString());
         return;
     }
     appendLogRows(data);
     if (m_logBatches >= MaxLogBatches) {
-        finishLog(tr("The log was cut short after %1 replies without its end.")
+        finishLog(familyTr("The log was cut short after %1 replies without its end.")
                       .arg(m_logBatches));
         return;
     }
@@ -195,7 +195,7 @@ void TarvoFblv50AnalyzeView::finishLog(const QString &status)
     table->sortItems(TimeColumn, Qt::AscendingOrder);
     table->resizeColumnsToContents();
     ui->pb_refresh->setEnabled(true);
-    ui->pb_refresh->setText(tr("Refresh"));
+    ui->pb_refresh->setText(familyTr("Refresh"));
     ui->lbl_logStatus->setText(status);
 }
 
@@ -203,7 +203,7 @@ void TarvoFblv50AnalyzeView::logUnanswered()
 {
     if (!m_readingLog)
         return;
-    finishLog(tr("The device stopped answering. The table shows the entries read so far."));
+    finishLog(familyTr("The device stopped answering. The table shows the entries read so far."));
 }
 
 void TarvoFblv50AnalyzeView::readFailed(int kind, const QString &)
@@ -281,7 +281,7 @@ void TarvoFblv50AnalyzeView::updateFftWidget(const QByteArray &status)
         break;
     }
     if (++m_unusableReplies >= MaxUnusableReplies) {
-        finishSpectrum(tr("The device sent no usable spectrum. The chart shows the last "
+        finishSpectrum(familyTr("The device sent no usable spectrum. The chart shows the last "
                           "complete one."));
         return;
     }
@@ -292,7 +292,7 @@ void TarvoFblv50AnalyzeView::spectrumUnanswered()
 {
     if (!m_spectrumPending)
         return;
-    finishSpectrum(tr("The device stopped answering. The chart shows the last complete "
+    finishSpectrum(familyTr("The device stopped answering. The chart shows the last complete "
                       "spectrum."));
 }
 
@@ -324,18 +324,18 @@ void TarvoFblv50AnalyzeView::showSpectrumButton()
     QPushButton *button = ui->pb_startFft;
     button->setEnabled(m_deviceReady);
     if (!m_deviceReady) {
-        button->setText(tr("Wait..."));
+        button->setText(familyTr("Wait..."));
         return;
     }
     switch (m_spectrum) {
     case Spectrum::Idle:
-        button->setText(tr("Activate"));
+        button->setText(familyTr("Activate"));
         break;
     case Spectrum::Running:
-        button->setText(tr("Stop"));
+        button->setText(familyTr("Stop"));
         break;
     case Spectrum::Stopping:
-        button->setText(tr("Wait..."));
+        button->setText(familyTr("Wait..."));
         break;
     }
 }
@@ -372,4 +372,9 @@ void TarvoFblv50AnalyzeView::changeEvent(QEvent *event)
     if (event->type() == QEvent::ParentChange)
         stopSpectrum();
     VelkorView::changeEvent(event);
+}
+
+const TarvoFamily &TarvoFblv50AnalyzeView::family() const
+{
+    return m_device ? m_device->family() : TarvoFamily::tarvo();
 }

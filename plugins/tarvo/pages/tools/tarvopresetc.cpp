@@ -4,13 +4,14 @@
 //   tarvopresetc <source.json> <picture> <output.tqpre>
 //
 // The source is a JSON object with "name", "description" and "values", an
-// object of parameter names (as the parameter name table spells them) and
-// whole numbers. Only setup parameters and bank-1 parameters may be set:
-// a preset never touches the device's own cells or banks 2 and 3. Every
-// value must fit the 16 bits the device takes. Any fault stops the build
+// object of parameter names (as the family's catalogue spells them) and
+// whole numbers. Only the catalogue's preset ids may be set (setup
+// parameters and bank-1 parameters: a preset never touches the device's
+// own cells or banks 2 and 3). Every value must fit the 16 bits the device
+// takes. Any fault stops the build
 // with a message naming the source and the fault.
 
-#include <Tarvo/tarvoparameternames.h>
+#include <Tarvo/tarvocatalogue.h>
 
 #include <TQCore/tqdatapreset.h>
 
@@ -32,11 +33,6 @@ int fail(const QString &source, const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(source), qPrintable(message));
     return 1;
-}
-
-bool presetMaySet(int id)
-{
-    return (id >= 1000 && id < 10000) || (id >= 10000 && id < 11000);
 }
 
 } // namespace
@@ -79,7 +75,8 @@ int main(int argc, char **argv)
         return fail(sourcePath, QStringLiteral("sets no values"));
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const int id = eepParameterId(it.key());
-        if (id < 0 || !presetMaySet(id))
+        if (id < 0 || !TarvoCatalogue::presetMaySet(id)
+            || !TarvoCatalogue::presetIds().contains(quint16(id)))
             return fail(sourcePath, QStringLiteral("\"%1\" is no parameter a preset sets")
                                         .arg(it.key()));
         const double number = it.value().toDouble(std::nan(""));

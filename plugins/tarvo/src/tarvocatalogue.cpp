@@ -1,6 +1,9 @@
-#include <Tarvo/tarvoparameternames.h>
+#include <Tarvo/tarvocatalogue.h>
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,7 +146,6 @@ constexpr Named BankNames[] = {
     {850, "ThrottleStick"},
 };
 
-constexpr quint16 BankBase[] = {10000, 11000, 12000};
 constexpr const char *BankSuffix[] = {"", "_Fm2", "_Fm3"};
 
 QHash<quint16, QString> buildTable()
@@ -165,9 +167,10 @@ QHash<quint16, QString> buildTable()
                     QStringLiteral("%1_%2_%3").arg(QLatin1String(m.name)).arg(i).arg(j));
         }
     }
-    for (int bank = 0; bank < 3; ++bank) {
+    for (int bank = 0; bank < TarvoCatalogue::BankCount; ++bank) {
         for (const Named &n : BankNames)
-            add(BankBase[bank] + n.id, QLatin1String(n.name) + QLatin1String(BankSuffix[bank]));
+            add(TarvoCatalogue::BankBase + bank * TarvoCatalogue::BankStride + n.id,
+                QLatin1String(n.name) + QLatin1String(BankSuffix[bank]));
     }
     return table;
 }
@@ -190,7 +193,87 @@ const QHash<QString, quint16> &reverseTable()
     return ids;
 }
 
+// Ranges of ids, both ends included.
+struct Range
+{
+    quint16 first;
+    quint16 last;
+};
+
+// What the overview loads at connect: the setup parameters the pages show,
+// then per bank its gains, tail, riza-ruv, scaling, stick speeds, governor
+// feed-forward and attitude parameters.
+constexpr Range ConnectSetupIds[] = {
+    {1000, 1000}, {1002, 1002}, {1100, 1102}, {1110, 1113}, {1120, 1123}, {1150, 1150},
+    {1160, 1160}, {1170, 1173}, {1180, 1183}, {1200, 1202}, {1205, 1206}, {1208, 1208},
+    {1301, 1302}, {1310, 1313}, {1330, 1333}, {2000, 2000}, {2010, 2018}, {2050, 2050},
+    {2500, 2500}, {3000, 3002}, {3010, 3011}, {3020, 3021}, {3030, 3030}, {3035, 3035},
+    {3050, 3051}, {4020, 4021}, {5000, 5000}, {5010, 5010}};
+// Offsets within each bank.
+constexpr Range ConnectBankOffsets[] = {{0, 7},     {100, 105}, {110, 111}, {120, 120},
+                                        {800, 808}, {820, 821}, {850, 850}, {300, 301},
+                                        {400, 402}, {410, 413}};
+
+// What the built-in presets may set: setup parameters and bank-1 offsets.
+constexpr Range PresetSetupIds[] = {
+    {1000, 1002}, {1100, 1102}, {1110, 1113}, {1150, 1150}, {1160, 1160}, {1170, 1173},
+    {1180, 1183}, {1200, 1206}, {1220, 1221}, {1240, 1241}, {1300, 1302}, {1310, 1313},
+    {3001, 3002}, {3020, 3021}, {3035, 3035}, {3050, 3051}, {4020, 4021}};
+constexpr Range PresetBankOffsets[] = {{0, 7},     {100, 105}, {110, 111}, {120, 120},
+                                       {300, 301}, {410, 411}, {800, 801}, {820, 821}};
+
+template <int N>
+void appendRanges(QList<quint16> &ids, const Range (&ranges)[N], int base = 0)
+{
+    for (const Range &range : ranges) {
+        for (int id = range.first; id <= range.last; ++id)
+            ids << quint16(base + id);
+    }
+}
+
 } // namespace
+
+namespace TarvoCatalogue {
+
+QList<quint16> connectIds()
+{
+    QList<quint16> ids;
+    appendRanges(ids, ConnectSetupIds);
+    for (int bank = 0; bank < BankCount; ++bank)
+        appendRanges(ids, ConnectBankOffsets, BankBase + bank * BankStride);
+    return ids;
+}
+
+QList<quint16> presetIds()
+{
+    QList<quint16> ids;
+    appendRanges(ids, PresetSetupIds);
+    appendRanges(ids, PresetBankOffsets, BankBase);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QList<quint16> ids()
+{
+    QList<quint16> all = connectIds();
+    const QSet<quint16> known(all.cbegin(), all.cend());
+    for (quint16 id : presetIds()) {
+        if (!known.contains(id))
+            all << id;
+    }
+    return all;
+}
+
+bool contains(quint16 id)
+{
+    static const QSet<quint16> known = [] {
+        const QList<quint16> list = ids();
+        return QSet<quint16>(list.cbegin(), list.cend());
+    }();
+    return known.contains(id);
+}
+
+} // namespace TarvoCatalogue
 
 QString eepParameterName(quint16 id)
 {

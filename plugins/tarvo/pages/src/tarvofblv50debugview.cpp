@@ -3,7 +3,7 @@
 #include "ui_tarvofblv50debugview.h"
 
 #include <Tarvo/tarvofblv50app.h>
-#include <Tarvo/tarvoparameternames.h>
+#include <Tarvo/tarvocatalogue.h>
 
 #include <QGuiApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "statustestsupport.h"
 
-#include <Tarvo/tarvoparameternames.h>
+#include <Tarvo/tarvocatalogue.h>
 
 #include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvoprotocol.h>

@@ -2,7 +2,7 @@
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50app.h>
-#include <Tarvo/tarvoparameternames.h>
+#include <Tarvo/tarvocatalogue.h>
 
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
@@ -15,22 +15,15 @@
 #include <algorithm>
 #include <memory>
 
-// The presets are compiled into a static library; its resources are only
-// registered when something refers to them.
-static void registerPresetResources()
-{
-    Q_INIT_RESOURCE(tarvo_helipresets);
-}
-
 TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView(TarvoFblv50App *device)
     : VelkorBackupView(device)
     , m_device(device)
 {
-    registerPresetResources();
     menuLayers->appendItem(new VelkorViewItem(this, presetsTitle()));
     menuLayers->appendItem(new VelkorViewItem(this, backupTitle()));
     menuLayers->appendItem(new VelkorViewItem(this, resetTitle()));
-    setProfile(RestorePoint::Tarvo_FBL);
+    setProfile(RestorePoint::Profile(device ? device->family().restorePointProfile
+                                            : TarvoFamily::tarvo().restorePointProfile));
 
     QSet<quint16> ids;
     for (const QString &path : builtInPresets()) {
@@ -44,7 +37,7 @@ TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView(TarvoFblv50App *devic
     }
     m_presetIds = ids.values();
     std::sort(m_presetIds.begin(), m_presetIds.end());
-    const QList<ushort> loaded = TarvoFblv50_TarvoOverview::requestedIds();
+    const QList<quint16> loaded = TarvoCatalogue::connectIds();
     for (quint16 id : m_presetIds) {
         if (!loaded.contains(id))
             m_extraIds << id;
@@ -55,7 +48,7 @@ TarvoFblv50BackupRestoreView::~TarvoFblv50BackupRestoreView() = default;
 
 QStringList TarvoFblv50BackupRestoreView::builtInPresets()
 {
-    const QString folder = QStringLiteral(":/Tarvo/Resources/helipresets/");
+    const QString folder = TarvoFamily::tarvo().resource(QStringLiteral("helipresets/"));
     QStringList paths;
     for (const char *name : {"ALIGN_TRex300X", "ALIGN_TRex450L", "ALIGN_TRex550L",
                              "ALIGN_TRex600N", "ALIGN_TRex700X", "Kestrel_K45XR"})

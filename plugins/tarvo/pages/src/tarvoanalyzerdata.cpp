@@ -1,10 +1,10 @@
 #include <Tarvo/tarvoanalyzerdata.h>
 
-#include <Tarvo/tarvomenustatus.h>
+#include <TQCore/tqbytereader.h>
 
 namespace {
 
-quint32 uint32At(const TarvoBytes &bytes, int index)
+quint32 uint32At(const TQByteReader &bytes, int index)
 {
     return (quint32(bytes.uint16At(index)) << 16) | bytes.uint16At(index + 2);
 }
@@ -156,7 +156,7 @@ TarvoEventLog::Row TarvoEventLog::describe(quint32 time, quint8 type, quint16 u,
 QList<TarvoEventLog::Row> TarvoEventLog::decodeBatch(const QByteArray &batch, bool &pitchNext)
 {
     QList<Row> rows;
-    const TarvoBytes bytes(batch);
+    const TQByteReader bytes(batch);
     for (int offset = 0; bytes.has(offset, EntrySize); offset += EntrySize) {
         const quint32 time = uint32At(bytes, offset);
         // A time of 0 marks an entry the device has not written.
@@ -174,13 +174,13 @@ bool TarvoEventLog::isEndRecord(const QByteArray &reply)
 
 quint32 TarvoEventLog::uptime(const QByteArray &endRecord)
 {
-    return uint32At(TarvoBytes(endRecord), UptimeOffset);
+    return uint32At(TQByteReader(endRecord), UptimeOffset);
 }
 
 TarvoSpectrumAssembler::Result TarvoSpectrumAssembler::take(const QByteArray &reply,
                                                             int widgetInterval)
 {
-    const TarvoBytes bytes(reply);
+    const TQByteReader bytes(reply);
     if (bytes.size() == CountReplySize) {
         const quint16 count = bytes.uint16At(0);
         if (count > MaxSamples)

@@ -2,6 +2,7 @@
 
 #include <Tarvo/tarvo_global.h>
 #include <Tarvo/tarvoanalyzerdata.h>
+#include <Tarvo/tarvofamily.h>
 
 #include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
@@ -76,6 +77,11 @@ private slots:
 
 private:
     enum class Spectrum { Idle, Running, Stopping };
+
+    // The device's family (Tarvo's without a device): the page's texts are
+    // translated in its context.
+    const TarvoFamily &family() const;
+    TARVO_FAMILY_TR
 
     void requestLogBatch();
     void appendLogRows(const QByteArray &batch);

@@ -1,0 +1,96 @@
+# The Tarvo pages, compiled straight into the plugin (included from the
+# plugin's CMakeLists.txt, so that its targets and generated files live in
+# one folder): the control pages (governor, expert and parameters), the
+# analyzer with its event log and vibration spectrum, the debug table and
+# the backup page with the built-in helicopter presets. Their texts are in
+# the plugin's catalogue "tarvo".
+
+set(_pages ${CMAKE_CURRENT_SOURCE_DIR}/pages)
+set(_pages_gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
+# Turns a preset's readable source into the ".tqpre" file the page loads,
+# checking its parameters against the family's catalogue.
+add_executable(tarvopresetc
+    ${_pages}/tools/tarvopresetc.cpp
+    include/Tarvo/tarvocatalogue.h
+    src/tarvocatalogue.cpp
+)
+target_include_directories(tarvopresetc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
+
+# Each entry: preset|canopy colour|stripe colour|size|rotor tips (left, right)
+set(_presets
+    "ALIGN_TRex300X|#d8262c|#f2f2f2|0.72|12|220"
+    "ALIGN_TRex450L|#f4c20d|#1f2226|0.82|8|224"
+    "ALIGN_TRex550L|#2f7fd1|#f4c20d|0.90|6|226"
+    "ALIGN_TRex600N|#e8e8e8|#d8262c|0.94|4|228"
+    "ALIGN_TRex700X|#1f2226|#37b24d|1.0|2|230"
+    "Kestrel_K45XR|#37b24d|#1f2226|0.86|8|224"
+)
+# The tools run during the build, built with the project's sanitizers; the
+# offscreen platform's own allocations are suppressed as in the tests.
+set(_tool_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp)
+set(_preset_files)
+set(_preset_qrc_entries "")
+foreach(_entry IN LISTS _presets)
+    string(REPLACE "|" ";" _entry "${_entry}")
+    list(GET _entry 0 _name)
+    list(GET _entry 1 HELI_BODY)
+    list(GET _entry 2 HELI_ACCENT)
+    list(GET _entry 3 HELI_SCALE)
+    list(GET _entry 4 HELI_ROTOR_LEFT)
+    list(GET _entry 5 HELI_ROTOR_RIGHT)
+    set(_svg ${_pages_gen}/svg/${_name}.svg)
+    configure_file(${_pages}/presets/heli.svg.in ${_svg} @ONLY)
+    # Without the program's renderer (a build of a few folders) the SVG
+    # stands in under the PNG name; the toolkit's SVG reader loads it.
+    set(_png ${_pages_gen}/png/presets/${_name}.png)
+    tarvo_render_picture(${_svg} ${_png} 250 140)
+    set(_source ${_pages}/presets/${_name}.json)
+    set(_out ${_pages_gen}/helipresets/${_name}.tqpre)
+    add_custom_command(OUTPUT ${_out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_pages_gen}/helipresets
+        COMMAND ${_tool_env} $<TARGET_FILE:tarvopresetc> ${_source} ${_png} ${_out}
+        DEPENDS ${_source} ${_png} tarvopresetc
+        COMMENT "Building preset ${_name}.tqpre"
+        VERBATIM)
+    list(APPEND _preset_files ${_out})
+    string(APPEND _preset_qrc_entries
+        "    <file alias=\"helipresets/${_name}.tqpre\">${_out}</file>\n")
+endforeach()
+tarvo_add_resources(_tarvo_preset_rcc tarvo_helipresets "${_preset_qrc_entries}")
+add_custom_target(tarvo_helipresets DEPENDS ${_preset_files})
+
+set(_tarvo_pages_sources
+    ${_pages}/include/Tarvo/tarvogearratio.h
+    ${_pages}/include/Tarvo/tarvogovernortests.h
+    ${_pages}/include/Tarvo/tarvogovernorpage.h
+    ${_pages}/include/Tarvo/tarvofblv50governorview.h
+    ${_pages}/include/Tarvo/tarvofblv52governorview.h
+    ${_pages}/include/Tarvo/tarvofblv52expertview.h
+    ${_pages}/include/Tarvo/tarvoanalyzerdata.h
+    ${_pages}/include/Tarvo/tarvofblv50analyzeview.h
+    ${_pages}/include/Tarvo/tarvofblv50debugview.h
+    ${_pages}/include/Tarvo/tarvofblv50backuprestoreview.h
+    ${_pages}/include/Tarvo/tarvobinding.h
+    ${_pages}/include/Tarvo/tarvofblv52parameterview.h
+    ${_pages}/src/tarvogovernortests.cpp
+    ${_pages}/src/tarvogovernorpage.cpp
+    ${_pages}/src/tarvofblv50governorview.cpp
+    ${_pages}/src/tarvofblv50governorview.ui
+    ${_pages}/src/tarvofblv52governorview.cpp
+    ${_pages}/src/tarvofblv52governorview.ui
+    ${_pages}/src/tarvofblv52expertview.cpp
+    ${_pages}/src/tarvofblv52expertview.ui
+    ${_pages}/src/tarvoanalyzerdata.cpp
+    ${_pages}/src/tarvofblv50analyzeview.cpp
+    ${_pages}/src/tarvofblv50analyzeview.ui
+    ${_pages}/src/tarvofblv50debugview.cpp
+    ${_pages}/src/tarvofblv50debugview.ui
+    ${_pages}/src/tarvofblv50backuprestoreview.cpp
+    ${_pages}/src/tarvobinding.cpp
+    ${_pages}/src/tarvofblv52parameterview.cpp
+    ${_pages}/src/tarvofblv52parameterview.ui
+    ${_tarvo_preset_rcc}
+)
