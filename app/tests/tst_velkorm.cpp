@@ -1,5 +1,4 @@
 #include "appsettings.h"
-#include "dialogs.h"
 #include "connectwindow.h"
 #include "languageconfig.h"
 #include "mainwindow.h"
@@ -10,6 +9,7 @@
 
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/tqcomport.h>
+#include <TQWidgets/tqmessages.h>
 #include <TQCom/updater.h>
 #include <Velkor/velkorbackupview.h>
 #include <Velkor/velkorview.h>
@@ -128,6 +128,7 @@ class TestVelkorM : public QObject
 
     std::unique_ptr<VelkorM> controller;
     QStringList messages;
+    std::unique_ptr<TQMessages::Responder> user;
 
     void start()
     {
@@ -172,8 +173,9 @@ private slots:
     void initTestCase()
     {
         TQCOMPort::setExtraPorts({PortName});
-        VelkorDialogs::setMessageHook([this](QWidget *, QMessageBox::Icon, const QString &title, const QString &text) {
-            messages.append(title + QLatin1Char('|') + text);
+        user = std::make_unique<TQMessages::Responder>([this](const TQMessages::Message &message) {
+            messages.append(message.title + QLatin1Char('|') + message.text);
+            return QMessageBox::Ok;
         });
         LanguageConfig::setDirectoryChooser([](QWidget *, const QString &, const QString &) { return QString(); });
     }

@@ -261,22 +261,6 @@ void VelkorBackupView::abandonWrite(const QString &text)
     showMessage(QMessageBox::Warning, tr("Writing settings failed"), text, QMessageBox::Ok);
 }
 
-QMessageBox::StandardButton VelkorBackupView::showMessage(QMessageBox::Icon icon,
-                                                          const QString &title,
-                                                          const QString &text,
-                                                          QMessageBox::StandardButtons buttons)
-{
-    // The device may go while the box is open (a line pulled) and take
-    // its pages along: the box is the page's child on the heap, so it goes
-    // with the page, exec() returns and the caller sees no answer.
-    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, this);
-    const int answer = box->exec();
-    if (!box)
-        return QMessageBox::NoButton;
-    delete box.data();
-    return QMessageBox::StandardButton(answer);
-}
-
 void VelkorBackupView::on_stkWdgt_backupRestore_currentChanged(int) {}
 
 void VelkorBackupView::on_cb_heliPresets_currentIndexChanged(int index)
@@ -345,27 +329,19 @@ void VelkorBackupView::loadRestorePoint(RestorePoint restorePoint)
     const bool foreign =
         restorePoint.uniqueIdentifier() != m_device->property("serial").toString()
         || restorePoint.firmwareVersion() != m_device->property("firmwareVersion").toString();
-    QMessageBox::StandardButton answer;
-    if (foreign) {
-        answer = showMessage(QMessageBox::Critical, tr("Load RestorePoint data"),
-                             question + QStringLiteral("\n\n")
-                                 + tr("Warning: The settings are from a different firmware "
-                                      "version or even another device!"),
-                             QMessageBox::Yes | QMessageBox::No);
-    } else {
-        answer = showMessage(QMessageBox::Question, tr("Load RestorePoint data"), question,
-                             QMessageBox::Yes | QMessageBox::No);
-    }
-    if (answer == QMessageBox::Yes)
+    const bool load = foreign ? askQuestion(tr("Load RestorePoint data"),
+                                            question + QStringLiteral("\n\n")
+                                                + tr("Warning: The settings are from a different firmware "
+                                                     "version or even another device!"),
+                                            QMessageBox::Critical)
+                              : askQuestion(tr("Load RestorePoint data"), question);
+    if (load)
         startWrite(WriteKind::RestorePoint, entries);
 }
 
 void VelkorBackupView::deleteRestorePoint(RestorePoint &restorePoint)
 {
-    if (showMessage(QMessageBox::Question, tr("Confirmation"),
-                    tr("Are you sure you want to delete the selected RestorePoint?"),
-                    QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!askQuestion(tr("Confirmation"), tr("Are you sure you want to delete the selected RestorePoint?")))
         return;
     restorePoint.removeFromFilesystem();
     ui->rpWdgt_1->reload();
@@ -373,11 +349,8 @@ void VelkorBackupView::deleteRestorePoint(RestorePoint &restorePoint)
 
 void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
 {
-    if (showMessage(QMessageBox::Question, tr("Confirmation"),
-                    tr("You have changed the description for the current RestorePoint. Do you "
-                       "want to save it?"),
-                    QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!askQuestion(tr("Confirmation"), tr("You have changed the description for the current RestorePoint. Do you "
+                                            "want to save it?")))
         return;
     const QString dir = directory();
     if (!dir.isEmpty() && !restorePoint.writeToFile(dir, QString())) {

@@ -1,5 +1,7 @@
 #include <Velkor/velkorview.h>
 
+#include <TQWidgets/tqmessages.h>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
@@ -104,6 +106,17 @@ void VelkorView::update(const QVariant &) {}
 void VelkorView::valueChanged(ushort, int) {}
 void VelkorView::definitionChanged(ushort, int, int, int) {}
 void VelkorView::updatePreset(QPair<int, int>, int) {}
+
+QMessageBox::StandardButton VelkorView::showMessage(QMessageBox::Icon icon, const QString &title,
+                                                   const QString &text, QMessageBox::StandardButtons buttons)
+{
+    return TQMessages::show(this, icon, title, text, buttons);
+}
+
+bool VelkorView::askQuestion(const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    return showMessage(icon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
 
 void VelkorView::setOrientationFor(const QSize &size)
 {

@@ -1,5 +1,7 @@
 #include <Velkor/velkorview.h>
 
+#include <TQWidgets/tqmessages.h>
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
@@ -185,6 +187,41 @@ private slots:
         QTRY_COMPARE(page.orientation, 1);
         page.resize(300, 100);
         QTRY_COMPARE(page.orientation, 2);
+    }
+
+    // Every box of a page goes through its one seam: by default a box with
+    // the page as parent (answered here by a responder), and questions ask
+    // through the same seam, so a page that replaces it answers them too.
+    void messagesGoThroughTheSeam()
+    {
+        struct AskingPage : VelkorView {
+            AskingPage() : VelkorView(nullptr) {}
+            using VelkorView::askQuestion;
+            using VelkorView::showMessage;
+        } page;
+        TQMessages::Responder user(QMessageBox::Yes);
+        QCOMPARE(page.showMessage(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Text")),
+                 QMessageBox::Ok);
+        QVERIFY(page.askQuestion(QStringLiteral("Sure?"), QStringLiteral("Load it?")));
+        QCOMPARE(user.messages().size(), 2);
+        QCOMPARE(user.messages().at(0).parent.data(), static_cast<QWidget *>(&page));
+        QCOMPARE(user.messages().at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(user.messages().at(1).icon, QMessageBox::Question);
+
+        struct AnsweringPage : VelkorView {
+            AnsweringPage() : VelkorView(nullptr) {}
+            using VelkorView::askQuestion;
+            QStringList asked;
+            QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title, const QString &,
+                                                    QMessageBox::StandardButtons buttons) override
+            {
+                asked << title;
+                return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+            }
+        } answering;
+        QVERIFY(!answering.askQuestion(QStringLiteral("Delete"), QString(), QMessageBox::Critical));
+        QCOMPARE(answering.asked, QStringList{QStringLiteral("Delete")});
+        QCOMPARE(user.messages().size(), 2);
     }
 };
 

@@ -282,8 +282,8 @@ Vérifiez-les avant le prochain vol.</translation>
         <translation>Le dorvane Network est exploité par</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Conditions générales&lt;/a&gt;</translation>
+        <source>Terms and Conditions</source>
+        <translation>Conditions générales</translation>
     </message>
     <message>
         <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.

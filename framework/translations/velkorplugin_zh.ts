@@ -282,8 +282,8 @@ Check them before the next flight.</source>
         <translation>dorvane Network 的运营方为</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;条款和条件&lt;/a&gt;</translation>
+        <source>Terms and Conditions</source>
+        <translation>条款和条件</translation>
     </message>
     <message>
         <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QMessageBox>
 #include <QSet>
 
 class QResizeEvent;
@@ -88,13 +87,6 @@ public slots:
     void writeRefused(quint16 id);
 
 protected:
-    // Every message box of the page goes through here, so that a derived
-    // page (or a test) can answer without a modal dialog. A box whose page
-    // is deleted while it is open gives NoButton; callers then touch
-    // nothing of the page.
-    virtual QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title,
-                                                    const QString &text,
-                                                    QMessageBox::StandardButtons buttons);
     // How the warnings name a setting: a family with parameter names gives
     // the name; the base gives the id.
     virtual QString settingName(quint16 id) const;

@@ -31,22 +31,28 @@ set(_presets
 # offscreen platform's own allocations are suppressed as in the tests.
 set(_tool_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp)
-set(_preset_files)
-set(_preset_qrc_entries "")
+# The side views of the helicopters: one drawing, coloured and sized for
+# each preset; the preset tool puts them into the preset files. Only
+# rendered here: the plugin embeds the preset files, not the pictures.
+set(_preset_pictures)
 foreach(_entry IN LISTS _presets)
+    string(REPLACE "|" ";" _fields "${_entry}")
+    list(GET _fields 0 _name)
+    list(GET _fields 1 _body)
+    list(GET _fields 2 _accent)
+    list(GET _fields 3 _scale)
+    list(GET _fields 4 _left)
+    list(GET _fields 5 _right)
+    list(APPEND _preset_pictures "heli.svg.in|${_name}.png|250|140|HELI_BODY=${_body},HELI_ACCENT=${_accent},HELI_SCALE=${_scale},HELI_ROTOR_LEFT=${_left},HELI_ROTOR_RIGHT=${_right}")
+endforeach()
+velkor_add_pictures(Tarvo NAME tarvo_presets SVG_DIR ${_pages}/presets
+    OUTPUT_FILES _preset_pngs PICTURES ${_preset_pictures})
+
+set(_preset_files)
+set(_tarvo_preset_resources)
+foreach(_entry _png IN ZIP_LISTS _presets _preset_pngs)
     string(REPLACE "|" ";" _entry "${_entry}")
     list(GET _entry 0 _name)
-    list(GET _entry 1 HELI_BODY)
-    list(GET _entry 2 HELI_ACCENT)
-    list(GET _entry 3 HELI_SCALE)
-    list(GET _entry 4 HELI_ROTOR_LEFT)
-    list(GET _entry 5 HELI_ROTOR_RIGHT)
-    set(_svg ${_pages_gen}/svg/${_name}.svg)
-    configure_file(${_pages}/presets/heli.svg.in ${_svg} @ONLY)
-    # Without the program's renderer (a build of a few folders) the SVG
-    # stands in under the PNG name; the toolkit's SVG reader loads it.
-    set(_png ${_pages_gen}/png/presets/${_name}.png)
-    tarvo_render_picture(${_svg} ${_png} 250 140)
     set(_source ${_pages}/presets/${_name}.json)
     set(_out ${_pages_gen}/helipresets/${_name}.tqpre)
     add_custom_command(OUTPUT ${_out}
@@ -56,10 +62,8 @@ foreach(_entry IN LISTS _presets)
         COMMENT "Building preset ${_name}.tqpre"
         VERBATIM)
     list(APPEND _preset_files ${_out})
-    string(APPEND _preset_qrc_entries
-        "    <file alias=\"helipresets/${_name}.tqpre\">${_out}</file>\n")
+    list(APPEND _tarvo_preset_resources "helipresets/${_name}.tqpre|${_out}")
 endforeach()
-tarvo_add_resources(_tarvo_preset_rcc tarvo_helipresets "${_preset_qrc_entries}")
 add_custom_target(tarvo_helipresets DEPENDS ${_preset_files})
 
 set(_tarvo_pages_sources
@@ -92,5 +96,4 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvobinding.cpp
     ${_pages}/src/tarvofblv52parameterview.cpp
     ${_pages}/src/tarvofblv52parameterview.ui
-    ${_tarvo_preset_rcc}
 )

@@ -4,6 +4,7 @@
 // the program started with the simulated controller's port listed, and
 // connected to it as the user connects.
 
+#include "connectwindow.h"
 #include "devicewindow.h"
 #include "orchestrator.h"
 #include "portlistentry.h"
@@ -13,6 +14,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <TQCom/tqcomport.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <QtTest>
 
@@ -65,6 +67,19 @@ inline bool waitUntilReady(DeviceWindow *window, int row)
                && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
                && app->isMenuAccessible(row);
     }, 20000);
+}
+
+// Answers the boxes of the program's own windows (connect and device
+// window) with OK while it lives; the pages' boxes stay real boxes, for a
+// MessageBoxCatcher to read.
+inline std::unique_ptr<TQMessages::Responder> answerProgramBoxes()
+{
+    auto responder = std::make_unique<TQMessages::Responder>(QMessageBox::Ok);
+    responder->setFilter([](const TQMessages::Message &message) {
+        return qobject_cast<ConnectWindow *>(message.parent.data())
+            || qobject_cast<DeviceWindow *>(message.parent.data());
+    });
+    return responder;
 }
 
 } // namespace TarvoProgramTest

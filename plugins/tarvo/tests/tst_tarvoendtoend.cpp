@@ -243,7 +243,7 @@ private slots:
         TarvoPlugin plugin;
         orchestrator.addPlugin(&plugin);
         WindowStandIn window(&orchestrator);
-        orchestrator.startDiscovery(false, true);
+        orchestrator.startDiscovery(true, true);
         QVERIFY(waitUntil([&] { return window.device() != nullptr; }));
         QPointer<VelkorDevice> device = window.device();
         QVERIFY(qobject_cast<TarvoFblv57App *>(device));

@@ -2,7 +2,6 @@
 #include "tarvotestbench.h"
 
 #include "connectwindow.h"
-#include "dialogs.h"
 
 #include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50_tarvooverview.h>
@@ -35,6 +34,7 @@ class TestTarvoProgram : public QObject
 
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     bool start()
     {
@@ -56,8 +56,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void init() { device = std::make_unique<TarvoSimulator>(); }
     void cleanup()

@@ -139,23 +139,24 @@ void TarvoFblv50DebugView::on_tbl_settings_itemChanged(QTableWidgetItem *item)
     bool isNumber = false;
     const qint64 typed = item->text().trimmed().toLongLong(&isNumber, 10);
     if (!isNumber || !fitsDevice(typed, min)) {
+        // The box names what was typed, not the value put back.
+        const QString refused = item->text();
         restoreValue(row);
         showMessage(QMessageBox::Warning, tr("Value refused"),
                     tr("\"%1\" is not a value the device can take. Enter a whole number from "
                        "%2 to %3.")
-                        .arg(item->text(), QString::number(min < 0 ? -32768 : 0),
+                        .arg(refused, QString::number(min < 0 ? -32768 : 0),
                              QString::number(min < 0 ? 32767 : 65535)),
                     QMessageBox::Ok);
         return;
     }
     const int value = int(typed);
     if (value < min || value > max) {
-        const QMessageBox::StandardButton answer =
-            showMessage(QMessageBox::Warning, tr("My Application"),
-                        tr("The value is not in range of min and max.\n"
-                           "Do you want to save it anyway?"),
-                        QMessageBox::Yes | QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        // No answer (the page went while it asked) writes nothing either.
+        if (!askQuestion(tr("My Application"),
+                         tr("The value is not in range of min and max.\n"
+                            "Do you want to save it anyway?"),
+                         QMessageBox::Warning))
             return;
     }
     if (m_device)
@@ -174,13 +175,4 @@ void TarvoFblv50DebugView::showEvent(QShowEvent *event)
     ui->tbl_settings->sortItems(IdColumn, Qt::AscendingOrder);
     ui->tbl_settings->setColumnWidth(NameColumn, 100);
     VelkorView::showEvent(event);
-}
-
-QMessageBox::StandardButton TarvoFblv50DebugView::showMessage(QMessageBox::Icon icon,
-                                                              const QString &title,
-                                                              const QString &text,
-                                                              QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, title, text, buttons, this);
-    return QMessageBox::StandardButton(box.exec());
 }

@@ -60,8 +60,8 @@ inline void addPresetParameters(TarvoSimulator &device)
     }
 }
 
-// A page whose message boxes are answered without a dialog: each gets
-// answer, and its title is remembered.
+// A page whose message boxes are answered through the page's seam without
+// a dialog: each gets answer, and its title and text are remembered.
 template <typename Page>
 class AnsweringPage : public Page
 {
@@ -70,12 +70,14 @@ public:
 
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QStringList titles;
+    QStringList texts;
 
 protected:
-    QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title,
-                                            const QString &, QMessageBox::StandardButtons) override
+    QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons) override
     {
         titles << title;
+        texts << text;
         return answer;
     }
 };

@@ -97,6 +97,7 @@ void TestTarvoDebugView::init()
 {
     QVERIFY(m_app);
     m_page->titles.clear();
+    m_page->texts.clear();
     m_page->answer = QMessageBox::No;
 }
 
@@ -217,6 +218,9 @@ void TestTarvoDebugView::refusedText()
     const int before = writes();
     type(*m_page, quint16(id), typed);
     QCOMPARE(m_page->titles, QStringList({"Value refused"}));
+    // The box quotes what was typed, not the value put back into the cell.
+    QVERIFY2(m_page->texts.constFirst().startsWith(QLatin1Char('"') + typed + QLatin1String("\" is not")),
+             qPrintable(m_page->texts.constFirst()));
     QCOMPARE(cell(*m_page, quint16(id), TarvoFblv50DebugView::ValueColumn), shown);
     QTest::qWait(100);
     QCOMPARE(writes(), before);

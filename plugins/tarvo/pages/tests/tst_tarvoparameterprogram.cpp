@@ -1,8 +1,6 @@
 #include "pagetestsupport.h"
 #include "tarvoprogramtest.h"
 
-#include "dialogs.h"
-
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -29,6 +27,7 @@ class TestTarvoParameterProgram : public QObject
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
     DeviceWindow *window = nullptr;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     bool connectDevice()
     {
@@ -47,8 +46,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void cleanupTestCase()
     {

@@ -5,7 +5,6 @@
 #include <Velkor/velkorview.h>
 
 #include <QList>
-#include <QMessageBox>
 #include <QPointer>
 
 class QShowEvent;
@@ -47,11 +46,6 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Every message box of the page goes through here, so that a test can
-    // answer without a modal dialog.
-    virtual QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title,
-                                                    const QString &text,
-                                                    QMessageBox::StandardButtons buttons);
 
 private:
     int ensureRow(quint16 id);
