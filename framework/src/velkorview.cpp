@@ -46,6 +46,13 @@ void VelkorView::removeFocus()
         return;
     m_focus = false;
     emit focusRemoved();
+    emit leavingView();
+}
+
+void VelkorView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit leavingView();
 }
 
 void VelkorView::selectButtonByValue(QButtonGroup *group, int value)

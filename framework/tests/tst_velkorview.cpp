@@ -99,6 +99,28 @@ private slots:
         QCOMPARE(removed.count(), 1);
     }
 
+    // Hidden or unfocused, the page says it is leaving the user's view.
+    void leavingViewWhenHiddenOrUnfocused()
+    {
+        VelkorView view(nullptr);
+        QSignalSpy leaving(&view, &VelkorView::leavingView);
+        view.show();
+        QCOMPARE(leaving.count(), 0);
+        view.hide();
+        QCOMPARE(leaving.count(), 1);
+        view.removeFocus(); // never had it
+        QCOMPARE(leaving.count(), 1);
+        view.setFocus();
+        view.removeFocus();
+        QCOMPARE(leaving.count(), 2);
+        view.show();
+        auto *window = new QWidget;
+        view.setParent(window); // a page taken into or out of a window is hidden
+        QCOMPARE(leaving.count(), 3);
+        view.setParent(nullptr);
+        delete window;
+    }
+
     void helpIgnoresOtherWidgets()
     {
         HelpPage page;

@@ -87,6 +87,12 @@ signals:
     // was set): the page is leaving the user's view. A page that holds
     // the device in a point of its menu leaves it here, as when hidden.
     void focusRemoved();
+    // The page is leaving the user's view: it was hidden (also when its
+    // window closed) or lost the focus flag. The one moment for a page that
+    // holds the device in a point of its menu to leave it; never its
+    // destructor, where the device may already be gone. May come twice for
+    // one leave (hidden and unfocused).
+    void leavingView();
 
 protected:
     // Shows a modal box with the page as parent and gives the button
@@ -99,6 +105,8 @@ protected:
 
     // Stores the orientation that size stands for; for resizeEvent handlers.
     void setOrientationFor(const QSize &size);
+    // Reports leavingView(); a page that overrides it calls it.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     VelkorDevice *m_device;

@@ -1,9 +1,9 @@
 # The Tarvo pages, compiled straight into the plugin (included from the
 # plugin's CMakeLists.txt, so that its targets and generated files live in
-# one folder): the control pages (governor, expert and parameters), the
-# analyzer with its event log and vibration spectrum, the debug table and
-# the backup page with the built-in helicopter presets. Their texts are in
-# the plugin's catalogue "tarvo".
+# one folder): the control pages (receiver, governor, expert and
+# parameters), the analyzer with its event log and vibration spectrum, the
+# debug table and the backup page with the built-in helicopter presets.
+# Their texts are in the plugin's catalogue "tarvo".
 
 set(_pages ${CMAKE_CURRENT_SOURCE_DIR}/pages)
 set(_pages_gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -73,6 +73,14 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv50governorview.h
     ${_pages}/include/Tarvo/tarvofblv52governorview.h
     ${_pages}/include/Tarvo/tarvofblv52expertview.h
+    ${_pages}/include/Tarvo/tarvoreceiverwalk.h
+    ${_pages}/include/Tarvo/tarvoreceiverpage.h
+    ${_pages}/include/Tarvo/tarvofblv50receiverpage.h
+    ${_pages}/include/Tarvo/tarvofblv53receiverpage.h
+    ${_pages}/include/Tarvo/tarvofblv50receiverview.h
+    ${_pages}/include/Tarvo/tarvofblv52receiverview.h
+    ${_pages}/include/Tarvo/tarvofblv53receiverview.h
+    ${_pages}/include/Tarvo/tarvov57receiverview.h
     ${_pages}/include/Tarvo/tarvoanalyzerdata.h
     ${_pages}/include/Tarvo/tarvofblv50analyzeview.h
     ${_pages}/include/Tarvo/tarvofblv50debugview.h
@@ -87,6 +95,16 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvofblv52governorview.ui
     ${_pages}/src/tarvofblv52expertview.cpp
     ${_pages}/src/tarvofblv52expertview.ui
+    ${_pages}/src/tarvoreceiverwalk.cpp
+    ${_pages}/src/tarvoreceiverpage.cpp
+    ${_pages}/src/tarvofblv50receiverpage.cpp
+    ${_pages}/src/tarvofblv53receiverpage.cpp
+    ${_pages}/src/tarvofblv50receiverview.cpp
+    ${_pages}/src/tarvofblv50receiverview.ui
+    ${_pages}/src/tarvofblv53receiverview.cpp
+    ${_pages}/src/tarvofblv53receiverview.ui
+    ${_pages}/src/tarvov57receiverview.cpp
+    ${_pages}/src/tarvov57receiverview.ui
     ${_pages}/src/tarvoanalyzerdata.cpp
     ${_pages}/src/tarvofblv50analyzeview.cpp
     ${_pages}/src/tarvofblv50analyzeview.ui

@@ -7,6 +7,7 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoplaceholderview.h>
@@ -513,7 +514,8 @@ void TarvoFblv50App::addViews(bool Recovery)
     // Receiver, wizard, parameter, governor, backup, analyzer and debug
     // page; the debug page listens like the governor page.
     static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
+         &makePage<TarvoFblv50ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true, nullptr},

@@ -7,7 +7,10 @@
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv52receiverview.h>
+#include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvov57receiverview.h>
 
 #include <TQCom/tqserialport.h>
 
@@ -44,7 +47,8 @@ TarvoFblv52App::~TarvoFblv52App() = default;
 void TarvoFblv52App::addViews(bool Recovery)
 {
     static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Control setup"), true, false, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Control setup"), true, false,
+         &makePage<TarvoFblv52ReceiverView, TarvoFblv52App>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Parameter setup"), true, true,
@@ -84,7 +88,8 @@ void TarvoFblv53App::addViews(bool Recovery)
 {
     // The expert page's title stays untranslated here.
     static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Control setup"), true, false, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Control setup"), true, false,
+         &makePage<TarvoFblv53ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Parameter setup"), true, true,
@@ -124,7 +129,8 @@ void TarvoFblv57App::addViews(bool Recovery)
 {
     // The expert page's title stays untranslated here.
     static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Control setup"), true, false, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Control setup"), true, false,
+         &makePage<Tarvov57ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Parameter setup"), true, true,

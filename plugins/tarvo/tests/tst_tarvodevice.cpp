@@ -194,25 +194,34 @@ private slots:
         TarvoFblv50App *app = shared();
         QVERIFY(app);
         TarvoTestBench &bench = *m_bench;
+        // The lambda below reads the same id.
         const quint16 id = 1100;
         const int before = bench.device.parameter(id).value;
         if (refused)
             bench.device.setRefusedIds({id});
+        // The values of this id only: the pages read theirs meanwhile.
         QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        const auto valuesOfId = [](const QSignalSpy &spy) {
+            QList<int> list;
+            for (const QList<QVariant> &arguments : spy)
+                if (arguments.at(0).toUInt() == 1100)
+                    list << arguments.at(1).toInt();
+            return list;
+        };
         app->writeValue(id, 321, burst);
         int shown = 0;
         if (refused) {
             // The device's own value comes back, never the refused one.
-            QVERIFY(waitUntil([&] { return !values.isEmpty(); }));
-            QCOMPARE(values.constLast().at(1).toInt(), before);
+            QVERIFY(waitUntil([&] { return !valuesOfId(values).isEmpty(); }));
+            QCOMPARE(valuesOfId(values).constLast(), before);
             QVERIFY(app->getValue(id, shown));
             QCOMPARE(shown, before);
             QCOMPARE(bench.device.parameter(id).value, before);
         } else {
             QVERIFY(waitUntil([&] { return bench.device.parameter(id).value == 321; }));
             if (!burst) {
-                QVERIFY(waitUntil([&] { return !values.isEmpty(); }));
-                QCOMPARE(values.constLast().at(1).toInt(), 321);
+                QVERIFY(waitUntil([&] { return !valuesOfId(values).isEmpty(); }));
+                QCOMPARE(valuesOfId(values).constLast(), 321);
             }
             QVERIFY(app->getValue(id, shown));
             QCOMPARE(shown, 321);
@@ -222,8 +231,8 @@ private slots:
         // Back to a known value, confirmed, for the next row.
         QSignalSpy confirmed(app, &TarvoFblApp::valueChanged);
         app->writeValue(id, 7, false);
-        QVERIFY(waitUntil([&] { return !confirmed.isEmpty(); }));
-        QCOMPARE(confirmed.constLast().at(1).toInt(), 7);
+        QVERIFY(waitUntil([&] { return !valuesOfId(confirmed).isEmpty(); }));
+        QCOMPARE(valuesOfId(confirmed).constLast(), 7);
     }
 
     void factoryReset()

@@ -326,12 +326,17 @@ private slots:
         for (int row = 1; row < titles.size(); ++row)
             QCOMPARE(model->index(row, 0).data().toString(), titles.at(row));
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
-        // The governor, backup and analyzer pages of every version, the
-        // debug page of 5.1, the expert and parameter pages of the later
-        // ones; the other pages say plainly that they are not there yet.
+        // The receiver page of each version, the governor, backup and
+        // analyzer pages of every version, the debug page of 5.1, the
+        // expert and parameter pages of the later ones; the other pages
+        // say plainly that they are not there yet.
         const QList<VelkorView *> views = device->views();
         QCOMPARE(views.size(), 9);
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
+        const char *receiverPages[] = {"", "TarvoFblv50ReceiverView", "TarvoFblv52ReceiverView",
+                                       "", "TarvoFblv53ReceiverView", "", "", "",
+                                       "Tarvov57ReceiverView"};
+        QCOMPARE(views.at(1)->metaObject()->className(), receiverPages[minor]);
         QCOMPARE(qobject_cast<TarvoFblv50GovernorView *>(views.at(4)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52GovernorView *>(views.at(4)) != nullptr, minor != 1);
         QVERIFY(qobject_cast<TarvoFblv50BackupRestoreView *>(views.at(5)));
@@ -339,7 +344,7 @@ private slots:
         QCOMPARE(qobject_cast<TarvoFblv50DebugView *>(views.at(7)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52ExpertView *>(views.at(7)) != nullptr, minor != 1);
         QCOMPARE(qobject_cast<TarvoFblv52ParameterView *>(views.at(3)) != nullptr, minor != 1);
-        for (int i = 1; i < (minor == 1 ? 4 : 3); ++i) {
+        for (int i = 2; i < (minor == 1 ? 4 : 3); ++i) {
             auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
             QVERIFY(placeholder);
             QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));

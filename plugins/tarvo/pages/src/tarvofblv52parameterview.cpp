@@ -9,7 +9,6 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <QApplication>
-#include <QHideEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 
@@ -48,7 +47,8 @@ TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &TarvoFblv52ParameterView::updateProperty);
-    connect(this, &VelkorView::focusRemoved, this, &TarvoFblv52ParameterView::stopHoverTest);
+    // The hover test holds the controller in its menu point: left with the page.
+    connect(this, &VelkorView::leavingView, this, &TarvoFblv52ParameterView::stopHoverTest);
 }
 
 TarvoFblv52ParameterView::~TarvoFblv52ParameterView()
@@ -354,12 +354,6 @@ void TarvoFblv52ParameterView::showEvent(QShowEvent *event)
 {
     buildForm();
     VelkorView::showEvent(event);
-}
-
-void TarvoFblv52ParameterView::hideEvent(QHideEvent *event)
-{
-    stopHoverTest();
-    VelkorView::hideEvent(event);
 }
 
 void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()

@@ -51,8 +51,9 @@ class TestTarvoGovernorProgram : public QObject
         controller = TarvoProgramTest::start(device->portName());
         if (!controller)
             return false;
-        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        return TarvoProgramTest::waitUntilReady(window, TarvoFblv50App::GovernorRow);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::GovernorRow);
+        return window != nullptr;
     }
 
     TarvoFblv50_TarvoOverview *overview() const

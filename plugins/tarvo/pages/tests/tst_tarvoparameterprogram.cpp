@@ -34,8 +34,9 @@ class TestTarvoParameterProgram : public QObject
         controller = TarvoProgramTest::start(device->portName());
         if (!controller)
             return false;
-        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        return TarvoProgramTest::waitUntilReady(window, TarvoFblv50App::ParameterRow);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::ParameterRow);
+        return window != nullptr;
     }
 
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }

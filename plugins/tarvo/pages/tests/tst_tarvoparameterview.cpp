@@ -726,8 +726,7 @@ private slots:
         r.bench.device.setRefusedIds({10821});
         r.bench.device.clearRequests();
         step(boost);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests(CommandReadValue).count(readOf(10821)), 1,
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.readCount(10821), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boost->getValue(), before, 10000);
         r.bench.device.setRefusedIds({});
         r.widget<QStackedWidget>("stk_parameters_bank1")->setCurrentIndex(0);

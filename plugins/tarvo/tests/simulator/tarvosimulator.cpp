@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 using namespace TarvoProtocol;
 
 class TarvoSimulatorPrivate
@@ -22,6 +24,8 @@ public:
     QByteArray spectrumAnswer(quint8 axis, bool *silent);
     static QByteArray nextReply(const QList<QByteArray> &replies, int &position);
     QByteArray builtIdentification() const;
+    QByteArray receiverRecord();
+    void enterMenu(QPair<quint8, quint8> point);
 
     SimulatedDevice line;
     mutable QMutex lock;
@@ -65,6 +69,23 @@ public:
     int bootloaderResets = 0;
     QMap<quint8, int> commandCounts;
     QList<TarvoSimulator::Request> requests;
+    QList<QByteArray> queuedRecords;
+    int menuResets = 0;
+
+    // The receiver, once a test attached one.
+    enum Scan { ScanIdle, ScanRunning, ScanDone };
+    bool receiverAttached = false;
+    quint8 receiverType = 0;
+    QList<quint8> receiverChannels;
+    Scan scan = ScanIdle;
+    int scanPolls = 0;
+    // The receiver setup (2000, 2010 to 2018) before the last scan.
+    QMap<quint16, int> beforeScan;
+    QMap<quint8, quint8> teachChannels;
+    int stickDelay = 1;
+    int pointPolls = 0;
+    int movedChannel = -1;
+    qint16 throttle = 0;
 };
 
 namespace {
@@ -93,6 +114,12 @@ int controlStyleBank(quint8 point)
         return 0;
     }
 }
+
+constexpr quint16 ReceiverTypeId = 2000;
+constexpr quint16 FirstChannelId = 2010;
+constexpr quint16 FailsafeId = 2050;
+constexpr quint8 ReceiverMenu = 1;
+constexpr quint8 FailsafePoint = 13;
 
 } // namespace
 
@@ -199,14 +226,19 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         break;
     case CommandMenu:
         switch (bytes.byteAt(0)) {
-        case MenuStatusPoll:
-            if (menu.first != 0)
-                return QByteArray(1, char(StateInMenu)) + char(menu.first) + char(menu.second)
-                       + menuRecords.value(menu);
-            return status;
+        case MenuStatusPoll: {
+            if (!queuedRecords.isEmpty())
+                return queuedRecords.takeFirst();
+            if (menu.first == 0)
+                return status;
+            const QByteArray head = QByteArray(1, char(StateInMenu)) + char(menu.first)
+                                    + char(menu.second);
+            if (!menuRecords.contains(menu) && receiverAttached && menu.first == ReceiverMenu)
+                return head + receiverRecord();
+            return head + menuRecords.value(menu);
+        }
         case MenuEnter:
-            menu = qMakePair(bytes.byteAt(1), bytes.byteAt(2));
-            ++(menu.first == 0 ? menuExits : menuEnters);
+            enterMenu(qMakePair(bytes.byteAt(1), bytes.byteAt(2)));
             return QByteArray(1, '\0');
         case MenuGetPreset:
             return QByteArray(1, char(presets.value(qMakePair(bytes.byteAt(1), bytes.byteAt(2)))));
@@ -227,7 +259,19 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
             return QByteArray(1, '\0');
         }
         case MenuStick:
+            // The scan starts with a stick request at point 0.
+            if (receiverAttached && menu == qMakePair(ReceiverMenu, quint8(0))) {
+                scan = ScanRunning;
+                scanPolls = 0;
+            }
+            return QByteArray(1, '\0');
         case MenuReset:
+            ++menuResets;
+            if (receiverAttached && bytes.byteAt(1) == ReceiverMenu && bytes.byteAt(2) == 0) {
+                for (auto it = beforeScan.constBegin(); it != beforeScan.constEnd(); ++it)
+                    parameters[it.key()].value = it.value();
+                scan = ScanDone;
+            }
             return QByteArray(1, '\0');
         default:
             break;
@@ -248,6 +292,64 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         break;
     }
     *silent = true;
+    return QByteArray();
+}
+
+void TarvoSimulatorPrivate::enterMenu(QPair<quint8, quint8> point)
+{
+    // Leaving point 13 stores the position the throttle stands at.
+    if (receiverAttached && point.first == 0 && menu == qMakePair(ReceiverMenu, FailsafePoint))
+        parameters[FailsafeId].value = throttle;
+    menu = point;
+    ++(menu.first == 0 ? menuExits : menuEnters);
+    pointPolls = 0;
+    movedChannel = -1;
+    if (menu == qMakePair(ReceiverMenu, quint8(0)))
+        scan = ScanIdle;
+}
+
+QByteArray TarvoSimulatorPrivate::receiverRecord()
+{
+    const quint8 point = menu.second;
+    ++pointPolls;
+    if (point == 0) {
+        switch (scan) {
+        case ScanIdle:
+            return QByteArray(2, '\0');
+        case ScanRunning:
+            if (receiverType == 0)
+                return QByteArray(2, '\0');
+            if (++scanPolls < 2)
+                return QByteArray(1, char(receiverType)) + '\0';
+            // Done: the setup the scan replaces is kept for a menu reset.
+            beforeScan.clear();
+            beforeScan.insert(ReceiverTypeId, parameters.value(ReceiverTypeId).value);
+            parameters[ReceiverTypeId].value = receiverType;
+            for (int i = 0; i < 9; ++i) {
+                const quint16 id = quint16(FirstChannelId + i);
+                beforeScan.insert(id, parameters.value(id).value);
+                parameters[id].value = receiverChannels.value(i, quint8(i));
+            }
+            scan = ScanDone;
+            break;
+        case ScanDone:
+            break;
+        }
+        return QByteArray(1, char(parameters.value(ReceiverTypeId).value)) + '\x01';
+    }
+    if (point >= 1 && point <= 9) {
+        int channel = movedChannel;
+        if (channel < 0 && teachChannels.contains(point) && pointPolls > stickDelay)
+            channel = teachChannels.value(point);
+        if (channel < 0)
+            return QByteArray(1, '\xFF');
+        parameters[quint16(FirstChannelId + point - 1)].value = channel;
+        return QByteArray(1, char(channel));
+    }
+    if (point == FailsafePoint)
+        return TQCore::toByteArrayBigEndian(quint16(throttle));
+    if (point == 11 || point == 12)
+        return QByteArray(1, '\0');
     return QByteArray();
 }
 
@@ -487,6 +589,12 @@ void TarvoSimulator::setMenuPointRecord(quint8 type, quint8 point,
     TARVO_SIM_SET(menuRecords[qMakePair(type, point)], stateAndReading);
 }
 
+void TarvoSimulator::clearMenuPointRecord(quint8 type, quint8 point)
+{
+    QMutexLocker locker(&d->lock);
+    d->menuRecords.remove(qMakePair(type, point));
+}
+
 int TarvoSimulator::menuEnterCount() const
 {
     QMutexLocker locker(&d->lock);
@@ -644,4 +752,52 @@ QMap<quint16, int> TarvoSimulator::controlStylePreset(int bank, int preset)
     for (int i = 0; i < 7; ++i)
         values.insert(quint16(base + offsets[i]), row[i]);
     return values;
+}
+
+int TarvoSimulator::readCount(quint16 id) const
+{
+    const QByteArray read = TQCore::toByteArrayBigEndian(id);
+    const QList<Request> reads = requests(CommandReadValue);
+    return int(std::count_if(reads.cbegin(), reads.cend(),
+                             [&read](const Request &request) { return request.payload == read; }));
+}
+
+void TarvoSimulator::setReceiver(quint8 type, const QList<quint8> &channels)
+{
+    QMutexLocker locker(&d->lock);
+    d->receiverAttached = true;
+    d->receiverType = type;
+    d->receiverChannels = channels;
+}
+
+void TarvoSimulator::setTeachChannels(const QMap<quint8, quint8> &channels)
+{
+    TARVO_SIM_SET(teachChannels, channels);
+}
+
+void TarvoSimulator::setStickDelay(int polls)
+{
+    TARVO_SIM_SET(stickDelay, polls);
+}
+
+void TarvoSimulator::moveStick(quint8 channel)
+{
+    TARVO_SIM_SET(movedChannel, channel);
+}
+
+void TarvoSimulator::setThrottlePosition(qint16 position)
+{
+    TARVO_SIM_SET(throttle, position);
+}
+
+int TarvoSimulator::menuResetCount() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->menuResets;
+}
+
+void TarvoSimulator::queueStatusRecords(const QList<QByteArray> &records)
+{
+    QMutexLocker locker(&d->lock);
+    d->queuedRecords += records;
 }

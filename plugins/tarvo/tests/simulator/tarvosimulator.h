@@ -33,11 +33,25 @@ class TarvoSimulatorPrivate;
 //   while a menu point is entered 21, type, point and what the test set
 //   for that point with setMenuPointRecord() (a test's state and reading,
 //   of any length); enter, leave, stick, presets and menu reset answer 00
-//   (a preset read its stored preset); enter and exit requests are
+//   (a preset read its stored preset); enter, exit and reset requests are
 //   counted; a control-style preset (points 1, 22 and 25 of menu type 3,
 //   banks 1 to 3) sets the bank's seven stick values as
 //   controlStylePreset() gives them, and one it does not know (beyond 4)
-//   is refused with 01;
+//   is refused with 01; queueStatusRecords() has the next polls answer
+//   whole records of any length and content, one each, before anything
+//   else;
+// - the receiver menu (type 1) with a receiver attached (setReceiver(),
+//   until then its points answer as any other): at point 0 a scan starts
+//   with the stick request; its polls answer the type found, running
+//   (type 00), then done (type 01), when the scan stores the type in 2000
+//   and the receiver's channel map in 2010 to 2018; before a scan and for
+//   type 0 (no receiver) 00 00; after it the stored type, done. A menu
+//   reset of point 0 brings back the setup from before the last scan.
+//   Points 1 to 9 answer FF until the stick of the function moves
+//   (moveStick(), or the channel setTeachChannels() gave the point, after
+//   stickDelay polls), then the channel, which is stored in 2009 + point.
+//   Point 13 answers the throttle position (setThrottlePosition()), stored
+//   in 2050 when the menu is left there; points 11 and 12 answer 00;
 // - event log (command 9): the replies set, one per request in turn, over
 //   and over (setEventLog() sets one reply for every request);
 // - spectrum (command 8) of an axis, as the analyzer reads it: the sample
@@ -69,6 +83,8 @@ class TarvoSimulatorPrivate;
 // next request is echoed and the line goes dead, as when the cable comes
 // out while a preset is written.
 //
+// Every request to the application is logged (requests()).
+//
 // The handler runs in the line's thread; every setting is guarded, so a
 // test may change the device while a port talks to it.
 //
@@ -89,7 +105,7 @@ public:
         int value = 0;
     };
 
-    // One request the application received.
+    // One request to the application as it arrived.
     struct Request
     {
         quint8 command = 0;
@@ -142,6 +158,8 @@ public:
     // is entered (for the governor's live tests, points 14 to 17 of menu
     // type 2: the test's state, then its reading).
     void setMenuPointRecord(quint8 type, quint8 point, const QByteArray &stateAndReading);
+    // The point answers as before setMenuPointRecord() again.
+    void clearMenuPointRecord(quint8 type, quint8 point);
     // Requests to enter a menu point, and to leave the menu (enter with
     // type and point 0), since the start.
     int menuEnterCount() const;
@@ -176,15 +194,37 @@ public:
     int bootloaderResets() const;
     // Requests of a command to the application, counted since the start.
     int requestCount(quint8 command) const;
-    // The application's requests since the start or the last clearRequests(),
-    // in the order they came; with a command, only those of that command.
+    // The requests to the application since the start or the last
+    // clearRequests(), oldest first; with a command, only those of that
+    // command.
     QList<Request> requests() const;
     QList<Request> requests(quint8 command) const;
     void clearRequests();
+    // Value reads (command 3) of the id among requests().
+    int readCount(quint16 id) const;
 
     // The stick values a control-style preset (0 Beginner to 4 Linear) sets
     // in bank 1 to 3, by parameter id; empty for a preset it does not know.
     static QMap<quint16, int> controlStylePreset(int bank, int preset);
+
+    // The receiver: its type as a scan finds it (0: none) and the channel
+    // map the scan stores (nine channels, collective to attitude control;
+    // by default 0 to 8).
+    void setReceiver(quint8 type, const QList<quint8> &channels = {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    // The channel whose stick moves at each point (1 to 9) of a teach run;
+    // a point without one waits for moveStick().
+    void setTeachChannels(const QMap<quint8, quint8> &channels);
+    // How many polls a point of the teach run answers FF before the
+    // channel of setTeachChannels() (default 1).
+    void setStickDelay(int polls);
+    // The stick of the channel moves at the point entered now.
+    void moveStick(quint8 channel);
+    void setThrottlePosition(qint16 position);
+    // Menu reset requests (operation 5), any point.
+    int menuResetCount() const;
+    // Whole status records (from their state byte on) that the next polls
+    // answer, one per poll.
+    void queueStatusRecords(const QList<QByteArray> &records);
 
 private:
     std::unique_ptr<TarvoSimulatorPrivate> d;

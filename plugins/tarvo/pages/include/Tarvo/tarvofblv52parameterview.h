@@ -10,7 +10,6 @@
 #include <QPointer>
 
 class QAbstractButton;
-class QHideEvent;
 class QShowEvent;
 class QResizeEvent;
 class QWidget;
@@ -40,8 +39,8 @@ class TarvoFblv52ParametersWidget;
 // The attitude mode of a bank enables what belongs to it (boost, tilt and
 // the mode's options). Bank 1's hover pitch has a live test in the
 // controller's parameter menu (point 12 of menu type 3); it ends on a
-// second click, when the page is hidden, loses the focus flag or is
-// initialised, never from the destructor.
+// second click, when the page leaves the user's view (hidden or the focus
+// flag lost) or is initialised, never from the destructor.
 class TARVO_EXPORT TarvoFblv52ParameterView : public VelkorView
 {
     Q_OBJECT
@@ -92,7 +91,6 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     // The quick trims: the release writes plainly, a held button in bursts.
