@@ -11,49 +11,120 @@
 
 VelkorParameterBinding::VelkorParameterBinding(Writer writer, QObject *parent)
     : QObject(parent)
-    , m_writer(std::move(writer))
+{
+    if (writer)
+        m_device.write = [writer = std::move(writer)](quint16 id, qint32 value, bool) {
+            writer(id, value);
+        };
+}
+
+VelkorParameterBinding::VelkorParameterBinding(Device device, Wiring wiring, QObject *parent)
+    : QObject(parent)
+    , m_device(std::move(device))
+    , m_wiring(wiring)
 {
 }
 
 VelkorParameterBinding::~VelkorParameterBinding() = default;
 
-void VelkorParameterBinding::add(quint16 id, Kind kind, QObject *widget, Unmatched unmatched)
+void VelkorParameterBinding::add(quint16 id, const Entry &entry)
 {
-    if (!widget)
+    if (!entry.widget)
         return;
-    m_entries[id].append(Entry{kind, widget, unmatched});
+    m_entries[id].append(entry);
 }
 
-void VelkorParameterBinding::addButton(quint16 id, TQAppButton *button)
+void VelkorParameterBinding::connectButton(TQAppButton *button, bool burst)
+{
+    if (m_wiring != ConnectSignals)
+        return;
+    // The release of "-" or "+" is the user's; setValue never emits this.
+    connect(button, qOverload<int>(&TQAppButton::valueChanged), this,
+            [this, button](int value) { userReleased(button, value); });
+    if (burst)
+        connect(button, qOverload<int, bool>(&TQAppButton::valueChanged), this,
+                [this, button](int value, bool held) { userBurst(button, value, held); });
+}
+
+void VelkorParameterBinding::addValueButton(quint16 id, TQAppButton *button, int divisor,
+                                            bool burst)
 {
     if (!button)
         return;
-    add(id, Button, button);
-    // The release of "-" or "+" is the user's; setValue never emits this.
-    connect(button, qOverload<int>(&TQAppButton::valueChanged), this,
-            [this, id](int value) { write(id, value); });
+    if (divisor > 1)
+        m_divisors.insert(id, divisor);
+    add(id, Entry{burst ? BurstButton : Button, button});
+    connectButton(button, burst);
+}
+
+void VelkorParameterBinding::addButton(quint16 id, TQAppButton *button, int divisor)
+{
+    addValueButton(id, button, divisor, false);
+}
+
+void VelkorParameterBinding::addBurstButton(quint16 id, TQAppButton *button, int divisor)
+{
+    addValueButton(id, button, divisor, true);
 }
 
 void VelkorParameterBinding::addLabel(quint16 id, QLabel *label)
 {
-    add(id, Label, label);
+    add(id, Entry{Label, label});
+}
+
+void VelkorParameterBinding::addDefaultLabel(quint16 id, QLabel *label)
+{
+    if (!label)
+        return;
+    Entry entry{DefaultLabel, label};
+    entry.base = label->text();
+    add(id, entry);
 }
 
 void VelkorParameterBinding::addGroup(quint16 id, QButtonGroup *group, Unmatched unmatched)
 {
     if (!group)
         return;
-    add(id, Group, group, unmatched);
-    // buttonClicked comes from the user's click only, never from setChecked.
-    connect(group, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
-            [this, id](QAbstractButton *button) {
-                if (!button)
-                    return;
-                bool ok = false;
-                const int value = button->property("value").toInt(&ok);
-                if (ok)
-                    write(id, value);
-            });
+    Entry entry{Group, group};
+    entry.unmatched = unmatched;
+    add(id, entry);
+    if (m_wiring == ConnectSignals)
+        // buttonClicked comes from the user's click only, never from setChecked.
+        connect(group, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+                [this, group](QAbstractButton *button) { userClicked(group, button); });
+}
+
+void VelkorParameterBinding::addFlags(quint16 id, QButtonGroup *group)
+{
+    if (!group)
+        return;
+    add(id, Entry{Flags, group});
+    if (m_wiring == ConnectSignals)
+        connect(group, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+                [this, group](QAbstractButton *button) { userClicked(group, button); });
+}
+
+void VelkorParameterBinding::addFlag(quint16 id, QAbstractButton *box, int bit)
+{
+    if (!box || bit == 0)
+        return;
+    Entry entry{Flag, box};
+    entry.bit = bit;
+    add(id, entry);
+    if (m_wiring == ConnectSignals)
+        connect(box, &QAbstractButton::clicked, this,
+                [this, box](bool checked) { userToggled(box, checked); });
+}
+
+void VelkorParameterBinding::addPresetGroup(MenuPoint point, QButtonGroup *group,
+                                            const QList<quint16> &rereadIds)
+{
+    if (!group)
+        return;
+    m_presets.append(Preset{point, group, rereadIds});
+    if (m_wiring == ConnectSignals)
+        connect(group, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+                [this, group](QAbstractButton *button) { userClicked(group, button); });
 }
 
 void VelkorParameterBinding::forceMinimum(quint16 id, int minimum)
@@ -66,6 +137,16 @@ void VelkorParameterBinding::forceMaximum(quint16 id, int maximum)
     m_forced[id].maximum = maximum;
 }
 
+void VelkorParameterBinding::setWriteMode(WriteMode mode)
+{
+    m_mode = mode;
+}
+
+VelkorParameterBinding::WriteMode VelkorParameterBinding::writeMode() const
+{
+    return m_mode;
+}
+
 bool VelkorParameterBinding::contains(quint16 id) const
 {
     return m_entries.contains(id);
@@ -76,11 +157,172 @@ QList<quint16> VelkorParameterBinding::ids() const
     return m_entries.keys();
 }
 
+int VelkorParameterBinding::divisor(quint16 id) const
+{
+    return m_divisors.value(id, 1);
+}
+
+bool VelkorParameterBinding::find(const QObject *widget, quint16 &id, Kind &kind) const
+{
+    if (!widget)
+        return false;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        for (const Entry &entry : it.value()) {
+            if (entry.widget == widget) {
+                id = it.key();
+                kind = entry.kind;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool VelkorParameterBinding::hasImage() const
+{
+    return m_device.value && m_device.definition;
+}
+
+bool VelkorParameterBinding::userReleased(TQAppButton *button, int value)
+{
+    quint16 id = 0;
+    Kind kind = Label;
+    if (!find(button, id, kind) || (kind != Button && kind != BurstButton))
+        return false;
+    const int div = divisor(id);
+    const bool afterBurst = m_burstSent.take(id);
+    // A divided row cannot show every device value: a release on what is
+    // shown of the device's own value is no change the user made.
+    if (div != 1 && !afterBurst && m_device.value) {
+        const std::optional<int> current = m_device.value(id);
+        if (current && *current / div == value)
+            return false;
+    }
+    return writeChecked(id, qint32(qint64(value) * div), false, afterBurst);
+}
+
+bool VelkorParameterBinding::userBurst(TQAppButton *button, int value, bool burst)
+{
+    quint16 id = 0;
+    Kind kind = Label;
+    if (!find(button, id, kind) || kind != BurstButton)
+        return false;
+    if (!writeChecked(id, qint32(qint64(value) * divisor(id)), burst, false))
+        return false;
+    if (burst)
+        m_burstSent.insert(id, true);
+    return true;
+}
+
+bool VelkorParameterBinding::userClicked(QButtonGroup *group, QAbstractButton *button)
+{
+    if (!group || !button || button->group() != group)
+        return false;
+    const std::optional<int> value = valueOf(button);
+    if (!value)
+        return false;
+    for (const Preset &preset : qAsConst(m_presets)) {
+        if (preset.group != group)
+            continue;
+        if (!m_device.writePreset)
+            return false;
+        m_device.writePreset(preset.point, *value);
+        if (m_device.reread && !preset.reread.isEmpty())
+            m_device.reread(preset.reread);
+        return true;
+    }
+    quint16 id = 0;
+    Kind kind = Label;
+    if (!find(group, id, kind))
+        return false;
+    if (kind == Group)
+        return writeChecked(id, *value, false, false);
+    if (kind == Flags)
+        return flagWrite(id, button, *value, button->isChecked());
+    return false;
+}
+
+bool VelkorParameterBinding::userToggled(QAbstractButton *box, bool checked)
+{
+    if (!box)
+        return false;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        for (const Entry &entry : it.value()) {
+            if (entry.kind == Flag && entry.widget == box)
+                return flagWrite(it.key(), box, entry.bit, checked);
+        }
+    }
+    return false;
+}
+
+bool VelkorParameterBinding::flagWrite(quint16 id, QAbstractButton *box, int bit, bool checked)
+{
+    const std::optional<int> current = m_device.value ? m_device.value(id) : std::nullopt;
+    if (!current) {
+        // Without the device's word no other bit is known: writing would
+        // clear them all. The box goes back and the device is asked.
+        const QSignalBlocker blocker(box);
+        box->setChecked(!checked);
+        reread(id);
+        return false;
+    }
+    const int next = checked ? (*current | bit) : (*current & ~bit);
+    return writeChecked(id, next, false, false);
+}
+
+bool VelkorParameterBinding::writeChecked(quint16 id, qint32 value, bool burst, bool afterBurst)
+{
+    if (hasImage()) {
+        const std::optional<Definition> definition = m_device.definition(id);
+        if (!definition) {
+            // A parameter the device has not described: nothing is known
+            // of what it takes.
+            if (!burst) {
+                showImageValue(id);
+                reread(id);
+            }
+            return false;
+        }
+        if (value < definition->min || value > definition->max) {
+            if (!burst)
+                showImageValue(id);
+            return false;
+        }
+    }
+    if (m_mode == WriteIfDifferent && !burst && !afterBurst && m_device.value) {
+        const std::optional<int> current = m_device.value(id);
+        if (current && *current == value)
+            return false;
+    }
+    write(id, value, burst);
+    return true;
+}
+
+void VelkorParameterBinding::write(quint16 id, qint32 value, bool burst)
+{
+    if (m_device.write)
+        m_device.write(id, value, burst);
+}
+
+void VelkorParameterBinding::showImageValue(quint16 id)
+{
+    const std::optional<int> current = m_device.value ? m_device.value(id) : std::nullopt;
+    if (current)
+        showValue(id, *current);
+}
+
+void VelkorParameterBinding::reread(quint16 id)
+{
+    if (m_device.reread)
+        m_device.reread({id});
+}
+
 bool VelkorParameterBinding::showValue(quint16 id, int value)
 {
     const auto found = m_entries.constFind(id);
     if (found == m_entries.constEnd())
         return false;
+    const int div = divisor(id);
     for (const Entry &entry : *found) {
         QObject *widget = entry.widget.data();
         if (!widget)
@@ -88,13 +330,22 @@ bool VelkorParameterBinding::showValue(quint16 id, int value)
         const QSignalBlocker blocker(widget);
         switch (entry.kind) {
         case Button:
-            static_cast<TQAppButton *>(widget)->setValue(value);
+        case BurstButton:
+            static_cast<TQAppButton *>(widget)->setValue(value / div);
             break;
         case Label:
-            static_cast<QLabel *>(widget)->setText(QString::number(value));
+            static_cast<QLabel *>(widget)->setText(QString::number(value / div));
+            break;
+        case DefaultLabel:
             break;
         case Group:
             showInGroup(static_cast<QButtonGroup *>(widget), value, entry.unmatched);
+            break;
+        case Flags:
+            showFlags(static_cast<QButtonGroup *>(widget), value);
+            break;
+        case Flag:
+            static_cast<QAbstractButton *>(widget)->setChecked((value & entry.bit) != 0);
             break;
         }
     }
@@ -103,32 +354,67 @@ bool VelkorParameterBinding::showValue(quint16 id, int value)
 
 bool VelkorParameterBinding::showDefinition(quint16 id, int min, int max, int def)
 {
-    Q_UNUSED(def)
     const auto found = m_entries.constFind(id);
     if (found == m_entries.constEnd())
         return false;
     const Bounds forced = m_forced.value(id);
     const int minimum = forced.minimum.value_or(min);
     const int maximum = forced.maximum.value_or(max);
-    // No range holds such a definition: the button keeps the one it has
+    // No range holds such a definition: the widgets keep what they have
     // rather than clamp every value to one end.
     if (minimum > maximum)
         return true;
+    const int div = divisor(id);
     for (const Entry &entry : *found) {
-        if (entry.kind != Button || !entry.widget)
+        QObject *widget = entry.widget.data();
+        if (!widget)
             continue;
-        auto *button = static_cast<TQAppButton *>(entry.widget.data());
-        const QSignalBlocker blocker(button);
-        button->setMin(minimum);
-        button->setMax(maximum);
+        const QSignalBlocker blocker(widget);
+        if (entry.kind == Button || entry.kind == BurstButton) {
+            auto *button = static_cast<TQAppButton *>(widget);
+            button->setMin(minimum / div);
+            button->setMax(maximum / div);
+        } else if (entry.kind == DefaultLabel) {
+            static_cast<QLabel *>(widget)->setText(
+                entry.base + QStringLiteral(" (%1)").arg(def / div));
+        }
     }
     return true;
 }
 
-void VelkorParameterBinding::write(quint16 id, qint32 value) const
+bool VelkorParameterBinding::showPreset(QPair<int, int> point, int value)
 {
-    if (m_writer)
-        m_writer(id, value);
+    bool found = false;
+    for (const Preset &preset : qAsConst(m_presets)) {
+        if (preset.point != point || !preset.group)
+            continue;
+        VelkorView::selectButtonByValue(preset.group, value);
+        found = true;
+    }
+    return found;
+}
+
+void VelkorParameterBinding::refresh()
+{
+    if (!hasImage())
+        return;
+    const QList<quint16> bound = m_entries.keys();
+    for (quint16 id : bound) {
+        if (const std::optional<Definition> d = m_device.definition(id))
+            showDefinition(id, d->min, d->max, d->def);
+        if (const std::optional<int> value = m_device.value(id))
+            showValue(id, *value);
+    }
+}
+
+std::optional<int> VelkorParameterBinding::valueOf(const QAbstractButton *button)
+{
+    const QVariant property = button->property("value");
+    bool ok = false;
+    const int value = property.toInt(&ok);
+    if (!property.isValid() || !ok)
+        return std::nullopt;
+    return value;
 }
 
 void VelkorParameterBinding::showInGroup(QButtonGroup *group, int value, Unmatched unmatched)
@@ -141,11 +427,22 @@ void VelkorParameterBinding::showInGroup(QButtonGroup *group, int value, Unmatch
     }
     const QList<QAbstractButton *> buttons = group->buttons();
     for (QAbstractButton *button : buttons) {
-        bool ok = false;
-        if (button->property("value").toInt(&ok) == value && ok) {
+        if (valueOf(button) == value) {
             const QSignalBlocker blocker(button);
             button->setChecked(true);
             return;
         }
+    }
+}
+
+void VelkorParameterBinding::showFlags(QButtonGroup *group, int value)
+{
+    const QList<QAbstractButton *> boxes = group->buttons();
+    for (QAbstractButton *box : boxes) {
+        const std::optional<int> bit = valueOf(box);
+        if (!bit)
+            continue;
+        const QSignalBlocker blocker(box);
+        box->setChecked((value & *bit) != 0);
     }
 }

@@ -16,9 +16,26 @@ void VelkorStepStack::setStack(VelkorView *page, QStackedWidget *stack)
     m_stack = stack;
 }
 
+void VelkorStepStack::setStepLimit(int steps)
+{
+    m_stepLimit = steps;
+}
+
+void VelkorStepStack::setNextLimit(int step)
+{
+    m_nextLimit = step;
+}
+
 int VelkorStepStack::count() const
 {
-    return m_stack ? m_stack->count() : 0;
+    const int steps = m_stack ? m_stack->count() : 0;
+    return m_stepLimit >= 0 ? qMin(steps, m_stepLimit) : steps;
+}
+
+int VelkorStepStack::lastNextStep() const
+{
+    const int last = count() - 1;
+    return m_nextLimit >= 0 ? qMin(last, m_nextLimit) : last;
 }
 
 int VelkorStepStack::current() const
@@ -31,7 +48,7 @@ void VelkorStepStack::nextStep() const
     if (!m_page || !m_stack)
         return;
     const int index = m_stack->currentIndex();
-    if (index >= 0 && index + 1 < m_stack->count())
+    if (index >= 0 && index < lastNextStep())
         emit m_page->menuLayerUpdated(index + 1);
 }
 
@@ -40,7 +57,7 @@ void VelkorStepStack::previousStep() const
     if (!m_page || !m_stack)
         return;
     const int index = m_stack->currentIndex();
-    if (index > 0)
+    if (index > 0 && index <= count())
         emit m_page->menuLayerUpdated(index - 1);
 }
 
@@ -50,10 +67,10 @@ bool VelkorStepStack::update(const QVariant &data) const
         return false;
     bool ok = false;
     const int step = data.toInt(&ok);
-    if (!ok || step < 0 || step >= m_stack->count())
+    if (!ok || step < 0 || step >= count())
         return false;
     m_stack->setCurrentIndex(step);
     emit m_page->previousButtonVisible(step != 0);
-    emit m_page->nextButtonVisible(step + 1 != m_stack->count());
+    emit m_page->nextButtonVisible(step < lastNextStep());
     return true;
 }

@@ -3,6 +3,7 @@
 #include <TQWidgets/tqappbutton.h>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +58,85 @@ struct Fixture
     QList<QRadioButton *> radios;
     QList<Write> writes;
 };
+
+// A page bound through a device with a parameter image: the image is a
+// pair of hashes the test fills, every request is recorded.
+struct ImageFixture
+{
+    struct Write
+    {
+        quint16 id;
+        qint32 value;
+        bool burst;
+        bool operator==(const Write &o) const
+        {
+            return id == o.id && value == o.value && burst == o.burst;
+        }
+    };
+
+    explicit ImageFixture(VelkorParameterBinding::Wiring wiring = VelkorParameterBinding::PageSlots)
+    {
+        VelkorParameterBinding::Device device;
+        device.write = [this](quint16 id, qint32 value, bool burst) {
+            writes.append({id, value, burst});
+        };
+        device.value = [this](quint16 id) -> std::optional<int> {
+            if (!values.contains(id))
+                return std::nullopt;
+            return values.value(id);
+        };
+        device.definition = [this](quint16 id) -> std::optional<VelkorParameterBinding::Definition> {
+            if (!definitions.contains(id))
+                return std::nullopt;
+            return definitions.value(id);
+        };
+        device.reread = [this](const QList<quint16> &ids) { rereads << ids; };
+        device.writePreset = [this](VelkorParameterBinding::MenuPoint point, int preset) {
+            presets << qMakePair(point, preset);
+        };
+        binding = std::make_unique<VelkorParameterBinding>(device, wiring);
+        button = new TQAppButton(&page);
+        label = new QLabel(QStringLiteral("Hover pitch"), &page);
+        page.show();
+    }
+
+    // The device describes and holds id; the page hears of it.
+    void define(quint16 id, int min, int max, int def, int value)
+    {
+        definitions.insert(id, {min, max, def});
+        values.insert(id, value);
+        binding->showDefinition(id, min, max, def);
+        binding->showValue(id, value);
+    }
+
+    QButtonGroup *group(const QList<int> &buttonValues, bool exclusive = true,
+                        QList<QAbstractButton *> *made = nullptr)
+    {
+        auto *g = new QButtonGroup(&page);
+        g->setExclusive(exclusive);
+        for (int v : buttonValues) {
+            QAbstractButton *b = exclusive ? static_cast<QAbstractButton *>(new QRadioButton(&page))
+                                           : new QCheckBox(&page);
+            b->setProperty("value", v);
+            g->addButton(b);
+            if (made)
+                made->append(b);
+        }
+        return g;
+    }
+
+    QWidget page;
+    std::unique_ptr<VelkorParameterBinding> binding;
+    TQAppButton *button;
+    QLabel *label;
+    QHash<quint16, VelkorParameterBinding::Definition> definitions;
+    QHash<quint16, int> values;
+    QList<Write> writes;
+    QList<QList<quint16>> rereads;
+    QList<QPair<VelkorParameterBinding::MenuPoint, int>> presets;
+};
+
+using W = ImageFixture::Write;
 
 } // namespace
 
@@ -187,6 +267,313 @@ private slots:
         page.show();
         Fixture::plus(button);
         QCOMPARE(button->getValue(), 1);
+    }
+
+    // A value button with its default label through a device's image: the
+    // device's units shown as the row's, the user's value written back in
+    // the device's.
+    void conversions_data()
+    {
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("def");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("shownMin");
+        QTest::addColumn<int>("shownMax");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("defaultText");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("written");
+        QTest::newRow("1:1") << 1 << 0 << 100 << 50 << 40 << 0 << 100 << 40
+                             << "Hover pitch (50)" << 41 << 41;
+        QTest::newRow("1:1 signed") << 1 << -100 << 100 << -5 << -30 << -100 << 100 << -30
+                                    << "Hover pitch (-5)" << -31 << -31;
+        QTest::newRow("tenths, toward zero") << 10 << -125 << 125 << 45 << -15 << -12 << 12 << -1
+                                             << "Hover pitch (4)" << 7 << 70;
+        QTest::newRow("tenths, at the bound") << 10 << 0 << 150 << 80 << 155 << 0 << 15 << 15
+                                              << "Hover pitch (8)" << 12 << 120;
+    }
+
+    void conversions()
+    {
+        QFETCH(int, divisor);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, def);
+        QFETCH(int, value);
+        QFETCH(int, shownMin);
+        QFETCH(int, shownMax);
+        QFETCH(int, shown);
+        QFETCH(QString, defaultText);
+        QFETCH(int, user);
+        QFETCH(int, written);
+        ImageFixture f;
+        f.binding->addButton(10410, f.button, divisor);
+        f.binding->addDefaultLabel(10410, f.label);
+        QCOMPARE(f.binding->divisor(10410), divisor);
+        QSignalSpy userSignal(f.button, qOverload<int>(&TQAppButton::valueChanged));
+        f.define(10410, min, max, def, value);
+        QCOMPARE(f.button->property("value_min").toInt(), shownMin);
+        QCOMPARE(f.button->property("value_max").toInt(), shownMax);
+        QCOMPARE(f.button->getValue(), shown);
+        QCOMPARE(f.label->text(), defaultText);
+        QVERIFY(userSignal.isEmpty());
+        QVERIFY(f.writes.isEmpty());
+        QVERIFY(f.binding->userReleased(f.button, user));
+        QCOMPARE(f.writes, (QList<W>{{10410, written, false}}));
+    }
+
+    // The form's text is the base of every default: a definition that
+    // comes again replaces the default, one without a range changes nothing.
+    void defaultsKeepTheirBase()
+    {
+        ImageFixture f;
+        f.binding->addDefaultLabel(10102, f.label);
+        f.binding->showDefinition(10102, 0, 100, 60);
+        f.binding->showDefinition(10102, 0, 100, 65);
+        QCOMPARE(f.label->text(), QStringLiteral("Hover pitch (65)"));
+        f.binding->showDefinition(10102, 100, 0, 70);
+        QCOMPARE(f.label->text(), QStringLiteral("Hover pitch (65)"));
+        // Values do not touch it.
+        f.binding->showValue(10102, 12);
+        QCOMPARE(f.label->text(), QStringLiteral("Hover pitch (65)"));
+    }
+
+    // 45 shown as 4 must not become 40 by a release that changed nothing;
+    // after burst writes the release is always written.
+    void tenthsReleaseOnTheDevicesValue()
+    {
+        ImageFixture f;
+        f.binding->addBurstButton(10410, f.button, 10);
+        f.define(10410, -125, 125, 45, 45);
+        QCOMPARE(f.button->getValue(), 4);
+        QVERIFY(!f.binding->userReleased(f.button, 4));
+        QVERIFY(f.writes.isEmpty());
+        QVERIFY(f.binding->userReleased(f.button, 5));
+        QVERIFY(f.binding->userBurst(f.button, 3, true));
+        QVERIFY(f.binding->userReleased(f.button, 4));
+        QCOMPARE(f.writes, (QList<W>{{10410, 50, false}, {10410, 30, true}, {10410, 40, false}}));
+    }
+
+    void bursts()
+    {
+        ImageFixture f;
+        auto *plain = new TQAppButton(&f.page);
+        f.binding->addBurstButton(1330, f.button);
+        f.binding->addButton(1301, plain);
+        f.define(1330, -100, 100, 0, 3);
+        f.define(1301, 1, 20, 3, 4);
+        QVERIFY(f.binding->userBurst(f.button, 5, true));
+        QVERIFY(f.binding->userBurst(f.button, 6, true));
+        QVERIFY(f.binding->userReleased(f.button, 6));
+        // A button bound as plain never writes in bursts.
+        QVERIFY(!f.binding->userBurst(plain, 9, true));
+        // A held button outside the device's range sends nothing.
+        QVERIFY(!f.binding->userBurst(f.button, 101, true));
+        QCOMPARE(f.writes, (QList<W>{{1330, 5, true}, {1330, 6, true}, {1330, 6, false}}));
+    }
+
+    void radioGroups()
+    {
+        ImageFixture f;
+        QList<QAbstractButton *> buttons;
+        QButtonGroup *rotation = f.group({-1, 1}, true, &buttons);
+        f.binding->addGroup(1002, rotation);
+        f.define(1002, -1, 1, 1, 1);
+        QVERIFY(buttons.at(1)->isChecked());
+        f.binding->showValue(1002, 0);
+        QVERIFY(buttons.at(1)->isChecked());
+        f.binding->showValue(1002, -1);
+        QVERIFY(buttons.at(0)->isChecked());
+        QVERIFY(f.writes.isEmpty());
+        // The checked one again writes again.
+        buttons.at(0)->click();
+        QVERIFY(f.binding->userClicked(rotation, buttons.at(0)));
+        QCOMPARE(f.writes, (QList<W>{{1002, -1, false}}));
+        // Buttons without "value", and buttons of another group, write nothing.
+        auto *stray = new QRadioButton(&f.page);
+        rotation->addButton(stray);
+        QVERIFY(!f.binding->userClicked(rotation, stray));
+        QButtonGroup *other = f.group({1});
+        QVERIFY(!f.binding->userClicked(rotation, other->buttons().first()));
+        QVERIFY(!f.binding->userClicked(other, other->buttons().first()));
+        QCOMPARE(f.writes.size(), 1);
+    }
+
+    // Each box shows its bit; a click writes the device's word with that
+    // bit set or cleared and every other bit as the device holds it.
+    void flags_data()
+    {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("box");     // index in 32, 128, 64, 4
+        QTest::addColumn<int>("written");
+        QTest::newRow("set upright lock") << 0x24 << 2 << 0x64;
+        QTest::newRow("clear collective lock") << 0x64 << 0 << 0x44;
+        QTest::newRow("a bit without a box stays") << 0x124 << 2 << 0x164;
+        QTest::newRow("clear level before turn") << 0x1A4 << 3 << 0x1A0;
+    }
+
+    void flags()
+    {
+        QFETCH(int, word);
+        QFETCH(int, box);
+        QFETCH(int, written);
+        ImageFixture f;
+        QList<QAbstractButton *> boxes;
+        QButtonGroup *features = f.group({32, 128, 64, 4}, false, &boxes);
+        f.binding->addFlags(11402, features);
+        f.define(11402, 0, 0xFFFF, 0, word);
+        for (QAbstractButton *b : boxes)
+            QCOMPARE(b->isChecked(), (word & b->property("value").toInt()) != 0);
+        QVERIFY(f.writes.isEmpty());
+        boxes.at(box)->click();
+        QVERIFY(f.binding->userClicked(features, boxes.at(box)));
+        QCOMPARE(f.writes, (QList<W>{{11402, written, false}}));
+    }
+
+    void singleFlag()
+    {
+        ImageFixture f;
+        auto *box = new QCheckBox(&f.page);
+        f.binding->addFlag(2500, box, 0x4);
+        f.define(2500, 0, 255, 0, 0x05);
+        QVERIFY(box->isChecked());
+        f.binding->showValue(2500, 0x03);
+        QVERIFY(!box->isChecked());
+        f.values.insert(2500, 0x01);
+        box->setChecked(true);
+        QVERIFY(f.binding->userToggled(box, true));
+        f.values.insert(2500, 0x17);
+        box->setChecked(false);
+        QVERIFY(f.binding->userToggled(box, false));
+        QCOMPARE(f.writes, (QList<W>{{2500, 0x05, false}, {2500, 0x13, false}}));
+        // Without the device's word nothing is written: the box goes back
+        // and the device is asked for it.
+        f.values.remove(2500);
+        box->setChecked(true);
+        QVERIFY(!f.binding->userToggled(box, true));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(f.rereads, (QList<QList<quint16>>{{2500}}));
+        QCOMPARE(f.writes.size(), 2);
+        // A box the binding does not hold.
+        QCheckBox other;
+        QVERIFY(!f.binding->userToggled(&other, true));
+    }
+
+    // What the device has not described, or cannot take, is not written;
+    // the widgets show the device's value again.
+    void guards()
+    {
+        ImageFixture f;
+        QList<QAbstractButton *> modes;
+        QButtonGroup *group = f.group({0, 1, 2, 3, 4, 5, 6}, true, &modes);
+        f.binding->addGroup(10401, group);
+        f.binding->addButton(10411, f.button);
+        f.define(10401, 0, 5, 0, 2);
+        modes.at(6)->click();
+        QVERIFY(!f.binding->userClicked(group, modes.at(6)));
+        QVERIFY(modes.at(2)->isChecked());
+        // Undescribed: the value the image may hold is shown, the device asked.
+        f.values.insert(10411, 30);
+        f.button->setValue(31);
+        QVERIFY(!f.binding->userReleased(f.button, 31));
+        QCOMPARE(f.button->getValue(), 30);
+        QCOMPARE(f.rereads, (QList<QList<quint16>>{{10411}}));
+        QVERIFY(f.writes.isEmpty());
+        // Once described it is written.
+        f.define(10411, 10, 90, 45, 30);
+        QVERIFY(f.binding->userReleased(f.button, 31));
+        QCOMPARE(f.writes, (QList<W>{{10411, 31, false}}));
+    }
+
+    // For wizards: a value the device already holds is not sent again,
+    // except to end burst writes.
+    void writeIfDifferent()
+    {
+        ImageFixture f;
+        f.binding->setWriteMode(VelkorParameterBinding::WriteIfDifferent);
+        QCOMPARE(f.binding->writeMode(), VelkorParameterBinding::WriteIfDifferent);
+        QList<QAbstractButton *> radios;
+        QButtonGroup *group = f.group({0, 1}, true, &radios);
+        f.binding->addGroup(3000, group);
+        f.binding->addBurstButton(1330, f.button);
+        f.define(3000, 0, 2, 0, 1);
+        f.define(1330, -100, 100, 0, 5);
+        QVERIFY(!f.binding->userClicked(group, radios.at(1)));
+        QVERIFY(f.binding->userClicked(group, radios.at(0)));
+        QVERIFY(!f.binding->userReleased(f.button, 5));
+        QVERIFY(f.binding->userBurst(f.button, 6, true));
+        f.values.insert(1330, 6);
+        QVERIFY(f.binding->userReleased(f.button, 6));
+        QVERIFY(!f.binding->userReleased(f.button, 6));
+        QCOMPARE(f.writes, (QList<W>{{3000, 0, false}, {1330, 6, true}, {1330, 6, false}}));
+    }
+
+    void presets()
+    {
+        ImageFixture f;
+        QList<QAbstractButton *> radios;
+        QButtonGroup *group = f.group({0, 1, 2, 3, 4}, true, &radios);
+        const QList<quint16> reread{11804, 11802, 11805, 11803, 11808, 11807, 11806};
+        f.binding->addPresetGroup({3, 22}, group, reread);
+        QVERIFY(f.binding->showPreset({3, 22}, 3));
+        QVERIFY(radios.at(3)->isChecked());
+        QVERIFY(!f.binding->showPreset({3, 25}, 1));
+        QVERIFY(radios.at(3)->isChecked());
+        // No button carries it: none is checked.
+        f.binding->showPreset({3, 22}, -1);
+        for (QAbstractButton *radio : radios)
+            QVERIFY(!radio->isChecked());
+        QVERIFY(f.presets.isEmpty());
+        radios.at(2)->click();
+        QVERIFY(f.binding->userClicked(group, radios.at(2)));
+        QCOMPARE(f.presets, (QList<QPair<VelkorParameterBinding::MenuPoint, int>>{{{3, 22}, 2}}));
+        QCOMPARE(f.rereads, QList<QList<quint16>>{reread});
+        auto *stray = new QRadioButton(&f.page);
+        group->addButton(stray);
+        QVERIFY(!f.binding->userClicked(group, stray));
+        QCOMPARE(f.presets.size(), 1);
+        QVERIFY(f.writes.isEmpty());
+    }
+
+    void refreshShowsTheImage()
+    {
+        ImageFixture f;
+        auto *box = new QCheckBox(&f.page);
+        f.binding->addButton(10410, f.button, 10);
+        f.binding->addDefaultLabel(10410, f.label);
+        f.binding->addFlag(2500, box, 0x4);
+        f.definitions.insert(10410, {-125, 125, 45});
+        f.values.insert(10410, 72);
+        f.values.insert(2500, 0x04);
+        f.binding->refresh();
+        QCOMPARE(f.button->getValue(), 7);
+        QCOMPARE(f.button->property("value_max").toInt(), 12);
+        QCOMPARE(f.label->text(), QStringLiteral("Hover pitch (4)"));
+        QVERIFY(box->isChecked());
+        QVERIFY(f.writes.isEmpty());
+    }
+
+    // The page's slots hand the user's signals in; the binding itself
+    // listens only when asked to.
+    void wiring()
+    {
+        ImageFixture bySlots;
+        bySlots.binding->addButton(1301, bySlots.button);
+        bySlots.define(1301, 1, 20, 3, 4);
+        Fixture::plus(bySlots.button);
+        QVERIFY(bySlots.writes.isEmpty());
+
+        ImageFixture connected(VelkorParameterBinding::ConnectSignals);
+        auto *box = new QCheckBox(&connected.page);
+        connected.binding->addBurstButton(1301, connected.button);
+        connected.binding->addFlag(2500, box, 0x4);
+        connected.define(1301, 1, 20, 3, 4);
+        connected.define(2500, 0, 255, 0, 1);
+        Fixture::plus(connected.button);
+        box->click();
+        QCOMPARE(connected.writes, (QList<W>{{1301, 5, false}, {2500, 5, false}}));
     }
 };
 

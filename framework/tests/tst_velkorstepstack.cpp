@@ -92,6 +92,60 @@ private slots:
         QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
     }
 
+    // A stack of five steps, of which a page offers the first ones and
+    // lets Next lead up to a step.
+    void limits_data()
+    {
+        QTest::addColumn<int>("stepLimit");
+        QTest::addColumn<int>("nextLimit");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("next");      // nextButtonVisible, when shown
+        QTest::addColumn<bool>("nextAsks");  // nextStep() asks for step + 1
+        QTest::newRow("no limits") << -1 << -1 << 3 << true << true << true;
+        QTest::newRow("last offered") << 3 << -1 << 2 << true << false << false;
+        QTest::newRow("not offered") << 3 << -1 << 3 << false << false << false;
+        QTest::newRow("before next limit") << -1 << 1 << 0 << true << true << true;
+        QTest::newRow("at next limit") << -1 << 1 << 1 << true << false << false;
+        QTest::newRow("past next limit") << -1 << 1 << 3 << true << false << false;
+        QTest::newRow("next limit beyond offered") << 2 << 4 << 1 << true << false << false;
+    }
+
+    void limits()
+    {
+        QFETCH(int, stepLimit);
+        QFETCH(int, nextLimit);
+        QFETCH(int, step);
+        QFETCH(bool, shown);
+        QFETCH(bool, next);
+        QFETCH(bool, nextAsks);
+        VelkorView page(nullptr);
+        auto *stack = new QStackedWidget(&page);
+        for (int i = 0; i < 5; ++i)
+            stack->addWidget(new QWidget);
+        VelkorStepStack steps(&page, stack);
+        steps.setStepLimit(stepLimit);
+        steps.setNextLimit(nextLimit);
+        QCOMPARE(steps.count(), stepLimit < 0 ? 5 : stepLimit);
+        QSignalSpy nextVisible(&page, &VelkorView::nextButtonVisible);
+        QSignalSpy previousVisible(&page, &VelkorView::previousButtonVisible);
+        QCOMPARE(steps.update(QVariant(step)), shown);
+        QCOMPARE(nextVisible.count(), shown ? 1 : 0);
+        if (!shown)
+            return;
+        QCOMPARE(stack->currentIndex(), step);
+        QCOMPARE(nextVisible.first().at(0).toBool(), next);
+        QCOMPARE(previousVisible.first().at(0).toBool(), step != 0);
+        QSignalSpy layers(&page, &VelkorView::menuLayerUpdated);
+        steps.nextStep();
+        QCOMPARE(layers.count(), nextAsks ? 1 : 0);
+        const int asked = layers.count();
+        steps.previousStep();
+        QCOMPARE(layers.count(), step > 0 ? asked + 1 : asked);
+        if (step > 0)
+            QCOMPARE(layers.last().at(0).toInt(), step - 1);
+    }
+
     void withoutStack()
     {
         VelkorView page(nullptr);

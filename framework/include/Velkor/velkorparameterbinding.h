@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -16,23 +18,44 @@ class QLabel;
 class TQAppButton;
 
 // The link between a page's widgets and its device's parameters: which
-// widget shows which parameter id, in one hash that the page fills once
-// after building its form.
+// widget shows which parameter id, in one table that the page fills once
+// after building its form. Every page that shows parameters uses it, of
+// every family; what it needs of a device it gets through the callbacks
+// the family gives (Device below), so it knows no protocol.
 //
 // Showing never writes: the device's values and definitions reach the
 // widgets with the widgets' signals blocked, so a shown value is never sent
 // back. Writing happens on the user's own signal only (a value button's
-// release, valueChanged(int); a click in a button group, buttonClicked),
-// through the writer the device family gives; the binding never calls a
-// device itself and knows no protocol.
+// release valueChanged(int) or, while held, valueChanged(int, true); a
+// click in a button group, buttonClicked; a check box's clicked(bool)).
+//
+// Two ways to hear the user:
+// - ConnectSignals (the default): the binding connects to the widgets'
+//   signals itself.
+// - PageSlots: the page's form connects its own slots by name (a slot
+//   on_<object>_<signal> per widget) and each slot hands the signal on in
+//   one line; the binding connects nothing:
+//
+//       void Page::on_ab_pitchBoost_bank_1_valueChanged(int value)
+//       {
+//           m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
+//       }
+//
+// A page with the old, write-only device:
 //
 //     m_binding = new VelkorParameterBinding(
 //         [device](quint16 id, qint32 value) { device->setValue(id, value); }, this);
 //     m_binding->addButton(3001, ui->ab_setup_signalDivider);
-//     m_binding->addButton(3020, ui->ab_setup_slowRampUp);
 //     m_binding->forceMinimum(3020, 50);
-//     m_binding->addLabel(3010, ui->lbl_setup_lowThrottle_value);
 //     m_binding->addGroup(3000, ui->btnGrp_govType);
+//
+// and with the device's parameter image (see Device):
+//
+//     m_binding = new VelkorParameterBinding(deviceCallbacks, VelkorParameterBinding::PageSlots, this);
+//     m_binding->addButton(10410, ui->ab_hoverPitch, 10);     // tenths
+//     m_binding->addDefaultLabel(10410, ui->lbl_hover_pitch);
+//     m_binding->addFlags(10402, ui->btnGroup_features);
+//     m_binding->addFlag(2500, ui->cb_bankswitch, 0x4);
 //
 //     void Page::valueChanged(ushort id, int value)
 //     {
@@ -45,18 +68,45 @@ class TQAppButton;
 //     }
 //
 // Kinds of widget:
-// - value button (TQAppButton): shows the value; a definition gives its
-//   bounds, setMin before setMax, each replaced by a forced bound where the
-//   page sets one; a definition whose minimum lies above its maximum (after
-//   forcing) is not applied, the button keeps the bounds it had. The user's
-//   valueChanged(int) writes the value the button reports.
-// - label: shows the value in decimal; definitions do not concern it; it
-//   never writes.
-// - button group of buttons carrying the dynamic property "value": shows by
-//   checking the first button whose "value" equals the parameter (a value no
-//   button has leaves the checked button as it was, or, for a group added
-//   with ClearUnmatched, leaves none checked); a click writes the clicked
-//   button's "value" (a button without it writes nothing).
+// - value button (TQAppButton): shows the value divided by the id's divisor
+//   (1, or 10 for a parameter the device holds in tenths of the shown unit;
+//   integer division toward zero, -15 shows as -1); a definition gives its
+//   bounds (divided likewise), setMin before setMax, each replaced by a
+//   forced bound where the page sets one. The user's value v is written as
+//   v x divisor. A burst button (addBurstButton) also writes while held,
+//   with burst set.
+// - label: shows the value (divided) in decimal; it never writes.
+// - default label: keeps the text it had when added as its base and shows
+//   base + " (%1)" with the definition's default (divided); a repeated
+//   definition replaces the default, never appends.
+// - radio group of buttons carrying the dynamic property "value": shows by
+//   checking the first button, in the group's order, whose "value" equals
+//   the parameter (a value no button has leaves the checked button as it
+//   was, or, for a group added with ClearUnmatched, leaves none checked); a
+//   click writes the clicked button's "value".
+// - flag group: check boxes whose "value" is one bit of the parameter; each
+//   shows its bit, a click sets or clears its bit in the value the device's
+//   image holds, keeping every other bit (read-modify-write).
+// - flag: one check box for one bit, as a flag group of one box.
+// - preset group: radio buttons by "value" for a preset of a point of the
+//   device's own menu (no parameter id). showPreset checks the matching
+//   button or none; a click sends the preset, then reads the parameters
+//   the preset changes again, also those the image holds.
+// A button without "value" never writes (nor does a click outside the
+// group's table).
+//
+// Guards, where the device gives its image (Device::value and
+// Device::definition; a binding made with a plain Writer has none):
+// - no write for an id whose definition the image lacks, nor of a value
+//   outside the image's range: the widgets show the image's value again;
+// - a flag click on an id the image lacks writes nothing, sets the box
+//   back and asks the device for the value (Device::reread);
+// - a divided row (tenths) whose release ends on the device's value as
+//   shown writes nothing, so that 45 shown as 4 is never rewritten as 40;
+//   a release after burst writes always makes its plain write;
+// - in WriteIfDifferent mode (for wizards that set a value only when the
+//   device holds another) a value the image already holds is not written,
+//   unless burst writes went before.
 //
 // Several widgets may show one id; every one of them is updated. The
 // binding holds the widgets by QPointer, so a widget destroyed before it
@@ -66,22 +116,69 @@ class VELKOR_EXPORT VelkorParameterBinding : public QObject
     Q_OBJECT
 public:
     using Writer = std::function<void(quint16 id, qint32 value)>;
+    using MenuPoint = QPair<int, int>;
+
+    struct Definition
+    {
+        int min = 0;
+        int max = 0;
+        int def = 0;
+    };
+
+    // What the binding asks of the device, each callback optional.
+    struct Device
+    {
+        // Writes one parameter; burst is set for the writes made while a
+        // value button is held.
+        std::function<void(quint16 id, qint32 value, bool burst)> write;
+        // What the device's parameter image holds; nullopt when it lacks
+        // the id.
+        std::function<std::optional<int>(quint16 id)> value;
+        std::function<std::optional<Definition>(quint16 id)> definition;
+        // Asks the device for these values again, also those its image
+        // holds; the answers come back through showValue.
+        std::function<void(const QList<quint16> &ids)> reread;
+        // Sets the preset of a point of the device's own menu.
+        std::function<void(MenuPoint point, int preset)> writePreset;
+    };
 
     enum Unmatched { KeepChecked, ClearUnmatched };
+    enum Wiring { ConnectSignals, PageSlots };
+    enum WriteMode { WriteAlways, WriteIfDifferent };
 
     explicit VelkorParameterBinding(Writer writer, QObject *parent = nullptr);
+    VelkorParameterBinding(Device device, Wiring wiring, QObject *parent = nullptr);
     ~VelkorParameterBinding() override;
 
-    void addButton(quint16 id, TQAppButton *button);
+    void addButton(quint16 id, TQAppButton *button, int divisor = 1);
+    void addBurstButton(quint16 id, TQAppButton *button, int divisor = 1);
     void addLabel(quint16 id, QLabel *label);
+    void addDefaultLabel(quint16 id, QLabel *label);
     void addGroup(quint16 id, QButtonGroup *group, Unmatched unmatched = KeepChecked);
+    void addFlags(quint16 id, QButtonGroup *group);
+    void addFlag(quint16 id, QAbstractButton *box, int bit);
+    // rereadIds: what the preset changes, read again in this order.
+    void addPresetGroup(MenuPoint point, QButtonGroup *group, const QList<quint16> &rereadIds);
     // A bound the device's definition cannot move, for every value button
-    // of the id.
+    // of the id, in the device's units.
     void forceMinimum(quint16 id, int minimum);
     void forceMaximum(quint16 id, int maximum);
 
+    void setWriteMode(WriteMode mode);
+    WriteMode writeMode() const;
+
     bool contains(quint16 id) const;
     QList<quint16> ids() const;
+    int divisor(quint16 id) const;
+
+    // The user's signals, handed on by the page's slots (PageSlots; with
+    // ConnectSignals the binding calls them itself). Each returns whether
+    // it sent a write (or a preset); a widget the binding does not hold
+    // sends nothing.
+    bool userReleased(TQAppButton *button, int value);
+    bool userBurst(TQAppButton *button, int value, bool burst);
+    bool userClicked(QButtonGroup *group, QAbstractButton *button);
+    bool userToggled(QAbstractButton *box, bool checked);
 
     // Shows value in a group of buttons carrying "value" as a bound group
     // does, with the signals of the button blocked; for a page that
@@ -93,26 +190,63 @@ public slots:
     // its own ids from unknown ones.
     bool showValue(quint16 id, int value);
     bool showDefinition(quint16 id, int min, int max, int def);
+    // Whether the point has a preset group.
+    bool showPreset(QPair<int, int> point, int value);
+    // Shows every bound id's definition and value as the device's image
+    // holds them (nothing without Device::value and Device::definition).
+    void refresh();
 
 private:
-    enum Kind { Button, Label, Group };
+    enum Kind { Button, BurstButton, Label, DefaultLabel, Group, Flags, Flag };
     struct Entry
     {
+        Entry(Kind k, QObject *w)
+            : kind(k)
+            , widget(w)
+        {
+        }
         Kind kind;
         QPointer<QObject> widget;
         Unmatched unmatched = KeepChecked;
+        int bit = 0;          // Flag
+        QString base;         // DefaultLabel
     };
     struct Bounds
     {
         std::optional<int> minimum;
         std::optional<int> maximum;
     };
+    struct Preset
+    {
+        MenuPoint point;
+        QPointer<QButtonGroup> group;
+        QList<quint16> reread;
+    };
 
-    void add(quint16 id, Kind kind, QObject *widget, Unmatched unmatched = KeepChecked);
-    void write(quint16 id, qint32 value) const;
+    void add(quint16 id, const Entry &entry);
+    void addValueButton(quint16 id, TQAppButton *button, int divisor, bool burst);
+    void connectButton(TQAppButton *button, bool burst);
+    // Where a widget is bound: its id and kind; false when it is not.
+    bool find(const QObject *widget, quint16 &id, Kind &kind) const;
+    bool hasImage() const;
+    // The write of value (device units) unless a guard stops it;
+    // afterBurst: the release that ends burst writes, always written.
+    bool writeChecked(quint16 id, qint32 value, bool burst, bool afterBurst);
+    void write(quint16 id, qint32 value, bool burst);
+    void showImageValue(quint16 id);
+    void reread(quint16 id);
+    bool flagWrite(quint16 id, QAbstractButton *box, int bit, bool checked);
+    static void showFlags(QButtonGroup *group, int value);
+    static std::optional<int> valueOf(const QAbstractButton *button);
 
     Q_DISABLE_COPY(VelkorParameterBinding)
-    Writer m_writer;
+    Device m_device;
+    Wiring m_wiring = ConnectSignals;
+    WriteMode m_mode = WriteAlways;
     QHash<quint16, QList<Entry>> m_entries;
     QHash<quint16, Bounds> m_forced;
+    QHash<quint16, int> m_divisors;
+    // Ids with burst writes since the last release.
+    QHash<quint16, bool> m_burstSent;
+    QList<Preset> m_presets;
 };

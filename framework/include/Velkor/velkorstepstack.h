@@ -21,8 +21,11 @@ class VelkorView;
 //     void MyPage::previousStep() { m_steps.previousStep(); }
 //     void MyPage::update(const QVariant &data) { m_steps.update(data); }
 //
-// A page that offers fewer steps than its stack holds (the expert page of
-// a device without parameter banks) simply does not forward the calls.
+// A page that offers only the first steps of its stack (the parameter page
+// of a device without parameter banks) sets a step limit; one whose Next
+// stops short of its last step while a setting is off (the banks 2 and 3
+// of a device with bank switching off) sets a next limit. Both may change
+// at any time; they act on the next call.
 class VELKOR_EXPORT VelkorStepStack
 {
 public:
@@ -31,20 +34,34 @@ public:
 
     // For pages whose form is built after their members.
     void setStack(VelkorView *page, QStackedWidget *stack);
+    // Offers only the first steps steps of the stack; -1 (the default) all.
+    void setStepLimit(int steps);
+    // Next leads no further than step; -1 (the default) to the last step
+    // offered.
+    void setNextLimit(int step);
 
+    // The steps offered.
     int count() const;
     int current() const;
 
-    // Emits menuLayerUpdated(current + 1) unless the last step is shown.
+    // Emits menuLayerUpdated(current + 1) unless the last step Next
+    // reaches is shown (or one beyond it).
     void nextStep() const;
     // Emits menuLayerUpdated(current - 1) unless the first step is shown.
     void previousStep() const;
-    // Shows step data.toInt() and reports the step buttons; a step the
-    // stack does not have (also a negative one or no number at all)
-    // changes nothing and reports nothing. Returns whether it was shown.
+    // Shows step data.toInt() and reports the step buttons: Previous
+    // unless it is the first, Next while it lies before the last step Next
+    // reaches. A step not offered (also a negative one or no number at
+    // all) changes nothing and reports nothing. Returns whether it was
+    // shown.
     bool update(const QVariant &data) const;
 
 private:
+    // The last step Next leads to.
+    int lastNextStep() const;
+
     QPointer<VelkorView> m_page;
     QPointer<QStackedWidget> m_stack;
+    int m_stepLimit = -1;
+    int m_nextLimit = -1;
 };

@@ -1,9 +1,9 @@
 # The Tarvo pages, compiled straight into the plugin (included from the
 # plugin's CMakeLists.txt, so that its targets and generated files live in
-# one folder): the control pages (receiver, governor and expert), the
-# analyzer with its event log and vibration spectrum, the debug table and
-# the backup page with the built-in helicopter presets. Their texts are in the plugin's
-# catalogue "tarvo".
+# one folder): the control pages (receiver, governor, expert and
+# parameters), the analyzer with its event log and vibration spectrum, the
+# debug table and the backup page with the built-in helicopter presets.
+# Their texts are in the plugin's catalogue "tarvo".
 
 set(_pages ${CMAKE_CURRENT_SOURCE_DIR}/pages)
 set(_pages_gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -85,6 +85,8 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv50analyzeview.h
     ${_pages}/include/Tarvo/tarvofblv50debugview.h
     ${_pages}/include/Tarvo/tarvofblv50backuprestoreview.h
+    ${_pages}/include/Tarvo/tarvobinding.h
+    ${_pages}/include/Tarvo/tarvofblv52parameterview.h
     ${_pages}/src/tarvogovernortests.cpp
     ${_pages}/src/tarvogovernorpage.cpp
     ${_pages}/src/tarvofblv50governorview.cpp
@@ -109,4 +111,7 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvofblv50debugview.cpp
     ${_pages}/src/tarvofblv50debugview.ui
     ${_pages}/src/tarvofblv50backuprestoreview.cpp
+    ${_pages}/src/tarvobinding.cpp
+    ${_pages}/src/tarvofblv52parameterview.cpp
+    ${_pages}/src/tarvofblv52parameterview.ui
 )

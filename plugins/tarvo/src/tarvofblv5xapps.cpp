@@ -6,6 +6,7 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
+#include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofblv52receiverview.h>
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -50,7 +51,8 @@ void TarvoFblv52App::addViews(bool Recovery)
          &makePage<TarvoFblv52ReceiverView, TarvoFblv52App>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Basic heli setup"), true, true,
          nullptr},
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Parameter setup"), true, true, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Parameter setup"), true, true,
+         &makePage<TarvoFblv52ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Governor setup"), true, true,
          &makePage<TarvoFblv52GovernorView>},
         {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Backup and Presets"), true, false,
@@ -90,7 +92,8 @@ void TarvoFblv53App::addViews(bool Recovery)
          &makePage<TarvoFblv53ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Basic heli setup"), true, true,
          nullptr},
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Parameter setup"), true, true, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Parameter setup"), true, true,
+         &makePage<TarvoFblv52ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Governor setup"), true, true,
          &makePage<TarvoFblv52GovernorView>},
         {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Backup and Presets"), true, false,
@@ -130,7 +133,8 @@ void TarvoFblv57App::addViews(bool Recovery)
          &makePage<Tarvov57ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Basic heli setup"), true, true,
          nullptr},
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Parameter setup"), true, true, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Parameter setup"), true, true,
+         &makePage<TarvoFblv52ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Governor setup"), true, true,
          &makePage<TarvoFblv52GovernorView>},
         {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Backup and Presets"), true, false,

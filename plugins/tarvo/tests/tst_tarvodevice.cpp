@@ -273,11 +273,19 @@ private slots:
             return !records.isEmpty()
                    && records.constLast().at(0).toByteArray() == QByteArray::fromHex("210104");
         }));
+        // The parameter page asks for its presets too: this answer is the
+        // one for (1, 4).
+        presets.clear();
         app->getPresetForMenuPoint(qMakePair(quint8(1), quint8(4)));
-        QVERIFY(waitUntil([&] { return !presets.isEmpty(); }));
-        const auto point = presets.at(0).at(0).value<QPair<int, int>>();
-        QCOMPARE(point, qMakePair(1, 4));
-        QCOMPARE(presets.at(0).at(1).toInt(), -3);
+        const auto answer = [&]() -> const QList<QVariant> * {
+            for (const QList<QVariant> &preset : qAsConst(presets)) {
+                if (preset.at(0).value<QPair<int, int>>() == qMakePair(1, 4))
+                    return &preset;
+            }
+            return nullptr;
+        };
+        QVERIFY(waitUntil([&] { return answer() != nullptr; }));
+        QCOMPARE(answer()->at(1).toInt(), -3);
         app->sendExitMenu();
         QVERIFY(waitUntil([&] { return !app->isInMenu(); }));
         app->updateLogData();

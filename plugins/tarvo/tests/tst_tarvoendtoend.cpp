@@ -177,7 +177,7 @@ private slots:
         QVERIFY(waitUntil([&] { return device->isMenuAccessible(2); }));
 
         // A menu button opens its page, which says it is not there yet.
-        child<QToolButton>(page, "pb_parameterSetup")->click();
+        child<QToolButton>(page, "pb_heliSetup")->click();
         QVERIFY(window.currentPage() != page);
         QVERIFY(labelText(window.currentPage(), "lbl_notAvailable")
                     .contains(QStringLiteral("not available yet")));

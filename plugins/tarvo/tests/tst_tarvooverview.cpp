@@ -11,6 +11,7 @@
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
+#include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoplugin.h>
 
@@ -327,8 +328,8 @@ private slots:
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
         // The receiver page of each version, the governor, backup and
         // analyzer pages of every version, the debug page of 5.1, the
-        // expert page of the later ones; the other pages say plainly that
-        // they are not there yet.
+        // expert and parameter pages of the later ones; the other pages
+        // say plainly that they are not there yet.
         const QList<VelkorView *> views = device->views();
         QCOMPARE(views.size(), 9);
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
@@ -342,7 +343,8 @@ private slots:
         QVERIFY(qobject_cast<TarvoFblv50AnalyzeView *>(views.at(6)));
         QCOMPARE(qobject_cast<TarvoFblv50DebugView *>(views.at(7)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52ExpertView *>(views.at(7)) != nullptr, minor != 1);
-        for (int i = 2; i < 4; ++i) {
+        QCOMPARE(qobject_cast<TarvoFblv52ParameterView *>(views.at(3)) != nullptr, minor != 1);
+        for (int i = 2; i < (minor == 1 ? 4 : 3); ++i) {
             auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
             QVERIFY(placeholder);
             QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));

@@ -74,6 +74,50 @@ inline void addGovernorParameters(TarvoSimulator &device)
         device.setParameter(entry.id, entry.p);
 }
 
+// The parameters of the parameter page of firmware 5.2 and later as a
+// controller describes them: the quick trims, rotor rotation, stick
+// deadzone and bank switching (on: 0x05), and per bank b (ids + (b - 1) x
+// 1000) the gains, flight parameters, attitude control and stick values,
+// each value distinct by bank. Hover pitch (x410) and boost pitch (x412)
+// are tenths of a degree.
+inline void addParameterPageParameters(TarvoSimulator &device)
+{
+    const struct
+    {
+        quint16 id;
+        TarvoSimulator::Parameter p;
+    } wide[] = {
+        {1330, {-100, 100, 0, -6}}, {1331, {-100, 100, 0, 3}},  {1332, {-100, 100, 0, -4}},
+        {1333, {-100, 100, 0, 5}},  {4020, {-50, 50, 0, 2}},    {4021, {-50, 50, 0, -3}},
+        {1002, {-1, 1, 1, 1}},      {1301, {1, 20, 3, 4}},      {2500, {0, 255, 0, 0x05}},
+    };
+    for (const auto &entry : wide)
+        device.setParameter(entry.id, entry.p);
+    const struct
+    {
+        quint16 id;
+        TarvoSimulator::Parameter p;
+    } banks[] = {
+        {10000, {0, 100, 50, 52}},  {10004, {0, 100, 40, 41}},  {10005, {0, 100, 50, 53}},
+        {10100, {0, 100, 50, 54}},  {10102, {0, 100, 60, 61}},  {10104, {0, 100, 20, 22}},
+        {10110, {-100, 100, 0, 7}}, {10111, {-100, 100, 0, -8}}, {10400, {0, 100, 50, 55}},
+        {10401, {0, 5, 0, 2}},      {10402, {0, 0xFFFF, 32, 0x24}}, {10410, {-125, 125, 45, 45}},
+        {10411, {10, 90, 45, 46}},  {10412, {0, 150, 80, 85}},  {10413, {0, 50, 10, 12}},
+        {10802, {0, 200, 80, 81}},  {10803, {0, 200, 80, 82}},  {10804, {0, 100, 20, 21}},
+        {10805, {0, 100, 20, 22}},  {10806, {0, 100, 0, 3}},    {10807, {0, 200, 80, 83}},
+        {10808, {0, 100, 20, 23}},  {10820, {0, 100, 50, 56}},  {10821, {0, 100, 50, 57}},
+    };
+    for (int bank = 0; bank < 3; ++bank) {
+        for (const auto &entry : banks) {
+            TarvoSimulator::Parameter p = entry.p;
+            // Modes and feature words as they are; the other values by bank.
+            if (entry.id != 10401 && entry.id != 10402)
+                p.value = qBound(p.min, p.value + bank * 2, p.max);
+            device.setParameter(quint16(entry.id + bank * 1000), p);
+        }
+    }
+}
+
 // The receiver setup as a controller reports it: receiver type 5 (SRXL),
 // channels 0 to 8 in order, nothing skipped, a signed failsafe position,
 // TelemetryInput 0 and the capacity correction 100 of 50 to 150.

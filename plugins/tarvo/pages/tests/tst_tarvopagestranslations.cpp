@@ -1,9 +1,10 @@
 // The control pages' texts in the catalogue "tarvo": each page and form in
 // its own context, a German translation for every text the user reads.
 #include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
-#include <Tarvo/tarvofblv50receiverview.h>
+#include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvov57receiverview.h>
 
@@ -47,6 +48,16 @@ private slots:
                                  "Governor parameters - Bank 1", "Transmitter test",
                                  "Collective feed forward", "Slow ramp up", "Bailout timeout"})
             QTest::newRow(text) << "TarvoFblv52GovernorWidget" << text;
+        for (const char *text : {"Exit", "Test"})
+            QTest::newRow(qPrintable(QStringLiteral("parameter page %1").arg(text)))
+                << "TarvoFblv52ParameterView" << text;
+        for (const char *text : {"Quick trim", "Bank 2 - Control style", "Beginner", "Pro",
+                                 "Tail rate consistency", "counter clockwise", "Stick deadzone",
+                                 "Bank 3 - Attitude Control", "Bailout with collective",
+                                 "Don't engage in vertical position", "Rescue boost",
+                                 "Bank switching active", "Tail gyro dynamic", "Bank 1 - Gains"})
+            QTest::newRow(qPrintable(QStringLiteral("parameter form %1").arg(text)))
+                << "TarvoFblv52ParametersWidget" << text;
         // The receiver pages, each in its own context; the walk's texts too.
         const struct
         {
@@ -101,6 +112,34 @@ private slots:
         QCOMPARE(expert.findChild<QLabel *>("lbl_expert_parameters_bank_2")->text(),
                  QStringLiteral("Bank 2 - Expert parameters"));
         QCOMPARE(expert.windowTitle(), QCoreApplication::translate("TarvoFblv52ExpertWidget", "Form"));
+
+        TarvoFblv52ParameterView parameters(nullptr);
+        parameters.init();
+        // The form comes with the first show.
+        QVERIFY(!parameters.hasForm());
+        parameters.updateProperty(QStringLiteral("featureString"));
+        QCOMPARE(parameters.menuLayers->index(2, 0).data().toString(),
+                 QCoreApplication::translate("TarvoFblv52ParametersWidget", "Bank 1 - Parameters"));
+        parameters.show();
+        QVERIFY(parameters.hasForm());
+        QCOMPARE(parameters.findChild<QRadioButton *>("radioButton_4")->text(),
+                 QCoreApplication::translate("TarvoFblv52ParametersWidget", "Extrem"));
+        QCOMPARE(parameters.findChild<QLabel *>("lbl_gains_bank_3")->text(),
+                 QStringLiteral("Bank 3 - Verstärkungen"));
+        // The help keeps its link, the link's text in German.
+        const QString help = parameters.findChild<QLabel *>("lbl_infotext_gains_bank1")->text();
+        QVERIFY(help.contains(QStringLiteral("Manuals:TarvoFblV52:Gains/en?setlang=en")));
+        QVERIFY(help.contains(QStringLiteral("Online-Handbuch")));
+        // The stack buttons and help icons carry no text in any language.
+        QVERIFY(parameters.findChild<QPushButton *>("stkbtn_parameter_B_1_1")->text().isEmpty());
+        QVERIFY(parameters.findChild<QLabel *>("label_help_parameter_A")->text().isEmpty());
+        // Run-time texts in the page's own context.
+        QPushButton *test = parameters.findChild<QPushButton *>("pb_parameterAttCtrl_rescuePitch_bank_1");
+        QCOMPARE(test->text(), QStringLiteral("Testen"));
+        test->click();
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv52ParameterView", "Exit"));
+        test->click();
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv52ParameterView", "Test"));
 
         // The receiver pages: their forms, and the walk's texts in each
         // page's own context.

@@ -52,8 +52,8 @@ class TestTarvoReceiverProgram : public QObject
     int menuRequests() const
     {
         int count = 0;
-        for (const TarvoSimulator::Request &request : device->requests())
-            count += request.command == CommandMenu && !request.payload.startsWith(char(MenuStatusPoll));
+        for (const TarvoSimulator::Request &request : device->requests(CommandMenu))
+            count += !request.payload.startsWith(char(MenuStatusPoll));
         return count;
     }
 

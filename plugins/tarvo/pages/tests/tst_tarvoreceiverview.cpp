@@ -77,10 +77,8 @@ struct Rig
     QStringList trail() const
     {
         QStringList trail;
-        for (const TarvoSimulator::Request &request : bench.device.requests()) {
+        for (const TarvoSimulator::Request &request : bench.device.requests(CommandMenu)) {
             const TQByteReader bytes(request.payload);
-            if (request.command != CommandMenu)
-                continue;
             switch (bytes.byteAt(0)) {
             case MenuEnter:
                 trail << (bytes.byteAt(1) == 0 ? QStringLiteral("X")

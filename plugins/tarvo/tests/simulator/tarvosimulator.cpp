@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 using namespace TarvoProtocol;
 
 class TarvoSimulatorPrivate
@@ -96,6 +98,21 @@ QByteArray word(int value)
 SYSPacket::SubscriberId responder(const SYSPacket &request)
 {
     return request.subscriberTo();
+}
+
+// The bank whose control style a point of menu type 3 presets, or 0.
+int controlStyleBank(quint8 point)
+{
+    switch (point) {
+    case 1:
+        return 1;
+    case 22:
+        return 2;
+    case 25:
+        return 3;
+    default:
+        return 0;
+    }
 }
 
 constexpr quint16 ReceiverTypeId = 2000;
@@ -225,9 +242,22 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
             return QByteArray(1, '\0');
         case MenuGetPreset:
             return QByteArray(1, char(presets.value(qMakePair(bytes.byteAt(1), bytes.byteAt(2)))));
-        case MenuSetPreset:
-            presets[qMakePair(bytes.byteAt(1), bytes.byteAt(2))] = qint8(bytes.byteAt(3));
+        case MenuSetPreset: {
+            const QPair<quint8, quint8> point(bytes.byteAt(1), bytes.byteAt(2));
+            const int bank = point.first == 3 ? controlStyleBank(point.second) : 0;
+            if (bank != 0) {
+                const QMap<quint16, int> values
+                    = TarvoSimulator::controlStylePreset(bank, bytes.byteAt(3));
+                if (values.isEmpty())
+                    return QByteArray(1, '\x01');
+                for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                    if (parameters.contains(it.key()))
+                        parameters[it.key()].value = it.value();
+                }
+            }
+            presets[point] = qint8(bytes.byteAt(3));
             return QByteArray(1, '\0');
+        }
         case MenuStick:
             // The scan starts with a stick request at point 0.
             if (receiverAttached && menu == qMakePair(ReceiverMenu, quint8(0))) {
@@ -708,20 +738,51 @@ QList<TarvoSimulator::Request> TarvoSimulator::requests() const
     return d->requests;
 }
 
+QList<TarvoSimulator::Request> TarvoSimulator::requests(quint8 command) const
+{
+    QList<Request> matching;
+    const QList<Request> all = requests();
+    for (const Request &request : all) {
+        if (request.command == command)
+            matching.append(request);
+    }
+    return matching;
+}
+
 void TarvoSimulator::clearRequests()
 {
     QMutexLocker locker(&d->lock);
     d->requests.clear();
 }
 
+QMap<quint16, int> TarvoSimulator::controlStylePreset(int bank, int preset)
+{
+    // Rates of aileron, elevator and rudder, expos of aileron, elevator,
+    // rudder and collective: softer for the beginner, linear for the last.
+    static const int table[5][7] = {{40, 40, 40, 40, 40, 40, 20},
+                                    {60, 60, 60, 30, 30, 30, 10},
+                                    {80, 80, 80, 20, 20, 20, 0},
+                                    {100, 100, 100, 10, 10, 10, 0},
+                                    {80, 80, 80, 0, 0, 0, 0}};
+    QMap<quint16, int> values;
+    if (bank < 1 || bank > 3 || preset < 0 || preset > 4)
+        return values;
+    const int base = 10000 + (bank - 1) * 1000;
+    const int *row = table[preset];
+    // 802 aileron rate, 803 elevator rate, 807 rudder rate; 804, 805, 808
+    // and 806 the expos of aileron, elevator, rudder and collective.
+    const int offsets[7] = {802, 803, 807, 804, 805, 808, 806};
+    for (int i = 0; i < 7; ++i)
+        values.insert(quint16(base + offsets[i]), row[i]);
+    return values;
+}
+
 int TarvoSimulator::readCount(quint16 id) const
 {
-    QMutexLocker locker(&d->lock);
     const QByteArray read = TQCore::toByteArrayBigEndian(id);
-    int count = 0;
-    for (const Request &request : qAsConst(d->requests))
-        count += request.command == CommandReadValue && request.payload == read;
-    return count;
+    const QList<Request> reads = requests(CommandReadValue);
+    return int(std::count_if(reads.cbegin(), reads.cend(),
+                             [&read](const Request &request) { return request.payload == read; }));
 }
 
 void TarvoSimulator::setReceiver(quint8 type, const QList<quint8> &channels)

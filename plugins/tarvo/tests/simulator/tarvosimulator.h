@@ -34,8 +34,12 @@ class TarvoSimulatorPrivate;
 //   for that point with setMenuPointRecord() (a test's state and reading,
 //   of any length); enter, leave, stick, presets and menu reset answer 00
 //   (a preset read its stored preset); enter, exit and reset requests are
-//   counted; queueStatusRecords() has the next polls answer whole records
-//   of any length and content, one each, before anything else;
+//   counted; a control-style preset (points 1, 22 and 25 of menu type 3,
+//   banks 1 to 3) sets the bank's seven stick values as
+//   controlStylePreset() gives them, and one it does not know (beyond 4)
+//   is refused with 01; queueStatusRecords() has the next polls answer
+//   whole records of any length and content, one each, before anything
+//   else;
 // - the receiver menu (type 1) with a receiver attached (setReceiver(),
 //   until then its points answer as any other): at point 0 a scan starts
 //   with the stick request; its polls answer the type found, running
@@ -68,6 +72,9 @@ class TarvoSimulatorPrivate;
 //   acknowledgement byte (TarvoProtocol::ChunkAcknowledge);
 //   setChunkAcknowledge() answers every chunk otherwise, setChunkAnswer()
 //   one chunk (counted from 0 since the simulator was made).
+//
+// Every request to the application is logged in order, as command and
+// payload (requests()), whether answered or not.
 //
 // Silent mode answers nothing. setAnswerLimit(n) lets the device fall
 // silent after n more answers, a device that stops answering mid-load;
@@ -103,6 +110,11 @@ public:
     {
         quint8 command = 0;
         QByteArray payload;
+        bool operator==(const Request &other) const
+        {
+            return command == other.command && payload == other.payload;
+        }
+        bool operator!=(const Request &other) const { return !(*this == other); }
     };
 
     TarvoSimulator();
@@ -193,11 +205,17 @@ public:
     // Requests of a command to the application, counted since the start.
     int requestCount(quint8 command) const;
     // The requests to the application since the start or the last
-    // clearRequests(), oldest first.
+    // clearRequests(), oldest first; with a command, only those of that
+    // command.
     QList<Request> requests() const;
+    QList<Request> requests(quint8 command) const;
     void clearRequests();
     // Value reads (command 3) of the id among requests().
     int readCount(quint16 id) const;
+
+    // The stick values a control-style preset (0 Beginner to 4 Linear) sets
+    // in bank 1 to 3, by parameter id; empty for a preset it does not know.
+    static QMap<quint16, int> controlStylePreset(int bank, int preset);
 
     // The receiver: its type as a scan finds it (0: none) and the channel
     // map the scan stores (nine channels, collective to attitude control;

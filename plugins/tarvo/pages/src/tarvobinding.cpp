@@ -1,0 +1,45 @@
+#include <Tarvo/tarvobinding.h>
+
+#include <Tarvo/tarvofblv50app.h>
+
+#include <QPointer>
+
+VelkorParameterBinding::Device TarvoBinding::device(TarvoFblv50App *app)
+{
+    using Binding = VelkorParameterBinding;
+    const QPointer<TarvoFblv50App> device(app);
+    Binding::Device callbacks;
+    callbacks.write = [device](quint16 id, qint32 value, bool burst) {
+        if (device)
+            device->writeValue(id, value, burst);
+    };
+    callbacks.value = [device](quint16 id) -> std::optional<int> {
+        int value = 0;
+        if (device && device->getValue(id, value))
+            return value;
+        return std::nullopt;
+    };
+    callbacks.definition = [device](quint16 id) -> std::optional<Binding::Definition> {
+        Binding::Definition d;
+        if (device && device->getDefinition(id, d.min, d.max, d.def))
+            return d;
+        return std::nullopt;
+    };
+    callbacks.reread = [device](const QList<quint16> &ids) {
+        if (!device)
+            return;
+        for (quint16 id : ids) {
+            if (device->parameterImage()->contains(id))
+                device->requestValue(id, true);
+            else
+                device->requestDefinition(id);
+        }
+    };
+    callbacks.writePreset = [device](Binding::MenuPoint point, int preset) {
+        if (device)
+            device->setPresetForMenuPoint(TarvoFblv50App::MenuPoint(quint8(point.first),
+                                                                    quint8(point.second)),
+                                          uchar(preset));
+    };
+    return callbacks;
+}

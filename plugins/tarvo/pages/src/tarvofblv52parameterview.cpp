@@ -1,0 +1,917 @@
+#include <Tarvo/tarvofblv52parameterview.h>
+
+#include "ui_tarvofblv52parameterview.h"
+
+#include <Tarvo/tarvobinding.h>
+#include <Tarvo/tarvofblv50app.h>
+
+#include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The device holds hover pitch and boost pitch in tenths of a degree.
+constexpr int Tenths = 10;
+
+// The control-style presets of banks 1 to 3 in the controller's menu.
+constexpr int PresetPoints[3] = {1, 22, 25};
+
+// What a control-style preset changes, read again in this order: expo
+// and rate of aileron, elevator and rudder, then the collective expo.
+QList<quint16> presetIds(quint16 offset)
+{
+    QList<quint16> ids;
+    for (quint16 id : {10804, 10802, 10805, 10803, 10808, 10807, 10806})
+        ids << quint16(id + offset);
+    return ids;
+}
+
+} // namespace
+
+TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
+    : VelkorView(device)
+    , m_device(device)
+    , ui(new Ui::TarvoFblv52ParametersWidget)
+    , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+{
+    qApp->installEventFilter(this);
+    menuLayers = new VelkorViewModel(this);
+    if (device)
+        connect(device, &VelkorDevice::propertyChanged, this,
+                &TarvoFblv52ParameterView::updateProperty);
+    // The hover test holds the controller in its menu point: left with the page.
+    connect(this, &VelkorView::leavingView, this, &TarvoFblv52ParameterView::stopHoverTest);
+}
+
+TarvoFblv52ParameterView::~TarvoFblv52ParameterView()
+{
+    delete ui;
+}
+
+bool TarvoFblv52ParameterView::hasForm() const
+{
+    return m_formBuilt;
+}
+
+void TarvoFblv52ParameterView::buildForm()
+{
+    if (m_formBuilt)
+        return;
+    m_formBuilt = true;
+    ui->setupUi(this);
+    // The help stacks, by the "showHelp" of the head frames.
+    helpStack[0] = ui->stk_content_parameter_A;
+    helpStack[1] = ui->stk_content_parameter_B;
+    helpStack[2] = ui->stk_content_parameters_bank_1;
+    helpStack[3] = ui->stk_content_attitude_1;
+    helpStack[4] = ui->stackedWidget_2;
+    m_steps.setStack(this, ui->stackedWidget);
+    bindForm();
+    ui->frm_parametersQuickTrim_horizon->setEnabled(hasBanks());
+    // What the device reported before: its image holds the parameters, the
+    // page the presets.
+    const QList<quint16> ids = m_binding->ids();
+    for (quint16 id : ids) {
+        int min = 0, max = 0, def = 0, value = 0;
+        if (m_device && m_device->getDefinition(id, min, max, def))
+            definitionChanged(id, min, max, def);
+        if (m_device && m_device->getValue(id, value))
+            valueChanged(id, value);
+    }
+    for (auto it = m_presets.cbegin(); it != m_presets.cend(); ++it)
+        m_binding->showPreset(it.key(), it.value());
+}
+
+void TarvoFblv52ParameterView::bindForm()
+{
+    VelkorParameterBinding &b = *m_binding;
+    b.addBurstButton(1331, ui->ab_parametersQuickTrim_aileron);
+    b.addBurstButton(1332, ui->ab_parametersQuickTrim_elevator);
+    b.addBurstButton(1333, ui->ab_parametersQuickTrim_rudder);
+    b.addBurstButton(1330, ui->ab_parametersQuickTrim_collective);
+    b.addBurstButton(4020, ui->ab_parametersQuickTrim_rollAxis);
+    b.addBurstButton(4021, ui->ab_parametersQuickTrim_pitchAxis);
+    b.addButton(StickDeadzoneId, ui->ab_StickDeadzone);
+    b.addDefaultLabel(StickDeadzoneId, ui->label_47);
+    b.addGroup(RotorRotationId, ui->btnGrp_rotorRotation);
+    b.addFlag(BankSwitchId, ui->cb_parameterGains_bankswitchActive, BankSwitchBit);
+
+    // Bank 1's id, the button of each bank, the label that shows the
+    // default in each bank (none: no default shown), the divisor.
+    const struct
+    {
+        quint16 id;
+        TQAppButton *button[3];
+        QLabel *defaults[3];
+        int divisor;
+    } rows[] = {
+        {10802, {ui->ab_parametersControlStyle_aileronRate_bank_1, ui->ab_parametersControlStyle_aileronRate_bank_2, ui->ab_parametersControlStyle_aileronRate_bank_3}, {}, 1},
+        {10803, {ui->ab_parametersControlStyle_elevatorRate_bank_1, ui->ab_parametersControlStyle_elevatorRate_bank_2, ui->ab_parametersControlStyle_elevatorRate_bank_3}, {}, 1},
+        {10804, {ui->ab_parametersControlStyle_aileronExpo_bank_1, ui->ab_parametersControlStyle_aileronExpo_bank_2, ui->ab_parametersControlStyle_aileronExpo_bank_3}, {}, 1},
+        {10805, {ui->ab_parametersControlStyle_elevatorExpo_bank_1, ui->ab_parametersControlStyle_elevatorExpo_bank_2, ui->ab_parametersControlStyle_elevatorExpo_bank_3}, {}, 1},
+        {10806, {ui->ab_parametersControlStyle_collectiveExpo_bank_1, ui->ab_parametersControlStyle_collectiveExpo_bank_2, ui->ab_parametersControlStyle_collectiveExpo_bank_3}, {}, 1},
+        {10807, {ui->ab_parametersControlStyle_rudderRate_bank_1, ui->ab_parametersControlStyle_rudderRate_bank_2, ui->ab_parametersControlStyle_rudderRate_bank_3}, {}, 1},
+        {10808, {ui->ab_parametersControlStyle_rudderExpo_bank_1, ui->ab_parametersControlStyle_rudderExpo_bank_2, ui->ab_parametersControlStyle_rudderExpo_bank_3}, {}, 1},
+        {10102, {ui->ab_rudderRateConsistency_bank_1, ui->ab_rudderRateConsistency_bank_2, ui->ab_rudderRateConsistency_bank_3}, {ui->label_46, ui->label_49, ui->label_50}, 1},
+        {10110, {ui->ab_doriVud_pitch_bank_1, ui->ab_doriVud_pitch_bank_2, ui->ab_doriVud_pitch_bank_3}, {}, 1},
+        {10111, {ui->ab_doriVud_cyclic_bank_1, ui->ab_doriVud_cyclic_bank_2, ui->ab_doriVud_cyclic_bank_3}, {}, 1},
+        {10005, {ui->ab_speedFlightStability_bank_1, ui->ab_speedFlightStability_bank_2, ui->ab_speedFlightStability_bank_3}, {ui->label_35, ui->label_33, ui->label_34}, 1},
+        {10821, {ui->ab_pitchBoost_bank_1, ui->ab_pitchBoost_bank_2, ui->ab_pitchBoost_bank_3}, {ui->label_53, ui->label_106, ui->label_133}, 1},
+        {10820, {ui->ab_cyclicResponse_bank_1, ui->ab_cyclicResponse_bank_2, ui->ab_cyclicResponse_bank_3}, {ui->label_54, ui->label_108, ui->label_128}, 1},
+        {10410, {ui->ab_parameterAttCtrl_rescuePitch_bank_1, ui->ab_parameterAttCtrl_rescuePitch_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_3}, {ui->lbl_hover_pitch, ui->lbl_hover_pitch_2, ui->lbl_hover_pitch_3}, Tenths},
+        {10411, {ui->ab_parameterAttCtrl_maxTilt_bank_1, ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_maxTilt_bank_3}, {ui->label_57, ui->label_65, ui->label_74}, 1},
+        {10412, {ui->ab_parameterAttCtrl_boostPitch_bank_1, ui->ab_parameterAttCtrl_boostPitch_bank_2, ui->ab_parameterAttCtrl_boostPitch_bank_3}, {ui->lbl_parameterAttCtrl_boostPitch_bank_1, ui->lbl_parameterAttCtrl_boostPitch_bank_2, ui->lbl_parameterAttCtrl_boostPitch_bank_3}, Tenths},
+        {10413, {ui->ab_parameterAttCtrl_boostTime_bank_1, ui->ab_parameterAttCtrl_boostTime_bank_2, ui->ab_parameterAttCtrl_boostTime_bank_3}, {ui->lbl_parameterAttCtrl_boostTime_bank_1, ui->lbl_parameterAttCtrl_boostTime_bank_2, ui->lbl_parameterAttCtrl_boostTime_bank_3}, 1},
+        {10000, {ui->ab_parameterGains_cyclicGain_bank_1, ui->ab_parameterGains_cyclicGain_bank_2, ui->ab_parameterGains_cyclicGain_bank_3}, {ui->label_59, ui->label_115, ui->label_120}, 1},
+        {10004, {ui->ab_parameterGains_cyclicFF_bank_1, ui->ab_parameterGains_cyclicFF_bank_2, ui->ab_parameterGains_cyclicFF_bank_3}, {ui->label_60, ui->label_116, ui->label_121}, 1},
+        {10100, {ui->ab_parameterGains_gyroGain_bank_1, ui->ab_parameterGains_gyroGain_bank_2, ui->ab_parameterGains_gyroGain_bank_3}, {ui->label_61, ui->label_117, ui->label_122}, 1},
+        {10104, {ui->ab_parameterGains_gyroDynamic_bank_1, ui->ab_parameterGains_gyroDynamic_bank_2, ui->ab_parameterGains_gyroDynamic_bank_3}, {ui->label_62, ui->label_126, ui->label_123}, 1},
+        {10400, {ui->ab_parameterGains_attitudeGain_bank_1, ui->ab_parameterGains_attitudeGain_bank_2, ui->ab_parameterGains_attitudeGain_bank_3}, {ui->label_63, ui->label_125, ui->label_124}, 1},
+    };
+    for (const auto &row : rows) {
+        for (int bank = 0; bank < 3; ++bank) {
+            const quint16 id = quint16(row.id + bank * BankStride);
+            b.addButton(id, row.button[bank], row.divisor);
+            b.addDefaultLabel(id, row.defaults[bank]);
+        }
+    }
+
+    QButtonGroup *modes[3] = {ui->btnGroup_attitudeMode_bank_1, ui->btnGroup_attitudeMode_bank_2,
+                              ui->btnGroup_attitudeMode_bank_3};
+    QButtonGroup *features[3] = {ui->btnGroup_attitudeFeatures_bank_1,
+                                 ui->btnGroup_attitudeFeatures_bank_2,
+                                 ui->btnGroup_attitudeFeatures_bank_3};
+    QButtonGroup *presets[3] = {ui->btnGrpParametersB_1, ui->btnGrpParametersB_2,
+                                ui->btnGrpParametersB_3};
+    for (int bank = 0; bank < 3; ++bank) {
+        const quint16 offset = quint16(bank * BankStride);
+        b.addGroup(quint16(AttitudeModeId + offset), modes[bank]);
+        b.addFlags(quint16(AttitudeFeaturesId + offset), features[bank]);
+        b.addPresetGroup({ParameterMenu, PresetPoints[bank]}, presets[bank], presetIds(offset));
+    }
+
+    m_attitude[0] = {ui->ab_parameterAttCtrl_maxTilt_bank_1, nullptr,
+                     ui->cb_parameterAttCtrl_auto_deactivate_bank_1,
+                     ui->cb_parameterAttCtrl_collectiveLock_bank_1,
+                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1};
+    m_attitude[1] = {ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_2,
+                     ui->cb_parameterAttCtrl_auto_deactivate_bank_2,
+                     ui->cb_parameterAttCtrl_collectiveLock_bank_2,
+                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2};
+    m_attitude[2] = {ui->ab_parameterAttCtrl_maxTilt_bank_3, ui->ab_parameterAttCtrl_rescuePitch_bank_3,
+                     ui->cb_parameterAttCtrl_auto_deactivate_bank_3,
+                     ui->cb_parameterAttCtrl_collectiveLock_bank_3,
+                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3};
+}
+
+QPair<int, int> TarvoFblv52ParameterView::liveTestMenuPoint() const
+{
+    return m_liveTestMenuPoint;
+}
+
+bool TarvoFblv52ParameterView::hasBanks() const
+{
+    return m_device && m_device->hasFeature(BanksFeature);
+}
+
+bool TarvoFblv52ParameterView::bankSwitching() const
+{
+    return m_formBuilt && ui->cb_parameterGains_bankswitchActive->isChecked();
+}
+
+void TarvoFblv52ParameterView::applyStepLimits()
+{
+    m_steps.setStepLimit(hasBanks() ? PageCount : PagesWithoutBanks);
+    m_steps.setNextLimit(hasBanks() && !bankSwitching() ? LastBankOnePage : -1);
+}
+
+void TarvoFblv52ParameterView::updateProperty(const QString &text)
+{
+    if (text != QLatin1String("featureString"))
+        return;
+    // Listed afresh, so that row n is always page n. The entries read as
+    // the pages' titles do, also before the form is built.
+    static const char *const titles[PageCount] = {
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Quick trim"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Control style"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Parameters"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Attitude Control"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Gains"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Control style"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Parameters"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Attitude Control"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Gains"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Control style"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Parameters"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Attitude Control"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Gains")};
+    menuLayers->clear();
+    const int pages = hasBanks() ? PageCount : PagesWithoutBanks;
+    for (int i = 0; i < pages; ++i)
+        menuLayers->appendItem(new VelkorViewItem(
+            this, QCoreApplication::translate("TarvoFblv52ParametersWidget", titles[i])));
+    if (!m_formBuilt)
+        return;
+    // The artificial horizon is a feature of the banks' firmware.
+    ui->frm_parametersQuickTrim_horizon->setEnabled(hasBanks());
+    if (ui->stackedWidget->currentIndex() >= pages)
+        ui->stackedWidget->setCurrentIndex(0);
+    applyStepLimits();
+}
+
+void TarvoFblv52ParameterView::update(const QVariant &data)
+{
+    buildForm();
+    applyStepLimits();
+    m_steps.update(data);
+}
+
+void TarvoFblv52ParameterView::nextStep()
+{
+    buildForm();
+    applyStepLimits();
+    m_steps.nextStep();
+}
+
+void TarvoFblv52ParameterView::previousStep()
+{
+    buildForm();
+    applyStepLimits();
+    m_steps.previousStep();
+}
+
+void TarvoFblv52ParameterView::init()
+{
+    stopHoverTest();
+    if (!m_device)
+        return;
+    for (int point : PresetPoints)
+        m_device->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(ParameterMenu, quint8(point)));
+}
+
+void TarvoFblv52ParameterView::updateMenuStatus(const QByteArray &status)
+{
+    // The hover test shows nothing of the controller's state: the user
+    // watches the helicopter's collective.
+    Q_UNUSED(status)
+}
+
+void TarvoFblv52ParameterView::valueChanged(ushort id, int value)
+{
+    // Before the form is built the device's image keeps what arrives.
+    if (!m_formBuilt)
+        return;
+    m_binding->showValue(id, value);
+    if (id == BankSwitchId) {
+        const bool on = (value & BankSwitchBit) != 0;
+        setBanksEnabled(on);
+        // Next follows what the device holds (a refused switch comes back).
+        applyStepLimits();
+        const int current = m_steps.current();
+        if (isVisible() && hasBanks() && current >= 0)
+            emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
+        return;
+    }
+    for (int bank = 0; bank < 3; ++bank) {
+        if (id == AttitudeModeId + bank * BankStride)
+            applyAttitudeMode(bank, value);
+    }
+}
+
+void TarvoFblv52ParameterView::definitionChanged(ushort id, int min, int max, int def)
+{
+    if (m_formBuilt)
+        m_binding->showDefinition(id, min, max, def);
+}
+
+void TarvoFblv52ParameterView::updatePreset(QPair<int, int> menupoint, int value)
+{
+    if (menupoint.first != ParameterMenu)
+        return;
+    // Kept for a form not built yet; only the control-style points count.
+    if (std::find(std::begin(PresetPoints), std::end(PresetPoints), menupoint.second)
+        != std::end(PresetPoints))
+        m_presets.insert(menupoint, value);
+    if (m_formBuilt)
+        m_binding->showPreset(menupoint, value);
+}
+
+void TarvoFblv52ParameterView::setBanksEnabled(bool Enable)
+{
+    buildForm();
+    QWidget *widgets[] = {ui->stk_parameter_gains_1, ui->controlStyle2, ui->parameter2,
+                          ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
+                          ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
+    for (QWidget *widget : widgets)
+        widget->setEnabled(Enable);
+}
+
+void TarvoFblv52ParameterView::applyAttitudeMode(int bank, int mode)
+{
+    const AttitudeWidgets &w = m_attitude[bank];
+    enableAttitudeBoost(mode > 1, bank + 1);
+    enableAttitudeTilt(mode == 1, bank + 1);
+    w.autoDeactivate->setEnabled(mode > 1);
+    w.collectiveLock->setEnabled(mode == 3 || mode == 5);
+    w.levelBeforeTurn->setEnabled(mode == 2 || mode == 3);
+    w.maxTilt->setEnabled(mode == 1);
+    // Bank 1's hover pitch is tested live in every mode.
+    if (w.hoverPitch)
+        w.hoverPitch->setEnabled(mode > 1);
+}
+
+void TarvoFblv52ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
+{
+    QWidget *frames[] = {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_boost_bank_2,
+                         ui->frm_parameterAttCtrl_boost_bank_3};
+    if (Flightmode >= 1 && Flightmode <= 3)
+        frames[Flightmode - 1]->setEnabled(Enable);
+}
+
+void TarvoFblv52ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
+{
+    QWidget *frames[] = {ui->frm_parameterAttCtrl_tilt_bank_1, ui->frm_parameterAttCtrl_tilt_bank_2,
+                         ui->frm_parameterAttCtrl_tilt_bank_3};
+    if (Flightmode >= 1 && Flightmode <= 3)
+        frames[Flightmode - 1]->setEnabled(Enable);
+}
+
+void TarvoFblv52ParameterView::resizeEvent(QResizeEvent *event)
+{
+    setOrientationFor(event->size());
+    event->accept();
+}
+
+void TarvoFblv52ParameterView::showEvent(QShowEvent *event)
+{
+    buildForm();
+    VelkorView::showEvent(event);
+}
+
+void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
+{
+    if (m_liveTestMenuPoint == qMakePair(int(ParameterMenu), int(HoverTestPoint))) {
+        stopHoverTest();
+        return;
+    }
+    if (m_device)
+        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ParameterMenu, HoverTestPoint));
+    m_liveTestMenuPoint = qMakePair(int(ParameterMenu), int(HoverTestPoint));
+    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Exit"));
+    emit blockCurrentView(true);
+}
+
+void TarvoFblv52ParameterView::stopHoverTest()
+{
+    if (m_liveTestMenuPoint.first != ParameterMenu || !m_formBuilt)
+        return;
+    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
+    emit blockCurrentView(false);
+    if (m_device)
+        m_device->sendExitMenu();
+    m_liveTestMenuPoint.first = 0;
+}
+
+// The bank switch: written from the device's word; Next follows it at once.
+void TarvoFblv52ParameterView::on_cb_parameterGains_bankswitchActive_clicked(bool checked)
+{
+    if (m_binding->userToggled(ui->cb_parameterGains_bankswitchActive, checked))
+        emit nextButtonVisible(checked);
+}
+
+// The user's changes, each handed to the binding -------------------------
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_aileron, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_aileron, value, burstmode);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_elevator, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_elevator, value, burstmode);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_rudder, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_rudder, value, burstmode);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_collective, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_collective, value, burstmode);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_rollAxis, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_rollAxis, value, burstmode);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_pitchAxis, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_pitchAxis, value, burstmode);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_rudderRateConsistency_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_doriVud_pitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_doriVud_cyclic_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_speedFlightStability_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_StickDeadzone_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_StickDeadzone, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_pitchBoost_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_cyclicResponse_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostTime_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicFF_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_gyroGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_gyroDynamic_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_attitudeGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_1, value);
+}
+
+void TarvoFblv52ParameterView::on_btnGrp_rotorRotation_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrp_rotorRotation, button);
+}
+
+void TarvoFblv52ParameterView::on_btnGroup_attitudeMode_bank_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_1, button);
+}
+
+void TarvoFblv52ParameterView::on_btnGroup_attitudeFeatures_bank_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_1, button);
+}
+
+void TarvoFblv52ParameterView::on_btnGrpParametersB_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_1, button);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_rudderRateConsistency_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_doriVud_pitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_doriVud_cyclic_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_speedFlightStability_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_pitchBoost_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_cyclicResponse_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostTime_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_2, value);
+}
+
+void TarvoFblv52ParameterView::on_btnGroup_attitudeMode_bank_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_2, button);
+}
+
+void TarvoFblv52ParameterView::on_btnGroup_attitudeFeatures_bank_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_2, button);
+}
+
+void TarvoFblv52ParameterView::on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_2, button);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_rudderRateConsistency_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_doriVud_pitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_doriVud_cyclic_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_speedFlightStability_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_pitchBoost_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_cyclicResponse_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostTime_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_3, value);
+}
+
+void TarvoFblv52ParameterView::on_btnGroup_attitudeMode_bank_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_3, button);
+}
+
+void TarvoFblv52ParameterView::on_btnGroup_attitudeFeatures_bank_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_3, button);
+}
+
+void TarvoFblv52ParameterView::on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_3, button);
+}
+
+// Stack buttons: the next page of their inner stack --------------------
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_A_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_quicktrim);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_B_1_1_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_controlstyle_bank1);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_B_1_2_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_controlstyle_bank1);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameters_bank_1_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_parameters_bank1);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_attitude_1_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_attitudecontrol_bank1);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_gains_1_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_parameter_gains_1);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_B_2_1_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_controlstyle_bank2);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_B_2_2_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_controlstyle_bank2);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameters_2_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_parameters_bank2);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_attitude_2_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_attitudecontrol_bank2);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_gains_2_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_gains_bank2);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_B_3_1_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_controlstyle_bank3);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_B_3_2_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_controlstyle_bank3);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameters_3_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_parameters_bank3);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_attitude_3_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_attitudecontrol_bank3);
+}
+
+void TarvoFblv52ParameterView::on_stkbtn_parameter_gains_3_clicked()
+{
+    stkbutton_advanced_clicked(ui->stk_gains_bank3);
+}
