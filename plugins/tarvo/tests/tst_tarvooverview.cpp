@@ -11,6 +11,7 @@
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
+#include <Tarvo/tarvofblv50parameterview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoplugin.h>
@@ -327,9 +328,9 @@ private slots:
             QCOMPARE(model->index(row, 0).data().toString(), titles.at(row));
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
         // The receiver page of each version, the governor, backup and
-        // analyzer pages of every version, the debug page of 5.1, the
-        // expert and parameter pages of the later ones; the other pages
-        // say plainly that they are not there yet.
+        // analyzer and parameter pages of every version, the debug page of
+        // 5.1, the expert pages of the later ones; the wizard says plainly
+        // that it is not there yet.
         const QList<VelkorView *> views = device->views();
         QCOMPARE(views.size(), 9);
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
@@ -344,11 +345,10 @@ private slots:
         QCOMPARE(qobject_cast<TarvoFblv50DebugView *>(views.at(7)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52ExpertView *>(views.at(7)) != nullptr, minor != 1);
         QCOMPARE(qobject_cast<TarvoFblv52ParameterView *>(views.at(3)) != nullptr, minor != 1);
-        for (int i = 2; i < (minor == 1 ? 4 : 3); ++i) {
-            auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
-            QVERIFY(placeholder);
-            QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));
-        }
+        QCOMPARE(qobject_cast<TarvoFblv50ParameterView *>(views.at(3)) != nullptr, minor == 1);
+        auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(2));
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));
     }
 
     void demoDevices_data()
