@@ -8,10 +8,17 @@
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
+#include <Tarvo/tarvoprotocol.h>
+
+#include <TQCore/tqcore.h>
 #include <TQWidgets/tqappbutton.h>
 
 #include <QByteArray>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 
 namespace PageTest {
 
@@ -137,4 +144,99 @@ inline void addReceiverParameters(TarvoSimulator &device)
         device.setParameter(quint16(2010 + i), {0, 17, i, i});
 }
 
+// Parameter writes and reads as the controller receives them.
+inline QByteArray word(int value)
+{
+    return TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
+}
+
+inline TarvoSimulator::Request writeOf(quint16 id, int value)
+{
+    return {TarvoProtocol::CommandWriteValue, QByteArray(1, TarvoProtocol::WriteMarker) + word(id) + word(value)};
+}
+
+inline TarvoSimulator::Request readOf(quint16 id)
+{
+    return {TarvoProtocol::CommandReadValue, word(id)};
+}
+
+
+// A controller with a parameter page's parameters and its page, shown
+// on its own as the window shows it.
+template <typename View>
+struct ParameterPageRig
+{
+    // firmwareMinor: 5.x of the controller, 5.4 unless told.
+    explicit ParameterPageRig(quint16 features, int firmwareMinor = -1)
+    {
+        if (firmwareMinor >= 0)
+            bench.device.setFirmware(5, firmwareMinor, 0);
+        bench.device.setFeatureWord(features);
+        addParameterPageParameters(bench.device);
+        app = bench.discoverLoaded();
+        page = devicePage<View>(app);
+        if (page) {
+            page->resize(420, 700);
+            page->show();
+            page->update(QVariant(0));
+        }
+    }
+    ~ParameterPageRig()
+    {
+        // The page is the device's: hidden, not deleted, before it goes.
+        if (page)
+            page->hide();
+    }
+
+    template <typename W>
+    W *widget(const char *name) const
+    {
+        return child<W>(page.data(), name);
+    }
+    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
+    QLabel *label(const char *name) const { return widget<QLabel>(name); }
+    QStringList steps() const
+    {
+        QStringList titles;
+        for (int row = 0; row < page->menuLayers->rowCount(); ++row)
+            titles << page->menuLayers->index(row, 0).data().toString();
+        return titles;
+    }
+    int shownPage() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
+
+    // What the device's image holds of id; -99999 when it holds nothing.
+    int held(quint16 id) const
+    {
+        int value = -99999;
+        return app && app->getValue(id, value) ? value : -99999;
+    }
+    // The controller describes id anew and the page has been told.
+    bool report(quint16 id, const TarvoSimulator::Parameter &p)
+    {
+        bench.device.setParameter(id, p);
+        QSignalSpy answers(app.data(), &TarvoFblApp::definitionChanged);
+        app->requestDefinition(id);
+        return waitUntil([&] {
+            for (const QList<QVariant> &answer : qAsConst(answers)) {
+                if (answer.at(0).toUInt() == id)
+                    return held(id) == p.value;
+            }
+            return false;
+        }, 10000);
+    }
+    QList<TarvoSimulator::Request> writes() const { return bench.device.requests(TarvoProtocol::CommandWriteValue); }
+
+    TarvoTestBench bench;
+    QPointer<TarvoFblv50App> app;
+    QPointer<View> page;
+};
+
 } // namespace PageTest
+
+namespace QTest {
+template <>
+char *toString(const TarvoSimulator::Request &request)
+{
+    return qstrdup(QByteArray::number(request.command) + ": " + request.payload.toHex(' '));
+}
+} // namespace QTest

@@ -24,21 +24,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using View = TarvoFblv52ParameterView;
 
-QByteArray word(int value)
-{
-    return TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
-}
-
-Request writeOf(quint16 id, int value)
-{
-    return {CommandWriteValue, QByteArray(1, WriteMarker) + word(id) + word(value)};
-}
-
-Request readOf(quint16 id)
-{
-    return {CommandReadValue, word(id)};
-}
-
 const QStringList Titles{"Quick trim",
                          "Bank 1 - Control style",
                          "Bank 1 - Parameters",
@@ -53,81 +38,13 @@ const QStringList Titles{"Quick trim",
                          "Bank 3 - Attitude Control",
                          "Bank 3 - Gains"};
 
-// A controller with the parameter page's parameters and its page, shown
-// on its own as the window shows it.
-struct Rig
+struct Rig : ParameterPageRig<View>
 {
-    explicit Rig(quint16 features)
-    {
-        bench.device.setFeatureWord(features);
-        addParameterPageParameters(bench.device);
-        app = bench.discoverLoaded();
-        page = devicePage<View>(app);
-        if (page) {
-            page->resize(420, 700);
-            page->show();
-            page->update(QVariant(0));
-        }
-    }
-    ~Rig()
-    {
-        // The page is the device's: hidden, not deleted, before it goes.
-        if (page)
-            page->hide();
-    }
-
-    template <typename W>
-    W *widget(const char *name) const
-    {
-        return child<W>(page.data(), name);
-    }
-    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
-    QLabel *label(const char *name) const { return widget<QLabel>(name); }
-    QStringList steps() const
-    {
-        QStringList titles;
-        for (int row = 0; row < page->menuLayers->rowCount(); ++row)
-            titles << page->menuLayers->index(row, 0).data().toString();
-        return titles;
-    }
-    int shownPage() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
-
-    // What the device's image holds of id; -99999 when it holds nothing.
-    int held(quint16 id) const
-    {
-        int value = -99999;
-        return app && app->getValue(id, value) ? value : -99999;
-    }
-    // The controller describes id anew and the page has been told.
-    bool report(quint16 id, const TarvoSimulator::Parameter &p)
-    {
-        bench.device.setParameter(id, p);
-        QSignalSpy answers(app.data(), &TarvoFblApp::definitionChanged);
-        app->requestDefinition(id);
-        return waitUntil([&] {
-            for (const QList<QVariant> &answer : qAsConst(answers)) {
-                if (answer.at(0).toUInt() == id)
-                    return held(id) == p.value;
-            }
-            return false;
-        }, 10000);
-    }
-    QList<Request> writes() const { return bench.device.requests(CommandWriteValue); }
-
-    TarvoTestBench bench;
-    QPointer<TarvoFblv50App> app;
-    QPointer<View> page;
+    using ParameterPageRig<View>::ParameterPageRig;
 };
 
 } // namespace
 
-namespace QTest {
-template <>
-char *toString(const TarvoSimulator::Request &request)
-{
-    return qstrdup(QByteArray::number(request.command) + ": " + request.payload.toHex(' '));
-}
-} // namespace QTest
 
 class TestTarvoParameterView : public QObject
 {
