@@ -667,6 +667,346 @@ Möchten Sie ihn trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50ParameterView</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50ParametersWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Quick trim</source>
+        <translation>Schnelltrimmung</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here the swash plate is levelled and the centre of the rudder servo adjusted. This may be needed when the helicopter drifts in flight or the collective pitch is offset. Adjust the artificial horizon when the helicopter does not level properly with ZezeduzoRaverov switched on.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Quicktrim/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Hier wird die Taumelscheibe waagerecht ausgerichtet und die Mitte des Heckservos eingestellt. Das kann nötig sein, wenn der Hubschrauber im Flug driftet oder der Pitch versetzt ist. Den künstlichen Horizont stellen Sie ein, wenn sich der Hubschrauber bei eingeschaltetem ZezeduzoRaverov nicht sauber waagerecht ausrichtet.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Quicktrim/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servos</source>
+        <translation>Servos</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Artificial horizon</source>
+        <translation>Künstlicher Horizont</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>Nickachse</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Control style</source>
+        <translation>Bank 1 - Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Adjust the rotation rates and the stick expo to your flying style. Without bank switching the settings of bank 1 apply globally.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Passen Sie Drehraten und Knüppel-Expo Ihrem Flugstil an. Ohne Bankumschaltung gelten die Einstellungen von Bank 1 überall.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Extrem</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Expo</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Parameters</source>
+        <translation>Bank 1 - Parameter</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The flight parameters fine-tune the control loop and the feel of the model. Without bank switching the settings of bank 1 apply globally.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Die Flugparameter stimmen den Regelkreis und das Flugverhalten des Modells fein ab. Ohne Bankumschaltung gelten die Einstellungen von Bank 1 überall.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Rudder rate consistency</source>
+        <translation>Gleichmäßige Heckdrehrate</translation>
+    </message>
+    <message>
+        <source>DoriVud</source>
+        <translation>DoriVud</translation>
+    </message>
+    <message>
+        <source>Cyclic</source>
+        <translation>Zyklisch</translation>
+    </message>
+    <message>
+        <source>Rotor rotation</source>
+        <translation>Rotordrehrichtung</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>counter clockwise</source>
+        <translation>gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Stick deadzone</source>
+        <translation>Knüppel-Totzone</translation>
+    </message>
+    <message>
+        <source>Pitch boost</source>
+        <translation>Pitch-Boost</translation>
+    </message>
+    <message>
+        <source>Cyclic dynamic</source>
+        <translation>Zyklische Dynamik</translation>
+    </message>
+    <message>
+        <source>Speed flight stability</source>
+        <translation>Stabilität im Schnellflug</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Attitude Control</source>
+        <translation>Bank 1 - Lageregelung</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Without bank switching the settings of bank 1 apply globally. ZezeduzoRaverov is switched on by its own channel or by the gyro gain channel (combined mode). With bank switching the selected mode is always on while the ZezeduzoRaverov gain is greater than 12.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ZezeduzoRaverov/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Ohne Bankumschaltung gelten die Einstellungen von Bank 1 überall. ZezeduzoRaverov wird über einen eigenen Kanal oder über den Kreiselempfindlichkeitskanal (kombinierter Modus) eingeschaltet. Mit Bankumschaltung ist der gewählte Modus immer eingeschaltet, solange die ZezeduzoRaverov-Empfindlichkeit größer als 12 ist.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ZezeduzoRaverov/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Mode</source>
+        <translation>ZezeduzoRaverov-Modus</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Angular mode</source>
+        <translation>Winkelmodus</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bailout with collective</source>
+        <translation>Rettung mit Pitch</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>3D-Modus</translation>
+    </message>
+    <message>
+        <source>3D with collective</source>
+        <translation>3D mit Pitch</translation>
+    </message>
+    <message>
+        <source>Hover pitch</source>
+        <translation>Schwebepitch</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Rescue boost</source>
+        <translation>Rettungs-Boost</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Advanced options</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Lock thrust</source>
+        <translation>Pitch sperren</translation>
+    </message>
+    <message>
+        <source>Don&apos;t engage in vertical position</source>
+        <translation>Nicht in senkrechter Lage einschalten</translation>
+    </message>
+    <message>
+        <source>Level before turning around</source>
+        <translation>Vor dem Umdrehen waagerecht ausrichten</translation>
+    </message>
+    <message>
+        <source>Maximum tilt in Angular mode</source>
+        <translation>Maximale Neigung im Winkelmodus</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Gains</source>
+        <translation>Bank 1 - Verstärkungen</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;With bank switching active you change between three banks (flight modes) in flight. This page sets the control-loop gains of bank 1; the dials on the device then have no effect. The gyro gain is set here because the gyro channel switches the banks.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Bei aktiver Bankumschaltung wechseln Sie im Flug zwischen drei Bänken (Flugmodi). Diese Seite stellt die Regelkreis-Empfindlichkeiten von Bank 1 ein; die Drehregler am Gerät sind dann ohne Wirkung. Die Kreiselempfindlichkeit wird hier eingestellt, weil der Kreiselkanal die Bänke umschaltet.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bank switching active</source>
+        <translation>Bankumschaltung aktiv</translation>
+    </message>
+    <message>
+        <source>Cyclic gain</source>
+        <translation>Zyklische Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Tail gyro gain</source>
+        <translation>Heckkreisel-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Tail gyro dynamic</source>
+        <translation>Heckkreisel-Dynamik</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov gain</source>
+        <translation>ZezeduzoRaverov-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Control style</source>
+        <translation>Bank 2 - Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Parameters</source>
+        <translation>Bank 2 - Parameter</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Attitude Control</source>
+        <translation>Bank 2 - Lageregelung</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Gains</source>
+        <translation>Bank 2 - Verstärkungen</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Control style</source>
+        <translation>Bank 3 - Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Parameters</source>
+        <translation>Bank 3 - Parameter</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Attitude Control</source>
+        <translation>Bank 3 - Lageregelung</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Gains</source>
+        <translation>Bank 3 - Verstärkungen</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50ReceiverSetupWidget</name>
     <message>
         <source>Form</source>

@@ -667,6 +667,346 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50ParameterView</name>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50ParametersWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Quick trim</source>
+        <translation>Trim rapide</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Here the swash plate is levelled and the centre of the rudder servo adjusted. This may be needed when the helicopter drifts in flight or the collective pitch is offset. Adjust the artificial horizon when the helicopter does not level properly with ZezeduzoRaverov switched on.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Quicktrim/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Ici, le plateau cyclique est mis à niveau et le neutre du servo d&apos;anticouple ajusté. Cela peut être nécessaire lorsque l&apos;hélicoptère dérive en vol ou que le pas collectif est décalé. Réglez l&apos;horizon artificiel lorsque l&apos;hélicoptère ne se met pas correctement à niveau avec ZezeduzoRaverov activé.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Quicktrim/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servos</source>
+        <translation>Servos</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roulis</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Tangage</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Anticouple</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pas collectif</translation>
+    </message>
+    <message>
+        <source>Artificial horizon</source>
+        <translation>Horizon artificiel</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>Axe de roulis</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>Axe de tangage</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Control style</source>
+        <translation>Banque 1 - Style de pilotage</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Adjust the rotation rates and the stick expo to your flying style. Without bank switching the settings of bank 1 apply globally.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Adaptez les vitesses de rotation et l&apos;expo des manches à votre style de vol. Sans commutation de banques, les réglages de la banque 1 s&apos;appliquent partout.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>Extrem</source>
+        <translation>Extrême</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Expo</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Parameters</source>
+        <translation>Banque 1 - Paramètres</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;The flight parameters fine-tune the control loop and the feel of the model. Without bank switching the settings of bank 1 apply globally.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Les paramètres de vol affinent la boucle de régulation et le comportement du modèle. Sans commutation de banques, les réglages de la banque 1 s&apos;appliquent partout.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Rudder rate consistency</source>
+        <translation>Régularité de la vitesse d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>DoriVud</source>
+        <translation>DoriVud</translation>
+    </message>
+    <message>
+        <source>Cyclic</source>
+        <translation>Cyclique</translation>
+    </message>
+    <message>
+        <source>Rotor rotation</source>
+        <translation>Sens de rotation du rotor</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>sens horaire</translation>
+    </message>
+    <message>
+        <source>counter clockwise</source>
+        <translation>sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Stick deadzone</source>
+        <translation>Zone morte du manche</translation>
+    </message>
+    <message>
+        <source>Pitch boost</source>
+        <translation>Boost de pas</translation>
+    </message>
+    <message>
+        <source>Cyclic dynamic</source>
+        <translation>Dynamique du cyclique</translation>
+    </message>
+    <message>
+        <source>Speed flight stability</source>
+        <translation>Stabilité en vol rapide</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Attitude Control</source>
+        <translation>Banque 1 - Contrôle d&apos;assiette</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Without bank switching the settings of bank 1 apply globally. ZezeduzoRaverov is switched on by its own channel or by the gyro gain channel (combined mode). With bank switching the selected mode is always on while the ZezeduzoRaverov gain is greater than 12.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ZezeduzoRaverov/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Sans commutation de banques, les réglages de la banque 1 s&apos;appliquent partout. ZezeduzoRaverov s&apos;active par sa propre voie ou par la voie de gain du gyroscope (mode combiné). Avec la commutation de banques, le mode choisi est toujours actif tant que le gain ZezeduzoRaverov est supérieur à 12.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ZezeduzoRaverov/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Mode</source>
+        <translation>Mode ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>Angular mode</source>
+        <translation>Mode angulaire</translation>
+    </message>
+    <message>
+        <source>Bail out rescue</source>
+        <translation>Sauvetage</translation>
+    </message>
+    <message>
+        <source>Bailout with collective</source>
+        <translation>Sauvetage avec pas</translation>
+    </message>
+    <message>
+        <source>3D - Mode</source>
+        <translation>Mode 3D</translation>
+    </message>
+    <message>
+        <source>3D with collective</source>
+        <translation>3D avec pas</translation>
+    </message>
+    <message>
+        <source>Hover pitch</source>
+        <translation>Pas en stationnaire</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Rescue boost</source>
+        <translation>Boost de sauvetage</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Advanced options</source>
+        <translation>Options avancées</translation>
+    </message>
+    <message>
+        <source>Lock thrust</source>
+        <translation>Bloquer la poussée</translation>
+    </message>
+    <message>
+        <source>Don&apos;t engage in vertical position</source>
+        <translation>Ne pas enclencher en position verticale</translation>
+    </message>
+    <message>
+        <source>Level before turning around</source>
+        <translation>Mettre à plat avant de retourner</translation>
+    </message>
+    <message>
+        <source>Maximum tilt in Angular mode</source>
+        <translation>Inclinaison maximale en mode angulaire</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Bank 1 - Gains</source>
+        <translation>Banque 1 - Gains</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;With bank switching active you change between three banks (flight modes) in flight. This page sets the control-loop gains of bank 1; the dials on the device then have no effect. The gyro gain is set here because the gyro channel switches the banks.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Avec la commutation de banques active, vous passez en vol d&apos;une banque (mode de vol) à l&apos;autre parmi trois. Cette page règle les gains de la boucle de régulation de la banque 1 ; les potentiomètres de l&apos;appareil sont alors sans effet. Le gain du gyroscope se règle ici, car la voie du gyroscope commute les banques.&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bank switching active</source>
+        <translation>Changement de banque actif</translation>
+    </message>
+    <message>
+        <source>Cyclic gain</source>
+        <translation>Gain du cyclique</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>Anticipation du cyclique</translation>
+    </message>
+    <message>
+        <source>Tail gyro gain</source>
+        <translation>Gain du gyro d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>Tail gyro dynamic</source>
+        <translation>Dynamique du gyro d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov gain</source>
+        <translation>Gain ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Control style</source>
+        <translation>Banque 2 - Style de pilotage</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Parameters</source>
+        <translation>Banque 2 - Paramètres</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Attitude Control</source>
+        <translation>Banque 2 - Contrôle d&apos;assiette</translation>
+    </message>
+    <message>
+        <source>Bank 2 - Gains</source>
+        <translation>Banque 2 - Gains</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Control style</source>
+        <translation>Banque 3 - Style de pilotage</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Parameters</source>
+        <translation>Banque 3 - Paramètres</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Attitude Control</source>
+        <translation>Banque 3 - Contrôle d&apos;assiette</translation>
+    </message>
+    <message>
+        <source>Bank 3 - Gains</source>
+        <translation>Banque 3 - Gains</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50ReceiverSetupWidget</name>
     <message>
         <source>Form</source>

@@ -1,6 +1,7 @@
 // The control pages' texts in the catalogue "tarvo": each page and form in
 // its own context, a German translation for every text the user reads.
 #include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv50parameterview.h>
 #include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
@@ -58,6 +59,14 @@ private slots:
                                  "Bank switching active", "Tail gyro dynamic", "Bank 1 - Gains"})
             QTest::newRow(qPrintable(QStringLiteral("parameter form %1").arg(text)))
                 << "TarvoFblv52ParametersWidget" << text;
+        for (const char *text : {"Exit", "Test"})
+            QTest::newRow(qPrintable(QStringLiteral("5.1 parameter page %1").arg(text)))
+                << "TarvoFblv50ParameterView" << text;
+        for (const char *text : {"Form", "Quick trim", "Bank 3 - Gains", "Beginner", "Rudder rate consistency",
+                                 "clockwise", "Hover pitch", "3D with collective", "Lock thrust",
+                                 "Tail gyro gain", "Bank switching active"})
+            QTest::newRow(qPrintable(QStringLiteral("5.1 parameter form %1").arg(text)))
+                << "TarvoFblv50ParametersWidget" << text;
         // The receiver pages, each in its own context; the walk's texts too.
         const struct
         {
@@ -160,6 +169,35 @@ private slots:
         QCOMPARE(receiver51.findChild<QLabel *>("lbl_inputType")->text(),
                  QCoreApplication::translate("TarvoFblv50ReceiverView", "Remote sat"));
         QVERIFY(receiver51.findChild<QLabel *>("lbl_inputType")->text() != QStringLiteral("Remote sat"));
+    }
+
+    // The 5.1 parameter page: its form in German when built, the help
+    // with its link, the untranslated "?" and counters, the run-time texts
+    // in the page's own context.
+    void parameterPage51SpeaksGerman()
+    {
+        TarvoFblv50ParameterView page(nullptr);
+        QCOMPARE(page.windowTitle(), QStringLiteral("Formular"));
+        QCOMPARE(page.findChild<QLabel *>("lbl_gains_bank_3")->text(),
+                 QStringLiteral("Bank 3 - Verstärkungen"));
+        const QString help = page.findChild<QLabel *>("lbl_infotext_parameters_bank1")->text();
+        QVERIFY(help.contains(QStringLiteral("Manuals:TarvoFblV5:Parametermenu/en?setlang=en")));
+        QVERIFY(help.contains(QStringLiteral("Online-Handbuch")));
+        QCOMPARE(page.findChild<QPushButton *>("pb_help_gains_bank1")->text(), QStringLiteral("?"));
+        QCOMPARE(page.findChild<QLabel *>("lbl_style_next_3")->text(), QStringLiteral("1/3"));
+        for (const char *name : {"pb_gains_next_bank_1", "pb_style_next_3", "pb_parameters2_next"})
+            QCOMPARE(page.findChild<QPushButton *>(name)->text(), QStringLiteral(">>"));
+        QPushButton *test = page.findChild<QPushButton *>("pb_parameterAttCtrl_rescuePitch_bank_1");
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv50ParametersWidget", "Test"));
+        test->click();
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv50ParameterView", "Exit"));
+        test->click();
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv50ParameterView", "Test"));
+        // A later change of language leaves the built page as it is.
+        QCoreApplication::removeTranslator(&m_german);
+        QCOMPARE(page.findChild<QLabel *>("lbl_gains_bank_3")->text(),
+                 QStringLiteral("Bank 3 - Verstärkungen"));
+        QCoreApplication::installTranslator(&m_german);
     }
 };
 
