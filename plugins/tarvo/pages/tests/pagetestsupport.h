@@ -231,6 +231,64 @@ struct ParameterPageRig
     QPointer<View> page;
 };
 
+// The entries of both parameter pages, in page order.
+const QStringList ParameterPageTitles{"Quick trim",
+                         "Bank 1 - Control style",
+                         "Bank 1 - Parameters",
+                         "Bank 1 - Attitude Control",
+                         "Bank 1 - Gains",
+                         "Bank 2 - Control style",
+                         "Bank 2 - Parameters",
+                         "Bank 2 - Attitude Control",
+                         "Bank 2 - Gains",
+                         "Bank 3 - Control style",
+                         "Bank 3 - Parameters",
+                         "Bank 3 - Attitude Control",
+                         "Bank 3 - Gains"};
+
+// Thirteen entries, listed afresh on each announcement of the features
+// only, and the artificial horizon enabled.
+template <typename Rig>
+void verifyMenuWithBanks(Rig &r)
+{
+    QCOMPARE(r.steps(), ParameterPageTitles);
+    emit r.app->propertyChanged(QStringLiteral("featureString"));
+    QCOMPARE(r.steps(), ParameterPageTitles);
+    r.page->menuLayers->clear();
+    emit r.app->propertyChanged(QStringLiteral("FeatureString"));
+    emit r.app->propertyChanged(QStringLiteral("serial"));
+    QCOMPARE(r.page->menuLayers->rowCount(), 0);
+    emit r.app->propertyChanged(QStringLiteral("featureString"));
+    QCOMPARE(r.steps(), ParameterPageTitles);
+    QVERIFY(child<QWidget>(r.page.data(), "frm_parametersQuickTrim_horizon")->isEnabled());
+}
+
+// A controller without banks: three entries, no artificial horizon, Next
+// ends at "Bank 1 - Parameters" and the later entries change nothing.
+template <typename Rig>
+void verifyWithoutBanks(Rig &r)
+{
+    QVERIFY(r.page);
+    QCOMPARE(r.steps(), ParameterPageTitles.mid(0, 3));
+    QVERIFY(!child<QWidget>(r.page.data(), "frm_parametersQuickTrim_horizon")->isEnabled());
+    QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
+    QSignalSpy previous(r.page.data(), &VelkorView::previousButtonVisible);
+    QSignalSpy layers(r.page.data(), &VelkorView::menuLayerUpdated);
+    r.page->update(QVariant(2));
+    QCOMPARE(next.takeLast().at(0).toBool(), false);
+    QCOMPARE(previous.takeLast().at(0).toBool(), true);
+    r.page->nextStep();
+    QVERIFY(layers.isEmpty());
+    for (int row = 3; row <= 12; ++row)
+        r.page->update(QVariant(row));
+    QCOMPARE(r.shownPage(), 2);
+    QVERIFY(next.isEmpty());
+    r.page->previousStep();
+    QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
+    r.page->update(QVariant(1));
+    QCOMPARE(next.takeLast().at(0).toBool(), true);
+}
+
 } // namespace PageTest
 
 namespace QTest {

@@ -24,19 +24,6 @@ using Request = TarvoSimulator::Request;
 using View = TarvoFblv50ParameterView;
 using Rig = ParameterPageRig<View>;
 
-const QStringList Titles{"Quick trim",
-                         "Bank 1 - Control style",
-                         "Bank 1 - Parameters",
-                         "Bank 1 - Attitude Control",
-                         "Bank 1 - Gains",
-                         "Bank 2 - Control style",
-                         "Bank 2 - Parameters",
-                         "Bank 2 - Attitude Control",
-                         "Bank 2 - Gains",
-                         "Bank 3 - Control style",
-                         "Bank 3 - Parameters",
-                         "Bank 3 - Attitude Control",
-                         "Bank 3 - Gains"};
 
 const char *const HelpButtons[] = {"pb_help_quicktrim", "pb_help_style_1",
                                    "pb_help_parameters_bank1", "pb_help_attitudecontrol_bank1",
@@ -82,20 +69,7 @@ private slots:
     void cleanupTestCase() { m_rig.reset(); }
 
     // Thirteen entries, rebuilt on every announcement, named by the titles.
-    void menuWithBanks()
-    {
-        Rig &r = *m_rig;
-        QCOMPARE(r.steps(), Titles);
-        emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(r.steps(), Titles);
-        r.page->menuLayers->clear();
-        emit r.app->propertyChanged(QStringLiteral("FeatureString"));
-        emit r.app->propertyChanged(QStringLiteral("serial"));
-        QCOMPARE(r.page->menuLayers->rowCount(), 0);
-        emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(r.steps(), Titles);
-        QVERIFY(r.widget<QWidget>("frm_parametersQuickTrim_horizon")->isEnabled());
-    }
+    void menuWithBanks() { verifyMenuWithBanks(*m_rig); }
 
     // The form as built: the stacks on their first pages, the counters,
     // the help texts hidden, values and ranges from the controller.
@@ -631,23 +605,7 @@ private slots:
     void withoutBanks()
     {
         Rig r(FeatureTelemetry | FeatureGovernor, 1);
-        QVERIFY(r.page);
-        QCOMPARE(r.steps(), Titles.mid(0, 3));
-        QVERIFY(!r.widget<QWidget>("frm_parametersQuickTrim_horizon")->isEnabled());
-        QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
-        QSignalSpy previous(r.page.data(), &VelkorView::previousButtonVisible);
-        QSignalSpy layers(r.page.data(), &VelkorView::menuLayerUpdated);
-        r.page->update(QVariant(2));
-        QCOMPARE(next.takeLast().at(0).toBool(), false);
-        QCOMPARE(previous.takeLast().at(0).toBool(), true);
-        r.page->nextStep();
-        QVERIFY(layers.isEmpty());
-        for (int row = 3; row <= 12; ++row)
-            r.page->update(QVariant(row));
-        QCOMPARE(r.shownPage(), 2);
-        QVERIFY(next.isEmpty());
-        r.page->previousStep();
-        QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
+        verifyWithoutBanks(r);
     }
 };
 

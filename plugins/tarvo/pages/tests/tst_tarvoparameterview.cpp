@@ -24,19 +24,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using View = TarvoFblv52ParameterView;
 
-const QStringList Titles{"Quick trim",
-                         "Bank 1 - Control style",
-                         "Bank 1 - Parameters",
-                         "Bank 1 - Attitude Control",
-                         "Bank 1 - Gains",
-                         "Bank 2 - Control style",
-                         "Bank 2 - Parameters",
-                         "Bank 2 - Attitude Control",
-                         "Bank 2 - Gains",
-                         "Bank 3 - Control style",
-                         "Bank 3 - Parameters",
-                         "Bank 3 - Attitude Control",
-                         "Bank 3 - Gains"};
 
 struct Rig : ParameterPageRig<View>
 {
@@ -70,20 +57,8 @@ private slots:
     void cleanupTestCase() { m_rig.reset(); }
 
     // Thirteen steps, listed afresh on each announcement only.
-    void stepsWithBanks()
-    {
-        Rig &r = *m_rig;
-        QCOMPARE(r.steps(), Titles);
-        emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(r.steps(), Titles);
-        r.page->menuLayers->clear();
-        emit r.app->propertyChanged(QStringLiteral("FeatureString"));
-        emit r.app->propertyChanged(QStringLiteral("serial"));
-        QCOMPARE(r.page->menuLayers->rowCount(), 0);
-        emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(r.steps(), Titles);
-        QVERIFY(r.widget<QWidget>("frm_parametersQuickTrim_horizon")->isEnabled());
-    }
+    // Thirteen steps, listed afresh on each announcement only.
+    void stepsWithBanks() { verifyMenuWithBanks(*m_rig); }
 
     // Every value, range and default as the controller holds them; nothing
     // written back.
@@ -145,8 +120,8 @@ private slots:
         View page(r.app);
         QVERIFY(!page.hasForm());
         emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(page.menuLayers->rowCount(), Titles.size());
-        QCOMPARE(page.menuLayers->index(12, 0).data().toString(), Titles.last());
+        QCOMPARE(page.menuLayers->rowCount(), ParameterPageTitles.size());
+        QCOMPARE(page.menuLayers->index(12, 0).data().toString(), ParameterPageTitles.last());
         page.updatePreset({3, 22}, 3);
         page.updatePreset({3, 2}, 1);
         page.valueChanged(10411, 12);
@@ -691,25 +666,7 @@ private slots:
     void withoutBanks()
     {
         Rig r(FeatureTelemetry | FeatureGovernor);
-        QVERIFY(r.page);
-        QCOMPARE(r.steps(), Titles.mid(0, 3));
-        QVERIFY(!r.widget<QWidget>("frm_parametersQuickTrim_horizon")->isEnabled());
-        QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
-        QSignalSpy previous(r.page.data(), &VelkorView::previousButtonVisible);
-        QSignalSpy layers(r.page.data(), &VelkorView::menuLayerUpdated);
-        r.page->update(QVariant(2));
-        QCOMPARE(next.takeLast().at(0).toBool(), false);
-        QCOMPARE(previous.takeLast().at(0).toBool(), true);
-        r.page->nextStep();
-        QVERIFY(layers.isEmpty());
-        for (int row = 3; row <= 12; ++row)
-            r.page->update(QVariant(row));
-        QCOMPARE(r.shownPage(), 2);
-        QVERIFY(next.isEmpty());
-        r.page->previousStep();
-        QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
-        r.page->update(QVariant(1));
-        QCOMPARE(next.takeLast().at(0).toBool(), true);
+        verifyWithoutBanks(r);
     }
 };
 
