@@ -285,6 +285,26 @@ private slots:
         }
     }
 
+    // Bursts while held, for the quick trims only.
+    void heldTrim()
+    {
+        verifyHeldTrim(*m_rig, "ab_parametersQuickTrim_aileron", 1331);
+        // A value button of a bank has no burst: held, it writes at its
+        // release only.
+        Rig &r = *m_rig;
+        setBankSwitching(true);
+        r.page->update(QVariant(4));
+        TQAppButton *gain = r.button("ab_parameterGains_cyclicGain_bank_1");
+        r.bench.device.clearRequests();
+        QPushButton *plus = gain->findChild<QPushButton *>(QStringLiteral("pb_plus"));
+        QTest::mousePress(plus, Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return gain->getValue() >= r.held(10000) + 3; }, 15000));
+        QVERIFY(r.writes().isEmpty());
+        QTest::mouseRelease(plus, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(10000, gain->getValue())}, 10000);
+        r.page->update(QVariant(0));
+    }
+
     // Hover pitch in tenths: 5 shown is 50 written; a release that ends
     // on the held value as shown writes nothing.
     void tenths()

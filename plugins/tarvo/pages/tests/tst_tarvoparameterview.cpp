@@ -415,40 +415,7 @@ private slots:
 
     // Held "+" of the collective trim: burst writes while held, then one
     // plain write of the final value.
-    void heldTrim()
-    {
-        Rig &r = *m_rig;
-        TQAppButton *trim = r.button("ab_parametersQuickTrim_collective");
-        r.page->update(QVariant(0));
-        r.widget<QStackedWidget>("stk_quicktrim")->setCurrentIndex(0);
-        const int start = r.bench.device.parameter(1330).value;
-        QCOMPARE(trim->getValue(), start);
-        r.bench.device.clearRequests();
-        QPushButton *plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
-        QTest::mousePress(plus, Qt::LeftButton);
-        QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
-        QTest::mouseRelease(plus, Qt::LeftButton);
-        const int final = trim->getValue();
-        QVERIFY(final > start + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1330).value, final, 10000);
-        QTest::qWait(300);
-        const QList<Request> writes = r.writes();
-        // Rising values while held, the final one last, written once by the
-        // release (a burst of the same value may come before it).
-        QCOMPARE(writes.last(), writeOf(1330, final));
-        QVERIFY(writes.size() >= 3);
-        int bursts = 0;
-        for (int i = 0; i + 1 < writes.size(); ++i) {
-            QVERIFY(writes.at(i).payload.left(3) == writeOf(1330, 0).payload.left(3));
-            bursts += writes.at(i) != writes.last() ? 1 : 0;
-        }
-        QVERIFY(bursts >= 1);
-        QVERIFY(writes.count(writeOf(1330, final)) <= 2);
-        // A plain release also writes once.
-        r.bench.device.clearRequests();
-        step(trim, false);
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(1330, final - 1)}, 10000);
-    }
+    void heldTrim() { verifyHeldTrim(*m_rig, "ab_parametersQuickTrim_collective", 1330); }
 
     // The hover test in the controller's parameter menu: a click starts
     // it, a click ends it, and so do hiding, losing the focus flag and
