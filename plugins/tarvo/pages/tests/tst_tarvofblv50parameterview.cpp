@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QMetaMethod>
 #include <QStackedWidget>
 
 #include <functional>
@@ -601,6 +602,49 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&page, "enableFrames", Q_ARG(bool, false), Q_ARG(int, 4)));
         QVERIFY(QMetaObject::invokeMethod(&page, "enableAttitudeBoost", Q_ARG(bool, false), Q_ARG(int, 1)));
         QVERIFY(!child<QWidget>(&page, "frm_parameterAttCtrl_boost_bank_1")->isEnabled());
+    }
+
+    // Every value button reaches its slot by name; only the six quick
+    // trims have a slot for the held signal. Every group and ">>" too.
+    // (A page of its own: whether a signal reaches the page is asked by
+    // disconnecting it.)
+    void everyWidgetBound()
+    {
+        View page(nullptr);
+        const auto bound = [&page](QObject *sender, const QMetaMethod &signal) {
+            return QObject::disconnect(sender, signal, &page, QMetaMethod());
+        };
+        const QMetaMethod plain = QMetaMethod::fromSignal(
+            static_cast<void (TQAppButton::*)(int)>(&TQAppButton::valueChanged));
+        const QMetaMethod held = QMetaMethod::fromSignal(
+            static_cast<void (TQAppButton::*)(int, bool)>(&TQAppButton::valueChanged));
+        const QList<TQAppButton *> buttons = page.findChildren<TQAppButton *>();
+        QCOMPARE(buttons.size(), 73);
+        int bursts = 0;
+        for (TQAppButton *button : buttons) {
+            QVERIFY2(bound(button, plain), qPrintable(button->objectName()));
+            if (bound(button, held)) {
+                ++bursts;
+                QVERIFY2(button->objectName().startsWith(QLatin1String("ab_parametersQuickTrim_")),
+                         qPrintable(button->objectName()));
+            }
+        }
+        QCOMPARE(bursts, 6);
+        const QMetaMethod clicked = QMetaMethod::fromSignal(
+            static_cast<void (QButtonGroup::*)(QAbstractButton *)>(&QButtonGroup::buttonClicked));
+        const QList<QButtonGroup *> groups = page.findChildren<QButtonGroup *>();
+        QCOMPARE(groups.size(), 11);
+        for (QButtonGroup *group : groups)
+            QVERIFY2(bound(group, clicked), qPrintable(group->objectName()));
+        const QMetaMethod pressed = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+        int nexts = 0;
+        for (QPushButton *button : page.findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String(">>")) {
+                ++nexts;
+                QVERIFY2(bound(button, pressed), qPrintable(button->objectName()));
+            }
+        }
+        QCOMPARE(nexts, 13);
     }
 
     // The controller falls silent while the rescue-pitch test runs.
