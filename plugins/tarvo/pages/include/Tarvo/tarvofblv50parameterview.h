@@ -86,13 +86,14 @@ public slots:
     void valueChanged(ushort id, int value) override;
     void definitionChanged(ushort id, int min, int max, int def) override;
     void updatePreset(QPair<int, int> menupoint, int value) override;
-    // Lists the pages on "featureString".
-    void updateProperty(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
+    // Lists the pages on "featureString".
+    void updateProperty(const QString &text);
+
     // The quick trims: the release writes plainly, a held button in bursts.
     void on_ab_parametersQuickTrim_aileron_valueChanged(int value);
     void on_ab_parametersQuickTrim_aileron_valueChanged(int value, bool burstmode);
