@@ -265,10 +265,15 @@ private slots:
                    && records.constLast().at(0).toByteArray() == QByteArray::fromHex("210104");
         }));
         app->getPresetForMenuPoint(qMakePair(quint8(1), quint8(4)));
-        QVERIFY(waitUntil([&] { return !presets.isEmpty(); }));
-        const auto point = presets.at(0).at(0).value<QPair<int, int>>();
-        QCOMPARE(point, qMakePair(1, 4));
-        QCOMPARE(presets.at(0).at(1).toInt(), -3);
+        // Pages ask for presets of their own (the wizard's swashplate type).
+        const auto answerFor = [&presets](QPair<int, int> point) {
+            for (const QList<QVariant> &answer : qAsConst(presets))
+                if (answer.at(0).value<QPair<int, int>>() == point)
+                    return answer.at(1).toInt();
+            return INT_MIN;
+        };
+        QVERIFY(waitUntil([&] { return answerFor(qMakePair(1, 4)) != INT_MIN; }));
+        QCOMPARE(answerFor(qMakePair(1, 4)), -3);
         app->sendExitMenu();
         QVERIFY(waitUntil([&] { return !app->isInMenu(); }));
         app->updateLogData();
