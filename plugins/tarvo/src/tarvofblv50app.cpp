@@ -485,6 +485,7 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
     appendView(view, title);
     switch (kind) {
     case ControlPage:
+    case WizardPage:
     case ParameterPage:
         QObject::connect(this, &TarvoFblv50App::presetUpdated, view, &VelkorView::updatePreset);
         Q_FALLTHROUGH();
@@ -527,9 +528,16 @@ VelkorView *TarvoFblv50App::placeholder(const QString &title)
     return new TarvoPlaceholderView(this, title);
 }
 
+VelkorView *TarvoFblv50App::createWizard(const QString &title)
+{
+    return placeholder(title);
+}
+
 VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, bool newerPages,
                                        const QString &title)
 {
+    if (kind == WizardPage)
+        return createWizard(title);
     if (kind == BackupPage)
         return new TarvoFblv50BackupRestoreView(this);
     if (kind == AnalyzerPage)
@@ -560,7 +568,7 @@ void TarvoFblv50App::addPages(bool recovery, const QStringList &titles, PageKind
     } else {
         // Receiver, wizard, parameter, governor, backup, analyzer and the
         // debug or expert page; the pages of later work say so plainly.
-        const PageKind kinds[] = {ControlPage, ControlPage, ParameterPage, GovernorPage,
+        const PageKind kinds[] = {ControlPage, WizardPage, ParameterPage, GovernorPage,
                                   BackupPage,  AnalyzerPage, lastKind};
         const bool newerPages = lastKind == ExpertPage;
         for (int i = 0; i < titles.size() && i < int(std::size(kinds)); ++i)

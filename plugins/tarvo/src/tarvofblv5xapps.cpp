@@ -2,6 +2,7 @@
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
 
+#include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/tqserialport.h>
@@ -79,6 +80,12 @@ void TarvoFblv53App::addViews(bool Recovery)
              ExpertPage);
 }
 
+VelkorView *TarvoFblv53App::createWizard(const QString &title)
+{
+    Q_UNUSED(title)
+    return new TarvoFblv53Wizard(this);
+}
+
 void TarvoFblv53App::addDemoDevice()
 {
     const quint16 word = FeatureTelemetry | FeatureGovernor | FeatureRescueBanks;
@@ -114,6 +121,12 @@ void TarvoFblv57App::addViews(bool Recovery)
                         tr("Governor setup"), tr("Backup and Presets"), tr("Analyzation"),
                         QStringLiteral("Expert setup")},
              ExpertPage);
+}
+
+VelkorView *TarvoFblv57App::createWizard(const QString &title)
+{
+    Q_UNUSED(title)
+    return new TarvoFblv53Wizard(this);
 }
 
 void TarvoFblv57App::addDemoDevice()

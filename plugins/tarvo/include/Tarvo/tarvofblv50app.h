@@ -92,6 +92,7 @@ protected:
     // What a page listens to, by its kind.
     enum PageKind {
         ControlPage,
+        WizardPage,
         ParameterPage,
         GovernorPage,
         ExpertPage,
@@ -111,6 +112,9 @@ protected:
     void addUpdatePage();
     // A page of a later issue: it says so plainly.
     VelkorView *placeholder(const QString &title);
+    // "Basic heli setup" of the firmware; a placeholder where it is still
+    // to come.
+    virtual VelkorView *createWizard(const QString &title);
     // The page of the kind at its position; debugPage asks for the debug
     // page of firmware 5.1 at the last position, newerPages for the pages of
     // firmware 5.2 and later (those with an expert page).

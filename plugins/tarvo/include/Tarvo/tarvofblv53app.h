@@ -16,6 +16,9 @@ protected slots:
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
+protected:
+    VelkorView *createWizard(const QString &title) override;
+
 private:
     Q_DISABLE_COPY(TarvoFblv53App)
 };
