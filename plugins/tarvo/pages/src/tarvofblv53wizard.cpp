@@ -119,16 +119,19 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
         orientationTexts[i] = texts[i];
     }
 
+    // A device on its way out (its own destructor hiding its pages through
+    // the window) is no longer a TarvoFblv50App: nothing is sent to it.
     QPointer<TarvoFblv50App> target(device);
+    const auto live = [target] { return qobject_cast<TarvoFblv50App *>(target.data()); };
     m_steps.setMenu(
-        [target](Steps::MenuPoint point) {
-            if (target)
-                target->sendEnterMenu(TarvoFblv50App::MenuPoint(quint8(point.first),
+        [live](Steps::MenuPoint point) {
+            if (TarvoFblv50App *device = live())
+                device->sendEnterMenu(TarvoFblv50App::MenuPoint(quint8(point.first),
                                                                 quint8(point.second)));
         },
-        [target] {
-            if (target)
-                target->sendExitMenu();
+        [live] {
+            if (TarvoFblv50App *device = live())
+                device->sendExitMenu();
         });
     QList<Steps::Step> table{Steps::home({SetupMenu, StepPoints[0]})};
     for (int step = 1; step < StepCount; ++step) {

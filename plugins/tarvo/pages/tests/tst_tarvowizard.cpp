@@ -778,6 +778,33 @@ private slots:
         QVERIFY(r.writes().isEmpty());
     }
 
+    // A controller that stops answering: the page asks, shows what the
+    // device last held and never claims a write went through.
+    void silentController()
+    {
+        Rig &r = *m_rig;
+        r.page->update(QVariant(1));
+        QVERIFY(r.at(2, 1));
+        const int before = r.bench.device.parameter(1100).value;
+        r.bench.device.setMode(TarvoSimulator::Silent);
+        QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
+        r.widget<QRadioButton>("rb_setupB_65Hz")->click();
+        r.page->update(QVariant(5));
+        r.widget<QRadioButton>("rb_setupG_90deg")->click();
+        QTest::qWait(1500);
+        QCOMPARE(r.bench.device.parameter(1100).value, before);
+        for (const QList<QVariant> &answer : qAsConst(confirmed))
+            QVERIFY(answer.at(0).toUInt() != 1100);
+        // The device is given up in the end; the page stays harmless.
+        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
+                          60000));
+        if (r.page) {
+            r.page->update(QVariant(0));
+            r.page->updateMenuStatus(QByteArray::fromHex("2102050006400000"));
+        }
+        r.bench.device.setMode(TarvoSimulator::Application);
+    }
+
     void closeRig() { m_rig.reset(); }
 
     // A tail motor: step C is passed over, step E & F in pulse widths.
