@@ -4,10 +4,15 @@
 
 set(VELKOR_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=0"
+    "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=1:detect_stack_use_after_return=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp:print_suppressions=0"
 )
+
+# A test's TIMEOUT only catches a hang. The values given are what a test
+# may take on an idle machine; a sanitizer build on two busy cores (as in CI)
+# takes several times longer, so every limit is scaled by this factor.
+set(VELKOR_TEST_TIMEOUT_SCALE 4 CACHE STRING "Factor applied to every test's time limit")
 
 # velkor_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
 function(velkor_add_test name)
@@ -15,33 +20,45 @@ function(velkor_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    math(EXPR _timeout "${ARG_TIMEOUT} * ${VELKOR_TEST_TIMEOUT_SCALE}")
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE VelkorTestSupport Qt5::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
+        TIMEOUT ${_timeout}
         ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
 endfunction()
 
 # velkor_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> CORPUS <dir>)
 #
-# Built only with VELKOR_FUZZ. The corpus is replayed once by CTest
-# (every input that ever crashed belongs in it), and tools/run-fuzzers.sh
-# fuzzes each target for a bounded time from the list in fuzzers.txt.
+# A fuzz target: its sources define LLVMFuzzerTestOneInput (and, when it
+# sets something up first, LLVMFuzzerInitialize); CORPUS is its committed
+# seed corpus, to which every input that ever made it fail is added. Every
+# build's tests replay the corpus once (test <name>_replay): built with
+# VELKOR_FUZZ (clang), the target is a libFuzzer program and is also listed
+# in fuzzers.txt, from which tools/run-fuzzers.sh fuzzes every target for
+# its share of the fuzzing time; in any other build (gcc as well) it gets
+# the replay main of testsupport/src/fuzzreplay.cpp.
 function(velkor_add_fuzzer name)
     cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-    if(NOT VELKOR_FUZZ)
-        return()
+    if(NOT ARG_CORPUS OR NOT IS_DIRECTORY ${ARG_CORPUS})
+        message(FATAL_ERROR "velkor_add_fuzzer(${name}): CORPUS must name the seed corpus folder")
     endif()
     add_executable(${name} ${ARG_SOURCES})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-    add_test(NAME ${name}_replay COMMAND ${name} -runs=0 ${ARG_CORPUS})
+    if(VELKOR_FUZZ)
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_test(NAME ${name}_replay COMMAND ${name} -runs=0 ${ARG_CORPUS})
+        set_property(GLOBAL APPEND PROPERTY VELKOR_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS}")
+    else()
+        target_link_libraries(${name} PRIVATE VelkorFuzzReplay)
+        add_test(NAME ${name}_replay COMMAND ${name} ${ARG_CORPUS})
+    endif()
+    math(EXPR _timeout "120 * ${VELKOR_TEST_TIMEOUT_SCALE}")
     set_tests_properties(${name}_replay PROPERTIES
-        TIMEOUT 120
+        TIMEOUT ${_timeout}
         ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
-    set_property(GLOBAL APPEND PROPERTY VELKOR_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS}")
 endfunction()
 
 # Written once every folder has added its fuzzers.

@@ -1,3 +1,5 @@
+include(VelkorResources)
+
 # velkor_add_translations(<target> CATALOGUE <name> [PREFIX <resource prefix>]
 #                         [SOURCES <folder>...])
 #
@@ -8,7 +10,8 @@
 # A target lupdate_<name> refreshes the .ts files from the sources under the
 # SOURCES folders (default: the whole calling folder);
 # they carry no source locations, so that a change of code elsewhere in a
-# file never touches a catalogue.
+# file never touches a catalogue. familyTr() (texts a device family
+# translates in its own context, see TarvoFamily) counts as tr().
 function(velkor_add_translations target)
     cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES" ${ARGN})
     if(NOT ARG_CATALOGUE)
@@ -33,23 +36,17 @@ function(velkor_add_translations target)
     # name here would make it append every file several times over.
     qt5_add_translation(_velkor_qm ${_ts_files})
 
-    set(_qrc ${CMAKE_CURRENT_BINARY_DIR}/${ARG_CATALOGUE}_translations.qrc)
-    set(_content "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
+    set(_resources)
     foreach(qm IN LISTS _velkor_qm)
         get_filename_component(_name ${qm} NAME)
-        string(APPEND _content "    <file alias=\"${_name}\">${qm}</file>\n")
+        list(APPEND _resources "${_name}|${qm}")
     endforeach()
-    string(APPEND _content "  </qresource>\n</RCC>\n")
-    # Written at configure time (and only when it changes) so that the
-    # resource compiler's dependency scan sees the .qm files it must wait for.
-    file(CONFIGURE OUTPUT ${_qrc} CONTENT "${_content}")
-
-    set_source_files_properties(${_qrc} PROPERTIES SKIP_AUTORCC ON GENERATED ON)
-    qt5_add_resources(_rcc_sources ${_qrc} OPTIONS -name ${ARG_CATALOGUE}_translations)
-    target_sources(${target} PRIVATE ${_rcc_sources} ${_velkor_qm})
+    velkor_add_resources(${target} NAME ${ARG_CATALOGUE}_translations PREFIX ${ARG_PREFIX} FILES ${_resources})
+    target_sources(${target} PRIVATE ${_velkor_qm})
 
     add_custom_target(lupdate_${ARG_CATALOGUE}
-        COMMAND Qt5::lupdate -no-obsolete -locations none ${ARG_SOURCES} -ts ${_ts_files}
+        COMMAND Qt5::lupdate -no-obsolete -locations none -tr-function-alias tr+=familyTr
+            ${ARG_SOURCES} -ts ${_ts_files}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         COMMENT "Refreshing the ${ARG_CATALOGUE} catalogues")
 endfunction()

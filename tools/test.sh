@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang, with the fuzz targets) and runs every
-# test, then fuzzes each reader of outside input for a short time.
+# test (which replays every fuzz corpus), then fuzzes the readers of outside
+# input: about 5 minutes for all targets together, divided among them
+# (VELKOR_FUZZ_SECONDS sets that total).
 set -eu
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh
@@ -17,4 +19,4 @@ if command -v dbus-run-session >/dev/null 2>&1; then
 else
     ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 fi
-sh tools/run-fuzzers.sh build-test "${VELKOR_FUZZ_SECONDS:-30}"
+sh tools/run-fuzzers.sh build-test "${VELKOR_FUZZ_SECONDS:-300}"

@@ -1,9 +1,10 @@
 #include "connectwindow.h"
 
 #include "appsettings.h"
-#include "dialogs.h"
 #include "programicon.h"
 #include "ui_connectwindow.h"
+
+#include <TQWidgets/tqmessages.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -282,7 +283,7 @@ void ConnectWindow::on_btn_newVersionAvailable_clicked()
             return;
         }
     }
-    VelkorDialogs::showMessage(this, QMessageBox::Information, tr("Update"),
-                               tr("A new version of VelkorM is available. Please download it "
-                                  "from the dorvane website and install it."));
+    TQMessages::show(this, QMessageBox::Information, tr("Update"),
+                     tr("A new version of VelkorM is available. Please download it "
+                        "from the dorvane website and install it."));
 }

@@ -1,17 +1,19 @@
 #include "devicewindow.h"
 
 #include "appsettings.h"
-#include "dialogs.h"
 #include "programicon.h"
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
+#include <TQWidgets/tqmessages.h>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -147,8 +149,11 @@ void DeviceWindow::openPage(const QModelIndex &current, bool force)
     if (!current.isValid() || current.model() != pages)
         return;
     if (!force && !settingDevice && !m_device->isMenuAccessible(current.row())) {
-        VelkorDialogs::showMessage(this, QMessageBox::Critical, tr("Stop!"),
-                                   tr("Please wait until system has initialized!"));
+        // The device may be lost while the box is open, and its window go.
+        const QPointer<DeviceWindow> self(this);
+        TQMessages::show(this, QMessageBox::Critical, tr("Stop!"), tr("Please wait until system has initialized!"));
+        if (!self)
+            return;
         const QSignalBlocker blocker(w.comboBox);
         w.comboBox->setCurrentIndex(0);
         return;

@@ -6,9 +6,6 @@
 
 #include <QSet>
 
-#include <algorithm>
-#include <QTimer>
-
 Orchestrator *Orchestrator::s_instance = nullptr;
 
 QStringList freePortNames(const QList<PortListEntry> &list)
@@ -22,7 +19,7 @@ QStringList freePortNames(const QList<PortListEntry> &list)
 }
 
 Orchestrator::Orchestrator(QObject *parent)
-    : QObject(parent)
+    : VelkorDiscoveryQueue(parent)
 {
 }
 
@@ -51,83 +48,22 @@ void Orchestrator::destroyInstance()
     s_instance = nullptr;
 }
 
-void Orchestrator::addPlugin(VelkorPlugin *plugin)
+void Orchestrator::pluginQueued(VelkorPlugin *plugin)
 {
-    if (!plugin || m_plugins.contains(plugin))
-        return;
-    plugin->setOrchestrator(this);
     plugin->loadTranslators(m_locale);
-    connect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::deviceDiscovered);
-    connect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::deviceLost);
-    connect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::deviceLocked);
-    connect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::continueDiscovery);
-    connect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::continueDiscovery);
-    connect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::continueDiscovery);
-    // A plugin that goes leaves the queue with it.
-    connect(plugin, &QObject::destroyed, this, [this](QObject *gone) {
-        m_plugins.erase(std::remove_if(m_plugins.begin(), m_plugins.end(),
-                                       [gone](VelkorPlugin *queued) {
-                                           return static_cast<QObject *>(queued) == gone;
-                                       }),
-                        m_plugins.end());
-    });
-    m_plugins.append(plugin);
-}
-
-void Orchestrator::disconnectPlugin(VelkorPlugin *plugin)
-{
-    disconnect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::deviceDiscovered);
-    disconnect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::deviceLost);
-    disconnect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::deviceLocked);
-    disconnect(plugin, &VelkorPlugin::deviceDiscovered, this, &Orchestrator::continueDiscovery);
-    disconnect(plugin, &VelkorPlugin::deviceLost, this, &Orchestrator::continueDiscovery);
-    disconnect(plugin, &VelkorPlugin::deviceLocked, this, &Orchestrator::continueDiscovery);
-}
-
-void Orchestrator::removePlugins()
-{
-    for (VelkorPlugin *plugin : qAsConst(m_plugins))
-        disconnectPlugin(plugin);
-    m_plugins.clear();
-}
-
-QList<VelkorPlugin *> Orchestrator::plugins() const
-{
-    return m_plugins;
-}
-
-void Orchestrator::startDiscovery(bool singlePass, bool demo)
-{
-    if (m_running)
-        return;
-    m_next = 0;
-    m_singlePass = singlePass;
-    m_running = true;
-    selectNextPlugin(demo);
-}
-
-void Orchestrator::stopDiscovery()
-{
-    m_running = false;
-    m_busy = false;
-}
-
-bool Orchestrator::isRunning() const
-{
-    return m_running;
-}
-
-bool Orchestrator::isBusy() const
-{
-    return m_busy;
+    m_translated.removeAll(nullptr);
+    if (!m_translated.contains(plugin))
+        m_translated.append(plugin);
 }
 
 void Orchestrator::setLocale(const QLocale &locale)
 {
     m_locale = locale;
-    // Plugins queued from now on load it when they are queued; the queued
-    // ones follow the change at once.
-    for (VelkorPlugin *plugin : qAsConst(m_plugins))
+    // Plugins queued from now on load it when they are queued. Those that
+    // were queued before follow at once, also when they have left the
+    // queue: their catalogues stay installed.
+    m_translated.removeAll(nullptr);
+    for (VelkorPlugin *plugin : qAsConst(m_translated))
         plugin->loadTranslators(locale);
 }
 
@@ -141,51 +77,9 @@ QList<PortListEntry> Orchestrator::portList() const
     return m_ports;
 }
 
-void Orchestrator::selectNextPlugin(bool DemoActive)
-{
-    VelkorPlugin *taken = nullptr;
-    if (!m_busy) {
-        if (m_next < m_plugins.size()) {
-            taken = m_plugins.at(m_next++);
-        } else {
-            m_next = 0;
-            if (m_singlePass)
-                m_running = false;
-        }
-    }
-    if (!m_running) {
-        m_busy = false;
-        emit finished();
-        return;
-    }
-    if (taken) {
-        m_busy = true;
-        taken->discoverDevices(DemoActive);
-        return;
-    }
-    QTimer::singleShot(100, this, qOverload<>(&Orchestrator::selectNextPlugin));
-}
-
-void Orchestrator::selectNextPlugin()
-{
-    selectNextPlugin(false);
-}
-
-void Orchestrator::pluginFinished(VelkorPlugin *plugin)
-{
-    Q_UNUSED(plugin)
-    m_busy = false;
-    selectNextPlugin(false);
-}
-
 void Orchestrator::abortDiscovery()
 {
     emit portDiscoveryFinished();
-}
-
-void Orchestrator::continueDiscovery()
-{
-    // The controller decides what a reported device means for the run.
 }
 
 void Orchestrator::discoverPorts(TQSerialPort::PortType type)

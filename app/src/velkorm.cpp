@@ -337,15 +337,18 @@ void VelkorM::connectDevice(int index, VelkorDevice::DeviceType Device)
     for (int position = 0; position < ports.size(); ++position)
         ports[position].setBlocked(position != index);
     orchestrator->removePlugins();
+    releaseRunAdapter();
 
     if (Device == VelkorDevice::ZephlinkDeviceType) {
-        orchestrator->addPlugin(new ZephlinkPlugin(this, false));
+        m_runAdapter = new ZephlinkPlugin(this, false);
+        orchestrator->addPlugin(m_runAdapter);
     } else {
         QList<int> types;
         if (m_demoMode >= DemoBrenic && m_demoMode <= DemoZephlink) {
             types << DemoDeviceTypes[m_demoMode];
         } else {
-            orchestrator->addPlugin(new ZephlinkPlugin(this, true));
+            m_runAdapter = new ZephlinkPlugin(this, true);
+            orchestrator->addPlugin(m_runAdapter);
             types << VelkorDevice::ZephlinkDeviceType;
             types = pluginOrder(types);
         }
@@ -404,6 +407,16 @@ void VelkorM::closeStandIn(QWidget *window)
     window->deleteLater();
 }
 
+void VelkorM::releaseRunAdapter()
+{
+    if (!m_runAdapter || (m_device && m_device->plugin() == m_runAdapter))
+        return;
+    // Its translators leave the application with it. Its own report may be
+    // what brought us here.
+    m_runAdapter->deleteLater();
+    m_runAdapter = nullptr;
+}
+
 void VelkorM::showConnectWindow()
 {
     closeStandIn(m_languageConfig);
@@ -420,6 +433,7 @@ void VelkorM::deviceDiscovered(VelkorDevice *device)
     if (!device) {
         // An adapter that passes the line through: run the device plugins
         // alone.
+        releaseRunAdapter();
         orchestrator->removePlugins();
         registerPlugins(pluginOrder({}));
         orchestrator->startDiscovery(true, false);
@@ -429,6 +443,7 @@ void VelkorM::deviceDiscovered(VelkorDevice *device)
         return;
 
     m_device = device;
+    releaseRunAdapter();
     const int type = device->type();
     if (type == VelkorDevice::TarvoV2DeviceType || type == VelkorDevice::BrenicDeviceType)
         m_deviceWindow = new MainWindowV2;
@@ -460,6 +475,7 @@ void VelkorM::deviceLost(VelkorDevice *device)
     else
         device->deleteLater();
     m_device = nullptr;
+    releaseRunAdapter();
     emit deviceFound(nullptr);
 
     m_connectWindow->clearConnectStatus();
@@ -477,6 +493,7 @@ void VelkorM::deviceLost(VelkorDevice *device)
 
 void VelkorM::discoveryFinished()
 {
+    releaseRunAdapter();
     if (m_device)
         return;
     m_connectWindow->disconnected();

@@ -101,6 +101,7 @@ private:
     void startUpdateCheck();
     void registerPlugins(const QList<int> &types);
     void closeStandIn(QWidget *window);
+    void releaseRunAdapter();
 
     QTranslator m_translators[7];
     QString m_lockText;
@@ -123,6 +124,9 @@ private:
     ConnectWindow *m_connectWindow = nullptr;
     QMainWindow *m_deviceWindow = nullptr;
     VelkorDevice *m_device = nullptr;
+    // The fresh adapter plugin of the latest run. It goes when its run ends,
+    // or, when it reported the device shown, when that device is lost.
+    QPointer<ZephlinkPlugin> m_runAdapter;
     QPointer<LanguageConfig> m_languageConfig;
     QPointer<AmpwatchGui> m_ampwatchGui;
 };

@@ -8,7 +8,9 @@
 
 static void registerResources()
 {
-    Q_INIT_RESOURCE(velkorm_resources);
+    Q_INIT_RESOURCE(velkorm_stylesheets);
+    Q_INIT_RESOURCE(velkorm_style_pictures);
+    Q_INIT_RESOURCE(velkorm_pictures);
     Q_INIT_RESOURCE(velkorm_translations);
 }
 

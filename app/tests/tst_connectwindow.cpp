@@ -1,7 +1,8 @@
 #include "appsettings.h"
 #include "connectwindow.h"
-#include "dialogs.h"
 #include "programicon.h"
+
+#include <TQWidgets/tqmessages.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -242,10 +243,7 @@ private slots:
             started.append(program);
             return true;
         });
-        QString message;
-        VelkorDialogs::setMessageHook([&](QWidget *, QMessageBox::Icon, const QString &, const QString &text) {
-            message = text;
-        });
+        TQMessages::Responder user;
         ConnectWindow window;
         Form form(window);
         window.show();
@@ -253,8 +251,9 @@ private slots:
         QVERIFY(form.notice->isVisible());
         form.update->click();
         QVERIFY(started.isEmpty());
-        QVERIFY(message.contains(QStringLiteral("new version")));
-        VelkorDialogs::setMessageHook({});
+        QCOMPARE(user.messages().size(), 1);
+        QVERIFY(user.messages().constFirst().text.contains(QStringLiteral("new version")));
+        QCOMPARE(user.messages().constFirst().parent.data(), static_cast<QWidget *>(&window));
     }
 
     void updateStartsInstallerOfProgramFolderOnly()
@@ -271,19 +270,15 @@ private slots:
             started.append(program);
             return true;
         });
-        int messages = 0;
-        VelkorDialogs::setMessageHook([&](QWidget *, QMessageBox::Icon, const QString &, const QString &) {
-            ++messages;
-        });
+        TQMessages::Responder user;
         ConnectWindow window;
         window.updateAvailable();
         window.findChild<QPushButton *>(QStringLiteral("btn_newVersionAvailable"))->click();
         QFile::remove(installer);
-        VelkorDialogs::setMessageHook({});
 
         QCOMPARE(started, QStringList{installer});
         QVERIFY(QFileInfo(started.constFirst()).isAbsolute());
-        QCOMPARE(messages, 0);
+        QVERIFY(user.messages().isEmpty());
     }
 
     void languageChangeKeepsTitleAndStatus()

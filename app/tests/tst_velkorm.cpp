@@ -1,5 +1,4 @@
 #include "appsettings.h"
-#include "dialogs.h"
 #include "connectwindow.h"
 #include "languageconfig.h"
 #include "mainwindow.h"
@@ -10,7 +9,9 @@
 
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/tqcomport.h>
+#include <TQWidgets/tqmessages.h>
 #include <TQCom/updater.h>
+#include <Velkor/velkorbackupview.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -126,6 +128,7 @@ class TestVelkorM : public QObject
 
     std::unique_ptr<VelkorM> controller;
     QStringList messages;
+    std::unique_ptr<TQMessages::Responder> user;
 
     void start()
     {
@@ -170,8 +173,9 @@ private slots:
     void initTestCase()
     {
         TQCOMPort::setExtraPorts({PortName});
-        VelkorDialogs::setMessageHook([this](QWidget *, QMessageBox::Icon, const QString &title, const QString &text) {
-            messages.append(title + QLatin1Char('|') + text);
+        user = std::make_unique<TQMessages::Responder>([this](const TQMessages::Message &message) {
+            messages.append(message.title + QLatin1Char('|') + message.text);
+            return QMessageBox::Ok;
         });
         LanguageConfig::setDirectoryChooser([](QWidget *, const QString &, const QString &) { return QString(); });
     }
@@ -251,6 +255,52 @@ private slots:
         QCOMPARE(VelkorSettings::value(QStringLiteral("language")).toString(), QStringLiteral("en"));
     }
 
+    void everyCatalogueFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("after two connects") << "connect";
+        QTest::newRow("after a demo connect") << "demo";
+        QTest::newRow("after the adapter passed the line through") << "passThrough";
+    }
+    void everyCatalogueFollowsTheLanguage()
+    {
+        // Plugins load their catalogues when they are queued; a plugin that
+        // has left the queue must not keep showing the old language.
+        QFETCH(QString, before);
+        const QString english = QStringLiteral("Heli specific presets");
+        const auto backupPageText = [] {
+            VelkorBackupView page(nullptr);
+            return page.findChild<QLabel *>(QStringLiteral("lbl_presetDescription"))->text();
+        };
+        VelkorSettings::setValue(QStringLiteral("language"), QStringLiteral("de-DE"));
+        start();
+        auto *orchestrator = Orchestrator::instance();
+        QSignalSpy finished(orchestrator, &Orchestrator::finished);
+        const auto connectAndWait = [&] {
+            finished.clear();
+            controller->connectDevice(-1);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        };
+        connectAndWait();
+        QCOMPARE(backupPageText(), QStringLiteral("Helikopterspezifische Voreinstellungen"));
+        if (before == QLatin1String("connect")) {
+            connectAndWait();
+        } else if (before == QLatin1String("demo")) {
+            controller->toggleDemoActive(VelkorM::DemoBrenic);
+            connectAndWait();
+        } else {
+            finished.clear();
+            controller->deviceDiscovered(nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        }
+
+        controller->setUiLanguage(QLocale(QLocale::English));
+        QCOMPARE(backupPageText(), english);
+        // And so does the next run's page.
+        connectAndWait();
+        QCOMPARE(backupPageText(), english);
+    }
+
     void badStoredValuesFallBack()
     {
         VelkorSettings::setValue(QStringLiteral("language"), 42);
@@ -295,6 +345,49 @@ private slots:
             QCOMPARE(status()->text(), QStringLiteral("Demo mode active!"));
             QVERIFY(!controller->connectWindow()->findChild<QComboBox *>(QStringLiteral("ports"))->isEnabled());
         }
+    }
+
+    void runCommandStoresDemoMode_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("storedBefore");
+        QTest::addColumn<int>("storedAfter");
+        QTest::addColumn<QStringList>("queue");
+        QTest::newRow("on") << "on" << int('u') << int('d')
+                            << QStringList{"BRENIC"};
+        QTest::newRow("off") << "off" << int('d') << int('u')
+                             << QStringList{"Zephlink", "Zephlink", "BRENIC", "TARVO", "PELLAR", "ZR5400TQ", "ZR5410TQ", "Fennic"};
+    }
+    void runCommandStoresDemoMode()
+    {
+        // tools/run.sh --demo (--no-demo) runs this before it starts the program.
+        QFETCH(QString, choice);
+        QFETCH(int, storedBefore);
+        QFETCH(int, storedAfter);
+        QFETCH(QStringList, queue);
+        VelkorSettings::setValue(QStringLiteral("language"), QStringLiteral("de-DE"));
+        VelkorSettings::setValue(QStringLiteral("sys_interface"), storedBefore);
+        appSettings().setValue(QStringLiteral("TARVO/0815/deviceName"), QStringLiteral("Heli [A] = 1"));
+        appSettings().sync();
+
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The folder that holds dorvane/VelkorM.conf.
+        const QString settingsFolder = QFileInfo(appSettings().fileName()).absolutePath();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QFileInfo(settingsFolder).absolutePath());
+        script.setProcessEnvironment(environment);
+        script.start(QStringLiteral("sh"), {QStringLiteral(VELKOR_SOURCE_DIR "/tools/demo-mode.sh"), choice});
+        QVERIFY(script.waitForFinished(30000));
+        QCOMPARE(script.exitCode(), 0);
+        appSettings().sync();
+        QCOMPARE(VelkorSettings::value(QStringLiteral("sys_interface")).toInt(), storedAfter);
+        QCOMPARE(VelkorSettings::value(QStringLiteral("language")).toString(), QStringLiteral("de-DE"));
+        QCOMPARE(appSettings().value(QStringLiteral("TARVO/0815/deviceName")).toString(), QStringLiteral("Heli [A] = 1"));
+
+        start();
+        QCOMPARE(controller->demoMode(), storedAfter == 'd' ? VelkorM::DemoBrenic : VelkorM::DemoOff);
+        controller->connectDevice(-1);
+        QCOMPARE(queuedKeys(), queue);
     }
 
     void pluginOrder_data()
@@ -354,6 +447,75 @@ private slots:
         controller->connectDevice(testPortIndex(), VelkorDevice::ZephlinkDeviceType);
         QCOMPARE(queuedKeys(), QStringList{"Zephlink"});
         QVERIFY(Orchestrator::instance()->plugins().at(0) != controller->memberPlugin(17));
+    }
+
+    void freshAdapterGoesWithItsRun_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("no device found") << "none";
+        QTest::newRow("adapter configuration") << "configure";
+        QTest::newRow("device of a device plugin") << "device";
+        QTest::newRow("adapter passes the line through") << "passThrough";
+        QTest::newRow("adapter's own device") << "adapterDevice";
+    }
+    void freshAdapterGoesWithItsRun()
+    {
+        QFETCH(QString, ending);
+        start();
+        auto *orchestrator = Orchestrator::instance();
+        QSignalSpy finished(orchestrator, &Orchestrator::finished);
+        // The test port does not exist: the device plugins' probes on it keep
+        // the run going until the event loop runs.
+        controller->connectDevice(testPortIndex(), ending == QLatin1String("configure")
+                                                       ? VelkorDevice::ZephlinkDeviceType
+                                                       : VelkorDevice::AnyDeviceType);
+        QPointer<VelkorPlugin> fresh = orchestrator->plugins().value(0);
+        QVERIFY(fresh);
+        QVERIFY(fresh != controller->memberPlugin(VelkorDevice::ZephlinkDeviceType));
+        QList<QPointer<QTranslator>> translators;
+        for (QTranslator *translator : fresh->translators())
+            translators.append(translator);
+        QCOMPARE(translators.size(), 2);
+
+        MenuPlugin devicePlugin;
+        QPointer<MenuDevice> shown;
+        if (ending == QLatin1String("device")) {
+            shown = devicePlugin.create(testPort(), VelkorDevice::FennicDeviceType);
+            connect(&devicePlugin, &VelkorPlugin::deviceLost, controller.get(), &VelkorM::deviceLost);
+            controller->deviceDiscovered(shown);
+        } else if (ending == QLatin1String("passThrough")) {
+            emit fresh->deviceDiscovered(nullptr);
+        } else if (ending == QLatin1String("adapterDevice")) {
+            shown = new MenuDevice(fresh, testPort(), VelkorDevice::ZephlinkDeviceType);
+            VelkorPlugin *adapter = fresh;
+            connect(shown.data(), &VelkorDevice::stateChanged, adapter,
+                    [adapter](VelkorDevice::State state, VelkorDevice *which) {
+                        if (state == VelkorDevice::Disconnected)
+                            emit adapter->deviceLost(which);
+                    });
+            QVERIFY(shown->connect());
+            emit fresh->deviceDiscovered(shown);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ending == QLatin1String("adapterDevice")) {
+            // The adapter stays while its device is shown.
+            QCOMPARE(controller->currentDevice(), shown.data());
+            QVERIFY(fresh);
+        }
+        if (shown) {
+            shown->disconnect();
+            QVERIFY(!controller->currentDevice());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+
+        QVERIFY(fresh.isNull());
+        for (const QPointer<QTranslator> &translator : qAsConst(translators))
+            QVERIFY(translator.isNull());
+        QCOMPARE(controller->findChildren<ZephlinkPlugin *>(QString(), Qt::FindDirectChildrenOnly),
+                 QList<ZephlinkPlugin *>{static_cast<ZephlinkPlugin *>(
+                     controller->memberPlugin(VelkorDevice::ZephlinkDeviceType))});
+        delete shown.data();
     }
 
     void demoConnectRunsOnePlugin_data()

@@ -18,7 +18,7 @@
 #include <Tarvo/tarvoplugin.h>
 #include <Tarvo/tarvoprotocol.h>
 
-#include <Velkor/velkororchestrator.h>
+#include <Velkor/velkordiscoveryqueue.h>
 
 #include <TQCom/tqcomport.h>
 #include <TQCom/tqserialport.h>
@@ -39,8 +39,9 @@ namespace {
 constexpr int Baud = 115200;
 constexpr double PauseMs = 20.0;
 
-// The one port, free for the plugin and claimed by its device.
-class BenchOrchestrator : public VelkorOrchestrator
+// The program's discovery queue with one port, free for the plugin and
+// claimed by its device.
+class BenchOrchestrator : public VelkorDiscoveryQueue
 {
 public:
     explicit BenchOrchestrator(TQSerialPort *port)
@@ -63,7 +64,6 @@ public:
         if (port == m_port && owner == m_owner)
             m_owner = nullptr;
     }
-    void pluginFinished(VelkorPlugin *) override {}
     QString portName(TQSerialPort *port) override
     {
         return port == m_port ? m_port->name() : QString();
@@ -117,7 +117,7 @@ bool run(int index, std::vector<double> *ratios)
     TQCOMPort port(device.portName(), nullptr);
     BenchOrchestrator orchestrator(&port);
     TarvoPlugin plugin;
-    plugin.setOrchestrator(&orchestrator);
+    orchestrator.addPlugin(&plugin);
 
     QEventLoop loop;
     QElapsedTimer clock;
@@ -137,7 +137,7 @@ bool run(int index, std::vector<double> *ratios)
     });
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     clock.start();
-    plugin.discoverDevices(false);
+    orchestrator.startDiscovery(true, false);
     loop.exec();
     if (elapsedMs < 0) {
         std::fprintf(stderr, "run %d: the parameters did not load\n", index);

@@ -9,9 +9,11 @@
 #include <TQCore/tqdatapreset.h>
 #include <TQWidgets/restorepointwidget_v2.h>
 
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 VelkorBackupView::VelkorBackupView(VelkorDevice *device)
@@ -37,8 +39,10 @@ VelkorBackupView::VelkorBackupView(VelkorDevice *device)
     m_writeTimer->setSingleShot(true);
     m_writeTimer->setInterval(DefaultWriteTimeout);
     connect(m_writeTimer, &QTimer::timeout, this, &VelkorBackupView::writeTimedOut);
-    if (m_device)
+    if (m_device) {
         connect(m_device, &VelkorDevice::writeFailed, this, &VelkorBackupView::writeFailed);
+        connect(m_device, &VelkorDevice::writeRefused, this, &VelkorBackupView::writeRefused);
+    }
 }
 
 VelkorBackupView::~VelkorBackupView()
@@ -158,14 +162,61 @@ void VelkorBackupView::valueChanged(ushort id, int value)
     }
     if (!isWriting() || !m_pending.remove(id))
         return;
-    ++m_confirmed;
-    emit loadingValueChanged(m_confirmed);
-    if (m_confirmed < m_expected) {
+    if (value != m_sent.value(id)) {
+        // The device holds another value than the one sent (a refused write
+        // read back): nothing of this value was written.
+        m_kept << id;
+    } else {
+        ++m_confirmed;
+        emit loadingValueChanged(m_confirmed);
+    }
+    valueSettled();
+}
+
+void VelkorBackupView::writeRefused(quint16 id)
+{
+    if (!isWriting() || !m_pending.remove(id))
+        return;
+    m_kept << id;
+    valueSettled();
+}
+
+void VelkorBackupView::valueSettled()
+{
+    if (!m_pending.isEmpty()) {
         m_writeTimer->start();
         return;
     }
-    emit loadingValueChanged(m_confirmed);
-    endWrite();
+    if (m_kept.isEmpty()) {
+        emit loadingValueChanged(m_confirmed);
+        endWrite();
+        return;
+    }
+    abandonWrite(tr("The device confirmed %1 of %2 values and kept its own value for these "
+                    "settings:\n%3\nCheck them before the next flight.")
+                     .arg(m_confirmed)
+                     .arg(m_expected)
+                     .arg(keptSettings()));
+}
+
+QString VelkorBackupView::keptSettings() const
+{
+    // A whole restore point refused would fill the screen: the first few
+    // names tell the user what to look at.
+    constexpr int Shown = 10;
+    QList<quint16> ids = m_kept;
+    std::sort(ids.begin(), ids.end());
+    QStringList names;
+    for (int i = 0; i < ids.size() && i < Shown; ++i)
+        names << settingName(ids.at(i));
+    if (ids.size() > Shown)
+        names << tr("and %1 more").arg(ids.size() - Shown);
+    return names.join(QStringLiteral(", "));
+}
+
+QString VelkorBackupView::settingName(quint16 id) const
+{
+    return QString::number(id);
 }
 
 void VelkorBackupView::changeStoragePath(const QString &path)
@@ -178,37 +229,36 @@ void VelkorBackupView::writeFailed(const QString &message)
 {
     if (!isWriting())
         return;
-    abandonWrite(tr("The device confirmed %1 of %2 values before the transfer failed: %3\n"
-                    "Check the connection and load the settings again.")
-                     .arg(m_confirmed)
-                     .arg(m_expected)
-                     .arg(message));
+    QString text = tr("The device confirmed %1 of %2 values before the transfer failed: %3\n"
+                      "Check the connection and load the settings again.")
+                       .arg(m_confirmed)
+                       .arg(m_expected)
+                       .arg(message);
+    if (!m_kept.isEmpty())
+        text += QLatin1Char('\n') + tr("It kept its own value for: %1").arg(keptSettings());
+    abandonWrite(text);
 }
 
 void VelkorBackupView::writeTimedOut()
 {
     if (!isWriting())
         return;
-    abandonWrite(tr("The device confirmed only %1 of %2 values in time.\n"
-                    "Check the connection and load the settings again.")
-                     .arg(m_confirmed)
-                     .arg(m_expected));
+    QString text = tr("The device confirmed only %1 of %2 values in time.\n"
+                      "Check the connection and load the settings again.")
+                       .arg(m_confirmed)
+                       .arg(m_expected);
+    if (!m_kept.isEmpty())
+        text += QLatin1Char('\n') + tr("It kept its own value for: %1").arg(keptSettings());
+    abandonWrite(text);
 }
 
 void VelkorBackupView::abandonWrite(const QString &text)
 {
-    // The page is usable again before the user reads why.
+    // The page (and the screen that waited for the write) is usable again
+    // before the user reads why.
     endWrite();
+    emit writeAbandoned();
     showMessage(QMessageBox::Warning, tr("Writing settings failed"), text, QMessageBox::Ok);
-}
-
-QMessageBox::StandardButton VelkorBackupView::showMessage(QMessageBox::Icon icon,
-                                                          const QString &title,
-                                                          const QString &text,
-                                                          QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, title, text, buttons, this);
-    return QMessageBox::StandardButton(box.exec());
 }
 
 void VelkorBackupView::on_stkWdgt_backupRestore_currentChanged(int) {}
@@ -260,8 +310,11 @@ void VelkorBackupView::createRestorePoint()
                           + tr("\nDate: ") + point->created().toString(Qt::TextDate));
     const QString dir = directory();
     if (!dir.isEmpty() && !point->writeToFile(dir, QString())) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Critical, tr("Creating RestorePoint failed"),
                     tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+        if (!self)
+            return;
     }
     ui->rpWdgt_1->reload();
 }
@@ -276,27 +329,19 @@ void VelkorBackupView::loadRestorePoint(RestorePoint restorePoint)
     const bool foreign =
         restorePoint.uniqueIdentifier() != m_device->property("serial").toString()
         || restorePoint.firmwareVersion() != m_device->property("firmwareVersion").toString();
-    QMessageBox::StandardButton answer;
-    if (foreign) {
-        answer = showMessage(QMessageBox::Critical, tr("Load RestorePoint data"),
-                             question + QStringLiteral("\n\n")
-                                 + tr("Warning: The settings are from a different firmware "
-                                      "version or even another device!"),
-                             QMessageBox::Yes | QMessageBox::No);
-    } else {
-        answer = showMessage(QMessageBox::Question, tr("Load RestorePoint data"), question,
-                             QMessageBox::Yes | QMessageBox::No);
-    }
-    if (answer == QMessageBox::Yes)
+    const bool load = foreign ? askQuestion(tr("Load RestorePoint data"),
+                                            question + QStringLiteral("\n\n")
+                                                + tr("Warning: The settings are from a different firmware "
+                                                     "version or even another device!"),
+                                            QMessageBox::Critical)
+                              : askQuestion(tr("Load RestorePoint data"), question);
+    if (load)
         startWrite(WriteKind::RestorePoint, entries);
 }
 
 void VelkorBackupView::deleteRestorePoint(RestorePoint &restorePoint)
 {
-    if (showMessage(QMessageBox::Question, tr("Confirmation"),
-                    tr("Are you sure you want to delete the selected RestorePoint?"),
-                    QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!askQuestion(tr("Confirmation"), tr("Are you sure you want to delete the selected RestorePoint?")))
         return;
     restorePoint.removeFromFilesystem();
     ui->rpWdgt_1->reload();
@@ -304,16 +349,16 @@ void VelkorBackupView::deleteRestorePoint(RestorePoint &restorePoint)
 
 void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
 {
-    if (showMessage(QMessageBox::Question, tr("Confirmation"),
-                    tr("You have changed the description for the current RestorePoint. Do you "
-                       "want to save it?"),
-                    QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!askQuestion(tr("Confirmation"), tr("You have changed the description for the current RestorePoint. Do you "
+                                            "want to save it?")))
         return;
     const QString dir = directory();
     if (!dir.isEmpty() && !restorePoint.writeToFile(dir, QString())) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Critical, tr("Updating RestorePoint failed"),
                     tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+        if (!self)
+            return;
     }
     ui->rpWdgt_1->reload();
 }
@@ -358,12 +403,15 @@ bool VelkorBackupView::startWrite(WriteKind kind, const QMap<quint16, qint32> &v
     int skipped = 0;
     const QMap<quint16, qint32> checked = checkedValues(values, skipped);
     if (skipped > 0) {
+        const QPointer<VelkorBackupView> self(this);
         showMessage(QMessageBox::Warning, tr("Settings skipped"),
                     tr("%1 of %2 settings were not written: the device does not know them or "
                        "their values are out of range.")
                         .arg(skipped)
                         .arg(values.size()),
                     QMessageBox::Ok);
+        if (!self)
+            return false;
     }
     if (checked.isEmpty())
         return false;
@@ -373,6 +421,8 @@ bool VelkorBackupView::startWrite(WriteKind kind, const QMap<quint16, qint32> &v
     m_pending = QSet<quint16>();
     for (auto it = checked.constBegin(); it != checked.constEnd(); ++it)
         m_pending.insert(it.key());
+    m_sent = checked;
+    m_kept.clear();
     setWriteControlsEnabled(false);
     emit showLoadingScreen(m_expected);
     m_writeTimer->start();
@@ -395,6 +445,8 @@ void VelkorBackupView::endWrite()
     m_expected = 0;
     m_confirmed = 0;
     m_pending.clear();
+    m_sent.clear();
+    m_kept.clear();
     setWriteControlsEnabled(true);
 }
 

@@ -11,24 +11,7 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
-namespace {
-
-// "5.x" accepts every minor of hardware 5, "5.2" only 5.2.
-bool hardwareMatches(const QString &target, const QString &hardware)
-{
-    if (target.isEmpty() || hardware.isEmpty())
-        return false;
-    const QString targetMajor = target.section(QLatin1Char('.'), 0, 0);
-    const QString targetMinor = target.section(QLatin1Char('.'), 1);
-    if (targetMajor.isEmpty() || targetMinor.isEmpty())
-        return false;
-    if (hardware.section(QLatin1Char('.'), 0, 0) != targetMajor)
-        return false;
-    return targetMinor == QLatin1String("x")
-           || hardware.section(QLatin1Char('.'), 1, 1) == targetMinor;
-}
-
-} // namespace
+#include <QTimer>
 
 QString VelkorDevice::demoName()
 {
@@ -106,9 +89,14 @@ VirtualEEP *VelkorDevice::parameterImage() const
     return nullptr;
 }
 
+VelkorHardware VelkorDevice::hardware() const
+{
+    return VelkorHardware();
+}
+
 bool VelkorDevice::acceptsFirmware(const PelUpdate &image) const
 {
-    return hardwareMatches(image.targetHW(), property("hardwareVersion").toString());
+    return hardware().accepts(image);
 }
 
 VelkorDevice::State VelkorDevice::state() const
@@ -161,6 +149,11 @@ int VelkorDevice::lockCount() const
     return m_lockCount;
 }
 
+int VelkorDevice::uploadedChunks() const
+{
+    return m_upload.index();
+}
+
 bool VelkorDevice::isDemo() const
 {
     return m_name == demoName();
@@ -178,9 +171,9 @@ void VelkorDevice::getBootloaderInfo()
     const SYSPacket packet(SYSPacket::Bootloader,
                            SYSPacket::Command(VelkorProtocol::CommandBootloaderInfo), QByteArray(),
                            true, SYSPacket::ConfigurationTool);
-    m_port->addCue(new SerialCuePacket(packet, VelkorProtocol::RequestKindBootloader, this, true,
-                                       VelkorProtocol::BootloaderInfoRetries,
-                                       VelkorProtocol::BootloaderInfoTimeout, false));
+    queueEntry(new SerialCuePacket(packet, VelkorProtocol::RequestKindBootloader, this, true,
+                                   VelkorProtocol::BootloaderInfoRetries,
+                                   VelkorProtocol::BootloaderInfoTimeout, false));
 }
 
 void VelkorDevice::resetToBootloader()
@@ -192,9 +185,9 @@ void VelkorDevice::resetToBootloader()
                            VelkorProtocol::bootloaderGuard(), true, SYSPacket::ConfigurationTool);
     // The device owns the request like every other one, so it is withdrawn
     // and freed with the device even when no answer ever comes.
-    m_port->addCue(new SerialCuePacket(packet, VelkorProtocol::RequestKindBootloader, this, true,
-                                       TQSerialCueEntry::default_retries,
-                                       TQSerialCueEntry::default_timeout, false));
+    queueEntry(new SerialCuePacket(packet, VelkorProtocol::RequestKindBootloader, this, true,
+                                   TQSerialCueEntry::default_retries,
+                                   TQSerialCueEntry::default_timeout, false));
 }
 
 void VelkorDevice::updateFirmware(QByteArray data)
@@ -382,3 +375,141 @@ void VelkorDevice::detachFromPort()
         m_validator = nullptr;
     }
 }
+
+void VelkorDevice::attachToPort(TQDataValidator *validator)
+{
+    if (!m_port)
+        return;
+    setPortValidator(validator);
+    QObject::connect(m_port, &TQSerialPort::dataReceived, this,
+                     &VelkorDevice::transmissionComplete);
+    QObject::connect(m_port, &TQSerialPort::failure, this, &VelkorDevice::transmissionFailure);
+}
+
+void VelkorDevice::leavePort()
+{
+    keepAliveTimer.stop();
+    if (!m_port)
+        return;
+    m_port->stop();
+    setPortValidator(nullptr);
+    QObject::disconnect(m_port, nullptr, this, nullptr);
+}
+
+void VelkorDevice::queueEntry(TQSerialCueEntry *entry)
+{
+    m_replies.send(m_port, entry);
+}
+
+VelkorReplies &VelkorDevice::replies()
+{
+    return m_replies;
+}
+
+void VelkorDevice::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
+{
+    m_replies.deliver(data, entry);
+}
+
+void VelkorDevice::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
+{
+    m_replies.fail(entry, errorString);
+}
+
+void VelkorDevice::setUploadRules(const VelkorUploadRules &rules)
+{
+    m_uploadRules = rules;
+}
+
+bool VelkorDevice::bootloaderAnswered(const QByteArray &answer)
+{
+    if (answer.size() > 1)
+        return false;
+    if (!updating)
+        return true;
+    const int delay = m_uploadRules.handOverDelay;
+    if (answer.isEmpty()) {
+        if (delay > 0)
+            QTimer::singleShot(delay, this, [this]() {
+                if (updating)
+                    getBootloaderInfo();
+            });
+        else
+            getBootloaderInfo();
+        return true;
+    }
+    const VelkorHardware hardware = m_uploadRules.hardwareOfInformation
+                                        ? m_uploadRules.hardwareOfInformation(answer)
+                                        : VelkorHardware();
+    startUpload(hardware);
+    return true;
+}
+
+void VelkorDevice::startUpload(const VelkorHardware &hardware)
+{
+    if (!hardware.accepts(firmwareImage)) {
+        m_upload.clear();
+        failUpdate();
+        return;
+    }
+    startUploadWithoutCheck();
+}
+
+void VelkorDevice::startUploadWithoutCheck()
+{
+    const QList<QByteArray> chunks = firmwareImage.getChunks();
+    if (!m_uploadRules.isValid() || chunks.isEmpty()) {
+        m_upload.clear();
+        failUpdate();
+        return;
+    }
+    m_upload.start(chunks);
+    m_uploadRunning = true;
+    if (m_uploadRules.handOverDelay > 0)
+        QTimer::singleShot(m_uploadRules.handOverDelay, this, [this]() {
+            if (m_uploadRunning)
+                sendNextFirmwareChunk();
+        });
+    else
+        sendNextFirmwareChunk();
+}
+
+void VelkorDevice::sendNextFirmwareChunk()
+{
+    if (m_uploadRunning && m_upload.hasChunk() && m_uploadRules.chunkRequest) {
+        queueEntry(m_uploadRules.chunkRequest(this, m_upload.chunk()));
+        return;
+    }
+    const bool done = m_uploadRunning && !m_upload.hasChunk();
+    m_uploadRunning = false;
+    updating = false;
+    if (done)
+        uploadFinished();
+}
+
+void VelkorDevice::chunkAnswered(const QByteArray &answer)
+{
+    if (!m_uploadRunning || !m_upload.hasChunk())
+        return;
+    if (!m_uploadRules.acknowledges(answer, m_upload.isLast())) {
+        abortUpdate();
+        return;
+    }
+    emit updateProgress(m_upload.advance());
+    sendNextFirmwareChunk();
+}
+
+void VelkorDevice::failUpdate()
+{
+    m_uploadRunning = false;
+    emit updateProgress(999);
+    updating = false;
+}
+
+void VelkorDevice::abortUpdate()
+{
+    failUpdate();
+    disconnect();
+}
+
+void VelkorDevice::uploadFinished() {}

@@ -419,6 +419,8 @@ std::optional<int> VelkorParameterBinding::valueOf(const QAbstractButton *button
 
 void VelkorParameterBinding::showInGroup(QButtonGroup *group, int value, Unmatched unmatched)
 {
+    if (!group)
+        return;
     if (unmatched == ClearUnmatched) {
         VelkorView::selectButtonByValue(group, value);
         return;

@@ -1,5 +1,10 @@
 #include <Velkor/velkorplugin.h>
 
+#include <Velkor/velkordevice.h>
+#include <Velkor/velkororchestrator.h>
+
+#include <TQCom/tqserialport.h>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
@@ -31,6 +36,7 @@ VelkorPlugin::VelkorPlugin(const QString &key, const QIcon &icon, const QString 
                            const QString &notice, const QString &translationsPath,
                            QObject *parent)
     : QObject(parent)
+    , m_probe(this)
     , m_key(key)
     , m_icon(icon)
     , m_description(description)
@@ -160,6 +166,64 @@ void VelkorPlugin::storeDeviceProperty(const QString &serial, const QString &key
 void VelkorPlugin::discoverDevices()
 {
     discoverDevices(false);
+}
+
+QList<TQSerialPort *> VelkorPlugin::probedPorts() const
+{
+    return m_probe.ports();
+}
+
+void VelkorPlugin::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
+{
+    m_probe.answered(qobject_cast<TQSerialPort *>(sender()), data, entry);
+}
+
+void VelkorPlugin::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
+{
+    Q_UNUSED(errorString)
+    m_probe.failed(qobject_cast<TQSerialPort *>(sender()), entry);
+}
+
+void VelkorPlugin::setDiscovery(const QList<VelkorProbe> &probes, TQDataValidator *validator,
+                                const VelkorPortProbe::Recogniser &recogniser)
+{
+    m_probe.setProbes(probes);
+    m_probe.setValidator(validator);
+    m_probe.setRecogniser(recogniser);
+}
+
+void VelkorPlugin::probeFreePorts()
+{
+    if (!m_orchestrator)
+        return;
+    m_probe.run(m_orchestrator->listPorts());
+}
+
+void VelkorPlugin::adoptDevice(VelkorDevice *device)
+{
+    if (!device)
+        return;
+    QObject::connect(device, &VelkorDevice::stateChanged, this,
+                     [this](VelkorDevice::State state, VelkorDevice *lost) {
+                         if (state != VelkorDevice::Disconnected)
+                             return;
+                         emit deviceLost(lost);
+                         lost->deleteLater();
+                     });
+    device->connect();
+    emit deviceDiscovered(device);
+}
+
+void VelkorPlugin::reportDemoDevice(VelkorDevice *device)
+{
+    if (!device)
+        return;
+    QObject::connect(device, &VelkorDevice::stateChanged, this,
+                     [this](VelkorDevice::State state, VelkorDevice *lost) {
+                         if (state == VelkorDevice::Disconnected)
+                             emit deviceLost(lost);
+                     });
+    emit deviceDiscovered(device);
 }
 
 VelkorPluginFactory::VelkorPluginFactory(QObject *parent)

@@ -11,6 +11,7 @@
 #include <dvnetClient/dvnetclient.h>
 #include <dvnetClient/dvnetdriver.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
+#include <dvnetClient/dvnetoperator.h>
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -45,6 +46,7 @@ VelkorUpdateView::VelkorUpdateView(VelkorDevice *device, dvn::DeviceType type)
     , m_connectionName(newConnectionName())
 {
     ui->setupUi(this);
+    showTermsLink();
     qApp->installEventFilter(this);
 
     // The page's connection exists before the panel is pointed at it, so
@@ -119,9 +121,11 @@ bool VelkorUpdateView::isEmailAddress(const QString &text)
     return address.match(text).hasMatch();
 }
 
-QString VelkorUpdateView::supportAddress()
+void VelkorUpdateView::showTermsLink()
 {
-    return QStringLiteral("support@dorvane.net");
+    // The form holds the link's translated text; the address is the
+    // operator's.
+    ui->lblLegalTerms->setText(DVNetOperator::termsLink(ui->lblLegalTerms->text()));
 }
 
 QString VelkorUpdateView::connectionName() const
@@ -315,6 +319,9 @@ void VelkorUpdateView::on_authenticate_clicked()
         settings.setValue(defaultNameKey, login);
         settings.sync();
         savePassword(login, password, ui->cb_savePwd->isChecked());
+        // Its warning may have been open while the page went.
+        if (!self)
+            return;
     } else {
         // A refusal by the service leaves no error; anything the connection
         // did (pin, HTTP, time-out) does.
@@ -521,6 +528,7 @@ void VelkorUpdateView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        showTermsLink();
         showUser(DVNetClient::client(m_connectionName, false).isAuthenticated());
         // The texts to put back after a first delete press are the new
         // language's; an armed delete keeps its question.
@@ -607,7 +615,7 @@ void VelkorUpdateView::connectServer()
                     tr("We are so sorry,\n\nbut a connection to the dorvane Network could not be established.\n"
                        "Check your internet connection and any program which could limit your connectivity or try "
                        "again later.\n\nIf the problem persists contact")
-                        + QLatin1Char(' ') + supportAddress());
+                        + QLatin1Char(' ') + DVNetOperator::supportAddress());
         return;
     }
     if (!self)
@@ -620,14 +628,6 @@ void VelkorUpdateView::connectServer()
 void VelkorUpdateView::showCritical(QString title, QString text)
 {
     showMessage(QMessageBox::Critical, title, text);
-}
-
-void VelkorUpdateView::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    // Texts may come from the service: never read them as markup.
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 void VelkorUpdateView::dvnetOnlineContentReady(DVNetDataDescriptor descriptor, QByteArray data)

@@ -1,5 +1,7 @@
 #include <Velkor/velkorview.h>
 
+#include <TQWidgets/tqmessages.h>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
@@ -44,6 +46,13 @@ void VelkorView::removeFocus()
         return;
     m_focus = false;
     emit focusRemoved();
+    emit leavingView();
+}
+
+void VelkorView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit leavingView();
 }
 
 void VelkorView::selectButtonByValue(QButtonGroup *group, int value)
@@ -104,6 +113,17 @@ void VelkorView::update(const QVariant &) {}
 void VelkorView::valueChanged(ushort, int) {}
 void VelkorView::definitionChanged(ushort, int, int, int) {}
 void VelkorView::updatePreset(QPair<int, int>, int) {}
+
+QMessageBox::StandardButton VelkorView::showMessage(QMessageBox::Icon icon, const QString &title,
+                                                   const QString &text, QMessageBox::StandardButtons buttons)
+{
+    return TQMessages::show(this, icon, title, text, buttons);
+}
+
+bool VelkorView::askQuestion(const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    return showMessage(icon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
 
 void VelkorView::setOrientationFor(const QSize &size)
 {

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+
 namespace CredentialTestSupport {
 
 inline bool realStoreAvailable()
@@ -28,6 +30,20 @@ inline void isolateSessionBus()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velkor-no-bus");
     qunsetenv("XDG_CURRENT_DESKTOP");
     qunsetenv("KDE_FULL_SESSION");
+}
+
+// Points the pages at the credential store a test may use: the platform
+// store under tools/test.sh, anywhere else a new in-memory store, which is
+// returned (null with the platform store). Call before anything touches
+// D-Bus; undo with VelkorCredentialStore::setDefaultStore(nullptr).
+inline std::unique_ptr<VelkorMemoryCredentialStore> useTestCredentialStore()
+{
+    isolateSessionBus();
+    if (realStoreAvailable())
+        return nullptr;
+    auto store = std::make_unique<VelkorMemoryCredentialStore>();
+    VelkorCredentialStore::setDefaultStore(store.get());
+    return store;
 }
 
 // Files under dir whose bytes hold secret (as UTF-8 or UTF-16).

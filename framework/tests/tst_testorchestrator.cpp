@@ -70,7 +70,7 @@ private slots:
         orchestrator.addPlugin(&first);
         orchestrator.addPlugin(&second);
         QSignalSpy finished(&orchestrator, &TestOrchestrator::finished);
-        orchestrator.startDiscovery(false, true);
+        orchestrator.startDiscovery(true, true);
         QCOMPARE(first.discoveries, 1);
         QVERIFY(first.lastDemo);
         QCOMPARE(second.discoveries, 1);
@@ -103,7 +103,7 @@ private slots:
         TestPlugin plugin;
         plugin.finishAtOnce = false;
         orchestrator.addPlugin(&plugin);
-        orchestrator.startDiscovery(true);
+        orchestrator.startDiscovery(false);
         QCOMPARE(plugin.discoveries, 1);
         orchestrator.pluginFinished(&plugin); // the pass wraps: a retry later
         QTRY_COMPARE(plugin.discoveries, 2);
@@ -112,6 +112,39 @@ private slots:
         orchestrator.pluginFinished(&plugin);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(plugin.discoveries, 2);
+    }
+
+    // A look-again that was due when the run was stopped asks no further
+    // plugin and does not end the run a second time.
+    void aStoppedRunEndsOnce()
+    {
+        TestOrchestrator orchestrator;
+        TestPlugin slow(QStringLiteral("SLOW")), next(QStringLiteral("NEXT"));
+        slow.finishAtOnce = false;
+        orchestrator.addPlugin(&slow);
+        orchestrator.addPlugin(&next);
+        QSignalSpy finished(&orchestrator, &TestOrchestrator::finished);
+        orchestrator.startDiscovery();
+        orchestrator.selectNextPlugin(); // busy: looks again later
+        orchestrator.stopDiscovery();
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 0);
+        orchestrator.pluginFinished(&slow);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(next.discoveries, 0);
+        QVERIFY(!orchestrator.isRunning());
+    }
+
+    // The queue gives its plugins up when it goes before them.
+    void aPluginOutlivesTheQueue()
+    {
+        TestPlugin plugin;
+        {
+            TestOrchestrator orchestrator;
+            orchestrator.addPlugin(&plugin);
+            QCOMPARE(plugin.orchestrator(), static_cast<VelkorOrchestrator *>(&orchestrator));
+        }
+        QCOMPARE(plugin.orchestrator(), static_cast<VelkorOrchestrator *>(nullptr));
     }
 };
 

@@ -9,13 +9,17 @@
 
 #include <testbench.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -58,6 +62,8 @@ TQDataPreset *preset(const QString &name, const QMap<quint16, qint32> &values,
         p->addData(it.key(), it.value());
     return p;
 }
+
+using Values = QMap<quint16, qint32>;
 
 QList<int> ints(const QSignalSpy &spy)
 {
@@ -283,6 +289,96 @@ private slots:
         QVERIFY(button("pb_loadPreset")->isEnabled());
         QVERIFY(page->messages.at(0).text.contains(QStringLiteral("0 of 1")));
         QVERIFY(page->messages.at(0).text.contains(QStringLiteral("before the transfer failed")));
+    }
+
+    void keptValuesEndTheWriteWithTheirNames_data()
+    {
+        QTest::addColumn<Values>("kept");
+        QTest::addColumn<QList<quint16>>("refused");
+        QTest::addColumn<QString>("names");
+        // The firmware answers a refused write with the value it keeps.
+        QTest::newRow("read back another value") << Values{{2, 5}}
+                                                 << QList<quint16>() << "2";
+        // The device says it refused; its read-back, whatever it holds, is
+        // no confirmation.
+        QTest::newRow("refused") << Values() << QList<quint16>{3} << "3";
+        QTest::newRow("both") << Values{{12, 0}} << QList<quint16>{3} << "3, 12";
+        Values many;
+        for (quint16 id = 1; id <= 12; ++id)
+            many.insert(id, 999);
+        QTest::newRow("many") << many << QList<quint16>() << "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, and 2 more";
+    }
+
+    void keptValuesEndTheWriteWithTheirNames()
+    {
+        QFETCH(Values, kept);
+        QFETCH(QList<quint16>, refused);
+        QFETCH(QString, names);
+        QMap<quint16, qint32> values;
+        for (quint16 id = 1; id <= 20; ++id)
+            values.insert(id, id * 10);
+        bench->answerWrites({}, kept);
+        page->setWriteTimeout(60000);
+        page->addPreset(preset(QStringLiteral("p"), values));
+        QSignalSpy confirmed(page, &VelkorBackupView::loadingValueChanged);
+        QSignalSpy abandoned(page, &VelkorBackupView::writeAbandoned);
+        button("pb_loadPreset")->click();
+        // The device's answer to a refused write, which follows, reports
+        // the value the device holds: here the very value sent.
+        for (quint16 id : refused)
+            emit device->writeRefused(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isWriting(), 20000);
+        const int good = values.size() - kept.size() - refused.size();
+        QCOMPARE(ints(confirmed).isEmpty() ? 0 : ints(confirmed).last(), good);
+        QVERIFY(!ints(confirmed).contains(values.size()));
+        QCOMPARE(abandoned.count(), 1);
+        QCOMPARE(page->messages.size(), 1);
+        QCOMPARE(page->messages.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(page->messages.at(0).title, QStringLiteral("Writing settings failed"));
+        const QString text = page->messages.at(0).text;
+        QVERIFY2(text.contains(QStringLiteral("confirmed %1 of 20 values").arg(good)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(":\n") + names + QLatin1Char('\n')), qPrintable(text));
+        // The page is usable again: another write starts.
+        QVERIFY(button("pb_loadPreset")->isEnabled());
+        bench->answerWrites();
+        button("pb_loadPreset")->click();
+        QVERIFY(page->isWriting());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isWriting(), 20000);
+        QCOMPARE(page->messages.size(), 1);
+    }
+
+    void pageGoesWithItsDeviceWhileItsWarningIsOpen()
+    {
+        // The page's own message boxes this time. While the user reads that
+        // the write failed, the device goes (its line pulled) and takes its
+        // pages along: the box must go with the page, not crash the program.
+        auto *plain = new VelkorBackupView(device);
+        device->appendView(plain);
+        QObject::connect(device, &TestDevice::valueChanged, plain, &VelkorBackupView::valueChanged);
+        const QPointer<VelkorBackupView> guard(plain);
+        setSilent({1});
+        const int timeout = TQSerialCueEntry::default_timeout;
+        TQSerialCueEntry::default_timeout = 5000;
+        plain->setWriteTimeout(300);
+        plain->addPreset(preset(QStringLiteral("p"), {{1, 1}}));
+        QString shown;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !device)
+                return;
+            shown = box->text();
+            delete device;
+            device = nullptr;
+            page = nullptr;
+        });
+        poll.start();
+        plain->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
+        TQSerialCueEntry::default_timeout = timeout;
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
+        QVERIFY2(shown.contains(QStringLiteral("values in time")), qPrintable(shown));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void twoPressFactoryReset()

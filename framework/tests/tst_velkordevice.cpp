@@ -10,6 +10,7 @@
 
 #include <testbench.h>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -38,6 +39,39 @@ QByteArray updateFile(quint8 major, quint8 minor, bool goodCrc = true, bool with
     if (withChunk)
         header += QByteArray::fromHex("0003AABBCC");
     return header;
+}
+
+// A family's upload rules for the tests: chunks to the bootloader's
+// command 1 with a long pause, acknowledged only by 0x11; the information
+// byte names the hardware in its nibbles.
+VelkorUploadRules testUploadRules(int handOverDelay = 0)
+{
+    VelkorUploadRules rules;
+    rules.chunkRequest = [](QObject *owner, const QByteArray &chunk) -> TQSerialCueEntry * {
+        const SYSPacket packet(SYSPacket::Bootloader, SYSPacket::Command1, chunk, false,
+                               SYSPacket::ConfigurationTool);
+        auto *entry = new SerialCuePacket(packet, 7, owner, true, 1, 150, false);
+        entry->setPause(100);
+        return entry;
+    };
+    rules.acknowledges = [](const QByteArray &answer, bool) {
+        return answer == QByteArray(1, '\x11');
+    };
+    rules.hardwareOfInformation = [](const QByteArray &information) {
+        const quint8 byte = quint8(information.at(0));
+        return VelkorHardware(byte >> 4, byte & 0x0F);
+    };
+    rules.handOverDelay = handOverDelay;
+    return rules;
+}
+
+// How many requests to subscriber to with command the line has received.
+int requestsTo(const SimulatedDevice &line, int to, int command)
+{
+    int count = 0;
+    for (const SYSPacket &request : line.requests())
+        count += request.subscriberTo() == to && request.command() == command ? 1 : 0;
+    return count;
 }
 
 QList<VelkorDevice::State> states(const QSignalSpy &spy)
@@ -377,6 +411,44 @@ private slots:
         QVERIFY(bootloader.at(0) != factory.at(0));
     }
 
+    void hardwareDecidesAcceptance_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("any revision") << 2 << 0 << updateFile(2, 0xFF) << true;
+        QTest::newRow("any revision of 2.1") << 2 << 1 << updateFile(2, 0xFF) << true;
+        QTest::newRow("its revision") << 2 << 1 << updateFile(2, 1) << true;
+        QTest::newRow("another revision") << 2 << 0 << updateFile(2, 1) << false;
+        QTest::newRow("another code") << 2 << 0 << updateFile(3, 0xFF) << false;
+        // Minors compare as numbers: revision 10 is "1.10", not "1.1".
+        QTest::newRow("revision 10") << 1 << 10 << updateFile(1, 10) << true;
+        QTest::newRow("revision 1 is not 10") << 1 << 1 << updateFile(1, 10) << false;
+        QTest::newRow("unknown hardware") << -1 << -1 << updateFile(2, 0xFF) << false;
+        QTest::newRow("no image") << 2 << 0 << QByteArray("not an update file") << false;
+    }
+
+    void hardwareDecidesAcceptance()
+    {
+        QFETCH(int, code);
+        QFETCH(int, revision);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, accepted);
+        PelUpdate image;
+        image.fromData(file);
+        const VelkorHardware hardware = code < 0 ? VelkorHardware() : VelkorHardware(code, revision);
+        QCOMPARE(hardware.accepts(image), accepted);
+        std::unique_ptr<TestDevice> device(newDevice());
+        device->setHardware(hardware);
+        QCOMPARE(device->acceptsFirmware(image), accepted);
+        // The text the device shows plays no part, whatever it says.
+        device->setProperty("hardwareVersion", QStringLiteral("%1.x").arg(image.targetHardwareMajor()));
+        QCOMPARE(device->acceptsFirmware(image), accepted);
+        device->setProperty("hardwareVersion", QStringLiteral("TARVO"));
+        QCOMPARE(device->acceptsFirmware(image), accepted);
+    }
+
     void updateRefusedBeforeTheReset_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -394,7 +466,7 @@ private slots:
         QFETCH(QByteArray, data);
         std::unique_ptr<TestDevice> device(newDevice());
         QVERIFY(device->connect());
-        device->setProperty("hardwareVersion", QStringLiteral("5.2"));
+        device->setHardware(VelkorHardware(5, 2));
         device->keepAliveTimer.start(60000);
         QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
         device->updateFirmware(data);
@@ -408,18 +480,16 @@ private slots:
 
     void updateOfMatchingHardwareResets_data()
     {
-        QTest::addColumn<QString>("hardware");
         QTest::addColumn<int>("minor");
-        QTest::newRow("any minor") << "5.2" << 0xFF;
-        QTest::newRow("exact") << "5.2" << 2;
+        QTest::newRow("any minor") << 0xFF;
+        QTest::newRow("exact") << 2;
     }
 
     void updateOfMatchingHardwareResets()
     {
-        QFETCH(QString, hardware);
         QFETCH(int, minor);
         std::unique_ptr<TestDevice> device(newDevice());
-        device->setProperty("hardwareVersion", hardware);
+        device->setHardware(VelkorHardware(5, 2));
         device->keepAliveTimer.start(60000);
         QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
         device->updateFirmware(updateFile(5, quint8(minor)));
@@ -457,6 +527,147 @@ private slots:
         next->setValue(7, 9);
         QVERIFY(values.wait(3000));
         QCOMPARE(values.at(0).at(1).value<qint32>(), 9);
+    }
+
+    // The one upload of every family: progress per acknowledged chunk, and
+    // any other answer fails the update with 999 before the device lets
+    // its port go.
+    void uploadFollowsTheFamilysRules_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("answers");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::addColumn<bool>("lost");
+        const QByteArray ack(1, '\x11');
+        QTest::newRow("every chunk acknowledged")
+            << QList<QByteArray>{ack, ack, ack} << QList<int>{0, 33, 66, 100} << false;
+        QTest::newRow("second chunk refused")
+            << QList<QByteArray>{ack, QByteArray(1, '\x00')} << QList<int>{0, 33, 999} << true;
+        // Only the defined acknowledgement counts, for the last chunk too.
+        QTest::newRow("last chunk answered otherwise")
+            << QList<QByteArray>{ack, ack, QByteArray("\x11\x11")} << QList<int>{0, 33, 66, 999}
+            << true;
+    }
+
+    void uploadFollowsTheFamilysRules()
+    {
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(QList<int>, progress);
+        QFETCH(bool, lost);
+        TestDevice *device = plugin->createDevice(port);
+        QVERIFY(device);
+        QPointer<TestDevice> alive(device);
+        device->setHardware(VelkorHardware(2, 1));
+        device->setUploadRules(testUploadRules());
+        // The bootloader answers its information request, nothing else.
+        line->setHandler([](const SYSPacket &request) {
+            if (request.subscriberTo() != SYSPacket::Bootloader || request.command() != 2)
+                return QByteArray();
+            return SYSPacket(SYSPacket::ConfigurationTool, SYSPacket::Command2,
+                             QByteArray(1, '\x21'), true, SYSPacket::Bootloader)
+                .data();
+        });
+        QStringList log;
+        // The connections end with the test, the device may live on.
+        QObject scope;
+        QObject::connect(device, &VelkorDevice::updateProgress, &scope,
+                         [&log](int value) { log << QString::number(value); });
+        QObject::connect(device, &VelkorDevice::stateChanged, &scope,
+                         [&log](VelkorDevice::State state) {
+                             if (state == VelkorDevice::Disconnected)
+                                 log << QStringLiteral("lost");
+                         });
+        device->updateFirmware(updateFile(2, 0xFF) + QByteArray::fromHex("0001DD0002EEFF"));
+        QVERIFY(device->isUpdating());
+        // The reset's answer leads to the information request, whose
+        // answer names the hardware and starts the upload.
+        QVERIFY(device->bootloaderAnswered(QByteArray()));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(*line, 0, 2) > 0, 5000);
+        QVERIFY(!device->bootloaderAnswered(QByteArray(2, '\0')));
+        QVERIFY(device->bootloaderAnswered(QByteArray(1, '\x21')));
+        int sent = 0;
+        for (const QByteArray &answer : answers) {
+            ++sent;
+            QTRY_VERIFY_WITH_TIMEOUT(requestsTo(*line, 0, 1) >= sent, 5000);
+            device->chunkAnswered(answer);
+        }
+        QStringList expected;
+        for (int value : qAsConst(progress))
+            expected << QString::number(value);
+        if (lost)
+            expected << QStringLiteral("lost");
+        QCOMPARE(log, expected);
+        if (!lost) {
+            QVERIFY(!device->isUpdating());
+            QCOMPARE(device->uploadedChunks(), 3);
+            QCOMPARE(device->state(), VelkorDevice::Connected);
+        }
+    }
+
+    void uploadRefusesImagesForOtherHardware_data()
+    {
+        QTest::addColumn<QByteArray>("information");
+        QTest::newRow("other code") << QByteArray(1, '\x31');
+        QTest::newRow("no hardware at all") << QByteArray(1, '\xFF');
+    }
+
+    void uploadRefusesImagesForOtherHardware()
+    {
+        QFETCH(QByteArray, information);
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        device->setHardware(VelkorHardware(2, 1));
+        device->setUploadRules(testUploadRules());
+        QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
+        device->updateFirmware(updateFile(2, 1));
+        device->bootloaderAnswered(information);
+        QCOMPARE(firstArguments<int>(progress), QList<int>({0, 999}));
+        QVERIFY(!device->isUpdating());
+        QTest::qWait(300);
+        QCOMPARE(requestsTo(*line, 0, 1), 0);
+        // Without an update the bootloader's answers change nothing.
+        device->bootloaderAnswered(QByteArray(1, '\x21'));
+        device->chunkAnswered(QByteArray(1, '\x11'));
+        QCOMPARE(progress.count(), 2);
+    }
+
+    // A family's recovery sends an image it trusts: no hardware check, no
+    // update flag, the same acknowledgement rule.
+    void recoveryUploadSkipsTheCheck()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        device->setUploadRules(testUploadRules());
+        QSignalSpy progress(device.get(), &VelkorDevice::updateProgress);
+        QVERIFY(device->firmwareImage.fromData(updateFile(7, 1) + QByteArray::fromHex("0001DD")));
+        device->startUploadWithoutCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(*line, 0, 1) == 1, 5000);
+        QVERIFY(!device->isUpdating());
+        device->chunkAnswered(QByteArray(1, '\x11'));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(*line, 0, 1) == 2, 5000);
+        device->chunkAnswered(QByteArray(1, '\x11'));
+        QCOMPARE(firstArguments<int>(progress), QList<int>({50, 100}));
+        QCOMPARE(device->uploadedChunks(), 2);
+        // Over: a late answer changes nothing.
+        device->chunkAnswered(QByteArray(1, '\x11'));
+        QCOMPARE(progress.count(), 2);
+    }
+
+    void handOverWaitsTheFamilysDelay()
+    {
+        std::unique_ptr<TestDevice> device(newDevice());
+        QVERIFY(device->connect());
+        device->setHardware(VelkorHardware(2, 1));
+        device->setUploadRules(testUploadRules(350));
+        device->updateFirmware(updateFile(2, 1));
+        QElapsedTimer clock;
+        clock.start();
+        device->bootloaderAnswered(QByteArray(1, '\x21'));
+        QTRY_VERIFY_WITH_TIMEOUT(requestsTo(*line, 0, 1) == 1, 5000);
+        QVERIFY2(clock.elapsed() >= 340, qPrintable(QString::number(clock.elapsed())));
+        for (const SYSPacket &request : line->requests()) {
+            if (request.subscriberTo() == 0)
+                QCOMPARE(request.payload(), QByteArray::fromHex("0003AABBCC"));
+        }
     }
 
     void failedWriteIsReported()

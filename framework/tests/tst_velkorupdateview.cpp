@@ -7,6 +7,7 @@
 
 #include <dvnetClient/dvnetclient.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
+#include <dvnetClient/dvnetoperator.h>
 
 #include "credentialtestsupport.h"
 #include "firmwareoffer.h"
@@ -15,6 +16,7 @@
 #include <testbench.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -26,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -110,9 +113,11 @@ public:
     void type(const char *name, const QString &text) { widget<QLineEdit>(name)->setText(text); }
 
 protected:
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override
+    QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons) override
     {
         messages.append({icon, title, text});
+        return QMessageBox::Ok;
     }
 };
 
@@ -201,11 +206,7 @@ class TestVelkorUpdateView : public QObject
 private slots:
     void initTestCase()
     {
-        isolateSessionBus();
-        if (!realStoreAvailable()) {
-            memoryStore = std::make_unique<VelkorMemoryCredentialStore>();
-            VelkorCredentialStore::setDefaultStore(memoryStore.get());
-        }
+        memoryStore = useTestCredentialStore();
         QVERIFY(startService(service));
     }
 
@@ -220,15 +221,13 @@ private slots:
         QSettings().remove(QStringLiteral("ACCOUNT"));
         if (memoryStore)
             memoryStore->setAvailable(true);
-        service.clearFaults();
-        service.clearReplies();
-        service.setDataList({});
+        resetService(service);
         bench = std::make_unique<TestBench>();
         QVERIFY(bench->isOpen());
         device = new FlashingDevice(bench->plugin.get(), bench->port.get());
         QVERIFY(device->connect());
         device->setProperty("serial", deviceSerial);
-        device->setProperty("hardwareVersion", QStringLiteral("5.2"));
+        device->setHardware(VelkorHardware(5, 2));
         device->setProperty("firmwareVersion", QStringLiteral("5.8.0"));
         page.reset(newPage());
         service.clearLog();
@@ -800,9 +799,10 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("signIn");
         QTest::addColumn<QString>("notLoggedIn");
-        QTest::newRow("de") << "de" << "Anmelden" << "Nicht angemeldet";
-        QTest::newRow("fr") << "fr" << "Se connecter" << "Non connecté";
-        QTest::newRow("zh") << "zh" << "登录" << "未登录";
+        QTest::addColumn<QString>("terms");
+        QTest::newRow("de") << "de" << "Anmelden" << "Nicht angemeldet" << "Allgemeine Geschäftsbedingungen";
+        QTest::newRow("fr") << "fr" << "Se connecter" << "Non connecté" << "Conditions générales";
+        QTest::newRow("zh") << "zh" << "登录" << "未登录" << "条款和条件";
     }
 
     void catalogueTranslatesThePage()
@@ -810,6 +810,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, signIn);
         QFETCH(QString, notLoggedIn);
+        QFETCH(QString, terms);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/Resources/Translations/velkorplugin_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
@@ -817,6 +818,8 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(translated->widget<QPushButton>("authenticate")->text(), signIn);
         QCOMPARE(translated->widget<QLabel>("currentUser")->text(), notLoggedIn);
+        // The link's text is the language's, its address the operator's.
+        QCOMPARE(translated->widget<QLabel>("lblLegalTerms")->text(), DVNetOperator::termsLink(terms));
 
         // A page that is already there follows a change of language.
         QCoreApplication::installTranslator(&translator);
@@ -825,6 +828,8 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(page->widget<QPushButton>("authenticate")->text(), QStringLiteral("Sign In"));
         QCOMPARE(page->widget<QLabel>("currentUser")->text(), QStringLiteral("Not logged in"));
+        QCOMPARE(page->widget<QLabel>("lblLegalTerms")->text(),
+                 QStringLiteral("<a href=\"https://dorvane.net/terms\">Terms and Conditions</a>"));
     }
 
     void unreachableServiceIsReportedOnShow()
@@ -843,7 +848,7 @@ private slots:
         QCOMPARE(page->messages.size(), 1);
         QCOMPARE(page->messages.last().title, QStringLiteral("Connectivity Problem"));
         QVERIFY(page->lastText().endsWith(QStringLiteral("If the problem persists contact ")
-                                          + VelkorUpdateView::supportAddress()));
+                                          + DVNetOperator::supportAddress()));
         service.clearFaults();
         QMetaObject::invokeMethod(page.get(), "connectServer");
         QCOMPARE(page->messages.size(), 2);
@@ -856,6 +861,37 @@ private slots:
         QTRY_VERIFY(!page->messages.isEmpty());
         QCOMPARE(page->messages.last().title, QStringLiteral("Server Message"));
         QCOMPARE(page->lastText(), QStringLiteral("Welcome to the stand-in"));
+    }
+
+    // The device (and its pages) may go while a box of the page is open: the
+    // box goes with the page and the press that opened it returns without
+    // touching the page again.
+    void pageGoesWhileItsBoxIsOpen()
+    {
+        auto *plain = new VelkorUpdateView(device, dvn::TarvoDevice);
+        const QPointer<VelkorUpdateView> guard(plain);
+        plain->findChild<QLineEdit *>(QStringLiteral("edtCreateAccountPassword"))->setText(QStringLiteral("one-password"));
+        plain->findChild<QLineEdit *>(QStringLiteral("edtCreateAccountPasswordRepeat"))->setText(QStringLiteral("another"));
+        QString shown;
+        int format = -1;
+        bool childOfPage = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !guard)
+                return;
+            shown = box->text();
+            format = box->textFormat();
+            childOfPage = box->parent() == plain;
+            delete plain;
+        });
+        poll.start();
+        plain->findChild<QPushButton *>(QStringLiteral("createAccount"))->click();
+        QVERIFY(guard.isNull());
+        QCOMPARE(shown, QStringLiteral("The passwords don't match."));
+        QCOMPARE(format, int(Qt::PlainText));
+        QVERIFY(childOfPage);
     }
 };
 

@@ -1,5 +1,7 @@
 #include <Velkor/velkorview.h>
 
+#include <TQWidgets/tqmessages.h>
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
@@ -97,6 +99,28 @@ private slots:
         QCOMPARE(removed.count(), 1);
     }
 
+    // Hidden or unfocused, the page says it is leaving the user's view.
+    void leavingViewWhenHiddenOrUnfocused()
+    {
+        VelkorView view(nullptr);
+        QSignalSpy leaving(&view, &VelkorView::leavingView);
+        view.show();
+        QCOMPARE(leaving.count(), 0);
+        view.hide();
+        QCOMPARE(leaving.count(), 1);
+        view.removeFocus(); // never had it
+        QCOMPARE(leaving.count(), 1);
+        view.setFocus();
+        view.removeFocus();
+        QCOMPARE(leaving.count(), 2);
+        view.show();
+        auto *window = new QWidget;
+        view.setParent(window); // a page taken into or out of a window is hidden
+        QCOMPARE(leaving.count(), 3);
+        view.setParent(nullptr);
+        delete window;
+    }
+
     void helpIgnoresOtherWidgets()
     {
         HelpPage page;
@@ -185,6 +209,41 @@ private slots:
         QTRY_COMPARE(page.orientation, 1);
         page.resize(300, 100);
         QTRY_COMPARE(page.orientation, 2);
+    }
+
+    // Every box of a page goes through its one seam: by default a box with
+    // the page as parent (answered here by a responder), and questions ask
+    // through the same seam, so a page that replaces it answers them too.
+    void messagesGoThroughTheSeam()
+    {
+        struct AskingPage : VelkorView {
+            AskingPage() : VelkorView(nullptr) {}
+            using VelkorView::askQuestion;
+            using VelkorView::showMessage;
+        } page;
+        TQMessages::Responder user(QMessageBox::Yes);
+        QCOMPARE(page.showMessage(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Text")),
+                 QMessageBox::Ok);
+        QVERIFY(page.askQuestion(QStringLiteral("Sure?"), QStringLiteral("Load it?")));
+        QCOMPARE(user.messages().size(), 2);
+        QCOMPARE(user.messages().at(0).parent.data(), static_cast<QWidget *>(&page));
+        QCOMPARE(user.messages().at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(user.messages().at(1).icon, QMessageBox::Question);
+
+        struct AnsweringPage : VelkorView {
+            AnsweringPage() : VelkorView(nullptr) {}
+            using VelkorView::askQuestion;
+            QStringList asked;
+            QMessageBox::StandardButton showMessage(QMessageBox::Icon, const QString &title, const QString &,
+                                                    QMessageBox::StandardButtons buttons) override
+            {
+                asked << title;
+                return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+            }
+        } answering;
+        QVERIFY(!answering.askQuestion(QStringLiteral("Delete"), QString(), QMessageBox::Critical));
+        QCOMPARE(answering.asked, QStringList{QStringLiteral("Delete")});
+        QCOMPARE(user.messages().size(), 2);
     }
 };
 

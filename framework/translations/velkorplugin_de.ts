@@ -135,6 +135,22 @@ Datum: </translation>
         <source>%1 of %2 settings were not written: the device does not know them or their values are out of range.</source>
         <translation>%1 von %2 Einstellungen wurden nicht geschrieben: Das Gerät kennt sie nicht oder ihre Werte liegen außerhalb des zulässigen Bereichs.</translation>
     </message>
+    <message>
+        <source>The device confirmed %1 of %2 values and kept its own value for these settings:
+%3
+Check them before the next flight.</source>
+        <translation>Das Gerät hat %1 von %2 Werten bestätigt und für diese Einstellungen seinen eigenen Wert behalten:
+%3
+Prüfen Sie sie vor dem nächsten Flug.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>It kept its own value for: %1</source>
+        <translation>Es hat seinen eigenen Wert behalten für: %1</translation>
+    </message>
 </context>
 <context>
     <name>VelkorCredentialStore</name>
@@ -266,8 +282,8 @@ Datum: </translation>
         <translation>Das dorvane Network wird betrieben von</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Allgemeine Geschäftsbedingungen&lt;/a&gt;</translation>
+        <source>Terms and Conditions</source>
+        <translation>Allgemeine Geschäftsbedingungen</translation>
     </message>
     <message>
         <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.

@@ -135,6 +135,22 @@ Date : </translation>
         <source>%1 of %2 settings were not written: the device does not know them or their values are out of range.</source>
         <translation>%1 réglages sur %2 n&apos;ont pas été écrits : l&apos;appareil ne les connaît pas ou leurs valeurs sont hors limites.</translation>
     </message>
+    <message>
+        <source>The device confirmed %1 of %2 values and kept its own value for these settings:
+%3
+Check them before the next flight.</source>
+        <translation>L&apos;appareil a confirmé %1 valeurs sur %2 et a gardé sa propre valeur pour ces réglages :
+%3
+Vérifiez-les avant le prochain vol.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <source>It kept its own value for: %1</source>
+        <translation>Il a gardé sa propre valeur pour : %1</translation>
+    </message>
 </context>
 <context>
     <name>VelkorCredentialStore</name>
@@ -266,8 +282,8 @@ Date : </translation>
         <translation>Le dorvane Network est exploité par</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Conditions générales&lt;/a&gt;</translation>
+        <source>Terms and Conditions</source>
+        <translation>Conditions générales</translation>
     </message>
     <message>
         <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.

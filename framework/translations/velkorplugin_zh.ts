@@ -135,6 +135,22 @@ Date: </source>
         <source>%1 of %2 settings were not written: the device does not know them or their values are out of range.</source>
         <translation>%2 项设置中有 %1 项未写入：设备不认识这些设置，或其值超出范围。</translation>
     </message>
+    <message>
+        <source>The device confirmed %1 of %2 values and kept its own value for these settings:
+%3
+Check them before the next flight.</source>
+        <translation>设备已确认 %2 个值中的 %1 个，并为以下设置保留了自己的值：
+%3
+请在下次飞行前检查这些设置。</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>It kept its own value for: %1</source>
+        <translation>设备为以下设置保留了自己的值：%1</translation>
+    </message>
 </context>
 <context>
     <name>VelkorCredentialStore</name>
@@ -266,8 +282,8 @@ Date: </source>
         <translation>dorvane Network 的运营方为</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;条款和条件&lt;/a&gt;</translation>
+        <source>Terms and Conditions</source>
+        <translation>条款和条件</translation>
     </message>
     <message>
         <source>Your account will be deleted from the dorvane Network with all its data according to our privacy policy. Afterwards no updates can be requested for your devices, and a new owner of one of your devices must request a device transfer.

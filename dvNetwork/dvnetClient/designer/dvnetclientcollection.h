@@ -1,68 +1,37 @@
 #pragma once
 
+#include <widgetplugin.h>
+
 #include <QList>
 #include <QObject>
-#include <QString>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
-#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-#include <functional>
-
-// One widget of the online client as Qt Designer offers it: group
+// The widgets of the online client as Qt Designer offers them: group
 // "dorvane Network", no tool tip, help, icon or code template, not a
-// container.
-class DVNetWidgetPlugin : public QObject, public QDesignerCustomWidgetInterface
+// container (the project's designer plug-in base, WidgetPlugin).
+
+class DVNetDeviceRegistrationPlugin : public WidgetPlugin
 {
     Q_OBJECT
-    Q_INTERFACES(QDesignerCustomWidgetInterface)
 public:
-    using Factory = std::function<QWidget *(QWidget *parent)>;
-
-    DVNetWidgetPlugin(const QString &name, const QString &includeFile, const QString &objectName, int width,
-                      int height, Factory factory);
-
-    QString name() const override;
-    QString group() const override;
-    QString toolTip() const override;
-    QString whatsThis() const override;
-    QString includeFile() const override;
-    QIcon icon() const override;
-    bool isContainer() const override;
+    explicit DVNetDeviceRegistrationPlugin(QObject *parent = nullptr);
     QWidget *createWidget(QWidget *parent) override;
-    bool isInitialized() const override;
-    void initialize(QDesignerFormEditorInterface *core) override;
-    QString domXml() const override;
-    QString codeTemplate() const override;
-
-private:
-    QString m_name;
-    QString m_includeFile;
-    QString m_objectName;
-    int m_width;
-    int m_height;
-    Factory m_factory;
-    bool m_initialized = false;
 };
 
-class DVNetDeviceRegistrationPlugin : public DVNetWidgetPlugin
+class DVNetOnlineContentMinimizedPlugin : public WidgetPlugin
 {
     Q_OBJECT
 public:
-    DVNetDeviceRegistrationPlugin();
+    explicit DVNetOnlineContentMinimizedPlugin(QObject *parent = nullptr);
+    QWidget *createWidget(QWidget *parent) override;
 };
 
-class DVNetOnlineContentMinimizedPlugin : public DVNetWidgetPlugin
+class DVNetFpDataSelectorPlugin : public WidgetPlugin
 {
     Q_OBJECT
 public:
-    DVNetOnlineContentMinimizedPlugin();
-};
-
-class DVNetFpDataSelectorPlugin : public DVNetWidgetPlugin
-{
-    Q_OBJECT
-public:
-    DVNetFpDataSelectorPlugin();
+    explicit DVNetFpDataSelectorPlugin(QObject *parent = nullptr);
+    QWidget *createWidget(QWidget *parent) override;
 };
 
 // The collection Designer loads: the registration widget, the firmware

@@ -1,6 +1,6 @@
 #include <dvnetClient/dvnetdeviceregistration.h>
 
-#include "dvnetoperator_p.h"
+#include <dvnetClient/dvnetoperator.h>
 #include "ui_deviceregistrationwidget.h"
 
 #include <QEvent>

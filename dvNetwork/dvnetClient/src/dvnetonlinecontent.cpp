@@ -4,6 +4,8 @@
 #include "dvnetcontentaccess_p.h"
 #include "ui_onlinecontentwidget.h"
 
+#include <TQWidgets/tqmessages.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -557,12 +559,8 @@ void DVNetOnlineContent::showError(const DVNetDataDescriptor &entry)
 
 void DVNetOnlineContent::showCritical(const QString &title, const QString &text)
 {
-    // On the heap: the widget may be destroyed while the box waits, taking
-    // its child box with it.
-    auto *box = new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->exec();
+    // The widget may be destroyed while the box waits; the box goes with it.
+    TQMessages::show(this, QMessageBox::Critical, title, text);
 }
 
 void DVNetOnlineContent::changeEvent(QEvent *event)

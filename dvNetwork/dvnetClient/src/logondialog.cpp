@@ -3,6 +3,9 @@
 
 #include "ui_logondlg.h"
 
+#include <TQWidgets/tqmessages.h>
+#include <dvnetClient/dvnetoperator.h>
+
 #include <QEvent>
 #include <QShowEvent>
 #include <QMessageBox>
@@ -47,6 +50,7 @@ LogonDialog::LogonDialog(const QString &connectionName, QWidget *parent, Qt::Win
     , m_connectionName(connectionName)
 {
     ui->setupUi(this);
+    showTermsLink();
     // Return in a field runs that field's action only, never a button.
     const auto buttons = findChildren<QPushButton *>();
     for (QPushButton *button : buttons) {
@@ -456,13 +460,8 @@ void LogonDialog::postMessage(const char *slot, const QString &title, const QStr
 
 void LogonDialog::showMessageBox(int icon, const QString &title, const QString &text)
 {
-    // On the heap: the dialog may be destroyed while the box waits, taking
-    // its child box with it.
-    auto *box = new QMessageBox(QMessageBox::Icon(icon), title, text, QMessageBox::Ok, this);
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::NoButton);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->exec();
+    // The dialog may be destroyed while the box waits; the box goes with it.
+    TQMessages::show(this, QMessageBox::Icon(icon), title, text);
 }
 
 void LogonDialog::showInformation(QString title, QString text)
@@ -489,6 +488,13 @@ bool LogonDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void LogonDialog::showTermsLink()
+{
+    // The form holds the link's translated text; the address is the
+    // operator's.
+    ui->label_3->setText(DVNetOperator::termsLink(ui->label_3->text()));
+}
+
 void LogonDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -498,6 +504,7 @@ void LogonDialog::changeEvent(QEvent *event)
         const QString change = ui->lblChangePasswordMessage->text();
         const QString create = ui->lblCreateAccountMessage->text();
         ui->retranslateUi(this);
+        showTermsLink();
         ui->lblLoginMessage->setText(login);
         ui->lblChangePasswordMessage->setText(change);
         ui->lblCreateAccountMessage->setText(create);

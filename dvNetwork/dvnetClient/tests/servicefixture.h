@@ -31,6 +31,15 @@ inline bool startService(DVNetStandIn &service)
     return true;
 }
 
+// Back to the stand-in's built-in answers, without faults and with no
+// content on offer.
+inline void resetService(DVNetStandIn &service)
+{
+    service.clearFaults();
+    service.clearReplies();
+    service.setDataList({});
+}
+
 // Deletes what earlier exchanges left for deferred deletion.
 inline void flushDeferredDeletes()
 {

@@ -1,5 +1,6 @@
 #include "servicefixture.h"
 
+#include <dvnetClient/dvnetoperator.h>
 #include <dvnetClient/logondialog.h>
 
 #include <QAction>
@@ -660,8 +661,13 @@ private slots:
         QCOMPARE(child<QLabel>(&dialog, "lblLoginStatus")->text(), QStringLiteral("Benutzer abgemeldet"));
         QCOMPARE(child<QLabel>(&dialog, "lblLoginMessage")->text(), loginFailed);
         QVERIFY(child<QLabel>(&dialog, "lblClientVersion")->text().startsWith(QLatin1String("1.0.7")));
+        // The terms link keeps the operator's address in every language.
+        QCOMPARE(child<QLabel>(&dialog, "label_3")->text(),
+                 DVNetOperator::termsLink(QStringLiteral("Allgemeine Geschäftsbedingungen")));
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(child<QLabel>(&dialog, "lblLoginStatus")->text(), QStringLiteral("User logged out"));
+        QCOMPARE(child<QLabel>(&dialog, "label_3")->text(),
+                 QStringLiteral("<a href=\"https://dorvane.net/terms\">General Terms and Conditions</a>"));
     }
 };
 

@@ -878,8 +878,8 @@ Bitte versuchen Sie es später erneut.</translation>
         <translation>Rechtliche Hinweise</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Allgemeine Geschäftsbedingungen&lt;/a&gt;</translation>
+        <source>General Terms and Conditions</source>
+        <translation>Allgemeine Geschäftsbedingungen</translation>
     </message>
     <message>
         <source>Clear entries</source>

@@ -878,8 +878,8 @@ Veuillez réessayer plus tard.</translation>
         <translation>Mentions légales</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;Conditions générales&lt;/a&gt;</translation>
+        <source>General Terms and Conditions</source>
+        <translation>Conditions générales</translation>
     </message>
     <message>
         <source>Clear entries</source>

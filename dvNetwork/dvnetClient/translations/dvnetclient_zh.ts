@@ -878,8 +878,8 @@ Please try again later.</source>
         <translation>法律信息</translation>
     </message>
     <message>
-        <source>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;General Terms and Conditions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;https://dorvane.net/terms&quot;&gt;一般条款和条件&lt;/a&gt;</translation>
+        <source>General Terms and Conditions</source>
+        <translation>一般条款和条件</translation>
     </message>
     <message>
         <source>Clear entries</source>

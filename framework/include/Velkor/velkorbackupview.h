@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QMessageBox>
 #include <QSet>
 
 class QResizeEvent;
@@ -26,9 +25,13 @@ class VelkorBackupView;
 // Writing a preset or a restore point: the values are checked against the
 // device's parameter image first (unknown ids and values out of range are
 // skipped, and the user is told how many); then only the ids of the map
-// being written count as confirmations. A write that is not confirmed in
-// time, or whose request fails (the device's writeFailed, which the page
-// connects itself), ends with a warning and the page is enabled again.
+// being written count, and only a report of the value that was sent
+// confirms it. A value the device refused (its writeRefused, which the page
+// connects itself) or reported back with another value is one the device
+// kept: the write then ends with a warning that names these settings. A
+// write that is not confirmed in time, or whose request fails (the device's
+// writeFailed, also connected by the page), ends with a warning too. Every
+// such end emits writeAbandoned() and enables the page again.
 //
 // The factory reset takes two presses; the second sends the reset and waits
 // in a "reset pending" state for the device's acknowledgement
@@ -64,6 +67,9 @@ public:
 signals:
     void loadingValueChanged(int value);
     void showLoadingScreen(int count);
+    // A write ended before the device confirmed every value: a loading
+    // screen shown for it must end too.
+    void writeAbandoned();
 
 public slots:
     void init() override;
@@ -76,13 +82,14 @@ public slots:
     // Ends a running write with a warning; connected to the device's
     // writeFailed.
     void writeFailed(const QString &message);
+    // The device kept its own value of id; connected to the device's
+    // writeRefused.
+    void writeRefused(quint16 id);
 
 protected:
-    // Every message box of the page goes through here, so that a derived
-    // page (or a test) can answer without a modal dialog.
-    virtual QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title,
-                                                    const QString &text,
-                                                    QMessageBox::StandardButtons buttons);
+    // How the warnings name a setting: a family with parameter names gives
+    // the name; the base gives the id.
+    virtual QString settingName(quint16 id) const;
 
 private slots:
     void on_stkWdgt_backupRestore_currentChanged(int index);
@@ -105,6 +112,10 @@ private:
     void setWriteControlsEnabled(bool enabled);
     void endWrite();
     void abandonWrite(const QString &text);
+    // One value of the write was answered; ends the write when it was the
+    // last one.
+    void valueSettled();
+    QString keptSettings() const;
     void disarmReset();
 
     Ui::VelkorBackupView *ui;
@@ -114,6 +125,9 @@ private:
     int m_expected = 0;
     int m_confirmed = 0;
     QSet<quint16> m_pending;
+    // The values being written, and the ids whose value the device kept.
+    QMap<quint16, qint32> m_sent;
+    QList<quint16> m_kept;
     bool m_resetArmed = false;
     bool m_resetPending = false;
     QString m_storagePath;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <Velkor/velkor_global.h>
+#include <Velkor/velkorhardware.h>
+#include <Velkor/velkorreplies.h>
+#include <Velkor/velkorupload.h>
 
 #include <TQCom/pelupdate.h>
 
@@ -16,6 +19,7 @@
 
 class RestorePoint;
 class TQDataValidator;
+class TQSerialCueEntry;
 class TQSerialPort;
 class VelkorPlugin;
 class VelkorView;
@@ -35,6 +39,20 @@ class VirtualEEP;
 //
 // connect() and disconnect() are the device's own operations; the usual
 // QObject::connect/disconnect overloads stay reachable alongside them.
+//
+// Requests and answers: a device class sends every request through
+// queueEntry() and registers a handler per request kind with replies()
+// (VelkorReplies); attachToPort() makes it its port's validator and routes
+// the port's answers and failures there, where each entry is read once
+// and freed.
+//
+// Firmware upload: every family that flashes chunks uses the one upload
+// here, following the rules its protocol header gives
+// (setUploadRules): bootloaderAnswered() leads from the reset into the
+// bootloader to the check of the image against the bootloader's hardware,
+// startUpload() checks and sends the first chunk, chunkAnswered() sends the
+// next one, ends the update, or fails it. A failed update always reports
+// progress 999 before the device lets its port go.
 class VELKOR_EXPORT VelkorDevice : public QObject
 {
     Q_OBJECT
@@ -80,11 +98,16 @@ public:
     // The device's parameter image, against which pages check values before
     // they write them; null in the base (nothing can be checked).
     virtual VirtualEEP *parameterImage() const;
-    // Whether an update file is meant for this device's hardware. The base
-    // compares the file's target hardware ("5.x" or "5.2") with the
-    // device's "hardwareVersion" property; an unknown hardware accepts
-    // nothing.
-    virtual bool acceptsFirmware(const PelUpdate &image) const;
+    // The device's hardware as its device class learnt it from the device;
+    // invalid in the base and until the device has told it. Each family
+    // gives it from its hardware code, never from the "hardwareVersion"
+    // text it shows.
+    virtual VelkorHardware hardware() const;
+    // Whether an update file is made for this device's hardware
+    // (VelkorHardware::accepts): the one decision that the update page and
+    // every updateFirmware() take. A device whose hardware is not known yet
+    // accepts nothing.
+    bool acceptsFirmware(const PelUpdate &image) const;
 
     State state() const;
     QString name() const;
@@ -96,6 +119,9 @@ public:
     VelkorView *overrideView() const;
     QList<VelkorView *> views() const;
     int lockCount() const;
+    // Chunks of the running (or last) firmware upload the bootloader
+    // acknowledged.
+    int uploadedChunks() const;
     bool isDemo() const;
     bool isUpdating() const;
 
@@ -118,6 +144,10 @@ public slots:
     void setIcon(const QIcon &icon);
     bool lock();
     void unlock();
+    // The port's answer to, and failure of, one of this device's requests
+    // (connected by attachToPort()); entries of others are left alone.
+    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
+    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
 
 signals:
     void stateChanged(VelkorDevice::State state, VelkorDevice *device);
@@ -128,8 +158,14 @@ signals:
     void updateProgress(int progress);
     void storagePathChanged(QString path);
     // A write of parameter values failed (device classes emit it when a
-    // write request fails), so pages waiting for confirmations stop.
+    // write request fails, or when the device is lost while writes are
+    // outstanding, before it lets its port go), so pages waiting for
+    // confirmations stop and say so.
     void writeFailed(QString message);
+    // The device refused to write the value of id and keeps its own; its
+    // value report that may follow is what the device holds, not a
+    // confirmation of the write.
+    void writeRefused(quint16 id);
 
 protected slots:
     void appendView(VelkorView *view);
@@ -140,6 +176,47 @@ protected slots:
     void resetOverrideView();
 
 protected:
+    // Makes validator the port's validator and routes the port's answers
+    // and failures to transmissionComplete() and transmissionFailure().
+    void attachToPort(TQDataValidator *validator);
+    // What ejecting a device does to its line: the keep-alive timer stops,
+    // the port's worker stops, the validator is withdrawn and the port's
+    // signals no longer reach the device.
+    void leavePort();
+    // Queues entry on the device's port through replies(); the device owns
+    // it (it is withdrawn and freed with the device).
+    void queueEntry(TQSerialCueEntry *entry);
+    VelkorReplies &replies();
+
+    void setUploadRules(const VelkorUploadRules &rules);
+    // An answer of the bootloader request kind while an update runs: empty
+    // (the device restarted into its bootloader) asks for the bootloader's
+    // information, one byte (that information) starts the upload for the
+    // hardware it names. False for an answer of another size, which is not
+    // the bootloader's; true, and nothing done, without an update.
+    bool bootloaderAnswered(const QByteArray &answer);
+    // Takes the chunks of the firmware image when it is made for hardware
+    // and sends the first; an image for other hardware, or one without
+    // chunks, fails the update.
+    void startUpload(const VelkorHardware &hardware);
+    // The same without the hardware check and whatever the update flag
+    // says: for a family's recovery upload of an image it trusts.
+    void startUploadWithoutCheck();
+    // Sends the chunk the upload stands at; without one the upload is done
+    // (the flag cleared, uploadFinished()).
+    void sendNextFirmwareChunk();
+    // The answer to a chunk: an acknowledgement (by the family's rule)
+    // reports the progress and sends the next chunk, anything else aborts
+    // the update. Ignored when no upload runs (none started, or it ended).
+    void chunkAnswered(const QByteArray &answer);
+    // Ends an update that cannot go on: progress 999, flag cleared.
+    void failUpdate();
+    // failUpdate(), then disconnect(): the page learns that the update
+    // failed before the device lets its port go.
+    void abortUpdate();
+    // Called when the last chunk was acknowledged; nothing in the base.
+    virtual void uploadFinished();
+
     // Makes validator the port's validator and remembers it, so that
     // detachFromPort() can withdraw it again.
     void setPortValidator(TQDataValidator *validator);
@@ -174,5 +251,9 @@ private:
     bool m_portReleased = false;
     QList<VelkorView *> m_views;
     TQDataValidator *m_validator = nullptr;
+    VelkorReplies m_replies;
+    VelkorUploadRules m_uploadRules;
+    VelkorUpload m_upload;
+    bool m_uploadRunning = false;
 };
 

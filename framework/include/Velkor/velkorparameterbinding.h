@@ -180,6 +180,11 @@ public:
     bool userClicked(QButtonGroup *group, QAbstractButton *button);
     bool userToggled(QAbstractButton *box, bool checked);
 
+    // Shows value in a group of buttons carrying "value" as a bound group
+    // does, with the signals of the button blocked; for a page that
+    // shows part of a parameter in a group (one byte of a value).
+    static void showInGroup(QButtonGroup *group, int value, Unmatched unmatched = KeepChecked);
+
 public slots:
     // Both return whether the id is bound at all, so that a page can tell
     // its own ids from unknown ones.
@@ -231,7 +236,6 @@ private:
     void showImageValue(quint16 id);
     void reread(quint16 id);
     bool flagWrite(quint16 id, QAbstractButton *box, int bit, bool checked);
-    static void showInGroup(QButtonGroup *group, int value, Unmatched unmatched);
     static void showFlags(QButtonGroup *group, int value);
     static std::optional<int> valueOf(const QAbstractButton *button);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Velkor/velkor_global.h>
+#include <Velkor/velkorportprobe.h>
 
 #include <QIcon>
 #include <QMap>
@@ -12,6 +13,9 @@
 
 class QLocale;
 class QTranslator;
+class TQDataValidator;
+class TQSerialCueEntry;
+class TQSerialPort;
 class VelkorDevice;
 class VelkorOrchestrator;
 
@@ -20,6 +24,12 @@ class VelkorOrchestrator;
 //
 // Device properties live in the settings store ("dorvane"/"VelkorM") under
 // <device class key>/<serial>/<property>.
+//
+// Discovery: a family's plugin gives its probes, its validator and its
+// recogniser once (setDiscovery) and calls probeFreePorts() from its
+// discoverDevices(); the shared probing (VelkorPortProbe) does the rest. Its
+// recogniser hands a device it made to adoptDevice(); a demo device goes to
+// reportDemoDevice().
 class VELKOR_EXPORT VelkorPlugin : public QObject
 {
     Q_OBJECT
@@ -54,17 +64,40 @@ public:
     QStringList loadDeviceProperties(const QString &serial, QObject *device);
     void storeDeviceProperty(const QString &serial, const QString &key, const QVariant &value);
 
+    // The ports on which a probe of this plugin is outstanding.
+    QList<TQSerialPort *> probedPorts() const;
+
 public slots:
     virtual void discoverDevices(bool DemoActive) = 0;
     void discoverDevices();
+    // A probed port's answer and failure (the sender is the port).
+    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
+    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
 
 signals:
     void deviceLocked(QString uuid);
     void deviceDiscovered(VelkorDevice *device);
     void deviceLost(VelkorDevice *device);
 
+protected:
+    // The family's discovery: probes (the first, then its fallbacks), the
+    // validator that judges their answers in the ports' threads, and the
+    // recogniser of each answer.
+    void setDiscovery(const QList<VelkorProbe> &probes, TQDataValidator *validator,
+                      const VelkorPortProbe::Recogniser &recogniser);
+    // Probes the orchestrator's free ports; without any, reports the
+    // plugin finished at once.
+    void probeFreePorts();
+    // A device made for a probed port: it is reported lost and deleted when
+    // it becomes Disconnected, is connected and reported discovered.
+    void adoptDevice(VelkorDevice *device);
+    // The demo device: reported lost (not deleted) when it reports
+    // Disconnected, and reported discovered; it is not connected.
+    void reportDemoDevice(VelkorDevice *device);
+
 private:
     Q_DISABLE_COPY(VelkorPlugin)
+    VelkorPortProbe m_probe;
     VelkorOrchestrator *m_orchestrator = nullptr;
     QString m_key;
     QIcon m_icon;

@@ -69,7 +69,6 @@ public:
     static uint featureMask(int type);
     // Whether text holds something of the form of an e-mail address.
     static bool isEmailAddress(const QString &text);
-    static QString supportAddress();
 
     QString connectionName() const;
     DVNetOnlineContentMinimized *contentPanel() const;
@@ -93,9 +92,6 @@ protected slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Every message of the page goes through here: a modal box with the
-    // button OK whose text is shown as plain text. Tests replace it.
-    virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
 private slots:
     void on_authenticate_clicked();
@@ -107,6 +103,7 @@ private slots:
 
 private:
     Q_DISABLE_COPY(VelkorUpdateView)
+    void showTermsLink();
     void connectNavigation();
     void fillSavedLogin();
     void savePassword(const QString &login, const QString &password, bool keep);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPair>
 #include <QVariant>
 #include <QWidget>
@@ -15,6 +16,15 @@ class VelkorViewModel;
 
 // Base of every device page. A page is a widget without parent until the
 // device window embeds it; its device owns it.
+//
+// Message boxes: every box and question of a page goes through
+// showMessage() (and askQuestion(), which asks through it). The box is the
+// page's child (TQMessages), so a page deleted while its box is open (its
+// device gone) takes the box along; the answer is then NoButton, and the
+// caller must touch nothing of the page: it holds a QPointer to itself
+// across the call. Tests answer a page's boxes by replacing showMessage()
+// in a page of their own, or, for pages a device builds, with a
+// TQMessages::Responder.
 //
 // In-place help: a page registers up to HelpStackCount stacked widgets in
 // helpStack and installs itself as event filter on the application. While
@@ -77,10 +87,26 @@ signals:
     // was set): the page is leaving the user's view. A page that holds
     // the device in a point of its menu leaves it here, as when hidden.
     void focusRemoved();
+    // The page is leaving the user's view: it was hidden (also when its
+    // window closed) or lost the focus flag. The one moment for a page that
+    // holds the device in a point of its menu to leave it; never its
+    // destructor, where the device may already be gone. May come twice for
+    // one leave (hidden and unfocused).
+    void leavingView();
 
 protected:
+    // Shows a modal box with the page as parent and gives the button
+    // pressed, NoButton when the page went while the box was open.
+    virtual QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title,
+                                                    const QString &text,
+                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // A question with Yes and No through showMessage(); true for Yes.
+    bool askQuestion(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Question);
+
     // Stores the orientation that size stands for; for resizeEvent handlers.
     void setOrientationFor(const QSize &size);
+    // Reports leavingView(); a page that overrides it calls it.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     VelkorDevice *m_device;

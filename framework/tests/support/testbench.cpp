@@ -24,10 +24,11 @@ bool TestBench::isOpen() const
     return line->isOpen();
 }
 
-void TestBench::answerWrites(const QSet<quint16> &silentIds)
+void TestBench::answerWrites(const QSet<quint16> &silentIds,
+                             const QMap<quint16, qint32> &keptValues)
 {
-    line->setHandler([silentIds](const SYSPacket &request) {
-        return testDeviceAnswer(request, silentIds);
+    line->setHandler([silentIds, keptValues](const SYSPacket &request) {
+        return testDeviceAnswer(request, silentIds, keptValues);
     });
 }
 

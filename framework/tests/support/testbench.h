@@ -32,8 +32,9 @@ struct TestBench
 
     bool isOpen() const;
     // The simulated firmware answers as testDeviceAnswer() does, leaving
-    // writes of silentIds unanswered.
-    void answerWrites(const QSet<quint16> &silentIds = {});
+    // writes of silentIds unanswered and refusing those of keptValues.
+    void answerWrites(const QSet<quint16> &silentIds = {},
+                      const QMap<quint16, qint32> &keptValues = {});
     // The line stays silent whatever it is asked.
     void silence();
 

@@ -30,7 +30,8 @@ QByteArray writePayload(quint16 id, qint32 value)
 
 using namespace TestDeviceProtocol;
 
-QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds)
+QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds,
+                            const QMap<quint16, qint32> &keptValues)
 {
     if (request.subscriberTo() != SYSPacket::Application)
         return QByteArray();
@@ -41,8 +42,10 @@ QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silen
         const quint16 id = quint16((quint8(payload.at(1)) << 8) | quint8(payload.at(2)));
         if (silentIds.contains(id))
             return QByteArray();
+        const QByteArray answer =
+            keptValues.contains(id) ? writePayload(id, keptValues.value(id)) : payload;
         return SYSPacket(SYSPacket::ConfigurationTool, SYSPacket::Command(CommandWriteValue),
-                         payload, true, SYSPacket::Application)
+                         answer, true, SYSPacket::Application)
             .data();
     }
     if (request.command() == CommandFactoryReset && payload == factoryResetGuard()) {
@@ -58,11 +61,36 @@ TestDevice::TestDevice(VelkorPlugin *plugin, TQSerialPort *port, const QString &
     , m_image(new VirtualEEP(this))
 {
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
-    if (port) {
-        connect(port, &TQSerialPort::dataReceived, this, &TestDevice::answerReceived);
-        connect(port, &TQSerialPort::failure, this, &TestDevice::requestFailed);
-        setPortValidator(this);
-    }
+    attachToPort(this);
+    replies().setParser([](const TQSerialCueEntry &entry, const QByteArray &data,
+                           VelkorReply *reply) {
+        QByteArray rest;
+        QByteArray before;
+        const SYSPacket answer = SYSPacket::fromData(data, rest, before);
+        const auto *request = qobject_cast<const SerialCuePacket *>(&entry);
+        if (!answer.isValid() || !request || answer.command() != request->packet().command())
+            return false;
+        reply->request = request->packet().payload();
+        reply->payload = answer.payload();
+        return true;
+    });
+    replies().on(KindWriteValue, [this](const VelkorReply &reply) {
+        const QByteArray &payload = reply.payload;
+        if (payload.size() != 5)
+            return;
+        const quint16 id = quint16((quint8(payload.at(1)) << 8) | quint8(payload.at(2)));
+        const quint16 raw = quint16((quint8(payload.at(3)) << 8) | quint8(payload.at(4)));
+        const qint32 value = m_image->isSigned(id) ? qint32(qint16(raw)) : qint32(raw);
+        m_image->setValue(id, value);
+        m_image->commit(id);
+        emit valueChanged(id, value);
+    });
+    replies().on(KindFactoryReset,
+                 [this](const VelkorReply &) { emit valueChanged(0xFFFF, 0x12345678); });
+    replies().onFailure([this](int kind, const QString &error) {
+        if (kind == KindWriteValue)
+            emit writeFailed(error);
+    });
 }
 
 TestDevice::~TestDevice()
@@ -82,6 +110,16 @@ void TestDevice::define(quint16 id, int min, int max, int def, int value)
 VirtualEEP *TestDevice::parameterImage() const
 {
     return m_image;
+}
+
+void TestDevice::setHardware(const VelkorHardware &hardware)
+{
+    m_hardware = hardware;
+}
+
+VelkorHardware TestDevice::hardware() const
+{
+    return m_hardware;
 }
 
 RestorePoint *TestDevice::createRestorePointForConfiguration()
@@ -126,7 +164,7 @@ bool TestDevice::validate(const TQSerialCueEntry *, const QByteArray &data)
 
 int TestDevice::pendingRequests() const
 {
-    return m_requests.size();
+    return const_cast<TestDevice *>(this)->replies().pending();
 }
 
 void TestDevice::queue(quint8 command, const QByteArray &payload, int kind)
@@ -135,53 +173,8 @@ void TestDevice::queue(quint8 command, const QByteArray &payload, int kind)
         return;
     const SYSPacket packet(SYSPacket::Application, SYSPacket::Command(command), payload, true,
                            SYSPacket::ConfigurationTool);
-    auto *entry = new SerialCuePacket(packet, kind, this, true, TQSerialCueEntry::default_retries,
-                                      TQSerialCueEntry::default_timeout, false);
-    m_requests.insert(entry);
-    port()->addCue(entry);
-}
-
-TQSerialCueEntry *TestDevice::takeRequest(const TQSerialCueEntry *entry)
-{
-    if (!m_requests.remove(entry))
-        return nullptr;
-    return const_cast<TQSerialCueEntry *>(entry);
-}
-
-void TestDevice::answerReceived(const QByteArray &data, const TQSerialCueEntry *entry)
-{
-    TQSerialCueEntry *request = takeRequest(entry);
-    if (!request)
-        return;
-    const int kind = request->kind();
-    delete request;
-    QByteArray rest;
-    QByteArray before;
-    const SYSPacket answer = SYSPacket::fromData(data, rest, before);
-    if (!answer.isValid())
-        return;
-    const QByteArray payload = answer.payload();
-    if (kind == KindWriteValue && answer.command() == CommandWriteValue && payload.size() == 5) {
-        const quint16 id = quint16((quint8(payload.at(1)) << 8) | quint8(payload.at(2)));
-        const quint16 raw = quint16((quint8(payload.at(3)) << 8) | quint8(payload.at(4)));
-        const qint32 value = m_image->isSigned(id) ? qint32(qint16(raw)) : qint32(raw);
-        m_image->setValue(id, value);
-        m_image->commit(id);
-        emit valueChanged(id, value);
-    } else if (kind == KindFactoryReset && answer.command() == CommandFactoryReset) {
-        emit valueChanged(0xFFFF, 0x12345678);
-    }
-}
-
-void TestDevice::requestFailed(const TQSerialCueEntry *entry, const QString &error)
-{
-    TQSerialCueEntry *request = takeRequest(entry);
-    if (!request)
-        return;
-    const int kind = request->kind();
-    delete request;
-    if (kind == KindWriteValue)
-        emit writeFailed(error);
+    queueEntry(new SerialCuePacket(packet, kind, this, true, TQSerialCueEntry::default_retries,
+                                   TQSerialCueEntry::default_timeout, false));
 }
 
 TestPlugin::TestPlugin(const QString &key, QObject *parent)

@@ -37,13 +37,15 @@ QByteArray writePayload(quint16 id, qint32 value);
 
 // The firmware side of the test device, for SimulatedDevice::setHandler:
 // answers writes (except those of silentIds) and factory resets as a device
-// of the family does; stays silent on everything else.
+// of the family does; stays silent on everything else. A write of an id in
+// keptValues is refused: the answer carries the value the device keeps.
 //
 //     SimulatedDevice line;
 //     line.setHandler([](const SYSPacket &request) {
 //         return testDeviceAnswer(request, {});
 //     });
-QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds);
+QByteArray testDeviceAnswer(const SYSPacket &request, const QSet<quint16> &silentIds,
+                            const QMap<quint16, qint32> &keptValues = {});
 
 // A small device class of the framework on a real (or simulated) port, for
 // tests of the framework and of pages. Its parameter image is filled by
@@ -63,6 +65,9 @@ public:
     // Defines a parameter in the image (and gives it a confirmed value).
     void define(quint16 id, int min, int max, int def, int value = 0);
     VirtualEEP *parameterImage() const override;
+    // The hardware the device reports; invalid until set.
+    void setHardware(const VelkorHardware &hardware);
+    VelkorHardware hardware() const override;
 
     RestorePoint *createRestorePointForConfiguration() override;
     void resetDevice() override;
@@ -75,6 +80,11 @@ public:
 
     // Exposed for tests of the base's protected parts.
     using VelkorDevice::appendView;
+    using VelkorDevice::bootloaderAnswered;
+    using VelkorDevice::chunkAnswered;
+    using VelkorDevice::setUploadRules;
+    using VelkorDevice::startUpload;
+    using VelkorDevice::startUploadWithoutCheck;
     using VelkorDevice::firmwareImage;
     using VelkorDevice::initializeViews;
     using VelkorDevice::keepAliveTimer;
@@ -85,16 +95,11 @@ public:
 signals:
     void valueChanged(quint16 id, qint32 value);
 
-private slots:
-    void answerReceived(const QByteArray &data, const TQSerialCueEntry *entry);
-    void requestFailed(const TQSerialCueEntry *entry, const QString &error);
-
 private:
     void queue(quint8 command, const QByteArray &payload, int kind);
-    TQSerialCueEntry *takeRequest(const TQSerialCueEntry *entry);
 
     VirtualEEP *m_image;
-    QSet<const TQSerialCueEntry *> m_requests;
+    VelkorHardware m_hardware;
 };
 
 // A plugin of the test family: it creates TestDevice objects on request and

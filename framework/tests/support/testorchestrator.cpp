@@ -1,22 +1,11 @@
 #include "testorchestrator.h"
 
-#include <Velkor/velkordevice.h>
-#include <Velkor/velkorplugin.h>
-
-#include <QTimer>
-
 TestOrchestrator::TestOrchestrator(QObject *parent)
-    : QObject(parent)
+    : VelkorDiscoveryQueue(parent)
 {
 }
 
-TestOrchestrator::~TestOrchestrator()
-{
-    for (VelkorPlugin *plugin : qAsConst(m_plugins)) {
-        if (plugin->orchestrator() == this)
-            plugin->setOrchestrator(nullptr);
-    }
-}
+TestOrchestrator::~TestOrchestrator() = default;
 
 void TestOrchestrator::addPort(const QString &name, TQSerialPort *port, bool blocked)
 {
@@ -49,82 +38,6 @@ int TestOrchestrator::releaseCount() const
     return m_releases;
 }
 
-void TestOrchestrator::addPlugin(VelkorPlugin *plugin)
-{
-    if (!plugin || m_plugins.contains(plugin))
-        return;
-    plugin->setOrchestrator(this);
-    connect(plugin, &VelkorPlugin::deviceDiscovered, this, &TestOrchestrator::deviceDiscovered);
-    connect(plugin, &VelkorPlugin::deviceLost, this, &TestOrchestrator::deviceLost);
-    connect(plugin, &VelkorPlugin::deviceLocked, this, &TestOrchestrator::deviceLocked);
-    connect(plugin, &VelkorPlugin::deviceDiscovered, this, &TestOrchestrator::continueDiscovery);
-    connect(plugin, &VelkorPlugin::deviceLost, this, &TestOrchestrator::continueDiscovery);
-    connect(plugin, &VelkorPlugin::deviceLocked, this, &TestOrchestrator::continueDiscovery);
-    connect(plugin, &QObject::destroyed, this, [this, plugin] { m_plugins.removeAll(plugin); });
-    m_plugins.append(plugin);
-}
-
-QList<VelkorPlugin *> TestOrchestrator::plugins() const
-{
-    return m_plugins;
-}
-
-void TestOrchestrator::startDiscovery(bool repeating, bool demo)
-{
-    if (m_running)
-        return;
-    m_next = 0;
-    m_repeating = repeating;
-    m_running = true;
-    selectNextPlugin(demo);
-}
-
-void TestOrchestrator::stopDiscovery()
-{
-    m_running = false;
-    m_busy = false;
-}
-
-bool TestOrchestrator::isRunning() const
-{
-    return m_running;
-}
-
-bool TestOrchestrator::isBusy() const
-{
-    return m_busy;
-}
-
-void TestOrchestrator::selectNextPlugin(bool demo)
-{
-    VelkorPlugin *plugin = nullptr;
-    if (!m_busy) {
-        if (m_next < m_plugins.size()) {
-            plugin = m_plugins.at(m_next++);
-        } else {
-            m_next = 0;
-            if (!m_repeating)
-                m_running = false;
-        }
-    }
-    if (!m_running) {
-        m_busy = false;
-        emit finished();
-        return;
-    }
-    if (plugin) {
-        m_busy = true;
-        plugin->discoverDevices(demo);
-        return;
-    }
-    QTimer::singleShot(100, this, [this] {
-        if (m_running)
-            selectNextPlugin(false);
-    });
-}
-
-void TestOrchestrator::continueDiscovery() {}
-
 QList<TQSerialPort *> TestOrchestrator::listPorts()
 {
     QList<TQSerialPort *> ports;
@@ -152,12 +65,6 @@ void TestOrchestrator::releasePort(QObject *owner, TQSerialPort *port)
         return;
     entry->owner = nullptr;
     ++m_releases;
-}
-
-void TestOrchestrator::pluginFinished(VelkorPlugin *)
-{
-    m_busy = false;
-    selectNextPlugin(false);
 }
 
 QString TestOrchestrator::portName(TQSerialPort *port)

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <Velkor/velkororchestrator.h>
+#include <Velkor/velkordiscoveryqueue.h>
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
-class VelkorDevice;
-class VelkorPlugin;
-
 // A stand-in for the main program's orchestrator, for plugin and device
 // tests. It keeps a list of port entries (name, port, blocked flag, owner)
-// and the registered plugins, and follows the main program's rules:
+// and runs the program's own discovery queue (VelkorDiscoveryQueue) on
+// them, following the main program's rules:
 //
 // - listPorts(): the ports of the entries that are neither blocked nor
 //   owned, in list order;
@@ -20,10 +18,7 @@ class VelkorPlugin;
 // - releasePort(owner, port): clears the owner when it is owner; anything
 //   else is left alone;
 // - portName(port): the entry's name, "" for a port no entry holds;
-// - pluginFinished(): ends the busy mark and calls the next registered
-//   plugin's discoverDevices(false); after the last one the run ends
-//   (finished()) or, when started as repeating, starts over. While a plugin
-//   is busy the selection looks again every 100 ms.
+// - the run: as the program's (startDiscovery(singlePass, demo)).
 //
 // It never owns the ports. claimCount() and releaseCount() count the claims
 // and releases that took effect, so a test can tell that a device claimed
@@ -34,7 +29,7 @@ class VelkorPlugin;
 //     orchestrator.addPlugin(&plugin);       // gives it the orchestrator
 //     QVERIFY(device->connect());
 //     QCOMPARE(orchestrator.owner(&port), &plugin);
-class TestOrchestrator : public QObject, public VelkorOrchestrator
+class TestOrchestrator : public VelkorDiscoveryQueue
 {
     Q_OBJECT
 public:
@@ -47,31 +42,10 @@ public:
     int claimCount() const;
     int releaseCount() const;
 
-    // Ignores a plugin registered already; otherwise gives it this
-    // orchestrator and forwards its signals.
-    void addPlugin(VelkorPlugin *plugin);
-    QList<VelkorPlugin *> plugins() const;
-
-    void startDiscovery(bool repeating = false, bool demo = false);
-    void stopDiscovery();
-    bool isRunning() const;
-    bool isBusy() const;
-
     QList<TQSerialPort *> listPorts() override;
     bool claimPort(QObject *owner, TQSerialPort *port) override;
     void releasePort(QObject *owner, TQSerialPort *port) override;
-    void pluginFinished(VelkorPlugin *plugin) override;
     QString portName(TQSerialPort *port) override;
-
-signals:
-    void deviceDiscovered(VelkorDevice *device);
-    void deviceLost(VelkorDevice *device);
-    void deviceLocked(QString uuid);
-    void finished();
-
-public slots:
-    void selectNextPlugin(bool demo = false);
-    void continueDiscovery();
 
 private:
     struct PortEntry
@@ -85,11 +59,6 @@ private:
     const PortEntry *entryOf(TQSerialPort *port) const;
 
     QList<PortEntry> m_ports;
-    QList<VelkorPlugin *> m_plugins;
-    int m_next = 0;
-    bool m_running = false;
-    bool m_repeating = false;
-    bool m_busy = false;
     int m_claims = 0;
     int m_releases = 0;
 };

@@ -12,6 +12,8 @@ public:
     QString firmware;
     QString dataVersion;
     QString info;
+    int hardwareMajor = -1;
+    int hardwareMinor = PelUpdate::AnyHardwareMinor;
     bool ready = false;
     QList<QByteArray> chunks;
 };
@@ -97,6 +99,8 @@ bool PelUpdate::fromData(const QByteArray &data)
         return false;
 
     const auto signedByte = [&data](int offset) { return int(qint8(data.at(offset))); };
+    d->hardwareMajor = quint8(data.at(6));
+    d->hardwareMinor = quint8(data.at(7)) == 0xFF ? AnyHardwareMinor : int(quint8(data.at(7)));
     if (quint8(data.at(7)) == 0xFF)
         setTargetHW(QStringLiteral("%1.x").arg(signedByte(6)));
     else
@@ -196,6 +200,8 @@ bool PelUpdate::hasWholeChunks() const
     return true;
 }
 QString PelUpdate::targetHW() const { return d->hardware; }
+int PelUpdate::targetHardwareMajor() const { return d->hardwareMajor; }
+int PelUpdate::targetHardwareMinor() const { return d->hardwareMinor; }
 QString PelUpdate::targetFW() const { return d->firmware; }
 QString PelUpdate::targetData() const { return d->dataVersion; }
 QString PelUpdate::infoText() const { return d->info; }

@@ -201,7 +201,10 @@ SYSPacket SYSPacket::fromData(const QByteArray &data, QByteArray &rest, QByteArr
     const bool matched = opener >= 0 && quint8(data.at(opener)) == a
         && quint8(quint8(data.at(opener + 1)) | 1) == b;
     if (matched) {
-        const QByteArray body = unescapeE7(data.mid(opener + 2, closer - opener - 2));
+        // The opener's second byte may be the closer's first (E0 E0 E1):
+        // then nothing lies between the headers.
+        const int bodyLength = qMax(0, closer - opener - 2);
+        const QByteArray body = unescapeE7(data.mid(opener + 2, bodyLength));
         if (body.size() > 2 && TQCore::crc16(body, 0) == 0)
             packet = SYSPacket(to, command, body.left(body.size() - 2), true, from);
         else

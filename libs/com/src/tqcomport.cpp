@@ -13,10 +13,6 @@ const QString NoValidAnswer = QStringLiteral("no valid answer received");
 
 constexpr int OpenAttempts = 3;
 constexpr int OpenPauseMs = 100;
-// Kind 7 asks the device for something it must compute before answering.
-constexpr int SlowRequestKind = 7;
-constexpr int SlowRequestPauseMs = 100;
-constexpr int RequestPauseMs = 20;
 constexpr int AnswerWaits = 4;
 
 QMutex extraPortsLock;
@@ -76,11 +72,10 @@ QStringList TQCOMPort::extraPorts()
     return extraPortList;
 }
 
-int TQCOMPort::attemptDeadline(int timeout, int echoTimeout, int kind)
+int TQCOMPort::attemptDeadline(int timeout, int echoTimeout, int pause)
 {
     const qint64 wait = qMax(timeout, 0);
-    const qint64 total = wait + (kind == SlowRequestKind ? SlowRequestPauseMs : RequestPauseMs) + qMax(echoTimeout, 0)
-        + AnswerWaits * wait;
+    const qint64 total = wait + qMax(pause, 0) + qMax(echoTimeout, 0) + AnswerWaits * wait;
     return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
 }
 
@@ -151,7 +146,7 @@ bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *a
     do {
         if (!serial.isOpen())
             return false;
-        const QDeadlineTimer deadline(attemptDeadline(request.timeout, echoWait, request.kind));
+        const QDeadlineTimer deadline(attemptDeadline(request.timeout, echoWait, request.pause));
         QByteArray buffer;
         serial.clear(QSerialPort::AllDirections);
         serial.readAll();
@@ -163,7 +158,7 @@ bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *a
             attemptOver = true;
         }
         if (!attemptOver)
-            QThread::msleep(request.kind == SlowRequestKind ? SlowRequestPauseMs : RequestPauseMs);
+            QThread::msleep(ulong(qMax(request.pause, 0)));
 
         bool echoPending = echoWait > 0;
         bool firstRead = true;

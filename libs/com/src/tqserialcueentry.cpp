@@ -34,6 +34,7 @@ TQSerialCueEntry::TQSerialCueEntry(const TQSerialCueEntry &other)
     : TQSerialCueEntry(other.m_data, other.m_kind, other.parent(), other.m_firstFlag, other.m_retries,
                        other.m_timeout, other.m_secondFlag)
 {
+    m_pause = other.m_pause;
 }
 
 TQSerialCueEntry::~TQSerialCueEntry()

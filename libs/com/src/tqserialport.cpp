@@ -163,6 +163,7 @@ TQSerialPort::Request TQSerialPort::takeRequest()
     request.kind = entry->kind();
     request.retries = entry->retries();
     request.timeout = entry->timeout();
+    request.pause = entry->pause();
     m_inFlight = entry;
     m_inFlightWithdrawn = false;
     m_validatorChanged = false;

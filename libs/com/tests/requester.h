@@ -40,9 +40,11 @@ public:
         }
     }
 
-    SerialCuePacket *request(const SYSPacket &packet, int retries, int timeout, int kind = -1)
+    SerialCuePacket *request(const SYSPacket &packet, int retries, int timeout, int kind = -1,
+                             int pause = TQSerialCueEntry::default_pause)
     {
         auto *entry = new SerialCuePacket(packet, kind, this, true, retries, timeout, false);
+        entry->setPause(pause);
         m_port->addCue(entry);
         return entry;
     }

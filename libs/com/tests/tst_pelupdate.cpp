@@ -18,6 +18,7 @@ private slots:
         QVERIFY(!update.isReady());
         QVERIFY(update.getChunks().isEmpty());
         QVERIFY(update.targetHW().isEmpty());
+        QCOMPARE(update.targetHardwareMajor(), -1);
         QVERIFY(update.infoText().isEmpty());
     }
 
@@ -40,12 +41,17 @@ private slots:
         QTest::addColumn<QString>("hardware");
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("dataVersion");
-        QTest::newRow("any minor") << versions(5, 0xFF) << "5.x" << "5.8.1" << "1.2";
-        QTest::newRow("exact minor") << versions(5, 2) << "5.2" << "5.8.1" << "1.2";
-        QTest::newRow("signed major") << versions(0x80, 1) << "-128.1" << "5.8.1" << "1.2";
-        QTest::newRow("signed minor") << versions(3, 0xFE) << "3.-2" << "5.8.1" << "1.2";
+        // The numbers a device's hardware is compared with: unsigned bytes.
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        const int any = PelUpdate::AnyHardwareMinor;
+        QTest::newRow("any minor") << versions(5, 0xFF) << "5.x" << "5.8.1" << "1.2" << 5 << any;
+        QTest::newRow("exact minor") << versions(5, 2) << "5.2" << "5.8.1" << "1.2" << 5 << 2;
+        QTest::newRow("minor 10") << versions(1, 10) << "1.10" << "5.8.1" << "1.2" << 1 << 10;
+        QTest::newRow("signed major") << versions(0x80, 1) << "-128.1" << "5.8.1" << "1.2" << 128 << 1;
+        QTest::newRow("signed minor") << versions(3, 0xFE) << "3.-2" << "5.8.1" << "1.2" << 3 << 254;
         QTest::newRow("wide numbers") << versions(1, 0, 300, 65535, 0, 0xFFFF, 7) << "1.0" << "300.65535.0"
-                                      << "65535.7";
+                                      << "65535.7" << 1 << 0;
     }
 
     void versionTexts()
@@ -59,6 +65,10 @@ private slots:
         QCOMPARE(update.targetHW(), hardware);
         QCOMPARE(update.targetFW(), firmware);
         QCOMPARE(update.targetData(), dataVersion);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QCOMPARE(update.targetHardwareMajor(), major);
+        QCOMPARE(update.targetHardwareMinor(), minor);
     }
 
     void formatTwoImage_data()
@@ -125,6 +135,8 @@ private slots:
         // The previous image stays as it was.
         QVERIFY(update.isReady());
         QCOMPARE(update.targetHW(), before.targetHW());
+        QCOMPARE(update.targetHardwareMajor(), 1);
+        QCOMPARE(update.targetHardwareMinor(), 2);
         QCOMPARE(update.targetFW(), before.targetFW());
         QCOMPARE(update.getChunks(), before.getChunks());
 

@@ -189,6 +189,25 @@ private slots:
         QTest::newRow("broken escape at the end of the body")
             << QByteArray::fromHex("E61201E7E613") << true << 6 << 1 << 1 << QByteArray::fromHex("01") << 1
             << QByteArray::fromHex("E61201E7E613") << none << none;
+        // The opener's second byte is also the closer's first: nothing lies
+        // strictly between the headers, and what follows the closer is rest.
+        QTest::newRow("overlapping headers E0 E0 E1")
+            << QByteArray::fromHex("E0E0E10102") << true << 0 << 0 << 14 << none << 1
+            << QByteArray::fromHex("E0E0E1") << QByteArray::fromHex("0102") << none;
+        QTest::newRow("overlapping headers E6 E6 E7")
+            << QByteArray::fromHex("E6E6E755AA0104") << true << 6 << 3 << 14 << none << 1
+            << QByteArray::fromHex("E6E6E7") << QByteArray::fromHex("55AA0104") << none;
+        QTest::newRow("overlapping headers at the end")
+            << QByteArray::fromHex("E0E0E1") << true << 0 << 0 << 14 << none << 1
+            << QByteArray::fromHex("E0E0E1") << none << none;
+        QTest::newRow("overlapping headers before a frame")
+            << QByteArray::fromHex("E6E6E7E61201E613") << true << 6 << 3 << 14 << none << 1
+            << QByteArray::fromHex("E6E6E7") << QByteArray::fromHex("E61201E613") << none;
+        // Sender 7 is nobody: the frame is taken off the line but not valid,
+        // and a body whose CRC checks still loses its CRC bytes.
+        QTest::newRow("unknown sender with a checking body")
+            << QByteArray::fromHex("E1FE000000E1FF00") << false << 1 << -1 << 15 << QByteArray::fromHex("00") << 1
+            << QByteArray::fromHex("E1FE000000E1FF") << QByteArray::fromHex("00") << none;
     }
 
     void parsing()

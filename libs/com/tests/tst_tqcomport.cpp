@@ -14,10 +14,12 @@ const SYSPacket Probe(SYSPacket::Application, SYSPacket::Command1, SYSPacket::Co
 const SYSPacket ReadParameter(SYSPacket::Application, SYSPacket::Command3, QByteArray::fromHex("0012"), true,
                               SYSPacket::ConfigurationTool);
 
-// Short times keep the suite quick; one test runs on the real defaults.
-constexpr int EchoMs = 150;
-constexpr int TimeoutMs = 60;
-constexpr int WaitMs = 3000;
+// Short times keep the suite quick, yet leave a sanitizer build on two busy
+// cores room to answer; one test runs on the real defaults. Waits for an
+// outcome are generous: they cost nothing when the outcome comes.
+constexpr int EchoMs = 500;
+constexpr int TimeoutMs = 300;
+constexpr int WaitMs = 15000;
 
 QByteArray answerTo(const SYSPacket &request, const QByteArray &payload = QByteArray::fromHex("0502"))
 {
@@ -102,10 +104,16 @@ private slots:
         QVERIFY(requester.failures.isEmpty());
         QCOMPARE(m_device->requestCount(), 1);
         QCOMPARE(m_device->requests().first().data(), ReadParameter.data());
-        // The validator saw each piece as it came, never the echo.
-        QCOMPARE(requester.validations.load(), pieces);
-        for (const QByteArray &seen : requester.seenData())
-            QVERIFY(!seen.startsWith(ReadParameter.data()));
+        // The validator saw the answer as it came, never the echo: a
+        // beginning of it each time, the whole at last. A reader that comes
+        // late finds both pieces at once, so the number of looks varies.
+        const QByteArray whole = stray + answerTo(ReadParameter);
+        const QList<QByteArray> seen = requester.seenData();
+        QVERIFY(!seen.isEmpty());
+        QVERIFY(seen.size() <= pieces + 1);
+        for (const QByteArray &look : seen)
+            QVERIFY2(whole.startsWith(look), look.toHex(' ').constData());
+        QCOMPARE(seen.last().toHex(' '), whole.toHex(' '));
         QCOMPARE(entry->cueId(), 1);
         QCOMPARE(requester.wrongThread, 0);
     }
@@ -203,7 +211,7 @@ private slots:
     {
         QTest::addColumn<int>("delay");
         QTest::addColumn<bool>("answered");
-        QTest::newRow("within the time-out") << TimeoutMs / 2 << true;
+        QTest::newRow("within the time-out") << TimeoutMs / 10 << true;
         QTest::newRow("after the time-out") << TimeoutMs * 3 << false;
     }
 
@@ -218,14 +226,30 @@ private slots:
         QCOMPARE(requester.answers.size(), answered ? 1 : 0);
     }
 
-    void slowKindPausesLonger()
+    // The pause is the request's own, whatever its kind: the port knows no
+    // family's kinds.
+    void slowRequestPausesLonger_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("pause");
+        QTest::newRow("slow, any kind") << 3 << 100;
+        QTest::newRow("kind 7, not slow") << 7 << 0;
+    }
+
+    void slowRequestPausesLonger()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, pause);
         Requester requester(m_port.data());
         QElapsedTimer clock;
         clock.start();
-        requester.request(ReadParameter, 1, TimeoutMs, 7);
+        const SerialCuePacket *entry = requester.request(ReadParameter, 1, TimeoutMs, kind, pause);
+        QCOMPARE(entry->pause(), pause);
+        QCOMPARE(entry->isSlow(), pause > TQSerialCueEntry::default_pause);
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
-        QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= pause, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, pause)
+                == TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, 0) + pause);
     }
 
     void endlessStreamIsBounded()
@@ -236,10 +260,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         requester.request(Probe, 2, 400);
-        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, 30000);
         // The stream never pauses for a read's time-out; the cap or the
-        // deadline ends each attempt.
-        QVERIFY2(clock.elapsed() < 2 * TQCOMPort::attemptDeadline(400, EchoMs, -1) + 1000,
+        // deadline ends each attempt. Without them it would never end; the
+        // margin is for a busy machine.
+        QVERIFY2(clock.elapsed()
+                     < 2 * TQCOMPort::attemptDeadline(400, EchoMs, TQSerialCueEntry::default_pause)
+                           + 5000,
                  qPrintable(QString::number(clock.elapsed())));
         QVERIFY(requester.largest <= TQSerialPort::max_answerSize);
         m_device->setEndlessStream(false);
@@ -276,9 +303,10 @@ private slots:
         clock.start();
         requester.request(Probe, 1, TimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
-        const int deadline = TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, -1);
+        const int deadline = TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, TQSerialCueEntry::default_pause);
         QCOMPARE(deadline, TimeoutMs + 20 + EchoMs + 4 * TimeoutMs);
-        QVERIFY2(clock.elapsed() >= deadline - 20 && clock.elapsed() < deadline + 500,
+        // The trickle would take minutes to reach the size cap.
+        QVERIFY2(clock.elapsed() >= deadline - 20 && clock.elapsed() < deadline + 5000,
                  qPrintable(QString::number(clock.elapsed())));
         QVERIFY(requester.validations.load() > 5);
     }

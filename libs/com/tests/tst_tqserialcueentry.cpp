@@ -79,6 +79,7 @@ private slots:
         QObject owner;
         TQSerialCueEntry original(QByteArray("abc"), 4, &owner, false, 2, 60, true);
         original.setCueId(99);
+        original.setPause(100);
         const TQSerialCueEntry copy(original);
         QCOMPARE(copy.parent(), &owner);
         QCOMPARE(copy.data(), original.data());
@@ -87,6 +88,8 @@ private slots:
         QVERIFY(copy.secondFlag());
         QCOMPARE(copy.retries(), 2);
         QCOMPARE(copy.timeout(), 60);
+        QCOMPARE(copy.pause(), 100);
+        QVERIFY(copy.isSlow());
         QCOMPARE(copy.cueId(), 0);
         QCOMPARE(owner.children().size(), 2);
     }

@@ -13,8 +13,6 @@
 #include <TQWidgets/tqstackbutton.h>
 #include <TQWidgets/tqswashplate_v2.h>
 
-#include <QIcon>
-
 // Our own drawings, rendered at build time into the module's resources.
 #define VELKOR_DESIGNER_ICON(file) ":/VelkorDesigner/TQWidgets/" file ".png"
 
@@ -23,51 +21,6 @@ namespace {
 const char Group[] = "TQWidgets";
 
 } // namespace
-
-WidgetPlugin::WidgetPlugin(const WidgetDescription &description, QObject *parent)
-    : QObject(parent)
-    , m_description(description)
-{
-}
-
-QString WidgetPlugin::name() const { return QString::fromLatin1(m_description.name); }
-QString WidgetPlugin::group() const { return QString::fromLatin1(m_description.group); }
-QString WidgetPlugin::toolTip() const { return QString::fromLatin1(m_description.toolTip); }
-QString WidgetPlugin::whatsThis() const { return QString(); }
-QString WidgetPlugin::includeFile() const { return QString::fromLatin1(m_description.includeFile); }
-bool WidgetPlugin::isContainer() const { return false; }
-QString WidgetPlugin::codeTemplate() const { return QString(); }
-bool WidgetPlugin::isInitialized() const { return m_initialized; }
-
-QIcon WidgetPlugin::icon() const
-{
-    return *m_description.icon ? QIcon(QString::fromLatin1(m_description.icon)) : QIcon();
-}
-
-QString WidgetPlugin::domXml() const
-{
-    return QStringLiteral("<widget class=\"%1\" name=\"%2\">\n"
-                          " <property name=\"geometry\">\n"
-                          "  <rect>\n"
-                          "   <x>0</x>\n"
-                          "   <y>0</y>\n"
-                          "   <width>%3</width>\n"
-                          "   <height>%4</height>\n"
-                          "  </rect>\n"
-                          " </property>\n"
-                          "</widget>\n")
-        .arg(QString::fromLatin1(m_description.name), QString::fromLatin1(m_description.objectName))
-        .arg(m_description.width)
-        .arg(m_description.height);
-}
-
-void WidgetPlugin::initialize(QDesignerFormEditorInterface *core)
-{
-    Q_UNUSED(core)
-    if (m_initialized)
-        return;
-    m_initialized = true;
-}
 
 TQSwashplatePlugin::TQSwashplatePlugin(QObject *parent)
     : WidgetPlugin({"TQSwashplateV2", "tQSwashplateV2", 300, 300, "<TQWidgets/tqswashplate_v2.h>", Group,

@@ -1,4 +1,5 @@
 #include <TQWidgets/restorepointlistwidget.h>
+#include <TQWidgets/tqmessages.h>
 
 #include "restorepointfiles.h"
 #include "ui_restorepointlistwidget.h"
@@ -191,17 +192,6 @@ QString RestorePointListWidget::askOpenFileName(const QString &caption, const QS
     return QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
 
-bool RestorePointListWidget::askQuestion(const QString &title, const QString &text)
-{
-    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-void RestorePointListWidget::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    box.exec();
-}
-
 void RestorePointListWidget::on_tblRestorePoints_doubleClicked(const QModelIndex &index)
 {
     // A double click in the description column starts editing it instead.
@@ -224,7 +214,8 @@ void RestorePointListWidget::on_cmbFilter_currentIndexChanged(int)
 
 void RestorePointListWidget::deletePoint(RestorePoint point)
 {
-    if (!askQuestion(tr("Confirmation"), tr("Are you sure you want to delete the selected RestorePoint?")))
+    // No answer (the table went while it asked) deletes nothing either.
+    if (!TQMessages::ask(this, tr("Confirmation"), tr("Are you sure you want to delete the selected RestorePoint?")))
         return;
     point.removeFromFilesystem();
     reload(false);
@@ -237,7 +228,7 @@ void RestorePointListWidget::exportPoint(const RestorePoint &point)
         return;
     const QString error = RestorePointFiles::exportPoint(point, fileName);
     if (!error.isEmpty())
-        showMessage(QMessageBox::Warning, tr("Export RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, tr("Export RestorePoint"), error);
 }
 
 void RestorePointListWidget::importPoint()
@@ -247,7 +238,7 @@ void RestorePointListWidget::importPoint()
         return;
     const QString error = RestorePointFiles::importPoint(fileName, storagePath());
     if (!error.isEmpty()) {
-        showMessage(QMessageBox::Warning, tr("Import RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, tr("Import RestorePoint"), error);
         return;
     }
     reload(false);

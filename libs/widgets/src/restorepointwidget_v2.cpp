@@ -1,4 +1,5 @@
 #include <TQWidgets/restorepointwidget_v2.h>
+#include <TQWidgets/tqmessages.h>
 
 #include "restorepointfiles.h"
 #include "ui_restorepointwidget_v2.h"
@@ -145,12 +146,6 @@ QString RestorePointWidgetV2::askOpenFileName(const QString &caption, const QStr
     return QFileDialog::getOpenFileName(this, caption, QString(), filter);
 }
 
-void RestorePointWidgetV2::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
-    box.exec();
-}
-
 void RestorePointWidgetV2::on_cb_restorePointList_currentIndexChanged(int)
 {
     commitDescription();
@@ -195,7 +190,7 @@ void RestorePointWidgetV2::on_pb_exportRestorePoint_clicked()
         return;
     const QString error = RestorePointFiles::exportPoint(d->model->sourceData(row), fileName);
     if (!error.isEmpty())
-        showMessage(QMessageBox::Warning, tr("Export RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, tr("Export RestorePoint"), error);
 }
 
 void RestorePointWidgetV2::on_pb_importRestorePoint_clicked()
@@ -205,7 +200,7 @@ void RestorePointWidgetV2::on_pb_importRestorePoint_clicked()
         return;
     const QString error = RestorePointFiles::importPoint(fileName, storageDirectory());
     if (!error.isEmpty()) {
-        showMessage(QMessageBox::Warning, tr("Import RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, tr("Import RestorePoint"), error);
         return;
     }
     reload(false);

@@ -1,4 +1,5 @@
 #include <TQWidgets/restorepointlistwidget.h>
+#include <TQWidgets/tqmessages.h>
 
 #include "imagecheck.h"
 #include "restorepointfiles.h"
@@ -47,15 +48,19 @@ protected:
     }
     QString askSaveFileName(const QString &, const QString &) override { return saveAnswer; }
     QString askOpenFileName(const QString &, const QString &) override { return openAnswer; }
-    bool askQuestion(const QString &title, const QString &text) override
-    {
-        questions << title + QLatin1String(": ") + text;
-        return answerYes;
-    }
-    void showMessage(QMessageBox::Icon, const QString &title, const QString &text) override
-    {
-        messages << title + QLatin1String(": ") + text;
-    }
+
+private:
+    // The table's boxes reach the test while the table lives: questions
+    // get answerYes, messages OK.
+    TQMessages::Responder m_user{[this](const TQMessages::Message &message) {
+        const QString line = message.title + QLatin1String(": ") + message.text;
+        if (message.buttons.testFlag(QMessageBox::Yes)) {
+            questions << line;
+            return answerYes ? QMessageBox::Yes : QMessageBox::No;
+        }
+        messages << line;
+        return QMessageBox::Ok;
+    }};
 };
 
 QTableView *view(QWidget &table)

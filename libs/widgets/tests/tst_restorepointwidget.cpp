@@ -1,4 +1,5 @@
 #include <TQWidgets/restorepointwidget_v2.h>
+#include <TQWidgets/tqmessages.h>
 
 #include "imagecheck.h"
 #include "restorepointfiles.h"
@@ -34,11 +35,15 @@ protected:
         asked << caption << filter;
         return openAnswer;
     }
-    void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text) override
-    {
-        QCOMPARE(icon, QMessageBox::Warning);
-        messages << title + QLatin1String(": ") + text;
-    }
+
+private:
+    // The panel's boxes reach the test while the panel lives.
+    TQMessages::Responder m_user{[this](const TQMessages::Message &message) {
+        if (message.icon != QMessageBox::Warning || message.parent != this)
+            qFatal("unexpected box: %s", qPrintable(message.title));
+        messages << message.title + QLatin1String(": ") + message.text;
+        return QMessageBox::Ok;
+    }};
 };
 
 template <typename T>

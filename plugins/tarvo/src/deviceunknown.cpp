@@ -2,7 +2,6 @@
 
 #include "tarvoline.h"
 
-#include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvoprotocol.h>
 
@@ -12,28 +11,51 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
+#include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 
 using namespace TarvoProtocol;
 
 DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                             quint16 linkWord, const QIcon &icon)
-    : VelkorDevice(plugin, name, TarvoDeviceType, icon, port)
+                             quint16 linkWord, const QIcon &icon, const TarvoFamily &family)
+    : VelkorDevice(plugin, name, DeviceType(family.deviceType), icon, port)
+    , m_family(&family)
     , m_linkWord(linkWord)
 {
     keepAliveTimer.setInterval(500);
     QObject::connect(&keepAliveTimer, &QTimer::timeout, this, &DeviceUnknown::keepAlive);
-    if (port) {
-        setPortValidator(this);
-        QObject::connect(port, &TQSerialPort::dataReceived, this,
-                         &DeviceUnknown::transmissionComplete);
-        QObject::connect(port, &TQSerialPort::failure, this, &DeviceUnknown::transmissionFailure);
-    }
+    attachToPort(this);
+    setUploadRules(TarvoLine::uploadRules());
+
+    VelkorReplies &answers = replies();
+    answers.setParser(&TarvoLine::parse);
+    answers.setGate([this](int) { return state() == Connected; });
+    answers.on(KindIdentify, [this](const VelkorReply &reply) {
+        if (reply.payload.size() == IdentificationSize)
+            handleIdentification(reply.payload);
+    });
+    // The keep-alive of this class answers under the features kind.
+    answers.on(KindFeatures, [this](const VelkorReply &reply) {
+        if (!TarvoLine::keepAliveAnswered(m_linkWord, reply.payload))
+            disconnect();
+    });
+    answers.on(KindReset, [this](const VelkorReply &reply) { bootloaderAnswered(reply.payload); });
+    answers.on(KindChunk, [this](const VelkorReply &reply) { chunkAnswered(reply.payload); });
+    answers.onFailure([this](int kind, const QString &) {
+        // While the device restarts into its bootloader its application
+        // falls silent: a request to it that was still queued may fail then.
+        if (updating && kind != KindReset && kind != KindChunk)
+            return;
+        if (updating)
+            failUpdate();
+        disconnect();
+    });
+
     m_overview = new TarvoOverview(this, true);
     appendView(m_overview, m_overview->windowTitle());
     setOverrideView(m_overview);
-    auto *update = new VelkorUpdateView(this, OnlineDeviceType);
-    update->setIcon(QIcon(QStringLiteral(":/Tarvo/Resources/png/mid/update.png")));
+    auto *update = new VelkorUpdateView(this, family.onlineDeviceType);
+    update->setIcon(QIcon(family.picture(QStringLiteral("mid/update.png"))));
     appendView(update, update->windowTitle());
 }
 
@@ -53,6 +75,11 @@ RestorePoint *DeviceUnknown::createRestorePointForConfiguration()
     return nullptr;
 }
 
+VelkorHardware DeviceUnknown::hardware() const
+{
+    return m_hardware;
+}
+
 bool DeviceUnknown::validate(const TQSerialCueEntry *entry, const QByteArray &data)
 {
     return TarvoLine::answers(entry, data);
@@ -66,6 +93,11 @@ TarvoOverview *DeviceUnknown::overview() const
 quint16 DeviceUnknown::linkWord() const
 {
     return m_linkWord;
+}
+
+const TarvoFamily &DeviceUnknown::family() const
+{
+    return *m_family;
 }
 
 bool DeviceUnknown::isMenuAccessible(int)
@@ -86,145 +118,45 @@ void DeviceUnknown::keepAlive()
 {
     if (state() != Connected)
         return;
-    QByteArray payload(1, char(KeepAliveTag));
-    payload += TQCore::toByteArrayBigEndian(keepAliveChallenge(m_linkWord));
-    queueRequest(SYSPacket::Application, CommandKeepAlive, payload, KindFeatures);
+    queueRequest(CommandKeepAlive, TarvoLine::keepAlivePayload(m_linkWord), KindFeatures);
 }
 
 void DeviceUnknown::updateInfo()
 {
     if (state() == Connected)
-        queueRequest(SYSPacket::Application, CommandIdentify, QByteArray(), KindIdentify);
+        queueRequest(CommandIdentify, QByteArray(), KindIdentify);
 }
 
 void DeviceUnknown::eject(bool disconnect)
 {
-    keepAliveTimer.stop();
-    if (TQSerialPort *line = port()) {
-        line->stop();
-        setPortValidator(nullptr);
-        QObject::disconnect(line, nullptr, this, nullptr);
-    }
+    leavePort();
     VelkorDevice::eject(disconnect);
 }
 
-void DeviceUnknown::queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
-                                 bool withCrc, int retries, int timeout)
+void DeviceUnknown::queueRequest(quint8 command, const QByteArray &payload, int kind)
 {
-    if (TQSerialPort *line = port())
-        line->addCue(TarvoLine::request(this, to, command, payload, kind, withCrc, retries,
-                                        timeout, false));
-}
-
-void DeviceUnknown::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
-{
-    const auto *request = qobject_cast<const SerialCuePacket *>(entry);
-    const SYSPacket answer = TarvoLine::answerTo(entry, data);
-    if (!request || !answer.isValid()) {
-        delete entry;
-        return;
-    }
-    const int kind = request->kind();
-    delete entry;
-    if (state() != Connected)
-        return;
-    const QByteArray payload = answer.payload();
-    const TarvoBytes bytes(payload);
-    switch (kind) {
-    case KindIdentify:
-        if (payload.size() == IdentificationSize)
-            handleIdentification(payload);
-        break;
-    case KindFeatures: // the keep-alive of this class
-        if (payload.size() != KeepAliveSize || bytes.byteAt(2) != 0
-            || !keepAliveAnswerValid(m_linkWord, bytes.uint16At(0)))
-            disconnect();
-        break;
-    case KindReset:
-        if (updating && payload.isEmpty())
-            getBootloaderInfo();
-        else if (updating && payload.size() == 1)
-            startUpload(bytes.byteAt(0));
-        break;
-    case KindChunk:
-        handleChunkAcknowledge(payload);
-        break;
-    default:
-        break;
-    }
-}
-
-void DeviceUnknown::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
-{
-    Q_UNUSED(errorString)
-    const int kind = entry ? entry->kind() : -1;
-    delete entry;
-    // While the device restarts into its bootloader its application falls
-    // silent: a request to it that was still queued may fail then.
-    if (updating && kind != KindReset && kind != KindChunk)
-        return;
-    if (updating)
-        failUpdate();
-    disconnect();
+    queueEntry(TarvoLine::request(this, SYSPacket::Application, command, payload, kind, true, -1,
+                                  -1, false));
 }
 
 void DeviceUnknown::handleIdentification(const QByteArray &answer)
 {
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     if (bytes.uint16At(24) != m_linkWord)
         return;
     const int major = bytes.uint16At(4);
     const int minor = bytes.uint16At(6);
     const int patch = bytes.uint16At(8);
     const quint16 hardware = bytes.uint16At(10);
+    m_hardware = TarvoLine::hardwareOfWord(hardware);
     setProperty("versionMajor", major);
     setProperty("versionMinor", minor);
     setProperty("versionPatch", patch);
-    setProperty("hardwareVersion", QStringLiteral("%1.%2").arg(hardware >> 4).arg(hardware & 0xF));
+    setProperty("hardwareVersion",
+                QStringLiteral("%1.%2").arg(m_hardware.code()).arg(m_hardware.revision()));
     setProperty("firmwareVersion", QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch));
     setProperty("serial", TarvoLine::serial(bytes, 12, 23, true));
-    setProperty("featureString", tr("Unknown"));
+    setProperty("featureString", familyTr("Unknown"));
     for (const char *name : {"hardwareVersion", "firmwareVersion", "serial", "featureString"})
         emit propertyChanged(QLatin1String(name));
-}
-
-void DeviceUnknown::startUpload(quint8 hardwareByte)
-{
-    if (!m_upload.start(firmwareImage, hardwareByte)) {
-        failUpdate();
-        return;
-    }
-    sendNextFirmwareChunk();
-}
-
-void DeviceUnknown::sendNextFirmwareChunk()
-{
-    if (m_upload.hasChunk()) {
-        queueRequest(SYSPacket::Bootloader, CommandChunk, m_upload.chunk(), KindChunk, false, 5,
-                     1000);
-        return;
-    }
-    if (m_upload.index() == 0)
-        emit updateProgress(999);
-    updating = false;
-}
-
-void DeviceUnknown::handleChunkAcknowledge(const QByteArray &answer)
-{
-    if (!updating || m_upload.isEmpty())
-        return;
-    if (answer.size() != 1 || quint8(answer.at(0)) != ChunkAcknowledge) {
-        // The bootloader did not take the chunk: the upload cannot go on.
-        failUpdate();
-        disconnect();
-        return;
-    }
-    emit updateProgress(m_upload.advance());
-    sendNextFirmwareChunk();
-}
-
-void DeviceUnknown::failUpdate()
-{
-    emit updateProgress(999);
-    updating = false;
 }

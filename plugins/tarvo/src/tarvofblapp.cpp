@@ -2,13 +2,13 @@
 
 #include "tarvoline.h"
 
-#include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
+#include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 
 using namespace TarvoProtocol;
@@ -23,8 +23,10 @@ QByteArray idBytes(quint16 id)
 } // namespace
 
 TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                         quint16 linkWord, const QIcon &icon, bool legacyPages)
-    : VelkorDevice(plugin, name, TarvoDeviceType, icon, port)
+                         quint16 linkWord, const QIcon &icon, bool legacyPages,
+                         const TarvoFamily &family)
+    : VelkorDevice(plugin, name, DeviceType(family.deviceType), icon, port)
+    , m_family(&family)
     , m_linkWord(linkWord)
     , m_legacyPages(legacyPages)
 {
@@ -32,12 +34,70 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     keepAliveTimer.setInterval(500);
     keepAliveTimer.setSingleShot(true);
     QObject::connect(&keepAliveTimer, &QTimer::timeout, this, &TarvoFblApp::keepAlive);
-    if (port) {
-        setPortValidator(this);
-        QObject::connect(port, &TQSerialPort::dataReceived, this,
-                         &TarvoFblApp::transmissionComplete);
-        QObject::connect(port, &TQSerialPort::failure, this, &TarvoFblApp::transmissionFailure);
-    }
+    attachToPort(this);
+    setUploadRules(TarvoLine::uploadRules());
+
+    VelkorReplies &answers = replies();
+    answers.setParser(&TarvoLine::parse);
+    // Writes sent and not answered yet are counted down by any answer.
+    answers.onAnswered([this](int kind) { noteAnswered(kind); });
+    // An answer that was already on its way when the device let its port go.
+    answers.setGate([this](int) { return isConnected(); });
+    answers.otherwise([this](const VelkorReply &) { loseConnection(badAnswerReason()); });
+    answers.onFailure(
+        [this](int kind, const QString &error) { requestFailed(kind, error); });
+
+    onAnswer(KindIdentify, [this](const VelkorReply &reply) {
+        if (reply.payload.size() != IdentificationSize)
+            return false;
+        handleIdentification(reply.payload);
+        return true;
+    });
+    onAnswer(KindFeatures, [this](const VelkorReply &reply) {
+        if (reply.payload.size() != FeatureSize)
+            return false;
+        handleFeatures(reply.payload);
+        return true;
+    });
+    onAnswer(KindKeepAlive, [this](const VelkorReply &reply) {
+        if (!TarvoLine::keepAliveAnswered(m_linkWord, reply.payload))
+            return false;
+        keepAliveTimer.start();
+        return true;
+    });
+    onAnswer(KindDefinition, [this](const VelkorReply &reply) {
+        const TQByteReader bytes(reply.payload);
+        if (reply.payload.size() != DefinitionSize || bytes.byteAt(0) != 0)
+            return false;
+        const quint16 id = bytes.uint16At(1);
+        const TarvoLine::Definition d = TarvoLine::definition(bytes, 3, false);
+        eep.define(id, d.min, d.max, d.def);
+        emit definitionChanged(id, d.min, d.max, d.def);
+        return true;
+    });
+    onAnswer(KindValue, [this](const VelkorReply &reply) {
+        if (reply.payload.size() != ValueSize || TQByteReader(reply.payload).byteAt(2) != 0)
+            return false;
+        handleValue(reply.request, reply.payload);
+        return true;
+    });
+    onAnswer(KindWrite, [this](const VelkorReply &reply) {
+        handleWriteAcknowledge(reply.request, reply.payload);
+        return true;
+    });
+    // The settings reset's acknowledgement, or on the way into the
+    // bootloader the framework's reset and information answers.
+    onAnswer(KindReset, [this](const VelkorReply &reply) {
+        if (reply.payload.size() != 2)
+            return bootloaderAnswered(reply.payload);
+        emit valueChanged(ResetAckId, ResetAckValue);
+        initializeViews();
+        return true;
+    });
+    onAnswer(KindChunk, [this](const VelkorReply &reply) {
+        chunkAnswered(reply.payload);
+        return true;
+    });
 }
 
 TarvoFblApp::~TarvoFblApp()
@@ -53,6 +113,7 @@ void TarvoFblApp::setValue(quint16 id, qint32 value)
     payload += idBytes(id);
     payload += TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
     queueRequest(SYSPacket::Application, CommandWriteValue, payload, KindWrite);
+    noteWriteSent();
     eep.setValue(id, value);
 }
 
@@ -75,6 +136,16 @@ bool TarvoFblApp::isMenuAccessible(int)
 VirtualEEP *TarvoFblApp::parameterImage() const
 {
     return const_cast<VirtualEEP *>(&eep);
+}
+
+VelkorHardware TarvoFblApp::hardware() const
+{
+    return m_hardware;
+}
+
+void TarvoFblApp::setHardware(const VelkorHardware &hardware)
+{
+    m_hardware = hardware;
 }
 
 bool TarvoFblApp::validate(const TQSerialCueEntry *entry, const QByteArray &data)
@@ -133,7 +204,12 @@ bool TarvoFblApp::legacyPages() const
 
 int TarvoFblApp::chunkIndex() const
 {
-    return upload.index();
+    return uploadedChunks();
+}
+
+const TarvoFamily &TarvoFblApp::family() const
+{
+    return *m_family;
 }
 
 bool TarvoFblApp::connect()
@@ -151,12 +227,7 @@ void TarvoFblApp::keepAlive()
 
 void TarvoFblApp::eject(bool disconnect)
 {
-    keepAliveTimer.stop();
-    if (TQSerialPort *line = port()) {
-        line->stop();
-        setPortValidator(nullptr);
-        QObject::disconnect(line, nullptr, this, nullptr);
-    }
+    leavePort();
     VelkorDevice::eject(disconnect);
 }
 
@@ -172,12 +243,10 @@ void TarvoFblApp::sendRequest(int kind)
         queueRequest(SYSPacket::Application, CommandIdentify, QByteArray(1, FeatureSelector),
                      KindFeatures);
         break;
-    case KindKeepAlive: {
-        QByteArray payload(1, char(KeepAliveTag));
-        payload += TQCore::toByteArrayBigEndian(keepAliveChallenge(m_linkWord));
-        queueRequest(SYSPacket::Application, CommandKeepAlive, payload, KindKeepAlive);
+    case KindKeepAlive:
+        queueRequest(SYSPacket::Application, CommandKeepAlive,
+                     TarvoLine::keepAlivePayload(m_linkWord), KindKeepAlive);
         break;
-    }
     case KindReset:
         queueRequest(SYSPacket::Application, CommandReset, factoryResetGuard(), KindReset);
         break;
@@ -196,112 +265,84 @@ void TarvoFblApp::requestDefinition(quint16 id)
     requestValue(id, true);
 }
 
-void TarvoFblApp::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
+void TarvoFblApp::onAnswer(int kind, const std::function<bool(const VelkorReply &)> &handler)
 {
-    const auto *request = qobject_cast<const SerialCuePacket *>(entry);
-    const SYSPacket answer = TarvoLine::answerTo(entry, data);
-    if (!request || !answer.isValid()) {
-        delete entry;
-        return;
-    }
-    const int kind = request->kind();
-    const SYSPacket sent = request->packet();
-    delete entry;
-    // An answer that was already on its way when the device let its port go.
-    if (state() != Connected)
-        return;
-    if (!handleAnswer(kind, sent, answer.payload()))
-        disconnect();
+    replies().on(kind, [this, handler](const VelkorReply &reply) {
+        if (!handler(reply))
+            loseConnection(badAnswerReason());
+    });
 }
 
-void TarvoFblApp::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
+void TarvoFblApp::requestFailed(int kind, const QString &errorString)
 {
-    Q_UNUSED(errorString)
-    const int kind = entry ? entry->kind() : -1;
-    delete entry;
     // While the device restarts into its bootloader its application falls
     // silent: a request to it that was still queued may fail then.
-    if (updating && kind != KindReset && kind != KindChunk)
+    if (updating && kind != KindReset && kind != KindChunk) {
+        noteAnswered(kind);
         return;
+    }
     // The page following an update must learn that it ended.
     if (updating)
         failUpdate();
+    // The failed request itself may be a write: it counts as outstanding.
+    // The port's error text is the library's own, in English: the user is
+    // told in words of the program's language.
+    Q_UNUSED(errorString)
+    loseConnection(lostLineReason());
+}
+
+void TarvoFblApp::noteWriteSent()
+{
+    ++m_writesOutstanding;
+}
+
+void TarvoFblApp::noteAnswered(int kind)
+{
+    if ((kind == KindWrite || kind == KindBurstWrite) && m_writesOutstanding > 0)
+        --m_writesOutstanding;
+}
+
+void TarvoFblApp::loseConnection(const QString &reason)
+{
+    if (m_writesOutstanding > 0 && state() == Connected) {
+        m_writesOutstanding = 0;
+        // A page may tell the user in a modal box, whose event loop runs on
+        // and may see further failures of this line. The lock keeps the
+        // device, and so the page and its box, until the report is done: a
+        // disconnect meanwhile only ejects it, the unlock completes it.
+        const bool locked = lock();
+        emit writeFailed(reason);
+        if (locked)
+            unlock();
+    }
     disconnect();
+}
+
+QString TarvoFblApp::lostLineReason()
+{
+    return tr("the connection to the controller was lost");
+}
+
+QString TarvoFblApp::badAnswerReason()
+{
+    return tr("the controller's answer did not fit the request");
 }
 
 void TarvoFblApp::queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
                                bool withCrc, int retries, int timeout, bool lastFlag)
 {
-    if (TQSerialPort *line = port())
-        line->addCue(TarvoLine::request(this, to, command, payload, kind, withCrc, retries,
-                                        timeout, lastFlag));
-}
-
-bool TarvoFblApp::handleAnswer(int kind, const SYSPacket &request, const QByteArray &answer)
-{
-    const TarvoBytes bytes(answer);
-    switch (kind) {
-    case KindIdentify:
-        if (answer.size() != IdentificationSize)
-            return false;
-        handleIdentification(answer);
-        return true;
-    case KindFeatures:
-        if (answer.size() != FeatureSize)
-            return false;
-        handleFeatures(answer);
-        return true;
-    case KindKeepAlive:
-        if (answer.size() != KeepAliveSize || bytes.byteAt(2) != 0
-            || !keepAliveAnswerValid(m_linkWord, bytes.uint16At(0)))
-            return false;
-        keepAliveTimer.start();
-        return true;
-    case KindDefinition: {
-        if (answer.size() != DefinitionSize || bytes.byteAt(0) != 0)
-            return false;
-        const quint16 id = bytes.uint16At(1);
-        int min = bytes.uint16At(3);
-        int max = bytes.uint16At(5);
-        int def = bytes.uint16At(7);
-        if (min > max) {
-            min = bytes.int16At(3);
-            max = bytes.int16At(5);
-            def = bytes.int16At(7);
-        }
-        eep.define(id, min, max, def);
-        emit definitionChanged(id, min, max, def);
-        return true;
-    }
-    case KindValue:
-        if (answer.size() != ValueSize || bytes.byteAt(2) != 0)
-            return false;
-        handleValue(request, answer);
-        return true;
-    case KindWrite:
-        handleWriteAcknowledge(request, answer);
-        return true;
-    case KindReset:
-        if (answer.size() > 2)
-            return false;
-        handleResetAnswer(answer);
-        return true;
-    case KindChunk:
-        handleChunkAcknowledge(answer);
-        return true;
-    default:
-        return false;
-    }
+    queueEntry(TarvoLine::request(this, to, command, payload, kind, withCrc, retries, timeout,
+                                  lastFlag));
 }
 
 bool TarvoFblApp::applyIdentification(const QByteArray &answer)
 {
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     if (bytes.uint16At(24) != m_linkWord)
         return false;
     const quint16 hardware = bytes.uint16At(10);
-    setProperty("hardwareVersion", (hardware & HardwareHdBit) ? QStringLiteral("TARVO HD")
-                                                               : QStringLiteral("TARVO"));
+    m_hardware = TarvoLine::hardwareOfWord(hardware);
+    setProperty("hardwareVersion", m_family->hardwareText(hardware & HardwareHdBit));
     emit propertyChanged(QStringLiteral("hardwareVersion"));
     setProperty("firmwareVersion", QStringLiteral("%1.%2.%3")
                                        .arg(bytes.uint16At(4))
@@ -328,38 +369,29 @@ void TarvoFblApp::setFeatureWord(quint16 word)
 
 void TarvoFblApp::handleFeatures(const QByteArray &answer)
 {
-    setFeatureWord(TarvoBytes(answer).uint16At(0));
-    QStringList texts;
-    if (hasFeature(FeatureGovernor))
-        texts << tr("Governor");
-    if (hasFeature(FeatureRescueBanks))
-        texts << tr("Rescue, Banks");
-    if (hasFeature(FeatureSrxl))
-        texts << tr("SRXL ZR6020 Only");
-    if (hasFeature(FeatureBeta))
-        texts << tr("Beta");
+    setFeatureWord(TQByteReader(answer).uint16At(0));
     setProperty("features", int(m_features));
-    setProperty("featureString", texts.join(QStringLiteral(", ")));
+    setProperty("featureString", m_family->featureText(m_features, BaseFeatures));
     emit propertyChanged(QStringLiteral("featureString"));
     initializeViews();
     keepAlive();
 }
 
-void TarvoFblApp::handleValue(const SYSPacket &request, const QByteArray &answer)
+void TarvoFblApp::handleValue(const QByteArray &request, const QByteArray &answer)
 {
-    const quint16 id = TarvoBytes(request.payload()).uint16At(0);
+    const quint16 id = TQByteReader(request).uint16At(0);
     if (!eep.contains(id))
         return;
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     const int value = eep.isSigned(id) ? int(bytes.int16At(0)) : int(bytes.uint16At(0));
     eep.setValue(id, value);
     eep.commit(id);
     emit valueChanged(id, value);
 }
 
-void TarvoFblApp::handleWriteAcknowledge(const SYSPacket &request, const QByteArray &answer)
+void TarvoFblApp::handleWriteAcknowledge(const QByteArray &request, const QByteArray &answer)
 {
-    const TarvoBytes sent(request.payload());
+    const TQByteReader sent(request);
     const quint16 id = sent.uint16At(1);
     if (answer.size() == 1 && answer.at(0) == 0) {
         const int value = eep.isSigned(id) ? int(sent.int16At(3)) : int(sent.uint16At(3));
@@ -368,68 +400,10 @@ void TarvoFblApp::handleWriteAcknowledge(const SYSPacket &request, const QByteAr
         return;
     }
     // Refused: the image holds the value the device did not take, so read
-    // back what it keeps and show that.
+    // back what it keeps and show that. The value report that follows is
+    // what the device holds, not a confirmation of the write.
+    emit writeRefused(id);
     requestValue(id, true);
-}
-
-void TarvoFblApp::handleResetAnswer(const QByteArray &answer)
-{
-    switch (answer.size()) {
-    case 0:
-        if (updating)
-            getBootloaderInfo();
-        break;
-    case 1:
-        if (updating)
-            startUpload(quint8(answer.at(0)));
-        break;
-    default:
-        emit valueChanged(ResetAckId, ResetAckValue);
-        initializeViews();
-        break;
-    }
-}
-
-void TarvoFblApp::startUpload(quint8 hardwareByte)
-{
-    if (!upload.start(firmwareImage, hardwareByte)) {
-        failUpdate();
-        return;
-    }
-    sendNextFirmwareChunk();
-}
-
-void TarvoFblApp::sendNextFirmwareChunk()
-{
-    if (upload.hasChunk()) {
-        queueRequest(SYSPacket::Bootloader, CommandChunk, upload.chunk(), KindChunk, false, 5,
-                     1000);
-        return;
-    }
-    if (upload.index() == 0)
-        emit updateProgress(999);
-    updating = false;
-}
-
-void TarvoFblApp::handleChunkAcknowledge(const QByteArray &answer)
-{
-    if (!updating || upload.isEmpty())
-        return;
-    // The bootloader answers the last chunk once it has checked the image,
-    // in a longer answer; every other chunk with one byte.
-    if (answer.size() != 1 && !upload.isLast()) {
-        failUpdate();
-        disconnect();
-        return;
-    }
-    emit updateProgress(upload.advance());
-    sendNextFirmwareChunk();
-}
-
-void TarvoFblApp::failUpdate()
-{
-    emit updateProgress(999);
-    updating = false;
 }
 
 bool TarvoFblApp::isConnected() const

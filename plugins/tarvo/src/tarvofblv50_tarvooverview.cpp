@@ -3,6 +3,7 @@
 #include "tarvoidentity.h"
 #include "ui_tarvofblv50_tarvooverview.h"
 
+#include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -16,10 +17,11 @@ using namespace TarvoProtocol;
 
 namespace {
 
-const char *const LedBlack = ":/Tarvo/Resources/png/small/StatusLED_black.png";
-const char *const LedRed = ":/Tarvo/Resources/png/small/StatusLED_red.png";
-const char *const LedBlue = ":/Tarvo/Resources/png/small/StatusLED_blue.png";
-const char *const LedPurple = ":/Tarvo/Resources/png/small/StatusLED_purple.png";
+// The status lamps below the family's "png/small/" pictures.
+const char *const LedBlack = "StatusLED_black.png";
+const char *const LedRed = "StatusLED_red.png";
+const char *const LedBlue = "StatusLED_blue.png";
+const char *const LedPurple = "StatusLED_purple.png";
 
 // Gains within this band leave the gyro (or attitude control) switched off.
 constexpr int GyroOffLimit = 11;
@@ -28,12 +30,6 @@ constexpr int AttitudeOffLimit = 12;
 // Bit of parameter 2500 ("FunctionSkipped") that shows banks instead of gains.
 constexpr ushort FunctionSkippedId = 2500;
 constexpr int BankDisplayBit = 0x4;
-
-void appendRange(QList<ushort> &ids, int base, int first, int last)
-{
-    for (int id = first; id <= last; ++id)
-        ids << ushort(base + id);
-}
 
 } // namespace
 
@@ -56,7 +52,7 @@ TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, boo
     ui->label_2->installEventFilter(this);
 
     if (m_recovery) {
-        ui->lbl_systemStatus->setText(tr("Recovery Mode"));
+        ui->lbl_systemStatus->setText(familyTr("Recovery Mode"));
         ui->lbl_systemStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         ui->frm_buttonGrid->hide();
         ui->pb_firmwareUpdate->setEnabled(true);
@@ -78,44 +74,20 @@ TarvoFblv50_TarvoOverview::~TarvoFblv50_TarvoOverview()
     delete ui;
 }
 
+const TarvoFamily &TarvoFblv50_TarvoOverview::family() const
+{
+    return m_device ? m_device->family() : TarvoFamily::tarvo();
+}
+
+QPixmap TarvoFblv50_TarvoOverview::statusLed(const char *name) const
+{
+    return QPixmap(family().picture(QStringLiteral("small/") + QLatin1String(name)));
+}
+
 TarvoIdentity TarvoFblv50_TarvoOverview::identity() const
 {
     return {ui->edt_deviceName, ui->lbl_hardware, ui->lbl_firmware, ui->lbl_features,
             ui->lbl_serial};
-}
-
-QList<ushort> TarvoFblv50_TarvoOverview::requestedIds()
-{
-    QList<ushort> ids;
-    ids << 1000;
-    ids << 1002;
-    appendRange(ids, 0, 1100, 1102);
-    appendRange(ids, 0, 1110, 1113);
-    appendRange(ids, 0, 1120, 1123);
-    ids << 1150 << 1160;
-    appendRange(ids, 0, 1170, 1173);
-    appendRange(ids, 0, 1180, 1183);
-    appendRange(ids, 0, 1200, 1202);
-    ids << 1205 << 1206 << 1208 << 1301 << 1302;
-    appendRange(ids, 0, 1310, 1313);
-    appendRange(ids, 0, 1330, 1333);
-    ids << 2000;
-    appendRange(ids, 0, 2010, 2018);
-    ids << 2050 << 2500;
-    appendRange(ids, 0, 3000, 3002);
-    ids << 3010 << 3011 << 3020 << 3021 << 3030 << 3035 << 3050 << 3051 << 4020 << 4021 << 5000
-        << 5010;
-    for (int base : {10000, 11000, 12000}) {
-        appendRange(ids, base, 0, 7);
-        appendRange(ids, base, 100, 105);
-        ids << ushort(base + 110) << ushort(base + 111) << ushort(base + 120);
-        appendRange(ids, base, 800, 808);
-        ids << ushort(base + 820) << ushort(base + 821) << ushort(base + 850)
-            << ushort(base + 300) << ushort(base + 301);
-        appendRange(ids, base, 400, 402);
-        appendRange(ids, base, 410, 413);
-    }
-    return ids;
 }
 
 int TarvoFblv50_TarvoOverview::loadedCount() const
@@ -153,7 +125,7 @@ bool TarvoFblv50_TarvoOverview::eventFilter(QObject *watched, QEvent *event)
 
 void TarvoFblv50_TarvoOverview::init()
 {
-    const QList<ushort> ids = requestedIds();
+    const QList<quint16> ids = TarvoCatalogue::connectIds();
     if (m_device)
         m_device->requestDefinitions(ids);
     m_loaded = 0;
@@ -205,7 +177,7 @@ void TarvoFblv50_TarvoOverview::hideGainWidgets(bool keepGyroLed)
           static_cast<QWidget *>(ui->lbl_attitudeIcn)})
         widget->hide();
     if (keepGyroLed) {
-        ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedRed)));
+        ui->lbl_gyroIcn->setPixmap(statusLed(LedRed));
         ui->lbl_gyroIcn->show();
     } else {
         ui->lbl_gyroIcn->hide();
@@ -228,18 +200,18 @@ void TarvoFblv50_TarvoOverview::updateMenuStatus(const QByteArray &status)
 
     switch (state) {
     case StatePowerUp:
-        setStatusText(tr("Powerup"));
+        setStatusText(familyTr("Powerup"));
         hideGainWidgets(false);
         emit menuAccessChanged(false);
         break;
     case StateSensorInit:
     case StateRadioInit:
-        setStatusText(state == StateSensorInit ? tr("Sensor init") : tr("Radio init"));
+        setStatusText(state == StateSensorInit ? familyTr("Sensor init") : familyTr("Radio init"));
         hideGainWidgets(true);
         emit menuAccessChanged(false);
         break;
     case StateReady:
-        setStatusText(tr("System ready"));
+        setStatusText(familyTr("System ready"));
         emit menuAccessChanged(true);
         showReady(status);
         break;
@@ -253,15 +225,15 @@ void TarvoFblv50_TarvoOverview::updateMenuStatus(const QByteArray &status)
         break;
     case StateResetOccurred:
         emit menuAccessChanged(true);
-        setStatusText(tr("Warning! Reset occured."));
+        setStatusText(familyTr("Warning! Reset occured."));
         break;
     case StateSensorFailure:
         emit menuAccessChanged(false);
-        setStatusText(tr("Error! Sensor failure."));
+        setStatusText(familyTr("Error! Sensor failure."));
         break;
     case StateNoRadio:
         emit menuAccessChanged(false);
-        setStatusText(tr("Error! No radio signal."));
+        setStatusText(familyTr("Error! No radio signal."));
         break;
     default:
         break;
@@ -280,17 +252,17 @@ void TarvoFblv50_TarvoOverview::showReady(const QByteArray &status)
         const int gain = record.gyroGain();
         if (gain > GyroOffLimit) {
             ui->lbl_gyroGain->setText(QString::number(gain) + QStringLiteral(" HL"));
-            ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedBlue)));
+            ui->lbl_gyroIcn->setPixmap(statusLed(LedBlue));
             ui->lbl_gyroWarning->hide();
             ui->lbl_gyroWarning_icon->hide();
         } else if (gain < -GyroOffLimit) {
             ui->lbl_gyroGain->setText(QString::number(gain) + QStringLiteral(" Normal"));
-            ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedPurple)));
+            ui->lbl_gyroIcn->setPixmap(statusLed(LedPurple));
             ui->lbl_gyroWarning->hide();
             ui->lbl_gyroWarning_icon->hide();
         } else {
             ui->lbl_gyroGain->setText(QStringLiteral("off"));
-            ui->lbl_gyroIcn->setPixmap(QPixmap(QLatin1String(LedBlack)));
+            ui->lbl_gyroIcn->setPixmap(statusLed(LedBlack));
             ui->lbl_gyroWarning->show();
             ui->lbl_gyroWarning_icon->show();
         }
@@ -300,9 +272,9 @@ void TarvoFblv50_TarvoOverview::showReady(const QByteArray &status)
         ui->lbl_gyroWarning_icon->hide();
         ui->lbl_gyroGain_text->hide();
         const quint8 bank = record.bank();
-        ui->lbl_gyroGain->setText(bank == 1   ? tr("Flightmode/Bank 1")
-                                  : bank == 3 ? tr("Flightmode/Bank 3")
-                                              : tr("Flightmode/Bank 2"));
+        ui->lbl_gyroGain->setText(bank == 1   ? familyTr("Flightmode/Bank 1")
+                                  : bank == 3 ? familyTr("Flightmode/Bank 3")
+                                              : familyTr("Flightmode/Bank 2"));
     }
     if (record.size() < 5) {
         ui->lbl_attitudeGainText->hide();
@@ -316,10 +288,10 @@ void TarvoFblv50_TarvoOverview::showReady(const QByteArray &status)
     const int attitude = record.attitudeGain();
     if (attitude > AttitudeOffLimit) {
         ui->lbl_attitudeGain->setText(QString::number(attitude));
-        ui->lbl_attitudeIcn->setPixmap(QPixmap(QLatin1String(LedRed)));
+        ui->lbl_attitudeIcn->setPixmap(statusLed(LedRed));
     } else {
         ui->lbl_attitudeGain->setText(QStringLiteral("off"));
-        ui->lbl_attitudeIcn->setPixmap(QPixmap(QLatin1String(LedBlack)));
+        ui->lbl_attitudeIcn->setPixmap(statusLed(LedBlack));
     }
 }
 
@@ -367,10 +339,16 @@ void TarvoFblv50_TarvoOverview::updateLoadingScreen(int Status)
 {
     if (Status < m_expected) {
         ui->lbl_loadingStatus->setText(
-            tr("Loading data...%1%").arg(qint64(Status) * 100 / m_expected));
+            familyTr("Loading data...%1%").arg(qint64(Status) * 100 / m_expected));
     } else if (currentPage() == LoadingPage) {
         ui->stackedWidget->setCurrentIndex(OverviewPage);
     }
+}
+
+void TarvoFblv50_TarvoOverview::hideLoadingScreen()
+{
+    if (currentPage() == LoadingPage)
+        ui->stackedWidget->setCurrentIndex(OverviewPage);
 }
 
 void TarvoFblv50_TarvoOverview::on_pb_radioSetup_clicked()

@@ -7,11 +7,9 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvofblv50governorview.h>
-#include <Tarvo/tarvofblv52expertview.h>
-#include <Tarvo/tarvofblv52governorview.h>
-#include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv50receiverview.h>
+#include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
-#include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
 
@@ -24,13 +22,13 @@
 
 #include <TQCore/cortexserial.h>
 #include <TQCore/restorepoint.h>
+#include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
-#include <iterator>
 #include <climits>
 
 using namespace TarvoProtocol;
@@ -50,19 +48,18 @@ QByteArray menuBytes(QPair<quint8, quint8> point)
     return bytes;
 }
 
-constexpr quint16 FirstRestoredId = 1000;
-constexpr quint16 LastRestoredId = 12850;
 
 } // namespace
 
 TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, const QIcon &icon,
-                               bool fromSubclass)
-    : TarvoFblApp(plugin, name, port, linkWord, icon)
+                               bool fromSubclass, const TarvoFamily &family)
+    : TarvoFblApp(plugin, name, port, linkWord, icon, false, family)
     , m_recovery(recovery)
 {
     qRegisterMetaType<FftAxis>("FftAxis");
     qRegisterMetaType<QPair<int, int>>("QPair<int,int>");
+    registerAnswers();
     if (!fromSubclass) {
         addViews(recovery);
         if (port && port->name() == demoName())
@@ -95,24 +92,9 @@ TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
     return m_overview;
 }
 
-QString TarvoFblv50App::featureText(quint16 word)
+QString TarvoFblv50App::featureText(quint16 word) const
 {
-    QStringList texts;
-    if ((word & FeatureProEdition) == FeatureProEdition) {
-        texts << QStringLiteral("PRO-Edition");
-    } else {
-        if (word & FeatureGovernor)
-            texts << tr("Gov");
-        if (word & FeatureTelemetry)
-            texts << tr("Telemetry");
-        if (word & FeatureRescueBanks)
-            texts << tr("Rescue/Banks");
-    }
-    if (word & FeatureTailMotor)
-        texts << tr("Tailmotor");
-    if (word & FeatureBeta)
-        texts << tr("Beta");
-    return texts.join(QStringLiteral(", "));
+    return family().featureText(word, family().featureNames);
 }
 
 bool TarvoFblv50App::canSend() const
@@ -133,6 +115,7 @@ void TarvoFblv50App::writeValue(quint16 id, qint32 value, bool burstmode)
     payload += TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
     queueRequest(SYSPacket::Application, CommandWriteValue, payload, KindBurstWrite, true, -1, -1,
                  true);
+    noteWriteSent();
     eep.setValue(id, value);
 }
 
@@ -149,9 +132,8 @@ void TarvoFblv50App::checkForFirmwareUpdate()
     const int patch = parts.at(2).toInt(&okPatch);
     if (!okMajor || !okMinor || !okPatch)
         return;
-    const QString key = (featureWord() & FeatureProEdition) == FeatureProEdition
-                            ? QStringLiteral("TarvoPRO")
-                            : QStringLiteral("TarvoBASIC");
+    const QString key = family().productKey((featureWord() & FeatureProEdition)
+                                            == FeatureProEdition);
     // The device owns the check: deleting the device ends it, and its answer
     // can never reach a device that is gone.
     QPointer<TarvoFirmwareCheck> check = TarvoFirmwareCheck::create(this);
@@ -188,8 +170,7 @@ void TarvoFblv50App::updateFirmware(QByteArray data)
     // A file the bootloader would refuse must not cost the user a running
     // application: it is checked before the device is reset.
     PelUpdate image;
-    if (!image.fromData(data) || !image.hasWholeChunks()
-        || image.targetHW() != QStringLiteral("%1.x").arg(HardwareCode)) {
+    if (!image.fromData(data) || !image.hasWholeChunks() || !acceptsFirmware(image)) {
         emit updateProgress(999);
         return;
     }
@@ -286,20 +267,21 @@ bool TarvoFblv50App::isMenuAccessible(int index)
 {
     if (m_waitingForFirstStatus)
         return false;
-    if (index == WizardRow || index == ParameterRow || index == GovernorRow)
+    if (m_menuRows.contains(index))
         return m_menuAccessible;
     return true;
 }
 
 RestorePoint *TarvoFblv50App::createRestorePointForConfiguration()
 {
-    auto *point = new RestorePoint(RestorePoint::Tarvo_FBL, property("serial").toString(),
+    auto *point = new RestorePoint(RestorePoint::Profile(family().restorePointProfile),
+                                   property("serial").toString(),
                                    property("firmwareVersion").toString());
     QList<quint16> ids = eep.ids();
     std::sort(ids.begin(), ids.end());
     for (quint16 id : ids) {
         int value = 0;
-        if (id >= FirstRestoredId && id <= LastRestoredId && eep.value(id, value))
+        if (TarvoCatalogue::isRestored(id) && eep.value(id, value))
             point->addEntry(id, value);
     }
     return point;
@@ -315,111 +297,98 @@ void TarvoFblv50App::requestDefinition(quint16 id)
     queueRequest(SYSPacket::Application, CommandDefinition, payload, KindDefinition);
 }
 
-void TarvoFblv50App::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
+void TarvoFblv50App::registerAnswers()
 {
-    const auto *request = qobject_cast<const SerialCuePacket *>(entry);
-    const SYSPacket answer = TarvoLine::answerTo(entry, data);
-    if (!request || !answer.isValid()) {
-        delete entry;
-        return;
-    }
-    const int kind = request->kind();
-    const SYSPacket sent = request->packet();
-    const QByteArray payload = answer.payload();
-    delete entry;
-
-    if (m_recovery && kind == KindIdentify) {
-        handleBootloaderIdentification(payload);
-        return;
-    }
-    if (state() != Connected)
-        return;
-    const TarvoBytes sentBytes(sent.payload());
-    switch (kind) {
-    case KindFeatures:
-        if (payload.size() == FeatureSize)
-            handleFeatures(payload);
-        break;
-    case KindDefinition:
-        if (payload.size() == DefinitionWithValueSize)
-            handleDefinitionWithValue(payload);
-        break;
-    case KindBurstWrite: {
-        const quint16 id = sentBytes.uint16At(1);
-        if (payload.size() == 1 && payload.at(0) == 0)
+    VelkorReplies &answers = replies();
+    // A device found in its bootloader is identified before it claims its
+    // port.
+    answers.setGate([this](int kind) {
+        return isConnected() || (m_recovery && kind == KindIdentify);
+    });
+    if (m_recovery)
+        answers.on(KindIdentify, [this](const VelkorReply &reply) {
+            handleBootloaderIdentification(reply.payload);
+        });
+    // Features and definitions of the wrong length are ignored here.
+    answers.on(KindFeatures, [this](const VelkorReply &reply) {
+        if (reply.payload.size() == FeatureSize)
+            handleFeatures(reply.payload);
+    });
+    answers.on(KindDefinition, [this](const VelkorReply &reply) {
+        if (reply.payload.size() == DefinitionWithValueSize)
+            handleDefinitionWithValue(reply.payload);
+    });
+    answers.on(KindBurstWrite, [this](const VelkorReply &reply) {
+        const quint16 id = TQByteReader(reply.request).uint16At(1);
+        if (reply.payload.size() == 1 && reply.payload.at(0) == 0) {
             eep.commit(id);
-        else
+        } else {
+            emit writeRefused(id);
             requestValue(id, true);
-        break;
-    }
-    case KindEnterMenu:
-        if (!payload.isEmpty() && payload.at(0) == 0)
+        }
+    });
+    answers.on(KindEnterMenu, [this](const VelkorReply &reply) {
+        if (!reply.payload.isEmpty() && reply.payload.at(0) == 0)
             m_inMenu = true;
-        break;
-    case KindExitMenu:
-        if (!payload.isEmpty() && payload.at(0) == 0)
+    });
+    answers.on(KindExitMenu, [this](const VelkorReply &reply) {
+        if (!reply.payload.isEmpty() && reply.payload.at(0) == 0)
             m_inMenu = false;
-        break;
-    case KindStatus:
+    });
+    answers.on(KindStatus, [this](const VelkorReply &reply) {
         m_waitingForFirstStatus = false;
         keepAliveTimer.start();
-        emit menuStatusUpdated(payload);
-        break;
-    case KindPreset:
-        if (!payload.isEmpty())
-            emit presetUpdated(qMakePair(int(sentBytes.byteAt(1)), int(sentBytes.byteAt(2))),
-                               int(qint8(payload.at(0))));
-        break;
+        emit menuStatusUpdated(reply.payload);
+    });
+    answers.on(KindPreset, [this](const VelkorReply &reply) {
+        const TQByteReader sent(reply.request);
+        if (!reply.payload.isEmpty())
+            emit presetUpdated(qMakePair(int(sent.byteAt(1)), int(sent.byteAt(2))),
+                               int(qint8(reply.payload.at(0))));
+    });
     // The analyzer page reads every reply, an empty one included: an empty
     // log reply ends the log, an empty spectrum reply is asked again.
-    case KindLog:
-        emit logDataReceived(payload);
-        break;
-    case KindSpectrum:
-        emit fftUpdated(payload);
-        break;
-    default:
-        if (!handleAnswer(kind, sent, payload))
-            disconnect();
-        break;
-    }
+    answers.on(KindLog, [this](const VelkorReply &reply) { emit logDataReceived(reply.payload); });
+    answers.on(KindSpectrum, [this](const VelkorReply &reply) { emit fftUpdated(reply.payload); });
 }
 
-void TarvoFblv50App::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
+void TarvoFblv50App::requestFailed(int kind, const QString &errorString)
 {
     // A log or spectrum read the device leaves unanswered is the analyzer
     // page's to report; whether the device is still there is the status
     // poll's to tell, which fails on its own when the device is gone.
-    const int kind = entry ? entry->kind() : -1;
     if ((kind == KindLog || kind == KindSpectrum) && state() == Connected) {
-        delete entry;
         emit readFailed(kind, errorString);
         return;
     }
     // A device found in its bootloader that stops answering before it was
     // connected still has to be reported lost, or its window would stay.
     const bool neverConnected = m_recovery && state() == Disconnected;
-    TarvoFblApp::transmissionFailure(entry, errorString);
+    TarvoFblApp::requestFailed(kind, errorString);
     if (neverConnected)
         emit stateChanged(Disconnected, this);
 }
 
 void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
 {
-    if (answer.size() != BootloaderIdentificationSize)
+    if (answer.size() != BootloaderIdentificationSize) {
+        // The update waits for this answer: without it nothing is flashed,
+        // and the page must learn that the update ended.
+        if (updating)
+            failUpdate();
         return;
-    const TarvoBytes bytes(answer);
+    }
+    const TQByteReader bytes(answer);
     if (updating) {
-        startUpload(bytes.byteAt(2));
+        startUpload(TarvoLine::hardwareOfByte(bytes.byteAt(2)));
         return;
     }
     if (!bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
-        || (bytes.byteAt(2) >> 4) != HardwareCode)
+        || (bytes.byteAt(2) >> 4) != family().hardwareCode)
         return;
-    setProperty("hardwareVersion", (bytes.byteAt(2) & HardwareHdBit)
-                                       ? QStringLiteral("TARVO HD")
-                                       : QStringLiteral("TARVO"));
-    setProperty("firmwareVersion", tr("unknown"));
+    setHardware(TarvoLine::hardwareOfByte(bytes.byteAt(2)));
+    setProperty("hardwareVersion", family().hardwareText(bytes.byteAt(2) & HardwareHdBit));
+    setProperty("firmwareVersion", familyTr("unknown"));
     setProperty("serial", TarvoLine::serial(bytes, 4, 15, false));
     emit propertyChanged(QStringLiteral("hardwareVersion"));
     emit propertyChanged(QStringLiteral("firmwareVersion"));
@@ -429,7 +398,7 @@ void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
 
 void TarvoFblv50App::handleFeatures(const QByteArray &answer)
 {
-    const quint16 word = TarvoBytes(answer).uint16At(0);
+    const quint16 word = TQByteReader(answer).uint16At(0);
     setFeatureWord(word);
     setProperty("features", int(word));
     setProperty("featureString", featureText(word));
@@ -442,23 +411,14 @@ void TarvoFblv50App::handleFeatures(const QByteArray &answer)
 
 void TarvoFblv50App::handleDefinitionWithValue(const QByteArray &answer)
 {
-    const TarvoBytes bytes(answer);
+    const TQByteReader bytes(answer);
     const quint16 id = bytes.uint16At(0);
-    int min = bytes.uint16At(2);
-    int max = bytes.uint16At(4);
-    int def = bytes.uint16At(6);
-    int value = bytes.uint16At(8);
-    if (min > max) {
-        min = bytes.int16At(2);
-        max = bytes.int16At(4);
-        def = bytes.int16At(6);
-        value = bytes.int16At(8);
-    }
-    eep.define(id, min, max, def);
-    eep.setValue(id, value);
+    const TarvoLine::Definition d = TarvoLine::definition(bytes, 2, true);
+    eep.define(id, d.min, d.max, d.def);
+    eep.setValue(id, d.value);
     eep.commit(id);
-    emit definitionChanged(id, min, max, def);
-    emit valueChanged(id, value);
+    emit definitionChanged(id, d.min, d.max, d.def);
+    emit valueChanged(id, d.value);
 }
 
 void TarvoFblv50App::addOverview(bool recovery)
@@ -485,8 +445,6 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
     appendView(view, title);
     switch (kind) {
     case ControlPage:
-    case WizardPage:
-    case ParameterPage:
         QObject::connect(this, &TarvoFblv50App::presetUpdated, view, &VelkorView::updatePreset);
         Q_FALLTHROUGH();
     case GovernorPage:
@@ -512,6 +470,8 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
                              &TarvoFblv50_TarvoOverview::showLoadingScreen);
             QObject::connect(backup, &VelkorBackupView::loadingValueChanged, m_overview,
                              &TarvoFblv50_TarvoOverview::updateLoadingScreen);
+            QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
+                             &TarvoFblv50_TarvoOverview::hideLoadingScreen);
         }
         break;
     case AnalyzerPage:
@@ -523,69 +483,52 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
     }
 }
 
-VelkorView *TarvoFblv50App::placeholder(const QString &title)
-{
-    return new TarvoPlaceholderView(this, title);
-}
-
-VelkorView *TarvoFblv50App::createWizard(const QString &title)
-{
-    return placeholder(title);
-}
-
-VelkorView *TarvoFblv50App::createPage(PageKind kind, bool debugPage, bool newerPages,
-                                       const QString &title)
-{
-    if (kind == WizardPage)
-        return createWizard(title);
-    if (kind == BackupPage)
-        return new TarvoFblv50BackupRestoreView(this);
-    if (kind == AnalyzerPage)
-        return new TarvoFblv50AnalyzeView(this);
-    if (debugPage)
-        return new TarvoFblv50DebugView(this);
-    if (kind == GovernorPage)
-        return newerPages ? static_cast<VelkorView *>(new TarvoFblv52GovernorView(this))
-                          : new TarvoFblv50GovernorView(this);
-    if (kind == ExpertPage)
-        return new TarvoFblv52ExpertView(this);
-    if (kind == ParameterPage && newerPages)
-        return new TarvoFblv52ParameterView(this);
-    return placeholder(title);
-}
-
-void TarvoFblv50App::addUpdatePage()
-{
-    addPage(new VelkorUpdateView(this, OnlineDeviceType), tr("Firmware update"), PlainPage);
-}
-
-void TarvoFblv50App::addPages(bool recovery, const QStringList &titles, PageKind lastKind)
+void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 {
     addOverview(recovery);
     if (recovery) {
         m_menuAccessible = true;
         m_waitingForFirstStatus = false;
     } else {
-        // Receiver, wizard, parameter, governor, backup, analyzer and the
-        // debug or expert page; the pages of later work say so plainly.
-        const PageKind kinds[] = {ControlPage, WizardPage, ParameterPage, GovernorPage,
-                                  BackupPage,  AnalyzerPage, lastKind};
-        const bool newerPages = lastKind == ExpertPage;
-        for (int i = 0; i < titles.size() && i < int(std::size(kinds)); ++i)
-            addPage(createPage(kinds[i], i == DebugPosition && lastKind == GovernorPage,
-                               newerPages, titles.at(i)),
-                    titles.at(i), kinds[i]);
+        // Row 0 is the overview; the table's pages follow it.
+        const QByteArray context = metaObject()->className();
+        for (int i = 0; i < table.count; ++i) {
+            const PageEntry &entry = table.entries[i];
+            const QString title = entry.translated
+                                      ? family().translate(context.constData(), entry.title)
+                                      : QString::fromUtf8(entry.title);
+            VelkorView *view = entry.create ? entry.create(this)
+                                            : new TarvoPlaceholderView(this, title);
+            if (entry.needsMenu)
+                m_menuRows << i + 1;
+            addPage(view, title, entry.kind);
+        }
     }
-    addUpdatePage();
+    // Always last.
+    addPage(new VelkorUpdateView(this, family().onlineDeviceType), familyTr("Firmware update"),
+            PlainPage);
 }
 
 void TarvoFblv50App::addViews(bool Recovery)
 {
-    // The debug page of 5.1 listens like the governor page.
-    addPages(Recovery, {tr("Control setup"), tr("Basic heli setup"), tr("Parameter setup"),
-                        tr("Governor setup"), tr("Backup and Presets"), tr("Analyzation"),
-                        tr("Debugging")},
-             GovernorPage);
+    // Receiver, wizard, parameter, governor, backup, analyzer and debug
+    // page; the debug page listens like the governor page.
+    static constexpr PageEntry pages[] = {
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
+         &makePage<TarvoFblv50ReceiverView>},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
+         nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true, nullptr},
+        {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
+         &makePage<TarvoFblv50GovernorView>},
+        {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
+         &makePage<TarvoFblv50BackupRestoreView>},
+        {AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
+         &makePage<TarvoFblv50AnalyzeView>},
+        {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
+         &makePage<TarvoFblv50DebugView>},
+    };
+    addPages(Recovery, pageTable(pages));
 }
 
 QString TarvoFblv50App::demoSerial()
@@ -597,10 +540,13 @@ QString TarvoFblv50App::demoSerial()
 }
 
 void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const QString &serial,
-                              const QString &featureString)
+                              const FeatureSpelling &spelling)
 {
     setFeatureWord(features);
-    setProperty("hardwareVersion", QStringLiteral("TARVO"));
+    // The demo shows the plain controller, so the update page offers its
+    // firmware as for one.
+    setHardware(VelkorHardware(family().updateTarget, 0));
+    setProperty("hardwareVersion", family().hardwareText(false));
     emit propertyChanged(QStringLiteral("hardwareVersion"));
     setProperty("firmwareVersion", firmware);
     emit propertyChanged(QStringLiteral("firmwareVersion"));
@@ -608,7 +554,7 @@ void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const Q
     emit propertyChanged(QStringLiteral("serial"));
     loadProperties();
     setProperty("features", int(features));
-    setProperty("featureString", featureString);
+    setProperty("featureString", family().featureText(features, spelling));
     emit propertyChanged(QStringLiteral("featureString"));
     initializeViews();
     m_waitingForFirstStatus = false;
@@ -618,12 +564,6 @@ void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const Q
 
 void TarvoFblv50App::addDemoDevice()
 {
-    const quint16 word = FeatureGovernor;
-    QStringList texts;
-    if (word & FeatureRescueBanks)
-        texts << tr("ZezeduzoRaverov (Rescue bailout), Bank switching");
-    if (word & FeatureBeta)
-        texts << tr("Beta");
-    fillDemo(word, QStringLiteral("%1.%2.%3").arg(5).arg(1).arg(0), tr("DEMO MODE"),
-             texts.join(QStringLiteral(", ")));
+    fillDemo(FeatureGovernor, QStringLiteral("%1.%2.%3").arg(5).arg(1).arg(0),
+             familyTr("DEMO MODE"), Demo51Features);
 }

@@ -2,8 +2,16 @@
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
 
+#include <Tarvo/tarvofblv50analyzeview.h>
+#include <Tarvo/tarvofblv50backuprestoreview.h>
+#include <Tarvo/tarvofblv52expertview.h>
+#include <Tarvo/tarvofblv52governorview.h>
+#include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv52receiverview.h>
+#include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvov57receiverview.h>
 
 #include <TQCom/tqserialport.h>
 
@@ -29,7 +37,7 @@ TarvoFblv52App::TarvoFblv52App(VelkorPlugin *plugin, const QString &name, TQSeri
                                quint16 linkWord, bool recovery, const QIcon &icon)
     : TarvoFblv50App(plugin, name, port, linkWord, recovery, icon, true)
 {
-    setType(TarvoV2DeviceType);
+    setType(DeviceType(family().newerDeviceType));
     addViews(recovery);
     if (onDemoPort(port))
         addDemoDevice();
@@ -39,23 +47,28 @@ TarvoFblv52App::~TarvoFblv52App() = default;
 
 void TarvoFblv52App::addViews(bool Recovery)
 {
-    addPages(Recovery, {tr("Control setup"), tr("Basic heli setup"), tr("Parameter setup"),
-                        tr("Governor setup"), tr("Backup and Presets"), tr("Analyzation"),
-                        tr("Expert setup")},
-             ExpertPage);
+    static constexpr PageEntry pages[] = {
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Control setup"), true, false,
+         &makePage<TarvoFblv52ReceiverView, TarvoFblv52App>},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Basic heli setup"), true, true,
+         nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Parameter setup"), true, true,
+         &makePage<TarvoFblv52ParameterView>},
+        {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Governor setup"), true, true,
+         &makePage<TarvoFblv52GovernorView>},
+        {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Backup and Presets"), true, false,
+         &makePage<TarvoFblv50BackupRestoreView>},
+        {AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Analyzation"), true, false,
+         &makePage<TarvoFblv50AnalyzeView>},
+        {ExpertPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Expert setup"), true, false,
+         &makePage<TarvoFblv52ExpertView>},
+    };
+    addPages(Recovery, pageTable(pages));
 }
 
 void TarvoFblv52App::addDemoDevice()
 {
-    const quint16 word = FeatureGovernor;
-    QStringList texts;
-    if (word & FeatureGovernor)
-        texts << tr("Governor");
-    if (word & FeatureRescueBanks)
-        texts << tr("Rescue, Banks");
-    if (word & FeatureBeta)
-        texts << tr("Beta");
-    fillDemo(word, version(5, 2, 0), tr("DEMO MODE"), texts.join(QStringLiteral(", ")));
+    fillDemo(FeatureGovernor, version(5, 2, 0), familyTr("DEMO MODE"), BaseFeatures);
 }
 
 // Firmware 5.3 to 5.5 -------------------------------------------------------
@@ -64,7 +77,7 @@ TarvoFblv53App::TarvoFblv53App(VelkorPlugin *plugin, const QString &name, TQSeri
                                quint16 linkWord, bool recovery, const QIcon &icon)
     : TarvoFblv50App(plugin, name, port, linkWord, recovery, icon, true)
 {
-    setType(TarvoV2DeviceType);
+    setType(DeviceType(family().newerDeviceType));
     addViews(recovery);
     if (onDemoPort(port))
         addDemoDevice();
@@ -74,31 +87,29 @@ TarvoFblv53App::~TarvoFblv53App() = default;
 
 void TarvoFblv53App::addViews(bool Recovery)
 {
-    addPages(Recovery, {tr("Control setup"), tr("Basic heli setup"), tr("Parameter setup"),
-                        tr("Governor setup"), tr("Backup and Presets"), tr("Analyzation"),
-                        QStringLiteral("Expert setup")},
-             ExpertPage);
-}
-
-VelkorView *TarvoFblv53App::createWizard(const QString &title)
-{
-    Q_UNUSED(title)
-    return new TarvoFblv53Wizard(this);
+    // The expert page's title stays untranslated here.
+    static constexpr PageEntry pages[] = {
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Control setup"), true, false,
+         &makePage<TarvoFblv53ReceiverView>},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Basic heli setup"), true, true,
+         &makePage<TarvoFblv53Wizard>},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Parameter setup"), true, true,
+         &makePage<TarvoFblv52ParameterView>},
+        {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Governor setup"), true, true,
+         &makePage<TarvoFblv52GovernorView>},
+        {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Backup and Presets"), true, false,
+         &makePage<TarvoFblv50BackupRestoreView>},
+        {AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Analyzation"), true, false,
+         &makePage<TarvoFblv50AnalyzeView>},
+        {ExpertPage, "Expert setup", false, false, &makePage<TarvoFblv52ExpertView>},
+    };
+    addPages(Recovery, pageTable(pages));
 }
 
 void TarvoFblv53App::addDemoDevice()
 {
-    const quint16 word = FeatureTelemetry | FeatureGovernor | FeatureRescueBanks;
-    QStringList texts;
-    if (word & FeatureRescueBanks)
-        texts << tr("Rescue, Bankswitch");
-    if (word & FeatureTelemetry)
-        texts << tr("Telemetry");
-    if (word & FeatureTailMotor)
-        texts << tr("Tailmotor");
-    if (word & FeatureBeta)
-        texts << tr("Beta");
-    fillDemo(word, version(5, 4, 0), demoSerial(), texts.join(QStringLiteral(", ")));
+    fillDemo(FeatureTelemetry | FeatureGovernor | FeatureRescueBanks, version(5, 4, 0),
+             demoSerial(), Demo53Features);
 }
 
 // Firmware 5.7 and 5.8 ------------------------------------------------------
@@ -107,7 +118,7 @@ TarvoFblv57App::TarvoFblv57App(VelkorPlugin *plugin, const QString &name, TQSeri
                                quint16 linkWord, bool recovery, const QIcon &icon)
     : TarvoFblv50App(plugin, name, port, linkWord, recovery, icon, true)
 {
-    setType(TarvoV2DeviceType);
+    setType(DeviceType(family().newerDeviceType));
     addViews(recovery);
     if (onDemoPort(port))
         addDemoDevice();
@@ -117,30 +128,27 @@ TarvoFblv57App::~TarvoFblv57App() = default;
 
 void TarvoFblv57App::addViews(bool Recovery)
 {
-    addPages(Recovery, {tr("Control setup"), tr("Basic heli setup"), tr("Parameter setup"),
-                        tr("Governor setup"), tr("Backup and Presets"), tr("Analyzation"),
-                        QStringLiteral("Expert setup")},
-             ExpertPage);
-}
-
-VelkorView *TarvoFblv57App::createWizard(const QString &title)
-{
-    Q_UNUSED(title)
-    return new TarvoFblv53Wizard(this);
+    // The expert page's title stays untranslated here.
+    static constexpr PageEntry pages[] = {
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Control setup"), true, false,
+         &makePage<Tarvov57ReceiverView>},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Basic heli setup"), true, true,
+         &makePage<TarvoFblv53Wizard>},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Parameter setup"), true, true,
+         &makePage<TarvoFblv52ParameterView>},
+        {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Governor setup"), true, true,
+         &makePage<TarvoFblv52GovernorView>},
+        {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Backup and Presets"), true, false,
+         &makePage<TarvoFblv50BackupRestoreView>},
+        {AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Analyzation"), true, false,
+         &makePage<TarvoFblv50AnalyzeView>},
+        {ExpertPage, "Expert setup", false, false, &makePage<TarvoFblv52ExpertView>},
+    };
+    addPages(Recovery, pageTable(pages));
 }
 
 void TarvoFblv57App::addDemoDevice()
 {
-    const quint16 word = FeatureTelemetry | FeatureGovernor | FeatureRescueBanks
-                         | FeatureTailMotor;
-    QStringList texts;
-    if (word & FeatureRescueBanks)
-        texts << tr("Rescue, Bankswitch");
-    if (word & FeatureTelemetry)
-        texts << tr("Telemetry");
-    if (word & FeatureTailMotor)
-        texts << tr("Tailmotor");
-    if (word & FeatureBeta)
-        texts << tr("Beta");
-    fillDemo(word, version(5, 8, 2), demoSerial(), texts.join(QStringLiteral(", ")));
+    fillDemo(FeatureTelemetry | FeatureGovernor | FeatureRescueBanks | FeatureTailMotor,
+             version(5, 8, 2), demoSerial(), Demo53Features);
 }

@@ -3,6 +3,9 @@
 #include "tarvoidentity.h"
 #include "ui_tarvooverview.h"
 
+#include <Tarvo/deviceunknown.h>
+#include <Tarvo/tarvofamily.h>
+
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -13,7 +16,9 @@ TarvoOverview::TarvoOverview(VelkorDevice *device, bool unsupported)
     , ui(new Ui::TarvoOverviewWidget)
 {
     ui->setupUi(this);
-    setIcon(QIcon(QStringLiteral(":/Tarvo/Resources/png/small/torqen.png")));
+    const auto *unknown = qobject_cast<DeviceUnknown *>(device);
+    const TarvoFamily &family = unknown ? unknown->family() : TarvoFamily::tarvo();
+    setIcon(QIcon(family.picture(QStringLiteral("small/torqen.png"))));
     ui->unsupportedFirmware->setVisible(unsupported);
     for (QWidget *button :
          {ui->pb_heliSetup, ui->pb_parameterSetup, ui->pb_governorSetup, ui->pb_expertSetup})

@@ -7,7 +7,6 @@
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
-#include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
@@ -20,41 +19,30 @@
 
 #include <QMetaType>
 
+#include <TQCore/tqbytereader.h>
+
 using namespace TarvoProtocol;
 
-namespace {
-
-// The two probes: the identification to the application and, for a port
-// that stays silent, the identification of the bootloader.
-const QByteArray IdentificationProbe = QByteArray::fromHex("E11D");
-const QByteArray BootloaderProbe = QByteArray::fromHex("E03D");
-
-} // namespace
 
 TarvoPlugin::TarvoPlugin(QObject *parent)
-    : VelkorPlugin(QStringLiteral("TARVO"), QIcon(), QStringLiteral("Velkor Tarvo Plugin"),
+    : VelkorPlugin(QLatin1String(SettingsKey), QIcon(), QStringLiteral("Velkor Tarvo Plugin"),
                    tr("Configures the flybarless controllers of the Tarvo family."),
                    QStringLiteral(":/TarvoTranslations/Resources/translations"), parent)
 {
     addTranslator(QStringLiteral("tarvo"));
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
     qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
+    // The identification to the application and, for a port that stays
+    // silent, the identification of the bootloader: raw frames without
+    // payload, to subscriber 1 and 0, command 1 and 3, from the program.
+    setDiscovery({{QByteArray::fromHex("E11D"), KindIdentify},
+                  {QByteArray::fromHex("E03D"), KindBootloaderProbe}},
+                 this, [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
+                     return recognise(port, kind, data);
+                 });
 }
 
-TarvoPlugin::~TarvoPlugin()
-{
-    // A port still probed must not ask a plugin that is gone.
-    const QList<TQSerialPort *> ports = m_probes;
-    for (TQSerialPort *port : ports) {
-        port->removeCues(this);
-        release(port);
-    }
-}
-
-QList<TQSerialPort *> TarvoPlugin::probedPorts() const
-{
-    return m_probes;
-}
+TarvoPlugin::~TarvoPlugin() = default;
 
 QString TarvoPlugin::classForVersion(int major, int minor, int patch)
 {
@@ -81,60 +69,17 @@ QString TarvoPlugin::classForVersion(int major, int minor, int patch)
 
 void TarvoPlugin::discoverDevices(bool DemoActive)
 {
-    VelkorOrchestrator *runner = orchestrator();
-    if (!runner)
+    if (!orchestrator())
         return;
-    if (DemoActive) {
-        // The demo device owns its port, so the port goes with it.
-        auto *demoPort = new TQDummyPort(nullptr);
-        auto *device = new TarvoFblv57App(this, VelkorDevice::demoName(), demoPort, 0, false,
-                                          QIcon());
-        demoPort->setParent(device);
-        QObject::connect(device, &VelkorDevice::stateChanged, this,
-                         [this](VelkorDevice::State state, VelkorDevice *lost) {
-                             if (state == VelkorDevice::Disconnected)
-                                 emit deviceLost(lost);
-                         });
-        emit deviceDiscovered(device);
+    if (!DemoActive) {
+        probeFreePorts();
         return;
     }
-    const QList<TQSerialPort *> ports = runner->listPorts();
-    if (ports.isEmpty()) {
-        runner->pluginFinished(this);
-        return;
-    }
-    for (TQSerialPort *port : ports) {
-        if (!port || m_probes.contains(port))
-            continue;
-        port->setDataValidator(this);
-        QObject::connect(port, &TQSerialPort::dataReceived, this,
-                         &TarvoPlugin::transmissionComplete);
-        QObject::connect(port, &TQSerialPort::failure, this, &TarvoPlugin::transmissionFailure);
-        m_probes.append(port);
-        probe(port, IdentificationProbe, KindIdentify);
-    }
-    // Every listed port may already have been under probe.
-    finishWhenDone();
-}
-
-void TarvoPlugin::probe(TQSerialPort *port, const QByteArray &bytes, int kind)
-{
-    port->addCue(new TQSerialCueEntry(bytes, kind, this, true, TQSerialCueEntry::default_retries,
-                                      TQSerialCueEntry::default_timeout, false));
-}
-
-void TarvoPlugin::release(TQSerialPort *port)
-{
-    port->clearDataValidator();
-    QObject::disconnect(port, nullptr, this, nullptr);
-    m_probes.removeAll(port);
-}
-
-void TarvoPlugin::finishWhenDone()
-{
-    if (m_probes.isEmpty())
-        if (VelkorOrchestrator *runner = orchestrator())
-            runner->pluginFinished(this);
+    // The demo device owns its port, so the port goes with it.
+    auto *demoPort = new TQDummyPort(nullptr);
+    auto *device = new TarvoFblv57App(this, VelkorDevice::demoName(), demoPort, 0, false, QIcon());
+    demoPort->setParent(device);
+    reportDemoDevice(device);
 }
 
 bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
@@ -154,7 +99,7 @@ bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data
 
 QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 {
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     if (payload.size() != IdentificationSize || (bytes.uint16At(10) >> 4) != HardwareCode)
         return QString();
     return classForVersion(bytes.uint16At(4), bytes.uint16At(6), bytes.uint16At(8));
@@ -162,7 +107,7 @@ QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 
 bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
 {
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     return payload.size() == BootloaderIdentificationSize
            && bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
            && (bytes.byteAt(2) >> 4) == HardwareCode;
@@ -173,8 +118,8 @@ VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQ
     const QString cls = classForIdentification(payload);
     if (cls.isEmpty())
         return nullptr;
-    const quint16 link = TarvoBytes(payload).uint16At(24);
-    const QString name = QStringLiteral("Tarvo");
+    const quint16 link = TQByteReader(payload).uint16At(24);
+    const QString name = QLatin1String(DeviceName);
     if (cls == QLatin1String("TarvoFblv50App"))
         return new TarvoFblv50App(this, name, port, link, false, QIcon());
     if (cls == QLatin1String("TarvoFblv52App"))
@@ -193,28 +138,8 @@ VelkorDevice *TarvoPlugin::deviceForBootloader(const QByteArray &payload, TQSeri
     return new TarvoFblv50App(this, tr("Tarvo"), port, 0, true, QIcon());
 }
 
-void TarvoPlugin::adopt(VelkorDevice *device)
+VelkorProbeStep TarvoPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
 {
-    QObject::connect(device, &VelkorDevice::stateChanged, this,
-                     [this](VelkorDevice::State state, VelkorDevice *lost) {
-                         if (state != VelkorDevice::Disconnected)
-                             return;
-                         emit deviceLost(lost);
-                         lost->deleteLater();
-                     });
-    device->connect();
-    emit deviceDiscovered(device);
-}
-
-void TarvoPlugin::transmissionComplete(QByteArray data, const TQSerialCueEntry *entry)
-{
-    auto *port = qobject_cast<TQSerialPort *>(sender());
-    const int kind = entry ? entry->kind() : -1;
-    delete entry;
-    if (!port || !m_probes.contains(port))
-        return;
-    release(port);
-
     VelkorDevice *device = nullptr;
     if (kind == KindIdentify)
         device = deviceForIdentification(
@@ -223,24 +148,6 @@ void TarvoPlugin::transmissionComplete(QByteArray data, const TQSerialCueEntry *
         device = deviceForBootloader(
             TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify).payload(),
             port);
-    if (device)
-        adopt(device);
-    finishWhenDone();
-}
-
-void TarvoPlugin::transmissionFailure(const TQSerialCueEntry *entry, QString errorString)
-{
-    Q_UNUSED(errorString)
-    auto *port = qobject_cast<TQSerialPort *>(sender());
-    const int kind = entry ? entry->kind() : -1;
-    delete entry;
-    if (!port || !m_probes.contains(port))
-        return;
-    if (kind == KindIdentify) {
-        probe(port, BootloaderProbe, KindBootloaderProbe);
-        return;
-    }
-    release(port);
-    port->stop();
-    finishWhenDone();
+    adoptDevice(device);
+    return VelkorProbeStep::release();
 }

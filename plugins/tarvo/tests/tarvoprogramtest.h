@@ -4,6 +4,7 @@
 // the program started with the simulated controller's port listed, and
 // connected to it as the user connects.
 
+#include "connectwindow.h"
 #include "devicewindow.h"
 #include "orchestrator.h"
 #include "portlistentry.h"
@@ -13,6 +14,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <TQCom/tqcomport.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <QtTest>
 
@@ -50,21 +52,36 @@ inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName
     return qobject_cast<DeviceWindow *>(controller.deviceWindow());
 }
 
-// Waits until the window's 5.x controller has loaded its parameter image,
-// shows its overview and lets the user into the page of row; false when it
-// does not.
-inline bool waitUntilReady(DeviceWindow *window, int row)
+// Connects the port, then waits until the overview has loaded the
+// parameter image and the controller's status lets the user onto the page
+// of the row; the window, or null when any of it does not happen.
+inline DeviceWindow *connectLoaded(VelkorM &controller, const QString &portName, int row)
 {
+    DeviceWindow *window = connectAndWait(controller, portName);
     auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
     if (!app)
-        return false;
+        return nullptr;
     TarvoFblv50_TarvoOverview *overview = app->overview();
-    return QTest::qWaitFor([&] {
+    const bool loaded = QTest::qWaitFor([&] {
         return overview->expectedCount() > 0
                && overview->loadedCount() >= overview->expectedCount()
                && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
                && app->isMenuAccessible(row);
     }, 20000);
+    return loaded ? window : nullptr;
+}
+
+// Answers the boxes of the program's own windows (connect and device
+// window) with OK while it lives; the pages' boxes stay real boxes, for a
+// MessageBoxCatcher to read.
+inline std::unique_ptr<TQMessages::Responder> answerProgramBoxes()
+{
+    auto responder = std::make_unique<TQMessages::Responder>(QMessageBox::Ok);
+    responder->setFilter([](const TQMessages::Message &message) {
+        return qobject_cast<ConnectWindow *>(message.parent.data())
+            || qobject_cast<DeviceWindow *>(message.parent.data());
+    });
+    return responder;
 }
 
 } // namespace TarvoProgramTest

@@ -10,15 +10,19 @@
 
 #include <TQCore/tqcore.h>
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
 #include <QtTest>
 
 void TarvoTestBench::useShortTimeouts()
 {
-    // Short enough that a silent line is given up in well under a second,
-    // long enough that a busy test machine does not lose a live device.
-    TQSerialCueEntry::default_timeout = 150;
+    // Short enough that a silent line is given up in about two seconds,
+    // long enough that a sanitizer build on two busy cores does not lose a
+    // live device: three attempts of 400 ms each must all go unanswered.
+    TQSerialCueEntry::default_timeout = 400;
     TQSerialCueEntry::default_retries = 3;
-    TQSerialPort::default_echoTimeout = 200;
+    TQSerialPort::default_echoTimeout = 500;
 }
 
 TarvoTestBench::TarvoTestBench()
@@ -69,13 +73,13 @@ TarvoFblv50App *TarvoTestBench::discoverLoaded(int timeoutMs)
     return app;
 }
 
-QByteArray TarvoTestBench::updateFile(quint8 hwMajor, int chunkCount)
+QByteArray TarvoTestBench::updateFile(quint8 hwMajor, int chunkCount, quint8 hwMinor)
 {
     const auto u16 = [](int value) { return TQCore::toByteArrayBigEndian(quint16(value)); };
     const auto u32 = [](quint32 value) { return TQCore::toByteArrayBigEndian(value); };
     QByteArray header = u16(1) + u32(22);
     header.append(char(hwMajor));
-    header.append(char(0xFF)); // any minor
+    header.append(char(hwMinor));
     header += u16(5) + u16(8) + u16(3) + u16(1) + u16(0) + u16(0);
     header += TQCore::toByteArrayBigEndian(TQCore::crc16(header, 0));
     QByteArray body;
@@ -84,4 +88,46 @@ QByteArray TarvoTestBench::updateFile(quint8 hwMajor, int chunkCount)
         body += u16(chunk.size()) + chunk;
     }
     return header + body;
+}
+
+MessageBoxCatcher::MessageBoxCatcher(QMessageBox::StandardButton answer)
+    : m_answer(answer)
+{
+    m_poll.setInterval(20);
+    QObject::connect(&m_poll, &QTimer::timeout, this, &MessageBoxCatcher::look);
+    m_poll.start();
+}
+
+void MessageBoxCatcher::look()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || m_seen.contains(box))
+        return;
+    m_seen << box;
+    messages.append({box->icon(), box->windowTitle(), box->text()});
+    QAbstractButton *button = box->button(m_answer);
+    if (!button)
+        button = box->defaultButton();
+    if (!button && !box->buttons().isEmpty())
+        button = box->buttons().constFirst();
+    if (button)
+        QTimer::singleShot(m_readingMs, button, [button] { button->click(); });
+}
+
+void MessageBoxCatcher::setReadingTime(int milliseconds)
+{
+    m_readingMs = milliseconds;
+}
+
+DeviceEvents::DeviceEvents(VelkorDevice *device)
+{
+    QObject::connect(device, &VelkorDevice::updateProgress, this,
+                     [this](int progress) { events << QString::number(progress); });
+    QObject::connect(device, &VelkorDevice::writeFailed, this,
+                     [this](const QString &) { events << QStringLiteral("write failed"); });
+    QObject::connect(device, &VelkorDevice::stateChanged, this,
+                     [this](VelkorDevice::State state) {
+                         if (state == VelkorDevice::Disconnected)
+                             events << QStringLiteral("disconnected");
+                     });
 }

@@ -9,10 +9,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+#include <QStringList>
 
 class TarvoFblv50App;
 class VelkorDevice;
@@ -38,14 +43,14 @@ struct TarvoTestBench
     bool isOpen() const;
     // Runs the plugin's discovery and waits for it to finish; the device
     // reported, or null.
-    VelkorDevice *discover(int timeoutMs = 15000);
+    VelkorDevice *discover(int timeoutMs = 60000);
     // Discovers a 5.x controller and waits until its overview has loaded
     // the parameter image; null when either does not happen.
-    TarvoFblv50App *discoverLoaded(int timeoutMs = 15000);
+    TarvoFblv50App *discoverLoaded(int timeoutMs = 60000);
 
-    // A firmware update image (the decoded file) for hardware hwMajor with
-    // the given number of chunks.
-    static QByteArray updateFile(quint8 hwMajor, int chunkCount);
+    // A firmware update image (the decoded file) for hardware hwMajor (and
+    // hwMinor, FF for any) with the given number of chunks.
+    static QByteArray updateFile(quint8 hwMajor, int chunkCount, quint8 hwMinor = 0xFF);
 
     TarvoSimulator device;
     std::unique_ptr<TQCOMPort> port;
@@ -53,9 +58,54 @@ struct TarvoTestBench
     std::unique_ptr<TarvoPlugin> plugin;
 };
 
-// Waits until predicate holds, spinning the event loop.
+// Waits until predicate holds, spinning the event loop. The limit is
+// generous: a sanitizer build on two busy cores loads a controller's
+// parameters several times slower than an idle machine, and a wait that
+// succeeds ends at once.
 template <typename Predicate>
-bool waitUntil(Predicate predicate, int timeoutMs = 15000)
+bool waitUntil(Predicate predicate, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
 }
+
+// Reads and closes every modal message box that comes up while it lives, as
+// a user would, pressing answer (or the box's default button when it has no
+// such button), and keeps what the boxes said. Pages that show their boxes
+// themselves can so be driven through the program's own objects.
+class MessageBoxCatcher : public QObject
+{
+public:
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    explicit MessageBoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
+
+    // How long a box stays open before it is answered, as a user reading
+    // it; the program runs on meanwhile in the box's event loop.
+    void setReadingTime(int milliseconds);
+
+    QList<Message> messages;
+
+private:
+    void look();
+
+    QMessageBox::StandardButton m_answer;
+    int m_readingMs = 0;
+    QTimer m_poll;
+    QList<QPointer<QMessageBox>> m_seen;
+};
+
+// Notes, in the order they come, what a device tells its pages of an end:
+// update progress (as the number), "write failed" and "disconnected", so a
+// test can tell that the page heard of a failure before the device went.
+class DeviceEvents : public QObject
+{
+public:
+    explicit DeviceEvents(VelkorDevice *device);
+
+    QStringList events;
+};

@@ -194,25 +194,34 @@ private slots:
         TarvoFblv50App *app = shared();
         QVERIFY(app);
         TarvoTestBench &bench = *m_bench;
+        // The lambda below reads the same id.
         const quint16 id = 1100;
         const int before = bench.device.parameter(id).value;
         if (refused)
             bench.device.setRefusedIds({id});
+        // The values of this id only: the pages read theirs meanwhile.
         QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        const auto valuesOfId = [](const QSignalSpy &spy) {
+            QList<int> list;
+            for (const QList<QVariant> &arguments : spy)
+                if (arguments.at(0).toUInt() == 1100)
+                    list << arguments.at(1).toInt();
+            return list;
+        };
         app->writeValue(id, 321, burst);
         int shown = 0;
         if (refused) {
             // The device's own value comes back, never the refused one.
-            QVERIFY(waitUntil([&] { return !values.isEmpty(); }));
-            QCOMPARE(values.constLast().at(1).toInt(), before);
+            QVERIFY(waitUntil([&] { return !valuesOfId(values).isEmpty(); }));
+            QCOMPARE(valuesOfId(values).constLast(), before);
             QVERIFY(app->getValue(id, shown));
             QCOMPARE(shown, before);
             QCOMPARE(bench.device.parameter(id).value, before);
         } else {
             QVERIFY(waitUntil([&] { return bench.device.parameter(id).value == 321; }));
             if (!burst) {
-                QVERIFY(waitUntil([&] { return !values.isEmpty(); }));
-                QCOMPARE(values.constLast().at(1).toInt(), 321);
+                QVERIFY(waitUntil([&] { return !valuesOfId(values).isEmpty(); }));
+                QCOMPARE(valuesOfId(values).constLast(), 321);
             }
             QVERIFY(app->getValue(id, shown));
             QCOMPARE(shown, 321);
@@ -222,8 +231,8 @@ private slots:
         // Back to a known value, confirmed, for the next row.
         QSignalSpy confirmed(app, &TarvoFblApp::valueChanged);
         app->writeValue(id, 7, false);
-        QVERIFY(waitUntil([&] { return !confirmed.isEmpty(); }));
-        QCOMPARE(confirmed.constLast().at(1).toInt(), 7);
+        QVERIFY(waitUntil([&] { return !valuesOfId(confirmed).isEmpty(); }));
+        QCOMPARE(valuesOfId(confirmed).constLast(), 7);
     }
 
     void factoryReset()
@@ -264,16 +273,19 @@ private slots:
             return !records.isEmpty()
                    && records.constLast().at(0).toByteArray() == QByteArray::fromHex("210104");
         }));
+        // The parameter page asks for its presets too: this answer is the
+        // one for (1, 4).
+        presets.clear();
         app->getPresetForMenuPoint(qMakePair(quint8(1), quint8(4)));
-        // Pages ask for presets of their own (the wizard's swashplate type).
-        const auto answerFor = [&presets](QPair<int, int> point) {
-            for (const QList<QVariant> &answer : qAsConst(presets))
-                if (answer.at(0).value<QPair<int, int>>() == point)
-                    return answer.at(1).toInt();
-            return INT_MIN;
+        const auto answer = [&]() -> const QList<QVariant> * {
+            for (const QList<QVariant> &preset : qAsConst(presets)) {
+                if (preset.at(0).value<QPair<int, int>>() == qMakePair(1, 4))
+                    return &preset;
+            }
+            return nullptr;
         };
-        QVERIFY(waitUntil([&] { return answerFor(qMakePair(1, 4)) != INT_MIN; }));
-        QCOMPARE(answerFor(qMakePair(1, 4)), -3);
+        QVERIFY(waitUntil([&] { return answer() != nullptr; }));
+        QCOMPARE(answer()->at(1).toInt(), -3);
         app->sendExitMenu();
         QVERIFY(waitUntil([&] { return !app->isInMenu(); }));
         app->updateLogData();
@@ -319,33 +331,63 @@ private slots:
         QVERIFY(!app->isUpdating());
     }
 
-    void chunkAnswerLength_data()
+    void onlyTheAcknowledgeAdvancesTheUpload_data()
     {
-        QTest::addColumn<int>("chunks");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("chunk");
+        QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QList<int>>("expected");
-        QTest::addColumn<bool>("lost");
-        // The last chunk may be answered at length, an earlier one not.
-        QTest::newRow("last chunk") << 1 << QList<int>{0, 100} << false;
-        QTest::newRow("first of three") << 3 << QList<int>{0, 999} << true;
+        // Three chunks; the chunk of the row is answered with the row's
+        // answer, every other one with the acknowledgement.
+        const QList<int> first{0, 999};
+        const QList<int> last{0, 33, 66, 999};
+        const QByteArray longer = QByteArray::fromHex("1100");
+        const QByteArray refused = QByteArray::fromHex("00");
+        QTest::newRow("application, first, longer") << "application" << 0 << longer << first;
+        QTest::newRow("application, last, longer") << "application" << 2 << longer << last;
+        QTest::newRow("application, last, refused") << "application" << 2 << refused << last;
+        QTest::newRow("application, last, empty") << "application" << 2 << QByteArray() << last;
+        QTest::newRow("application, middle, other byte")
+            << "application" << 1 << QByteArray::fromHex("12") << QList<int>{0, 33, 999};
+        QTest::newRow("recovery, first, refused") << "recovery" << 0 << refused << first;
+        QTest::newRow("recovery, last, longer") << "recovery" << 2 << longer << last;
+        QTest::newRow("unsupported, last, longer") << "unsupported" << 2 << longer << last;
+        QTest::newRow("unsupported, last, refused") << "unsupported" << 2 << refused << last;
     }
-    void chunkAnswerLength()
+    void onlyTheAcknowledgeAdvancesTheUpload()
     {
-        QFETCH(int, chunks);
+        QFETCH(QString, kind);
+        QFETCH(int, chunk);
+        QFETCH(QByteArray, answer);
         QFETCH(QList<int>, expected);
-        QFETCH(bool, lost);
         TarvoTestBench bench;
-        TarvoFblv50App *app = loaded(bench);
-        QVERIFY(app);
-        bench.device.setChunkAcknowledge(QByteArray::fromHex("1100"));
-        QSignalSpy progress(app, &VelkorDevice::updateProgress);
-        QSignalSpy lostSpy(bench.plugin.get(), &VelkorPlugin::deviceLost);
-        app->updateFirmware(TarvoTestBench::updateFile(2, chunks));
-        QVERIFY(waitUntil([&] { return progressValues(progress) == expected; }));
-        QCOMPARE(bench.device.chunks().size(), 1);
-        if (lost)
-            QVERIFY(waitUntil([&] { return lostSpy.count() == 1; }));
-        else
-            QCOMPARE(app->state(), VelkorDevice::Connected);
+        QPointer<VelkorDevice> device;
+        if (kind == QLatin1String("application")) {
+            device = loaded(bench);
+        } else if (kind == QLatin1String("recovery")) {
+            bench.device.setMode(TarvoSimulator::Bootloader);
+            device = bench.discover();
+        } else {
+            bench.device.setFirmware(6, 0, 0);
+            device = bench.discover();
+        }
+        QVERIFY(device);
+        QVERIFY(waitUntil([&] {
+            return device->state() == VelkorDevice::Connected && device->hardware().isValid();
+        }));
+        bench.device.setChunkAnswer(chunk, answer);
+        // The page must see the failure while the device still holds its
+        // port: 999 comes before the disconnect.
+        DeviceEvents events(device);
+        device->updateFirmware(TarvoTestBench::updateFile(2, 3));
+        QVERIFY(waitUntil([&] { return events.events.contains(QStringLiteral("disconnected")); }));
+        QStringList wanted;
+        for (int progress : expected)
+            wanted << QString::number(progress);
+        wanted << QStringLiteral("disconnected");
+        QCOMPARE(events.events, wanted);
+        // Nothing went out after the chunk that was not acknowledged.
+        QCOMPARE(bench.device.chunks().size(), chunk + 1);
     }
 
     void firmwareForOtherHardwareIsRefused()
@@ -394,10 +436,18 @@ private slots:
 
     void garbageOnTheLineMidLoad()
     {
+        // The garbage comes in front of answers, after their echo. Sent at a
+        // moment of its own it could also come before an echo, which by the
+        // port's rule uses up that request's attempts; which of the two
+        // happens would be up to the machine's load.
         TarvoTestBench bench;
         QPointer<TarvoFblv50App> app = qobject_cast<TarvoFblv50App *>(bench.discover());
         QVERIFY(app);
-        bench.device.line().send(QByteArray::fromHex("E1FF00E7E7E21D99"));
+        const int loadedBefore = app->overview()->loadedCount();
+        bench.device.line().setStrayBytes(QByteArray::fromHex("E1FF00E7E7E21D99E3"));
+        QVERIFY(waitUntil([&] {
+            return !app || app->overview()->loadedCount() >= qMin(loadedBefore + 10, 180);
+        }));
         bench.device.line().setStrayBytes(QByteArray::fromHex("E3"));
         QVERIFY(waitUntil([&] { return app && app->overview()->loadedCount() == 180; }));
         QCOMPARE(app->state(), VelkorDevice::Connected);
@@ -479,6 +529,25 @@ private slots:
         QCOMPARE(progressValues(progress), (QList<int>{0, 25, 50, 75, 100}));
         QCOMPARE(bench.device.chunks().size(), 4);
         QCOMPARE(bench.device.bootloaderResets(), 0);
+    }
+
+    void recoveryUpdateEndsOnAShortBootloaderAnswer()
+    {
+        // The update starts with the bootloader's identification; an answer
+        // of another length ends it with 999 rather than leaving the page
+        // waiting for ever.
+        TarvoTestBench bench;
+        bench.device.setMode(TarvoSimulator::Bootloader);
+        auto *app = qobject_cast<TarvoFblv50App *>(bench.discover());
+        QVERIFY(app);
+        QVERIFY(waitUntil([&] { return app->state() == VelkorDevice::Connected; }));
+        bench.device.setBootloaderIdentification(QByteArray::fromHex("5AA521"));
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoTestBench::updateFile(2, 3));
+        QVERIFY(waitUntil([&] { return progressValues(progress).contains(999); }));
+        QCOMPARE(progressValues(progress), (QList<int>{0, 999}));
+        QVERIFY(!app->isUpdating());
+        QVERIFY(bench.device.chunks().isEmpty());
     }
 
     void unsupportedFirmware()

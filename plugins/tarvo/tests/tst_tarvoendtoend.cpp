@@ -177,7 +177,7 @@ private slots:
         QVERIFY(waitUntil([&] { return device->isMenuAccessible(2); }));
 
         // A menu button opens its page, which says it is not there yet.
-        child<QToolButton>(page, "pb_parameterSetup")->click();
+        child<QToolButton>(page, "pb_heliSetup")->click();
         QVERIFY(window.currentPage() != page);
         QVERIFY(labelText(window.currentPage(), "lbl_notAvailable")
                     .contains(QStringLiteral("not available yet")));
@@ -243,7 +243,7 @@ private slots:
         TarvoPlugin plugin;
         orchestrator.addPlugin(&plugin);
         WindowStandIn window(&orchestrator);
-        orchestrator.startDiscovery(false, true);
+        orchestrator.startDiscovery(true, true);
         QVERIFY(waitUntil([&] { return window.device() != nullptr; }));
         QPointer<VelkorDevice> device = window.device();
         QVERIFY(qobject_cast<TarvoFblv57App *>(device));

@@ -11,6 +11,7 @@
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
+#include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoplugin.h>
 
@@ -207,17 +208,6 @@ private slots:
         QCOMPARE(page->currentPage(), int(TarvoFblv50_TarvoOverview::OverviewPage));
     }
 
-    void requestedIds()
-    {
-        const QList<ushort> ids = TarvoFblv50_TarvoOverview::requestedIds();
-        QCOMPARE(ids.size(), 180);
-        QCOMPARE(ids.first(), ushort(1000));
-        QCOMPARE(ids.at(65), ushort(5010));
-        QCOMPARE(ids.at(66), ushort(10000));
-        QCOMPARE(ids.last(), ushort(12413));
-        QCOMPARE(QSet<ushort>(ids.begin(), ids.end()).size(), 180);
-    }
-
     void buttonsSelectPages_data()
     {
         QTest::addColumn<QString>("button");
@@ -336,19 +326,25 @@ private slots:
         for (int row = 1; row < titles.size(); ++row)
             QCOMPARE(model->index(row, 0).data().toString(), titles.at(row));
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
-        // The governor, backup and analyzer pages of every version, the
-        // debug page of 5.1, the expert page of the later ones; the other
-        // pages say plainly that they are not there yet.
+        // The receiver page of each version, the governor, backup and
+        // analyzer pages of every version, the debug page of 5.1, the
+        // expert and parameter pages of the later ones; the other pages
+        // say plainly that they are not there yet.
         const QList<VelkorView *> views = device->views();
         QCOMPARE(views.size(), 9);
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
+        const char *receiverPages[] = {"", "TarvoFblv50ReceiverView", "TarvoFblv52ReceiverView",
+                                       "", "TarvoFblv53ReceiverView", "", "", "",
+                                       "Tarvov57ReceiverView"};
+        QCOMPARE(views.at(1)->metaObject()->className(), receiverPages[minor]);
         QCOMPARE(qobject_cast<TarvoFblv50GovernorView *>(views.at(4)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52GovernorView *>(views.at(4)) != nullptr, minor != 1);
         QVERIFY(qobject_cast<TarvoFblv50BackupRestoreView *>(views.at(5)));
         QVERIFY(qobject_cast<TarvoFblv50AnalyzeView *>(views.at(6)));
         QCOMPARE(qobject_cast<TarvoFblv50DebugView *>(views.at(7)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52ExpertView *>(views.at(7)) != nullptr, minor != 1);
-        for (int i = 1; i < 4; ++i) {
+        QCOMPARE(qobject_cast<TarvoFblv52ParameterView *>(views.at(3)) != nullptr, minor != 1);
+        for (int i = 2; i < (minor == 1 ? 4 : 3); ++i) {
             auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
             QVERIFY(placeholder);
             QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));
@@ -436,6 +432,21 @@ private slots:
         QCOMPARE(device.viewModel()->rowCount(), 2);
         QVERIFY(qobject_cast<TarvoOverview *>(device.overrideView()));
         QVERIFY(qobject_cast<VelkorUpdateView *>(device.views().at(1)));
+    }
+
+    void updatePageShowsItsHelpIcons()
+    {
+        // The update page is the framework's, its help icons the plugin's.
+        Fixture f;
+        auto *page = qobject_cast<VelkorUpdateView *>(f.device->views().last());
+        QVERIFY(page);
+        for (const char *name : {"lbl_question_login", "lbl_question_update"}) {
+            const QPixmap icon = child<QLabel>(page, name)->pixmap(Qt::ReturnByValue);
+            QVERIFY2(!icon.isNull(), name);
+            // A picture, not a transparent square.
+            const QImage image = icon.toImage();
+            QVERIFY2(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0, name);
+        }
     }
 
     void picturesAreBuiltIn()

@@ -2,22 +2,26 @@
 #include "tarvotestbench.h"
 
 #include "connectwindow.h"
-#include "dialogs.h"
 
 #include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvooverview.h>
 
 #include <TQCom/tqcomport.h>
 
 #include <TQCore/cortexserial.h>
 
+#include <Velkor/virtualeep.h>
+
 #include <velkortest.h>
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <memory>
 
@@ -30,6 +34,7 @@ class TestTarvoProgram : public QObject
 
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     bool start()
     {
@@ -51,8 +56,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void init() { device = std::make_unique<TarvoSimulator>(); }
     void cleanup()
@@ -87,6 +91,51 @@ private slots:
         device->line().hangUp();
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 10000));
         QVERIFY(controller->connectWindow()->isVisible());
+    }
+
+    void pulledLineWhileWritingAPresetIsReported()
+    {
+        // The user loads a preset on the backup page; after 20 values the
+        // cable comes out. The page says how many values the controller
+        // confirmed before the program returns to the connect window.
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait();
+        QVERIFY(window);
+        QPointer<TarvoFblv50App> app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        auto *overview = window->findChild<TarvoFblv50_TarvoOverview *>();
+        QVERIFY(overview);
+        QVERIFY(QTest::qWaitFor([&] {
+            return overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
+                   && app->isMenuAccessible(TarvoFblv50App::BackupRow);
+        }, 15000));
+        overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"))->click();
+        auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(window->currentView());
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitFor([&] {
+            for (quint16 id : page->extraIds()) {
+                if (!app->parameterImage()->contains(id))
+                    return false;
+            }
+            return true;
+        }, 15000));
+        device->setHangUpAfterWrites(20);
+        DeviceEvents events(app);
+        // The user reads the warning for a while: the line's further
+        // failures come meanwhile, and the page and its box must outlive
+        // them.
+        MessageBoxCatcher boxes;
+        boxes.setReadingTime(2000);
+        page->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
+        QVERIFY(controller->connectWindow()->isVisible());
+        QCOMPARE(events.events, QStringList({"write failed", "disconnected"}));
+        QVERIFY(!boxes.messages.isEmpty());
+        const MessageBoxCatcher::Message warning = boxes.messages.constLast();
+        QCOMPARE(warning.title, QStringLiteral("Writing settings failed"));
+        QVERIFY2(warning.text.contains(QStringLiteral("confirmed 20 of ")), qPrintable(warning.text));
+        QVERIFY2(warning.text.contains(QStringLiteral("before the transfer failed")),
+                 qPrintable(warning.text));
     }
 
     void bootloaderDeviceOpensInRecovery()

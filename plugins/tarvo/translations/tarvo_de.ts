@@ -9,6 +9,169 @@
     </message>
 </context>
 <context>
+    <name>Tarvo57ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>Empfängertyp einrichten</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetrie</translation>
+    </message>
+    <message>
+        <source>SYS Port</source>
+        <translation>SYS-Port</translation>
+    </message>
+    <message>
+        <source>Function/receiver channels</source>
+        <translation>Funktion/Empfängerkanal</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>Kreisel</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>FailSafe</source>
+        <translation>FailSafe</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;TARVO works with almost any radio system on the market: digital signal protocols as well as conventional PPM input signals.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Start the receiver scan when the receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Keep the default function order, or assign the channels of the control functions one by one.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Set up telemetry if available.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Set the throttle failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV57:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;TARVO arbeitet mit fast jeder Fernsteuerung auf dem Markt: mit digitalen Signalprotokollen ebenso wie mit herkömmlichen PPM-Signalen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Starten Sie die Empfängersuche, wenn der Empfänger angeschlossen ist und arbeitet.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Behalten Sie die Standard-Funktionsreihenfolge oder ordnen Sie die Kanäle der Steuerfunktionen einzeln zu.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Richten Sie, falls vorhanden, die Telemetrie ein.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Setzen Sie die Gas-Failsafe-Position.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV57:ReceiverType/de?setlang=de&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scan successful!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Do you want to teach the control functions now or load the default function assignment as shown below?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Suche erfolgreich!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Möchten Sie die Steuerfunktionen jetzt anlernen oder die unten gezeigte Standard-Funktionszuordnung laden?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Anlernen</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Standard nutzen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Function assignment&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move the coresponding stick for each control function. TARVO will automatically detect the movement and proceed to the next item. Some functions can be skipped over if not in needed.&lt;/p&gt;&lt;p&gt;NOTE: The stick on the radio must move one channel at a time, otherwise channel detection will fail!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Funktionszuordnung&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bewegen Sie für jede Steuerfunktion den zugehörigen Knüppel. TARVO erkennt die Bewegung selbst und geht zum nächsten Punkt weiter. Einige Funktionen können übersprungen werden, wenn sie nicht gebraucht werden.&lt;/p&gt;&lt;p&gt;HINWEIS: Am Sender darf sich immer nur ein Kanal bewegen, sonst schlägt die Kanalerkennung fehl!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Current function assignment</source>
+        <translation>Aktuelle Funktionszuordnung</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>Aux (K6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;SYS Port&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Here you can enable telemetry data on SYS Port for devices with bidirectional telemetry communication. Push &lt;b&gt;Done&lt;/b&gt; when finished.&lt;/p&gt;&lt;p&gt;NOTE: The SYS Port can be used for USB/BLE communication only when powering up TARVO without the telemetry device connected!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;SYS-Port&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Hier können Sie Telemetriedaten am SYS-Port für Geräte mit bidirektionaler Telemetrie einschalten. Drücken Sie &lt;b&gt;Fertig&lt;/b&gt;, wenn Sie fertig sind.&lt;/p&gt;&lt;p&gt;HINWEIS: Der SYS-Port kann nur dann für USB/BLE genutzt werden, wenn TARVO ohne angeschlossenes Telemetriegerät eingeschaltet wird!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Standard SYS Com</source>
+        <translation>Standard SYS-Kommunikation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Telemetry&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Please setup telemetry system. Push &lt;b&gt;Done&lt;/b&gt; when finished. If displayed capacity does not match current draw, you can adjust the value below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;NOTE:&lt;/b&gt; The telemetry signal must be connected to port AIL/CH5, the ESC control line must be connected at ELE/DI1!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Telemetrie&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bitte richten Sie das Telemetriesystem ein. Drücken Sie &lt;b&gt;Fertig&lt;/b&gt;, wenn Sie fertig sind. Passt die angezeigte Kapazität nicht zum Verbrauch, können Sie den Wert unten anpassen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;HINWEIS:&lt;/b&gt; Das Telemetriesignal muss an AIL/CH5 angeschlossen sein, die Steuerleitung des Reglers an ELE/DI1!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ESC type</source>
+        <translation>Reglertyp</translation>
+    </message>
+    <message>
+        <source>no input</source>
+        <translation>kein Eingang</translation>
+    </message>
+    <message>
+        <source>Capacity correction</source>
+        <translation>Kapazitätskorrektur</translation>
+    </message>
+    <message>
+        <source>Teach throttle failsafe position now?</source>
+        <translation>Gas-Failsafe-Position jetzt anlernen?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will activate for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;WARNUNG!&lt;/b&gt; Zum Anlernen der Failsafe-Position wird der Gasausgang aktiv. Bei Elektrohubschraubern den Motor vom Hauptzahnrad trennen und Abstand zum Motor halten, da er anlaufen kann.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Set Throttle Failsafe position&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move throttle to full stop position. Usually this setting is needed to cut the throttle for safety reason, i.e. when receiver signal is interupted in flight. Note that also throttle will be set to this position during power up! When throttle is higher on the radio, throttle will be locked for safety reason!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gas-Failsafe-Position setzen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bringen Sie den Gasknüppel in die Stopp-Stellung. Diese Einstellung nimmt aus Sicherheitsgründen das Gas weg, z. B. wenn das Empfängersignal im Flug abreißt. Beachten Sie, dass das Gas auch beim Einschalten in diese Stellung gebracht wird! Steht das Gas am Sender höher, bleibt es aus Sicherheitsgründen gesperrt!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>Gas-Failsafe</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFBLV50_TarvoOverviewWidget</name>
     <message>
         <source>Firmware update available!</source>
@@ -124,6 +287,14 @@
     <message>
         <source>Beta</source>
         <translation>Beta</translation>
+    </message>
+    <message>
+        <source>the connection to the controller was lost</source>
+        <translation>die Verbindung zum Controller ging verloren</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s answer did not fit the request</source>
+        <translation>die Antwort des Controllers passte nicht zur Anfrage</translation>
     </message>
 </context>
 <context>
@@ -496,6 +667,150 @@ Möchten Sie ihn trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>Empfängertyp einrichten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;TARVO is compatible to almost any radio system on the market. It supports several types of digital signal protocols as well as conventional PPM input signals.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Start auto detection routine when receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; In the following choose default function ordering or assign channels to control special features if necessary.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Lastly set lowest throttle position as failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;TARVO ist mit fast jeder Fernsteuerung auf dem Markt kompatibel. Es unterstützt verschiedene digitale Signalprotokolle ebenso wie herkömmliche PPM-Signale.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Starten Sie die automatische Erkennung, wenn der Empfänger angeschlossen ist und arbeitet.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Wählen Sie danach die Standard-Funktionsreihenfolge oder ordnen Sie bei Bedarf Kanäle für Sonderfunktionen zu.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Setzen Sie zuletzt die niedrigste Gasstellung als Failsafe-Position.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ReceiverType/de?setlang=de&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;p&gt;Scan successful!&lt;/p&gt;&lt;/b&gt;
+Do you want to teach the control functions of your radio now or load the default function assignment?</source>
+        <translation>&lt;b&gt;&lt;p&gt;Suche erfolgreich!&lt;/p&gt;&lt;/b&gt;
+Möchten Sie die Steuerfunktionen Ihres Senders jetzt anlernen oder die Standard-Funktionszuordnung laden?</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Anlernen</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Standard nutzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do you want to teach the throttle failsafe position now?</source>
+        <translation>Möchten Sie die Gas-Failsafe-Position jetzt anlernen?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will unlock for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.</source>
+        <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Zum Anlernen der Failsafe-Position wird der Gasausgang freigegeben. Bei Elektrohubschraubern den Motor vom Hauptzahnrad trennen und Abstand zum Motor halten, da er anlaufen kann.</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Channel order</source>
+        <translation>Kanalreihenfolge</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>Kreisel</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>Aux (K6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>Gas-Failsafe</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>n.v.</translation>
+    </message>
+    <message>
+        <source>Remote sat</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>Datensignal</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Kein Empfänger</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50_TarvoOverview</name>
     <message>
         <source>Recovery Mode</source>
@@ -575,18 +890,6 @@ Möchten Sie ihn trotzdem speichern?</translation>
     <message>
         <source>Expert setup</source>
         <translation>Experteneinstellungen</translation>
-    </message>
-    <message>
-        <source>Governor</source>
-        <translation>Drehzahlregler</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>Rettung, Bänke</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Beta</translation>
     </message>
     <message>
         <source>DEMO MODE</source>
@@ -1139,6 +1442,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>TarvoFblv52ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>n.v.</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Kein Empfänger</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv53App</name>
     <message>
         <source>Control setup</source>
@@ -1179,6 +1497,172 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Beta</source>
         <translation>Beta</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv53ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>Empfängertyp einrichten</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetrie</translation>
+    </message>
+    <message>
+        <source>FailSafe</source>
+        <translation>FailSafe</translation>
+    </message>
+    <message>
+        <source>Function/receiver channels</source>
+        <translation>Funktion/Empfängerkanal</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>Kreisel</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;TARVO is compatible to almost any radio system on the market. It supports several types of digital signal protocols as well as conventional PPM input signals.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;&lt;b&gt;1.&lt;/b&gt; Press &lt;b&gt;Scan&lt;/b&gt; when the receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Choose the default function order or reassign the channels.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Set up telemetry if available.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Set the failsafe position.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV52:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;TARVO ist mit fast jeder Fernsteuerung auf dem Markt kompatibel. Es unterstützt verschiedene digitale Signalprotokolle ebenso wie herkömmliche PPM-Signale.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;&lt;b&gt;1.&lt;/b&gt; Drücken Sie &lt;b&gt;Suchen&lt;/b&gt;, wenn der Empfänger angeschlossen ist und arbeitet.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Wählen Sie die Standard-Funktionsreihenfolge oder ordnen Sie die Kanäle neu zu.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Richten Sie, falls vorhanden, die Telemetrie ein.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Setzen Sie die Failsafe-Position.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV52:ReceiverType/de?setlang=de&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scan successful!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Do you want to teach the control functions now or load the default function assignment as shown below?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Suche erfolgreich!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Möchten Sie die Steuerfunktionen jetzt anlernen oder die unten gezeigte Standard-Funktionszuordnung laden?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Anlernen</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Standard nutzen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Function assignment&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move the coresponding stick for each control function. TARVO will automatically detect the movement and proceed to the next item. Some functions can be skipped over if not in needed.&lt;/p&gt;&lt;p&gt;NOTE: The stick on the radio must move one channel at a time, otherwise channel detection will fail!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Funktionszuordnung&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bewegen Sie für jede Steuerfunktion den zugehörigen Knüppel. TARVO erkennt die Bewegung selbst und geht zum nächsten Punkt weiter. Einige Funktionen können übersprungen werden, wenn sie nicht gebraucht werden.&lt;/p&gt;&lt;p&gt;HINWEIS: Am Sender darf sich immer nur ein Kanal bewegen, sonst schlägt die Kanalerkennung fehl!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Current function assignment</source>
+        <translation>Aktuelle Funktionszuordnung</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>Aux (K6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Telemetry&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Please setup the telemetry system and push &lt;b&gt;Done&lt;/b&gt; when finished. If displayed capacity does not match current draw, you can adjust the value below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;NOTE:&lt;/b&gt; The telemetry signal must be connected to port AIL/CH5, the ESC control line must be connected at ELE/DI1!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Telemetrie&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bitte richten Sie das Telemetriesystem ein und drücken Sie &lt;b&gt;Fertig&lt;/b&gt;, wenn Sie fertig sind. Passt die angezeigte Kapazität nicht zum Verbrauch, können Sie den Wert unten anpassen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;HINWEIS:&lt;/b&gt; Das Telemetriesignal muss an AIL/CH5 angeschlossen sein, die Steuerleitung des Reglers an ELE/DI1!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>ESC type</source>
+        <translation>Reglertyp</translation>
+    </message>
+    <message>
+        <source>no telemetry or rpm signal</source>
+        <translation>keine Telemetrie oder Drehzahlsignal</translation>
+    </message>
+    <message>
+        <source>Capacity correction</source>
+        <translation>Kapazitätskorrektur</translation>
+    </message>
+    <message>
+        <source>Teach throttle failsafe position now?</source>
+        <translation>Gas-Failsafe-Position jetzt anlernen?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will activate for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;WARNUNG!&lt;/b&gt; Zum Anlernen der Failsafe-Position wird der Gasausgang aktiv. Bei Elektrohubschraubern den Motor vom Hauptzahnrad trennen und Abstand zum Motor halten, da er anlaufen kann.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Set Throttle Failsafe position&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move throttle to full stop position. Usually this setting is needed to cut the throttle for safety reason, i.e. when receiver signal is interupted in flight. Note that also throttle will be set to this position during power up! When throttle is higher on the radio, throttle will be locked for safety reason!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gas-Failsafe-Position setzen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bringen Sie den Gasknüppel in die Stopp-Stellung. Diese Einstellung nimmt aus Sicherheitsgründen das Gas weg, z. B. wenn das Empfängersignal im Flug abreißt. Beachten Sie, dass das Gas auch beim Einschalten in diese Stellung gebracht wird! Steht das Gas am Sender höher, bleibt es aus Sicherheitsgründen gesperrt!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>Gas-Failsafe</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv53ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>n.v.</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Kein Empfänger</translation>
     </message>
 </context>
 <context>
@@ -1871,22 +2355,6 @@ p, li { white-space: pre-wrap; }
         <source>Analyzation</source>
         <translation>Analyse</translation>
     </message>
-    <message>
-        <source>Rescue, Bankswitch</source>
-        <translation>Rettung, Bankumschaltung</translation>
-    </message>
-    <message>
-        <source>Telemetry</source>
-        <translation>Telemetrie</translation>
-    </message>
-    <message>
-        <source>Tailmotor</source>
-        <translation>Heckmotor</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Beta</translation>
-    </message>
 </context>
 <context>
     <name>TarvoOverviewWidget</name>
@@ -1955,6 +2423,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tarvo</source>
         <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvov57ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,169 @@
     </message>
 </context>
 <context>
+    <name>Tarvo57ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>Réglage du type de récepteur</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>Entrée du signal</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Récepteur</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Télémétrie</translation>
+    </message>
+    <message>
+        <source>SYS Port</source>
+        <translation>Port SYS</translation>
+    </message>
+    <message>
+        <source>Function/receiver channels</source>
+        <translation>Fonction/voie du récepteur</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pas collectif</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Ailerons</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Anticouple</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>Gyro</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Régulateur</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>Sauvetage</translation>
+    </message>
+    <message>
+        <source>FailSafe</source>
+        <translation>FailSafe</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;TARVO works with almost any radio system on the market: digital signal protocols as well as conventional PPM input signals.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Start the receiver scan when the receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Keep the default function order, or assign the channels of the control functions one by one.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Set up telemetry if available.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Set the throttle failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV57:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;TARVO fonctionne avec presque toutes les radiocommandes du marché : protocoles numériques comme signaux PPM classiques.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Lancez la détection quand le récepteur est branché et fonctionne.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Gardez l&apos;ordre des fonctions par défaut ou affectez les voies des fonctions une à une.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Réglez la télémétrie si elle est disponible.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Définissez la position de sécurité des gaz.&lt;/p&gt;&lt;p&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV57:ReceiverType/fr?setlang=fr&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scan successful!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Do you want to teach the control functions now or load the default function assignment as shown below?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Détection réussie !&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Voulez-vous apprendre maintenant les fonctions de commande ou charger l&apos;affectation par défaut ci-dessous ?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Apprendre</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Function assignment&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move the coresponding stick for each control function. TARVO will automatically detect the movement and proceed to the next item. Some functions can be skipped over if not in needed.&lt;/p&gt;&lt;p&gt;NOTE: The stick on the radio must move one channel at a time, otherwise channel detection will fail!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Affectation des fonctions&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bougez le manche correspondant à chaque fonction de commande. TARVO détecte le mouvement et passe à l&apos;élément suivant. Certaines fonctions peuvent être passées si elles ne servent pas.&lt;/p&gt;&lt;p&gt;REMARQUE : une seule voie de l&apos;émetteur doit bouger à la fois, sinon la détection échoue !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Current function assignment</source>
+        <translation>Affectation actuelle des fonctions</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>Aux (V6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;SYS Port&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Here you can enable telemetry data on SYS Port for devices with bidirectional telemetry communication. Push &lt;b&gt;Done&lt;/b&gt; when finished.&lt;/p&gt;&lt;p&gt;NOTE: The SYS Port can be used for USB/BLE communication only when powering up TARVO without the telemetry device connected!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Port SYS&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Activez ici les données de télémétrie sur le port SYS pour les appareils à télémétrie bidirectionnelle. Appuyez sur &lt;b&gt;Terminé&lt;/b&gt; une fois fini.&lt;/p&gt;&lt;p&gt;REMARQUE : le port SYS ne sert à la communication USB/BLE que si TARVO est mis sous tension sans l&apos;appareil de télémétrie branché !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Standard SYS Com</source>
+        <translation>Communication SYS standard</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Telemetry&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Please setup telemetry system. Push &lt;b&gt;Done&lt;/b&gt; when finished. If displayed capacity does not match current draw, you can adjust the value below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;NOTE:&lt;/b&gt; The telemetry signal must be connected to port AIL/CH5, the ESC control line must be connected at ELE/DI1!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Télémétrie&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Réglez le système de télémétrie. Appuyez sur &lt;b&gt;Terminé&lt;/b&gt; une fois fini. Si la capacité affichée ne correspond pas à la consommation, ajustez la valeur ci-dessous.&lt;/p&gt;&lt;p&gt;&lt;b&gt;REMARQUE :&lt;/b&gt; le signal de télémétrie doit être branché sur AIL/CH5, la ligne de commande du contrôleur sur ELE/DI1 !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ESC type</source>
+        <translation>Type de contrôleur</translation>
+    </message>
+    <message>
+        <source>no input</source>
+        <translation>aucune entrée</translation>
+    </message>
+    <message>
+        <source>Capacity correction</source>
+        <translation>Correction de capacité</translation>
+    </message>
+    <message>
+        <source>Teach throttle failsafe position now?</source>
+        <translation>Apprendre maintenant la position de sécurité des gaz ?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will activate for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ATTENTION !&lt;/b&gt; La sortie des gaz s&apos;active pour apprendre la position de sécurité. Sur les hélicoptères électriques, désaccouplez le moteur de la couronne principale et tenez-vous à l&apos;écart : il peut démarrer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Set Throttle Failsafe position&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move throttle to full stop position. Usually this setting is needed to cut the throttle for safety reason, i.e. when receiver signal is interupted in flight. Note that also throttle will be set to this position during power up! When throttle is higher on the radio, throttle will be locked for safety reason!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Définir la position de sécurité des gaz&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Placez les gaz en position d&apos;arrêt complet. Ce réglage sert à couper les gaz par sécurité, par exemple si le signal du récepteur est interrompu en vol. Les gaz prennent aussi cette position à la mise sous tension ! Si les gaz sont plus hauts sur l&apos;émetteur, ils restent verrouillés par sécurité !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>Sécurité des gaz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFBLV50_TarvoOverviewWidget</name>
     <message>
         <source>Firmware update available!</source>
@@ -124,6 +287,14 @@
     <message>
         <source>Beta</source>
         <translation>Bêta</translation>
+    </message>
+    <message>
+        <source>the connection to the controller was lost</source>
+        <translation>la connexion au contrôleur a été perdue</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s answer did not fit the request</source>
+        <translation>la réponse du contrôleur ne correspondait pas à la demande</translation>
     </message>
 </context>
 <context>
@@ -496,6 +667,150 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>Réglage du type de récepteur</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;TARVO is compatible to almost any radio system on the market. It supports several types of digital signal protocols as well as conventional PPM input signals.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Start auto detection routine when receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; In the following choose default function ordering or assign channels to control special features if necessary.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Lastly set lowest throttle position as failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;TARVO est compatible avec presque toutes les radiocommandes du marché. Il accepte plusieurs protocoles numériques ainsi que les signaux PPM classiques.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Lancez la détection automatique quand le récepteur est branché et fonctionne.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Choisissez ensuite l&apos;ordre des fonctions par défaut ou affectez des voies aux fonctions spéciales si nécessaire.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Enfin, définissez la position de gaz la plus basse comme position de sécurité.&lt;/p&gt;&lt;p&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ReceiverType/fr?setlang=fr&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;p&gt;Scan successful!&lt;/p&gt;&lt;/b&gt;
+Do you want to teach the control functions of your radio now or load the default function assignment?</source>
+        <translation>&lt;b&gt;&lt;p&gt;Détection réussie !&lt;/p&gt;&lt;/b&gt;
+Voulez-vous apprendre maintenant les fonctions de commande de votre émetteur ou charger l&apos;affectation par défaut ?</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Apprendre</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Do you want to teach the throttle failsafe position now?</source>
+        <translation>Voulez-vous apprendre maintenant la position de sécurité des gaz ?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will unlock for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.</source>
+        <translation>&lt;b&gt;ATTENTION !&lt;/b&gt; La sortie des gaz se déverrouille pour apprendre la position de sécurité. Sur les hélicoptères électriques, désaccouplez le moteur de la couronne principale et tenez-vous à l&apos;écart : il peut démarrer.</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>Type d&apos;entrée du signal</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>Channel order</source>
+        <translation>Ordre des voies</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pas collectif</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Ailerons</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Anticouple</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>Gyro</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Régulateur</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>Sauvetage</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>Aux (V6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>Sécurité des gaz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Bougez le manche !</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Remote sat</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>Signal numérique</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Pas de récepteur</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50_TarvoOverview</name>
     <message>
         <source>Recovery Mode</source>
@@ -575,18 +890,6 @@ Voulez-vous l&apos;enregistrer quand même ?</translation>
     <message>
         <source>Expert setup</source>
         <translation>Réglages experts</translation>
-    </message>
-    <message>
-        <source>Governor</source>
-        <translation>Régulateur</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>Sauvetage, banques</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Bêta</translation>
     </message>
     <message>
         <source>DEMO MODE</source>
@@ -1139,6 +1442,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>TarvoFblv52ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Bougez le manche !</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Pas de récepteur</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv53App</name>
     <message>
         <source>Control setup</source>
@@ -1179,6 +1497,172 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Beta</source>
         <translation>Bêta</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv53ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>Réglage du type de récepteur</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>Type d&apos;entrée du signal</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Détecter</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Télémétrie</translation>
+    </message>
+    <message>
+        <source>FailSafe</source>
+        <translation>FailSafe</translation>
+    </message>
+    <message>
+        <source>Function/receiver channels</source>
+        <translation>Fonction/voie du récepteur</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pas collectif</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Ailerons</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Anticouple</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>Gyro</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Régulateur</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>Sauvetage</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;TARVO is compatible to almost any radio system on the market. It supports several types of digital signal protocols as well as conventional PPM input signals.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;&lt;b&gt;1.&lt;/b&gt; Press &lt;b&gt;Scan&lt;/b&gt; when the receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Choose the default function order or reassign the channels.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Set up telemetry if available.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Set the failsafe position.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV52:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;TARVO est compatible avec presque toutes les radiocommandes du marché. Il accepte plusieurs protocoles numériques ainsi que les signaux PPM classiques.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;&lt;b&gt;1.&lt;/b&gt; Appuyez sur &lt;b&gt;Détecter&lt;/b&gt; quand le récepteur est branché et fonctionne.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Choisissez l&apos;ordre des fonctions par défaut ou réaffectez les voies.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Réglez la télémétrie si elle est disponible.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Définissez la position de sécurité.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;Pour plus d&apos;informations, consultez le &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV52:ReceiverType/fr?setlang=fr&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;manuel en ligne&lt;/span&gt;&lt;/a&gt;.&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scan successful!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Do you want to teach the control functions now or load the default function assignment as shown below?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Détection réussie !&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Voulez-vous apprendre maintenant les fonctions de commande ou charger l&apos;affectation par défaut ci-dessous ?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Apprendre</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Function assignment&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move the coresponding stick for each control function. TARVO will automatically detect the movement and proceed to the next item. Some functions can be skipped over if not in needed.&lt;/p&gt;&lt;p&gt;NOTE: The stick on the radio must move one channel at a time, otherwise channel detection will fail!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Affectation des fonctions&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bougez le manche correspondant à chaque fonction de commande. TARVO détecte le mouvement et passe à l&apos;élément suivant. Certaines fonctions peuvent être passées si elles ne servent pas.&lt;/p&gt;&lt;p&gt;REMARQUE : une seule voie de l&apos;émetteur doit bouger à la fois, sinon la détection échoue !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Current function assignment</source>
+        <translation>Affectation actuelle des fonctions</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>Aux (V6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Telemetry&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Please setup the telemetry system and push &lt;b&gt;Done&lt;/b&gt; when finished. If displayed capacity does not match current draw, you can adjust the value below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;NOTE:&lt;/b&gt; The telemetry signal must be connected to port AIL/CH5, the ESC control line must be connected at ELE/DI1!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Télémétrie&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Réglez le système de télémétrie et appuyez sur &lt;b&gt;Terminé&lt;/b&gt; une fois fini. Si la capacité affichée ne correspond pas à la consommation, ajustez la valeur ci-dessous.&lt;/p&gt;&lt;p&gt;&lt;b&gt;REMARQUE :&lt;/b&gt; le signal de télémétrie doit être branché sur AIL/CH5, la ligne de commande du contrôleur sur ELE/DI1 !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>ESC type</source>
+        <translation>Type de contrôleur</translation>
+    </message>
+    <message>
+        <source>no telemetry or rpm signal</source>
+        <translation>ni télémétrie ni signal de régime</translation>
+    </message>
+    <message>
+        <source>Capacity correction</source>
+        <translation>Correction de capacité</translation>
+    </message>
+    <message>
+        <source>Teach throttle failsafe position now?</source>
+        <translation>Apprendre maintenant la position de sécurité des gaz ?</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will activate for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ATTENTION !&lt;/b&gt; La sortie des gaz s&apos;active pour apprendre la position de sécurité. Sur les hélicoptères électriques, désaccouplez le moteur de la couronne principale et tenez-vous à l&apos;écart : il peut démarrer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Set Throttle Failsafe position&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move throttle to full stop position. Usually this setting is needed to cut the throttle for safety reason, i.e. when receiver signal is interupted in flight. Note that also throttle will be set to this position during power up! When throttle is higher on the radio, throttle will be locked for safety reason!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Définir la position de sécurité des gaz&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Placez les gaz en position d&apos;arrêt complet. Ce réglage sert à couper les gaz par sécurité, par exemple si le signal du récepteur est interrompu en vol. Les gaz prennent aussi cette position à la mise sous tension ! Si les gaz sont plus hauts sur l&apos;émetteur, ils restent verrouillés par sécurité !&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>Sécurité des gaz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv53ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Bougez le manche !</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Pas de récepteur</translation>
     </message>
 </context>
 <context>
@@ -1871,22 +2355,6 @@ p, li { white-space: pre-wrap; }
         <source>Analyzation</source>
         <translation>Analyse</translation>
     </message>
-    <message>
-        <source>Rescue, Bankswitch</source>
-        <translation>Sauvetage, changement de banque</translation>
-    </message>
-    <message>
-        <source>Telemetry</source>
-        <translation>Télémétrie</translation>
-    </message>
-    <message>
-        <source>Tailmotor</source>
-        <translation>Moteur d&apos;anticouple</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Bêta</translation>
-    </message>
 </context>
 <context>
     <name>TarvoOverviewWidget</name>
@@ -1955,6 +2423,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tarvo</source>
         <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvov57ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Bougez le manche !</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
     </message>
 </context>
 <context>

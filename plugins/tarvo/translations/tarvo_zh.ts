@@ -9,6 +9,169 @@
     </message>
 </context>
 <context>
+    <name>Tarvo57ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>接收机类型设置</translation>
+    </message>
+    <message>
+        <source>Signal input</source>
+        <translation>信号输入</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>接收机</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>遥测</translation>
+    </message>
+    <message>
+        <source>SYS Port</source>
+        <translation>SYS 端口</translation>
+    </message>
+    <message>
+        <source>Function/receiver channels</source>
+        <translation>功能/接收机通道</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>螺距</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>副翼</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>升降</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>陀螺</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>辅助</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>定速</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>救机</translation>
+    </message>
+    <message>
+        <source>FailSafe</source>
+        <translation>失控保护</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;TARVO works with almost any radio system on the market: digital signal protocols as well as conventional PPM input signals.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Start the receiver scan when the receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Keep the default function order, or assign the channels of the control functions one by one.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Set up telemetry if available.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Set the throttle failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV57:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;TARVO 几乎兼容市面上所有遥控系统：数字信号协议以及传统 PPM 输入信号。&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; 接收机连接并工作后开始扫描。&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; 保留默认功能顺序，或逐一分配各控制功能的通道。&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; 如有遥测，进行遥测设置。&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; 设置油门失控保护位置。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV57:ReceiverType/zh?setlang=zh&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scan successful!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Do you want to teach the control functions now or load the default function assignment as shown below?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;扫描成功！&lt;/b&gt;&lt;/p&gt;&lt;p&gt;要现在学习各控制功能，还是加载下方所示的默认功能分配？&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>使用默认</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Function assignment&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move the coresponding stick for each control function. TARVO will automatically detect the movement and proceed to the next item. Some functions can be skipped over if not in needed.&lt;/p&gt;&lt;p&gt;NOTE: The stick on the radio must move one channel at a time, otherwise channel detection will fail!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;功能分配&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请为每个控制功能拨动对应的摇杆。TARVO 会自动识别动作并进入下一项。不需要的功能可以跳过。&lt;/p&gt;&lt;p&gt;注意：遥控器上每次只能移动一个通道，否则通道识别会失败！&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Current function assignment</source>
+        <translation>当前功能分配</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>辅助 (CH6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;SYS Port&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Here you can enable telemetry data on SYS Port for devices with bidirectional telemetry communication. Push &lt;b&gt;Done&lt;/b&gt; when finished.&lt;/p&gt;&lt;p&gt;NOTE: The SYS Port can be used for USB/BLE communication only when powering up TARVO without the telemetry device connected!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;SYS 端口&lt;/b&gt;&lt;/p&gt;&lt;p&gt;可在此为支持双向遥测通信的设备开启 SYS 端口上的遥测数据。完成后请按&lt;b&gt;完成&lt;/b&gt;。&lt;/p&gt;&lt;p&gt;注意：只有在未连接遥测设备的情况下给 TARVO 上电，SYS 端口才能用于 USB/BLE 通信！&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Standard SYS Com</source>
+        <translation>标准 SYS 通信</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Telemetry&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Please setup telemetry system. Push &lt;b&gt;Done&lt;/b&gt; when finished. If displayed capacity does not match current draw, you can adjust the value below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;NOTE:&lt;/b&gt; The telemetry signal must be connected to port AIL/CH5, the ESC control line must be connected at ELE/DI1!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;遥测&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请设置遥测系统，完成后按&lt;b&gt;完成&lt;/b&gt;。如显示的容量与实际消耗不符，可在下方调整数值。&lt;/p&gt;&lt;p&gt;&lt;b&gt;注意：&lt;/b&gt;遥测信号必须接到 AIL/CH5 端口，电调控制线必须接到 ELE/DI1！&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ESC type</source>
+        <translation>电调类型</translation>
+    </message>
+    <message>
+        <source>no input</source>
+        <translation>无输入</translation>
+    </message>
+    <message>
+        <source>Capacity correction</source>
+        <translation>容量校正</translation>
+    </message>
+    <message>
+        <source>Teach throttle failsafe position now?</source>
+        <translation>现在学习油门失控保护位置？</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will activate for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;警告！&lt;/b&gt;学习失控保护位置时油门输出将被激活。电动直升机请先将电机与主齿轮脱开，并远离电机，因为电机可能启动。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Set Throttle Failsafe position&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move throttle to full stop position. Usually this setting is needed to cut the throttle for safety reason, i.e. when receiver signal is interupted in flight. Note that also throttle will be set to this position during power up! When throttle is higher on the radio, throttle will be locked for safety reason!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;设置油门失控保护位置&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请将油门推到完全停止位置。此设置通常用于安全断油，例如飞行中接收机信号中断时。注意上电时油门也会置于此位置！若遥控器上油门较高，出于安全原因油门将被锁定！&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>油门失控保护</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFBLV50_TarvoOverviewWidget</name>
     <message>
         <source>Firmware update available!</source>
@@ -124,6 +287,14 @@
     <message>
         <source>Beta</source>
         <translation>测试版</translation>
+    </message>
+    <message>
+        <source>the connection to the controller was lost</source>
+        <translation>与控制器的连接已断开</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s answer did not fit the request</source>
+        <translation>控制器的应答与请求不符</translation>
     </message>
 </context>
 <context>
@@ -496,6 +667,150 @@ Do you want to save it anyway?</source>
     </message>
 </context>
 <context>
+    <name>TarvoFblv50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>接收机类型设置</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;TARVO is compatible to almost any radio system on the market. It supports several types of digital signal protocols as well as conventional PPM input signals.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; Start auto detection routine when receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; In the following choose default function ordering or assign channels to control special features if necessary.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Lastly set lowest throttle position as failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;TARVO 几乎兼容市面上所有遥控系统，支持多种数字信号协议以及传统 PPM 输入信号。&lt;/p&gt;&lt;p&gt;&lt;b&gt;1.&lt;/b&gt; 接收机连接并工作后启动自动识别。&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; 随后选择默认功能顺序，或根据需要为特殊功能分配通道。&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; 最后将最低油门位置设为失控保护位置。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV5:ReceiverType/zh?setlang=zh&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;p&gt;Scan successful!&lt;/p&gt;&lt;/b&gt;
+Do you want to teach the control functions of your radio now or load the default function assignment?</source>
+        <translation>&lt;b&gt;&lt;p&gt;扫描成功！&lt;/p&gt;&lt;/b&gt;
+要现在学习遥控器的各控制功能，还是加载默认功能分配？</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>使用默认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do you want to teach the throttle failsafe position now?</source>
+        <translation>现在要学习油门失控保护位置吗？</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will unlock for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.</source>
+        <translation>&lt;b&gt;警告！&lt;/b&gt;学习失控保护位置时油门输出将被解锁。电动直升机请先将电机与主齿轮脱开，并远离电机，因为电机可能启动。</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>信号输入类型</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Channel order</source>
+        <translation>通道顺序</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>螺距</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>副翼</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>升降</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>陀螺</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>辅助</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>定速</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>救机</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>辅助 (CH6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>油门失控保护</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv50ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Remote sat</source>
+        <translation>卫星接收机</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>数字信号</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>无接收机</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv50_TarvoOverview</name>
     <message>
         <source>Recovery Mode</source>
@@ -575,18 +890,6 @@ Do you want to save it anyway?</source>
     <message>
         <source>Expert setup</source>
         <translation>专家设置</translation>
-    </message>
-    <message>
-        <source>Governor</source>
-        <translation>定速器</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>救机，参数组</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>测试版</translation>
     </message>
     <message>
         <source>DEMO MODE</source>
@@ -1139,6 +1442,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>TarvoFblv52ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>无接收机</translation>
+    </message>
+</context>
+<context>
     <name>TarvoFblv53App</name>
     <message>
         <source>Control setup</source>
@@ -1179,6 +1497,172 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Beta</source>
         <translation>测试版</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv53ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>接收机类型设置</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>信号输入类型</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>遥测</translation>
+    </message>
+    <message>
+        <source>FailSafe</source>
+        <translation>失控保护</translation>
+    </message>
+    <message>
+        <source>Function/receiver channels</source>
+        <translation>功能/接收机通道</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>螺距</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>副翼</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>升降</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>陀螺</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>辅助</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>定速</translation>
+    </message>
+    <message>
+        <source>Rescue</source>
+        <translation>救机</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;TARVO is compatible to almost any radio system on the market. It supports several types of digital signal protocols as well as conventional PPM input signals.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;&lt;b&gt;1.&lt;/b&gt; Press &lt;b&gt;Scan&lt;/b&gt; when the receiver is connected and working.&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; Choose the default function order or reassign the channels.&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; Set up telemetry if available.&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; Set the failsafe position.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV52:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;TARVO 几乎兼容市面上所有遥控系统，支持多种数字信号协议以及传统 PPM 输入信号。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;&lt;b&gt;1.&lt;/b&gt; 接收机连接并工作后按&lt;b&gt;扫描&lt;/b&gt;。&lt;br/&gt;&lt;b&gt;2.&lt;/b&gt; 选择默认功能顺序或重新分配通道。&lt;br/&gt;&lt;b&gt;3.&lt;/b&gt; 如有遥测，进行遥测设置。&lt;br/&gt;&lt;b&gt;4.&lt;/b&gt; 设置失控保护位置。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:13pt;&quot;&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:TarvoFblV52:ReceiverType/zh?setlang=zh&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scan successful!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Do you want to teach the control functions now or load the default function assignment as shown below?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;扫描成功！&lt;/b&gt;&lt;/p&gt;&lt;p&gt;要现在学习各控制功能，还是加载下方所示的默认功能分配？&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>使用默认</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Function assignment&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move the coresponding stick for each control function. TARVO will automatically detect the movement and proceed to the next item. Some functions can be skipped over if not in needed.&lt;/p&gt;&lt;p&gt;NOTE: The stick on the radio must move one channel at a time, otherwise channel detection will fail!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;功能分配&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请为每个控制功能拨动对应的摇杆。TARVO 会自动识别动作并进入下一项。不需要的功能可以跳过。&lt;/p&gt;&lt;p&gt;注意：遥控器上每次只能移动一个通道，否则通道识别会失败！&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Current function assignment</source>
+        <translation>当前功能分配</translation>
+    </message>
+    <message>
+        <source>Aux (CH6)</source>
+        <translation>辅助 (CH6)</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Telemetry&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Please setup the telemetry system and push &lt;b&gt;Done&lt;/b&gt; when finished. If displayed capacity does not match current draw, you can adjust the value below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;NOTE:&lt;/b&gt; The telemetry signal must be connected to port AIL/CH5, the ESC control line must be connected at ELE/DI1!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;遥测&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请设置遥测系统，完成后按&lt;b&gt;完成&lt;/b&gt;。如显示的容量与实际消耗不符，可在下方调整数值。&lt;/p&gt;&lt;p&gt;&lt;b&gt;注意：&lt;/b&gt;遥测信号必须接到 AIL/CH5 端口，电调控制线必须接到 ELE/DI1！&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>ESC type</source>
+        <translation>电调类型</translation>
+    </message>
+    <message>
+        <source>no telemetry or rpm signal</source>
+        <translation>无遥测或转速信号</translation>
+    </message>
+    <message>
+        <source>Capacity correction</source>
+        <translation>容量校正</translation>
+    </message>
+    <message>
+        <source>Teach throttle failsafe position now?</source>
+        <translation>现在学习油门失控保护位置？</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will activate for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;警告！&lt;/b&gt;学习失控保护位置时油门输出将被激活。电动直升机请先将电机与主齿轮脱开，并远离电机，因为电机可能启动。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Set Throttle Failsafe position&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Move throttle to full stop position. Usually this setting is needed to cut the throttle for safety reason, i.e. when receiver signal is interupted in flight. Note that also throttle will be set to this position during power up! When throttle is higher on the radio, throttle will be locked for safety reason!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;设置油门失控保护位置&lt;/b&gt;&lt;/p&gt;&lt;p&gt;请将油门推到完全停止位置。此设置通常用于安全断油，例如飞行中接收机信号中断时。注意上电时油门也会置于此位置！若遥控器上油门较高，出于安全原因油门将被锁定！&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>油门失控保护</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoFblv53ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>n.A.</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>无接收机</translation>
     </message>
 </context>
 <context>
@@ -1871,22 +2355,6 @@ p, li { white-space: pre-wrap; }
         <source>Analyzation</source>
         <translation>分析</translation>
     </message>
-    <message>
-        <source>Rescue, Bankswitch</source>
-        <translation>救机，参数组切换</translation>
-    </message>
-    <message>
-        <source>Telemetry</source>
-        <translation>遥测</translation>
-    </message>
-    <message>
-        <source>Tailmotor</source>
-        <translation>尾电机</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>测试版</translation>
-    </message>
 </context>
 <context>
     <name>TarvoOverviewWidget</name>
@@ -1955,6 +2423,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tarvo</source>
         <translation>Tarvo</translation>
+    </message>
+</context>
+<context>
+    <name>Tarvov57ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
     </message>
 </context>
 <context>

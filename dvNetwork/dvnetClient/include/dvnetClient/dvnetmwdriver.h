@@ -85,13 +85,21 @@ public:
     unsigned int externalProgrammingStart(const QString &devUid) override;
     bool externalProgrammingFinish(unsigned int entryId, const QString &devUid, unsigned int dataId) override;
 
+protected:
+    // Posts request and gives the body of the service's reply: the one
+    // place every reply comes from (the pinned certificate checked, within
+    // timeout() and maximumReplySize()). False, with lastError() set, when
+    // there is no usable reply, also when the driver was destroyed while it
+    // waited; then nothing of the driver may be touched any more. The reply
+    // fuzzer gives its bodies here.
+    virtual bool exchange(const QJsonObject &request, QByteArray &body);
+
 private:
     Q_DISABLE_COPY(DVNetMWDriver)
     // Both return false when the driver was destroyed while they waited;
     // then nothing of the driver may be touched any more.
     bool jsonExchange(const QJsonObject &request, QJsonObject &reply);
     bool rawExchange(const QJsonObject &request, QByteArray &reply);
-    bool exchange(const QJsonObject &request, QByteArray &body);
     bool ensureConnected();
     bool commandWithBoolResult(const QJsonObject &request, QJsonObject *reply = nullptr);
     int commandWithCodeResult(const QJsonObject &request, bool *ok);

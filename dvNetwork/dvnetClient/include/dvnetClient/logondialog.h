@@ -76,6 +76,7 @@ private slots:
 
 private:
     Q_DISABLE_COPY(LogonDialog)
+    void showTermsLink();
     void login();
     void changePassword();
     void createAccount();

@@ -26,6 +26,9 @@ class TQCOM_EXPORT PelUpdate
 public:
     // Text files beyond this size are not update files and are not read.
     static constexpr qint64 max_fileSize = 16 * 1024 * 1024;
+    // The target minor of an image made for every minor of its major (the
+    // header's minor byte FF).
+    static constexpr int AnyHardwareMinor = -1;
 
     PelUpdate();
     PelUpdate(const PelUpdate &other);
@@ -42,7 +45,14 @@ public:
     // bytes as its length says. The reader keeps a last chunk that the data
     // cut short; such a file must never be flashed.
     bool hasWholeChunks() const;
+    // The target hardware as text, for display: "5.x" or "5.2" (the header's
+    // bytes read as signed numbers).
     QString targetHW() const;
+    // The target hardware as numbers, for deciding whether the image fits a
+    // device: the header's major byte (0-255, -1 before an image was read)
+    // and its minor byte (0-254), or AnyHardwareMinor for FF.
+    int targetHardwareMajor() const;
+    int targetHardwareMinor() const;
     QString targetFW() const;
     QString targetData() const;
     QString infoText() const;

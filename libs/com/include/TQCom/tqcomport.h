@@ -14,9 +14,9 @@ class QSerialPort;
 // stays open until the thread ends or the line reports a resource error
 // (adapter unplugged), after which the next request opens it again.
 //
-// One attempt of a request: discard both directions, write, pause 20 ms
-// (100 ms for kind 7, whose answers the devices compute first), wait for
-// the echo (echo time-out) and then for each further piece (entry
+// One attempt of a request: discard both directions, write, pause as the
+// request says (TQSerialCueEntry::pause, 20 ms unless its family made it a
+// slow one), wait for the echo (echo time-out) and then for each further piece (entry
 // time-out), strip the echo, and validate after every read. An attempt
 // also ends when its overall deadline passes or the answer grows beyond
 // max_answerSize.
@@ -43,7 +43,7 @@ public:
 
     // The longest one attempt may take with these times, whatever the line
     // sends: the write, the pause, the echo wait and four answer waits.
-    static int attemptDeadline(int timeout, int echoTimeout, int kind);
+    static int attemptDeadline(int timeout, int echoTimeout, int pause);
 
 protected:
     void run() override;

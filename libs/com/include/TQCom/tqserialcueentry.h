@@ -11,8 +11,11 @@
 class TQSerialPort;
 
 // One request to a device: the bytes to write, a kind by which the
-// requester dispatches the answer, the number of attempts and the time-out
-// of each write and read.
+// requester dispatches the answer, the number of attempts, the time-out of
+// each write and read, and the pause between writing and reading. A slow
+// request (one the device must compute, or a firmware chunk it must write
+// to its flash first) carries a longer pause, which its family sets; the
+// port knows nothing of any family's kinds.
 //
 // The requester owns the entry (it is the entry's parent) and deletes it
 // once the answer or the failure has arrived. A port only holds a queued
@@ -25,6 +28,8 @@ class TQCOM_EXPORT TQSerialCueEntry : public QObject
 public:
     static int default_retries;
     static int default_timeout;
+    // The pause after writing before the answer is read, in ms.
+    static constexpr int default_pause = 20;
 
     TQSerialCueEntry(const QByteArray &data, int kind, QObject *parent, bool firstFlag, int retries, int timeout,
                      bool secondFlag);
@@ -40,6 +45,11 @@ public:
     bool secondFlag() const { return m_secondFlag; }
     int retries() const { return m_retries; }
     int timeout() const { return m_timeout; }
+    int pause() const { return m_pause; }
+    // Gives the request a pause of its own (negative counts as 0); set it
+    // before the entry is queued.
+    void setPause(int ms) { m_pause = qMax(ms, 0); }
+    bool isSlow() const { return m_pause > default_pause; }
 
     int cueId() const { return m_cueId; }
     void setCueId(int id) { m_cueId = quint16(id); }
@@ -60,6 +70,7 @@ private:
     bool m_secondFlag = false;
     int m_retries = 0;
     int m_timeout = 0;
+    int m_pause = default_pause;
     quint16 m_cueId = 0;
     // The port it was last queued on; written in the thread that queues.
     QPointer<TQSerialPort> m_port;

@@ -81,6 +81,7 @@ protected:
         int kind = -1;
         int retries = 0;
         int timeout = 0;
+        int pause = TQSerialCueEntry::default_pause;
         TQDataValidator *validator = nullptr;
     };
 

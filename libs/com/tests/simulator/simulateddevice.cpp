@@ -133,6 +133,12 @@ bool SimulatedDevicePrivate::openPty()
 
 void SimulatedDevicePrivate::closePty()
 {
+    // The adapter vanishes with its device node, as an unplugged USB
+    // adapter does. A link left behind would point at a pty number the
+    // system hands to the next pty opened anywhere, and a port that tries
+    // to open the line again would write into another test's device.
+    if (master >= 0 || slave >= 0)
+        QFile::remove(link);
     if (master >= 0)
         ::close(master);
     if (slave >= 0)

@@ -40,7 +40,8 @@ class SimulatedDevicePrivate;
 // TQCOMPort::setExtraPorts({device.portName()}) makes the device appear in
 // the port listing. portName() is a link in a private temporary directory
 // that keeps its name across hangUp() and reopen(), so a port that lost the
-// line finds the device again.
+// line finds the device again once it is reopened. While the line is hung
+// up the link is gone, as the node of an unplugged adapter is.
 //
 // Misbehaviour, each a setting that holds until changed: no echo, a
 // corrupted echo, answers late, in pieces, behind stray bytes, paced at a

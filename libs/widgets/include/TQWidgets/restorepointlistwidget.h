@@ -4,7 +4,6 @@
 
 #include <TQCore/restorepoint.h>
 
-#include <QMessageBox>
 #include <QWidget>
 
 class QMenu;
@@ -61,14 +60,12 @@ public slots:
 
 protected:
     // The menu for a right click at pos (viewport coordinates), owned by
-    // the caller; and the dialogs, one function each so that a test can
-    // answer them.
+    // the caller; and the file dialogs, one function each so that a test
+    // can answer them. Message boxes and questions go through TQMessages.
     QMenu *createContextMenu(const QPoint &pos);
     virtual void execContextMenu(QMenu *menu, const QPoint &globalPos);
     virtual QString askSaveFileName(const QString &caption, const QString &filter);
     virtual QString askOpenFileName(const QString &caption, const QString &filter);
-    virtual bool askQuestion(const QString &title, const QString &text);
-    virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
 private slots:
     void on_tblRestorePoints_doubleClicked(const QModelIndex &index);

@@ -4,7 +4,6 @@
 
 #include <TQCore/restorepoint.h>
 
-#include <QMessageBox>
 #include <QWidget>
 
 class RestorePointWidgetV2Private;
@@ -57,10 +56,10 @@ protected:
     void leaveEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-    // The dialogs, one function each so that a test can answer them.
+    // The file dialogs, one function each so that a test can answer them;
+    // message boxes go through TQMessages.
     virtual QString askSaveFileName(const QString &caption, const QString &filter);
     virtual QString askOpenFileName(const QString &caption, const QString &filter);
-    virtual void showMessage(QMessageBox::Icon icon, const QString &title, const QString &text);
 
 private slots:
     void on_cb_restorePointList_currentIndexChanged(int index);

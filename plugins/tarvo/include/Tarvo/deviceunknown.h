@@ -1,7 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
-#include <Tarvo/tarvoupload.h>
+#include <Tarvo/tarvofamily.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -16,23 +16,28 @@ class TQSerialCueEntry;
 // A Tarvo device whose application firmware no device class supports. It
 // is identified, watched by the keep-alive and can be given new firmware;
 // it has no parameter image. Pages: the overview in its unsupported mode
-// and the firmware update page.
+// and the firmware update page. Its answers, the firmware upload and what
+// it shows of its family come from the same shared pieces as TarvoFblApp's
+// (VelkorDevice::replies(), the framework's upload, TarvoFamily).
 class TARVO_EXPORT DeviceUnknown : public VelkorDevice, public TQDataValidator
 {
     Q_OBJECT
 public:
     DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                  const QIcon &icon);
+                  const QIcon &icon, const TarvoFamily &family = TarvoFamily::tarvo());
     ~DeviceUnknown() override;
 
     void setValue(quint16 id, qint32 value) override;
     void setValues(const QMap<quint16, qint32> &values) override;
     void resetDevice() override;
     RestorePoint *createRestorePointForConfiguration() override;
+    // From the hardware word of the identification; invalid until then.
+    VelkorHardware hardware() const override;
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
     TarvoOverview *overview() const;
     quint16 linkWord() const;
+    const TarvoFamily &family() const;
 
 public slots:
     bool isMenuAccessible(int index) override;
@@ -40,20 +45,15 @@ public slots:
     void keepAlive() override;
     void updateInfo();
     void eject(bool disconnect) override;
-    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
-    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
 
 private:
     Q_DISABLE_COPY(DeviceUnknown)
-    void queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
-                      bool withCrc = true, int retries = -1, int timeout = -1);
+    TARVO_FAMILY_TR
+    void queueRequest(quint8 command, const QByteArray &payload, int kind);
     void handleIdentification(const QByteArray &answer);
-    void handleChunkAcknowledge(const QByteArray &answer);
-    void startUpload(quint8 hardwareByte);
-    void sendNextFirmwareChunk();
-    void failUpdate();
 
-    TarvoUpload m_upload;
+    const TarvoFamily *m_family;
+    VelkorHardware m_hardware;
     quint16 m_linkWord;
     TarvoOverview *m_overview = nullptr;
 };

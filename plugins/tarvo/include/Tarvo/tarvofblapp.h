@@ -1,7 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
-#include <Tarvo/tarvoupload.h>
+#include <Tarvo/tarvofamily.h>
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/virtualeep.h>
@@ -12,7 +12,8 @@
 #include <QList>
 #include <QMap>
 
-class SYSPacket;
+#include <functional>
+
 class TQSerialCueEntry;
 
 // Base of every Tarvo device running application firmware: identification,
@@ -21,10 +22,16 @@ class TQSerialCueEntry;
 //
 // Every exchange is one request entry on the device's port. The port thread
 // asks validate() whether an answer is complete; answers and failures come
-// back queued to transmissionComplete() and transmissionFailure(), which
-// dispatch by request kind (TarvoProtocol::RequestKind). A failed request or
-// a malformed answer disconnects the device; the plugin then reports it lost
-// and deletes it.
+// back queued to the framework's reply routing (VelkorDevice::replies()),
+// which reads each answer once and calls the handler this class (or a
+// subclass) registered for its request kind (TarvoProtocol::RequestKind).
+// A failed request or a malformed answer disconnects the device; the plugin
+// then reports it lost and deletes it. The firmware upload is the
+// framework's, with the family's rules (TarvoLine::uploadRules()).
+//
+// family tells what the device shows, stores and asks the online service
+// (TarvoFamily); Tarvo's own unless a family built on these classes gives
+// its own, which must live as long as the device (a static record).
 class TARVO_EXPORT TarvoFblApp : public VelkorDevice, public TQDataValidator
 {
     Q_OBJECT
@@ -32,7 +39,8 @@ public:
     // legacyPages asks for the menu pages of the older firmware; no device
     // class of this build passes true.
     TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                const QIcon &icon, bool legacyPages = false);
+                const QIcon &icon, bool legacyPages = false,
+                const TarvoFamily &family = TarvoFamily::tarvo());
     ~TarvoFblApp() override;
 
     void setValue(quint16 id, qint32 value) override;
@@ -40,6 +48,9 @@ public:
     void resetDevice() override;
     bool isMenuAccessible(int index) override;
     VirtualEEP *parameterImage() const override;
+    // From the hardware word of the identification (or, found in its
+    // bootloader, the bootloader's hardware byte); invalid until then.
+    VelkorHardware hardware() const override;
 
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
@@ -53,6 +64,7 @@ public:
     quint16 linkWord() const;
     bool legacyPages() const;
     int chunkIndex() const;
+    const TarvoFamily &family() const;
 
 public slots:
     bool connect() override;
@@ -60,8 +72,6 @@ public slots:
     void eject(bool disconnect) override;
     virtual void sendRequest(int kind);
     virtual void requestDefinition(quint16 id);
-    virtual void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
-    virtual void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
 
 signals:
     void definitionChanged(ushort id, int min, int max, int def);
@@ -73,31 +83,42 @@ protected:
     void queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
                       bool withCrc = true, int retries = -1, int timeout = -1,
                       bool lastFlag = false);
-    // Handles one answer whose request packet and kind are given; returns
-    // false for kinds it does not know.
-    bool handleAnswer(int kind, const SYSPacket &request, const QByteArray &answer);
+    // Registers handler for the answers of kind: it runs only for an answer
+    // that fits (accepted), otherwise the device disconnects (as for a kind
+    // without handler).
+    void onAnswer(int kind, const std::function<bool(const VelkorReply &)> &handler);
+    // A request that failed for good (the port gave up on it).
+    virtual void requestFailed(int kind, const QString &errorString);
     virtual void handleIdentification(const QByteArray &answer);
     virtual void handleFeatures(const QByteArray &answer);
-    void handleValue(const SYSPacket &request, const QByteArray &answer);
-    void handleWriteAcknowledge(const SYSPacket &request, const QByteArray &answer);
-    void handleResetAnswer(const QByteArray &answer);
-    void handleChunkAcknowledge(const QByteArray &answer);
-    void startUpload(quint8 hardwareByte);
-    void sendNextFirmwareChunk();
-    // Ends an update that cannot go on: progress 999, flag cleared.
-    void failUpdate();
+    void handleValue(const QByteArray &request, const QByteArray &answer);
+    void handleWriteAcknowledge(const QByteArray &request, const QByteArray &answer);
+    // Writes sent and not answered yet. A device lost while some are
+    // outstanding leaves the controller with a partly written set: it says
+    // so (writeFailed) before it lets its port go.
+    void noteWriteSent();
+    void noteAnswered(int kind);
+    // Ends the connection after a failed request or an answer that does not
+    // fit: outstanding writes are reported failed with reason, then the
+    // device disconnects.
+    void loseConnection(const QString &reason);
+    static QString lostLineReason();
+    static QString badAnswerReason();
     void setFeatureWord(quint16 word);
+    void setHardware(const VelkorHardware &hardware);
     // Applies the identification's properties; false when the link word is
     // not this device's.
     bool applyIdentification(const QByteArray &answer);
     bool isConnected() const;
 
     VirtualEEP eep;
-    TarvoUpload upload;
 
 private:
     Q_DISABLE_COPY(TarvoFblApp)
+    const TarvoFamily *m_family;
     quint16 m_features = 0;
+    VelkorHardware m_hardware;
+    int m_writesOutstanding = 0;
     quint16 m_linkWord;
     bool m_legacyPages;
 };

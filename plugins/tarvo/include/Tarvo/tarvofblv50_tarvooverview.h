@@ -1,11 +1,13 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvofamily.h>
 
 #include <Velkor/velkorview.h>
 
 #include <QByteArray>
 #include <QList>
+#include <QPixmap>
 
 class QResizeEvent;
 class TarvoFblv50App;
@@ -32,9 +34,6 @@ public:
     TarvoFblv50_TarvoOverview(TarvoFblv50App *device, bool recovery);
     ~TarvoFblv50_TarvoOverview() override;
 
-    // The parameter ids init() asks for, in order.
-    static QList<ushort> requestedIds();
-
     int loadedCount() const;
     int expectedCount() const;
     int currentPage() const;
@@ -58,6 +57,9 @@ public slots:
     void showLoadingScreen(int DataSize);
     void showUpdateAvailable();
     void updateLoadingScreen(int Status);
+    // A write that ended before every value was confirmed: the loading
+    // screen shown for it gives way to the overview.
+    void hideLoadingScreen();
 
 private slots:
     void on_pb_radioSetup_clicked();
@@ -70,7 +72,12 @@ private slots:
     void on_pb_updateOk_clicked();
 
 private:
+    // The device's family (Tarvo's without a device): it translates this
+    // page's texts and gives its pictures.
+    const TarvoFamily &family() const;
+    TARVO_FAMILY_TR
     TarvoIdentity identity() const;
+    QPixmap statusLed(const char *name) const;
     Q_DISABLE_COPY(TarvoFblv50_TarvoOverview)
     void setStatusText(const QString &text);
     void hideGainWidgets(bool keepGyroLed);

@@ -37,7 +37,8 @@ public:
     };
 
     TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                   quint16 linkWord, bool recovery, const QIcon &icon, bool fromSubclass = false);
+                   quint16 linkWord, bool recovery, const QIcon &icon, bool fromSubclass = false,
+                   const TarvoFamily &family = TarvoFamily::tarvo());
     ~TarvoFblv50App() override;
 
     bool isRecovery() const;
@@ -48,8 +49,9 @@ public:
     void writeValue(quint16 id, qint32 value, bool burstmode);
     void checkForFirmwareUpdate();
 
-    // The feature text of a feature word, as the features answer shows it.
-    static QString featureText(quint16 word);
+    // The feature text of a feature word, as the features answer shows it
+    // (the family's feature names).
+    QString featureText(quint16 word) const;
 
 signals:
     void presetUpdated(QPair<int, int> menupoint, int value);
@@ -80,8 +82,6 @@ public slots:
     bool isMenuAccessible(int index) override;
     RestorePoint *createRestorePointForConfiguration() override;
     void requestDefinition(quint16 id) override;
-    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry) override;
-    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString) override;
 
 protected slots:
     void exit();
@@ -90,45 +90,58 @@ protected slots:
 
 protected:
     // What a page listens to, by its kind.
-    enum PageKind {
-        ControlPage,
-        WizardPage,
-        ParameterPage,
-        GovernorPage,
-        ExpertPage,
-        BackupPage,
-        AnalyzerPage,
-        PlainPage
+    enum PageKind { ControlPage, GovernorPage, ExpertPage, BackupPage, AnalyzerPage, PlainPage };
+
+    // One row of a firmware's page table: how the page is wired, its title
+    // (marked with QT_TRANSLATE_NOOP in the context of the device class
+    // whose table it is, unless plain), whether its row opens only while
+    // the device's menus are accessible, and what makes it (null: a page of
+    // later work, which says so plainly).
+    struct PageEntry
+    {
+        PageKind kind;
+        const char *title;
+        bool translated;
+        bool needsMenu;
+        VelkorView *(*create)(TarvoFblv50App *device);
     };
-    // Where the debug or expert page stands among the seven pages.
-    static constexpr int DebugPosition = 6;
+    // A firmware's page table: the seven pages between the overview and the
+    // firmware update page, in their order.
+    struct PageTable
+    {
+        const PageEntry *entries;
+        int count;
+    };
+    template <int N>
+    static constexpr PageTable pageTable(const PageEntry (&entries)[N])
+    {
+        return {entries, N};
+    }
+    // The page maker of a table row: Page built on the device (as Device).
+    template <class Page, class Device = TarvoFblv50App>
+    static VelkorView *makePage(TarvoFblv50App *device)
+    {
+        return new Page(static_cast<Device *>(device));
+    }
 
     void handleFeatures(const QByteArray &answer) override;
-    // The overview as override view and first page, wired to the device.
-    void addOverview(bool recovery);
-    // Appends a page and wires it by kind.
-    void addPage(VelkorView *view, const QString &title, PageKind kind);
-    // The firmware update page, always the last one.
-    void addUpdatePage();
-    // A page of a later issue: it says so plainly.
-    VelkorView *placeholder(const QString &title);
-    // "Basic heli setup" of the firmware; a placeholder where it is still
-    // to come.
-    virtual VelkorView *createWizard(const QString &title);
-    // The page of the kind at its position; debugPage asks for the debug
-    // page of firmware 5.1 at the last position, newerPages for the pages of
-    // firmware 5.2 and later (those with an expert page).
-    VelkorView *createPage(PageKind kind, bool debugPage, bool newerPages, const QString &title);
-    // Fills the demo device: features, properties, pages, a ready status.
+    void requestFailed(int kind, const QString &errorString) override;
+    // The overview as override view and first page, wired to the device;
+    // outside recovery the pages of table, each wired by its kind, titled
+    // in this device class's context; last the firmware update page.
+    void addPages(bool recovery, const PageTable &table);
+    // Fills the demo device: features, properties, pages, a ready status;
+    // its feature text in spelling.
     void fillDemo(quint16 features, const QString &firmware, const QString &serial,
-                  const QString &featureString);
+                  const TarvoProtocol::FeatureSpelling &spelling);
     static QString demoSerial();
-    // The overview, then (outside recovery) the seven pages with these
-    // titles, the last one listening as lastKind, then the update page.
-    void addPages(bool recovery, const QStringList &titles, PageKind lastKind);
 
 private:
     Q_DISABLE_COPY(TarvoFblv50App)
+    TARVO_FAMILY_TR
+    void registerAnswers();
+    void addOverview(bool recovery);
+    void addPage(VelkorView *view, const QString &title, PageKind kind);
     void sendMenu(quint8 operation, const QByteArray &arguments, int kind);
     bool canSend() const;
     void handleBootloaderIdentification(const QByteArray &answer);
@@ -139,6 +152,8 @@ private:
     bool m_recovery;
     bool m_inMenu = false;
     TarvoFblv50_TarvoOverview *m_overview = nullptr;
+    // Rows of the page list that open only while the menus are accessible.
+    QList<int> m_menuRows;
 };
 
 Q_DECLARE_METATYPE(FftAxis)

@@ -18,4 +18,5 @@ protected slots:
 
 private:
     Q_DISABLE_COPY(TarvoFblv52App)
+    TARVO_FAMILY_TR
 };

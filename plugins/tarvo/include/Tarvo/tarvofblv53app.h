@@ -16,9 +16,7 @@ protected slots:
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
-protected:
-    VelkorView *createWizard(const QString &title) override;
-
 private:
     Q_DISABLE_COPY(TarvoFblv53App)
+    TARVO_FAMILY_TR
 };

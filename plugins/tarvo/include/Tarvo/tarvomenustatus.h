@@ -1,54 +1,17 @@
 #pragma once
 
+#include <TQCore/tqbytereader.h>
+
 #include <QByteArray>
 #include <QtGlobal>
 
-// Bounds-checked reading of an answer's payload: a byte the payload does
-// not hold reads as 0, numbers are big endian as everything on the line.
-class TarvoBytes
-{
-public:
-    explicit TarvoBytes(const QByteArray &record)
-        : m_record(record)
-    {
-    }
-
-    int size() const { return m_record.size(); }
-    bool isEmpty() const { return m_record.isEmpty(); }
-    bool has(int index, int count = 1) const
-    {
-        return index >= 0 && count >= 0 && index <= m_record.size() - count;
-    }
-
-    quint8 byteAt(int index) const
-    {
-        return has(index) ? quint8(m_record.at(index)) : quint8(0);
-    }
-    // Big endian, as every number on the line.
-    quint16 uint16At(int index) const
-    {
-        return quint16((byteAt(index) << 8) | byteAt(index + 1));
-    }
-    qint16 int16At(int index) const { return qint16(uint16At(index)); }
-    quint32 uint32At(int index) const
-    {
-        return (quint32(uint16At(index)) << 16) | uint16At(index + 2);
-    }
-    qint32 int32At(int index) const { return qint32(uint32At(index)); }
-
-    QByteArray record() const { return m_record; }
-
-private:
-    QByteArray m_record;
-};
-
 // A menu status record (the answer to the status poll). Its length depends
 // on the device's state and firmware, so every page reads it through here.
-class TarvoMenuStatus : public TarvoBytes
+class TarvoMenuStatus : public TQByteReader
 {
 public:
     explicit TarvoMenuStatus(const QByteArray &record)
-        : TarvoBytes(record)
+        : TQByteReader(record)
     {
     }
 

@@ -21,9 +21,10 @@ class VelkorDevice;
 // second time for a device waiting in its bootloader and opens that one in
 // recovery mode. In a demo run it creates the demo device instead.
 //
-// The ports are never claimed here: a device claims its port when it
-// connects. The probe list holds pointers to the ports still being probed;
-// the discovery is finished when it is empty.
+// The probing itself is the framework's (VelkorPlugin::probeFreePorts): this
+// plugin gives its two probes, its validator and its recogniser
+// (recognise()). The ports are never claimed here: a device claims its port
+// when it connects.
 class TARVO_EXPORT TarvoPlugin : public VelkorPlugin, public TQDataValidator
 {
     Q_OBJECT
@@ -48,22 +49,15 @@ public:
     // Whether a bootloader answer's payload is one of this family's.
     static bool isFamilyBootloader(const QByteArray &payload);
 
-    QList<TQSerialPort *> probedPorts() const;
-
 public slots:
     void discoverDevices(bool DemoActive) override;
-    void transmissionComplete(QByteArray data, const TQSerialCueEntry *entry);
-    void transmissionFailure(const TQSerialCueEntry *entry, QString errorString);
 
 public:
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
 private:
     Q_DISABLE_COPY(TarvoPlugin)
-    void probe(TQSerialPort *port, const QByteArray &bytes, int kind);
-    void release(TQSerialPort *port);
-    void adopt(VelkorDevice *device);
-    void finishWhenDone();
-
-    QList<TQSerialPort *> m_probes;
+    // The device for a probe's answer on port, if any; the port leaves the
+    // probe whatever the answer.
+    VelkorProbeStep recognise(TQSerialPort *port, int kind, const QByteArray &data);
 };

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <iterator>
+
 // The Tarvo family's own protocol values. The device classes, the plugin's
 // recognition and the simulated controller all read them from here, so the
 // two sides of the line can never disagree.
@@ -70,9 +72,10 @@ constexpr int ValueSize = 3;
 constexpr int KeepAliveSize = 3;
 
 // The hardware code of the family in bits 4-15 of the hardware word (and in
-// the high nibble of the bootloader's hardware byte); bit 0 marks the HD
-// variant.
+// the high nibble of the bootloader's hardware byte); the board's revision
+// in bits 0-3 (the low nibble), of which bit 0 marks the HD variant.
 constexpr quint16 HardwareCode = 2;
+constexpr quint16 HardwareRevisionMask = 0x000F;
 constexpr quint16 HardwareHdBit = 0x0001;
 
 // Feature word bits.
@@ -121,8 +124,22 @@ constexpr bool bootloaderPairValid(quint8 first, quint8 second)
     return quint8(~first) == second;
 }
 
+// A firmware chunk goes to the bootloader's command 1 without a CRC, with
+// up to 5 tries of 1000 ms; the bootloader writes it to its flash before it
+// answers, so the port pauses 100 ms after writing it instead of 20 ms.
+constexpr int ChunkRetries = 5;
+constexpr int ChunkTimeout = 1000;
+constexpr int ChunkPause = 100;
+
 // The bootloader acknowledges a chunk it has written with this byte.
 constexpr quint8 ChunkAcknowledge = 0x11;
+// Whether a chunk's answer says that the bootloader wrote it: exactly the
+// one acknowledgement byte, for every chunk, the last one included. Any
+// other answer means the chunk may not be in the flash.
+inline bool isChunkAcknowledge(const QByteArray &answer)
+{
+    return answer.size() == 1 && quint8(answer.at(0)) == ChunkAcknowledge;
+}
 
 // The menu status record's system states.
 enum SystemState : quint8 {
@@ -142,5 +159,83 @@ constexpr qint32 ResetAckValue = 0x12345678;
 
 // The family's number at the online service.
 constexpr int OnlineDeviceType = 4;
+
+// The family as the program shows and stores it (TarvoFamily::tarvo()
+// gathers these values for the device classes and pages).
+// VelkorDevice::TarvoDeviceType: firmware 5.1, unsupported firmware and
+// recovery; VelkorDevice::TarvoV2DeviceType: firmware 5.2 and later.
+constexpr int DeviceType = 2;
+constexpr int NewerDeviceType = 3;
+// The device class key, the group of the devices' stored properties.
+constexpr char SettingsKey[] = "TARVO";
+// The name of every recognised device and the "hardwareVersion" texts.
+constexpr char DeviceName[] = "Tarvo";
+constexpr char HardwareName[] = "TARVO";
+constexpr char HardwareNameHd[] = "TARVO HD";
+// RestorePoint::Tarvo_FBL: the profile of the family's restore points.
+constexpr int RestorePointProfile = 3;
+// The product keys of the online firmware check.
+constexpr char ProductKeyPro[] = "TarvoPRO";
+constexpr char ProductKeyBasic[] = "TarvoBASIC";
+// The target hardware an update file for the family names ("2.x").
+constexpr int UpdateTarget = HardwareCode;
+// Where the family's pictures and built-in presets lie in the resources,
+// and the prefix of its classes' translation contexts.
+constexpr char ResourcePrefix[] = ":/Tarvo/Resources/";
+constexpr char ContextPrefix[] = "Tarvo";
+
+// Feature texts. A spelling names feature word bits in the order its texts
+// are joined (by ", "), each translated in the spelling's context; when all
+// bits of proMask are set, proText (not translated) stands in place of the
+// names whose bits lie in proMask.
+struct FeatureName
+{
+    quint16 mask;
+    const char *text;
+};
+struct FeatureSpelling
+{
+    const char *context;
+    const FeatureName *names;
+    int count;
+    quint16 proMask;
+    const char *proText;
+};
+
+// What the base device class shows for a features answer.
+constexpr FeatureName BaseFeatureNames[] = {
+    {FeatureGovernor, QT_TRANSLATE_NOOP("TarvoFblApp", "Governor")},
+    {FeatureRescueBanks, QT_TRANSLATE_NOOP("TarvoFblApp", "Rescue, Banks")},
+    {FeatureSrxl, QT_TRANSLATE_NOOP("TarvoFblApp", "SRXL ZR6020 Only")},
+    {FeatureBeta, QT_TRANSLATE_NOOP("TarvoFblApp", "Beta")}};
+constexpr FeatureSpelling BaseFeatures = {"TarvoFblApp", BaseFeatureNames,
+                                          int(std::size(BaseFeatureNames)), 0, nullptr};
+
+// What the 5.x classes show for a features answer.
+constexpr FeatureName FirmwareFeatureNames[] = {
+    {FeatureGovernor, QT_TRANSLATE_NOOP("TarvoFblv50App", "Gov")},
+    {FeatureTelemetry, QT_TRANSLATE_NOOP("TarvoFblv50App", "Telemetry")},
+    {FeatureRescueBanks, QT_TRANSLATE_NOOP("TarvoFblv50App", "Rescue/Banks")},
+    {FeatureTailMotor, QT_TRANSLATE_NOOP("TarvoFblv50App", "Tailmotor")},
+    {FeatureBeta, QT_TRANSLATE_NOOP("TarvoFblv50App", "Beta")}};
+constexpr FeatureSpelling FirmwareFeatures = {"TarvoFblv50App", FirmwareFeatureNames,
+                                              int(std::size(FirmwareFeatureNames)),
+                                              FeatureProEdition, "PRO-Edition"};
+
+// The demo devices' feature texts: firmware 5.1's, and those of 5.3 and
+// later (firmware 5.2's demo shows the base spelling).
+constexpr FeatureName Demo51FeatureNames[] = {
+    {FeatureRescueBanks,
+     QT_TRANSLATE_NOOP("TarvoFblv50App", "ZezeduzoRaverov (Rescue bailout), Bank switching")},
+    {FeatureBeta, QT_TRANSLATE_NOOP("TarvoFblv50App", "Beta")}};
+constexpr FeatureSpelling Demo51Features = {"TarvoFblv50App", Demo51FeatureNames,
+                                            int(std::size(Demo51FeatureNames)), 0, nullptr};
+constexpr FeatureName Demo53FeatureNames[] = {
+    {FeatureRescueBanks, QT_TRANSLATE_NOOP("TarvoFblv53App", "Rescue, Bankswitch")},
+    {FeatureTelemetry, QT_TRANSLATE_NOOP("TarvoFblv53App", "Telemetry")},
+    {FeatureTailMotor, QT_TRANSLATE_NOOP("TarvoFblv53App", "Tailmotor")},
+    {FeatureBeta, QT_TRANSLATE_NOOP("TarvoFblv53App", "Beta")}};
+constexpr FeatureSpelling Demo53Features = {"TarvoFblv53App", Demo53FeatureNames,
+                                            int(std::size(Demo53FeatureNames)), 0, nullptr};
 
 } // namespace TarvoProtocol

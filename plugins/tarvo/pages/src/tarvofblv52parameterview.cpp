@@ -9,8 +9,11 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <QApplication>
-#include <QHideEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -39,12 +42,31 @@ TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
 {
-    ui->setupUi(this);
     qApp->installEventFilter(this);
     menuLayers = new VelkorViewModel(this);
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &TarvoFblv52ParameterView::updateProperty);
+    // The hover test holds the controller in its menu point: left with the page.
+    connect(this, &VelkorView::leavingView, this, &TarvoFblv52ParameterView::stopHoverTest);
+}
+
+TarvoFblv52ParameterView::~TarvoFblv52ParameterView()
+{
+    delete ui;
+}
+
+bool TarvoFblv52ParameterView::hasForm() const
+{
+    return m_formBuilt;
+}
+
+void TarvoFblv52ParameterView::buildForm()
+{
+    if (m_formBuilt)
+        return;
+    m_formBuilt = true;
+    ui->setupUi(this);
     // The help stacks, by the "showHelp" of the head frames.
     helpStack[0] = ui->stk_content_parameter_A;
     helpStack[1] = ui->stk_content_parameter_B;
@@ -52,13 +74,20 @@ TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
     helpStack[3] = ui->stk_content_attitude_1;
     helpStack[4] = ui->stackedWidget_2;
     m_steps.setStack(this, ui->stackedWidget);
-    connect(this, &VelkorView::focusRemoved, this, &TarvoFblv52ParameterView::stopHoverTest);
     bindForm();
-}
-
-TarvoFblv52ParameterView::~TarvoFblv52ParameterView()
-{
-    delete ui;
+    ui->frm_parametersQuickTrim_horizon->setEnabled(hasBanks());
+    // What the device reported before: its image holds the parameters, the
+    // page the presets.
+    const QList<quint16> ids = m_binding->ids();
+    for (quint16 id : ids) {
+        int min = 0, max = 0, def = 0, value = 0;
+        if (m_device && m_device->getDefinition(id, min, max, def))
+            definitionChanged(id, min, max, def);
+        if (m_device && m_device->getValue(id, value))
+            valueChanged(id, value);
+    }
+    for (auto it = m_presets.cbegin(); it != m_presets.cend(); ++it)
+        m_binding->showPreset(it.key(), it.value());
 }
 
 void TarvoFblv52ParameterView::bindForm()
@@ -155,7 +184,7 @@ bool TarvoFblv52ParameterView::hasBanks() const
 
 bool TarvoFblv52ParameterView::bankSwitching() const
 {
-    return ui->cb_parameterGains_bankswitchActive->isChecked();
+    return m_formBuilt && ui->cb_parameterGains_bankswitchActive->isChecked();
 }
 
 void TarvoFblv52ParameterView::applyStepLimits()
@@ -168,17 +197,29 @@ void TarvoFblv52ParameterView::updateProperty(const QString &text)
 {
     if (text != QLatin1String("featureString"))
         return;
-    // Listed afresh, so that row n is always page n.
+    // Listed afresh, so that row n is always page n. The entries read as
+    // the pages' titles do, also before the form is built.
+    static const char *const titles[PageCount] = {
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Quick trim"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Control style"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Parameters"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Attitude Control"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 1 - Gains"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Control style"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Parameters"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Attitude Control"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 2 - Gains"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Control style"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Parameters"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Attitude Control"),
+        QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Gains")};
     menuLayers->clear();
     const int pages = hasBanks() ? PageCount : PagesWithoutBanks;
-    const QLabel *titles[PageCount] = {
-        ui->lbl_quickTrim,           ui->lbl_controlStyle_bank_1, ui->lbl_parameters_bank_1,
-        ui->lbl_parameterAttCtrl_bank_1, ui->lbl_parameter_gains_1, ui->lbl_controlStyle_bank_2,
-        ui->lbl_parameters_bank_2,   ui->lbl_parameterAttCtrl_bank_2, ui->lbl_gains_bank_2,
-        ui->lbl_controlStyle_bank_3, ui->lbl_parameters_bank_3,   ui->lbl_parameterAttCtrl_bank_3,
-        ui->lbl_gains_bank_3};
     for (int i = 0; i < pages; ++i)
-        menuLayers->appendItem(new VelkorViewItem(this, titles[i]->text()));
+        menuLayers->appendItem(new VelkorViewItem(
+            this, QCoreApplication::translate("TarvoFblv52ParametersWidget", titles[i])));
+    if (!m_formBuilt)
+        return;
     // The artificial horizon is a feature of the banks' firmware.
     ui->frm_parametersQuickTrim_horizon->setEnabled(hasBanks());
     if (ui->stackedWidget->currentIndex() >= pages)
@@ -188,18 +229,21 @@ void TarvoFblv52ParameterView::updateProperty(const QString &text)
 
 void TarvoFblv52ParameterView::update(const QVariant &data)
 {
+    buildForm();
     applyStepLimits();
     m_steps.update(data);
 }
 
 void TarvoFblv52ParameterView::nextStep()
 {
+    buildForm();
     applyStepLimits();
     m_steps.nextStep();
 }
 
 void TarvoFblv52ParameterView::previousStep()
 {
+    buildForm();
     applyStepLimits();
     m_steps.previousStep();
 }
@@ -222,6 +266,9 @@ void TarvoFblv52ParameterView::updateMenuStatus(const QByteArray &status)
 
 void TarvoFblv52ParameterView::valueChanged(ushort id, int value)
 {
+    // Before the form is built the device's image keeps what arrives.
+    if (!m_formBuilt)
+        return;
     m_binding->showValue(id, value);
     if (id == BankSwitchId) {
         const bool on = (value & BankSwitchBit) != 0;
@@ -241,17 +288,25 @@ void TarvoFblv52ParameterView::valueChanged(ushort id, int value)
 
 void TarvoFblv52ParameterView::definitionChanged(ushort id, int min, int max, int def)
 {
-    m_binding->showDefinition(id, min, max, def);
+    if (m_formBuilt)
+        m_binding->showDefinition(id, min, max, def);
 }
 
 void TarvoFblv52ParameterView::updatePreset(QPair<int, int> menupoint, int value)
 {
-    if (menupoint.first == ParameterMenu)
+    if (menupoint.first != ParameterMenu)
+        return;
+    // Kept for a form not built yet; only the control-style points count.
+    if (std::find(std::begin(PresetPoints), std::end(PresetPoints), menupoint.second)
+        != std::end(PresetPoints))
+        m_presets.insert(menupoint, value);
+    if (m_formBuilt)
         m_binding->showPreset(menupoint, value);
 }
 
 void TarvoFblv52ParameterView::setBanksEnabled(bool Enable)
 {
+    buildForm();
     QWidget *widgets[] = {ui->stk_parameter_gains_1, ui->controlStyle2, ui->parameter2,
                           ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
                           ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
@@ -295,10 +350,10 @@ void TarvoFblv52ParameterView::resizeEvent(QResizeEvent *event)
     event->accept();
 }
 
-void TarvoFblv52ParameterView::hideEvent(QHideEvent *event)
+void TarvoFblv52ParameterView::showEvent(QShowEvent *event)
 {
-    stopHoverTest();
-    VelkorView::hideEvent(event);
+    buildForm();
+    VelkorView::showEvent(event);
 }
 
 void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
@@ -316,7 +371,7 @@ void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked
 
 void TarvoFblv52ParameterView::stopHoverTest()
 {
-    if (m_liveTestMenuPoint.first != ParameterMenu)
+    if (m_liveTestMenuPoint.first != ParameterMenu || !m_formBuilt)
         return;
     ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
     emit blockCurrentView(false);

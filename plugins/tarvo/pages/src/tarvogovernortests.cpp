@@ -6,7 +6,6 @@
 #include <Velkor/velkorview.h>
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -44,10 +43,8 @@ TarvoGovernorTests::TarvoGovernorTests(VelkorView *page, TarvoFblv50App *device,
     , m_device(device)
     , m_texts(texts)
 {
-    if (page) {
-        page->installEventFilter(this);
-        connect(page, &VelkorView::focusRemoved, this, &TarvoGovernorTests::stop);
-    }
+    if (page)
+        connect(page, &VelkorView::leavingView, this, &TarvoGovernorTests::stop);
 }
 
 TarvoGovernorTests::~TarvoGovernorTests() = default;
@@ -261,11 +258,4 @@ void TarvoGovernorTests::showStatus(const QByteArray &status)
     default:
         break;
     }
-}
-
-bool TarvoGovernorTests::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_page && event->type() == QEvent::Hide)
-        stop();
-    return QObject::eventFilter(watched, event);
 }

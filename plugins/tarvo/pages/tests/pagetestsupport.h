@@ -148,4 +148,24 @@ inline void addWizardParameters(TarvoSimulator &device)
         device.setParameter(entry.id, entry.p);
 }
 
+
+// The receiver setup as a controller reports it: receiver type 5 (SRXL),
+// channels 0 to 8 in order, nothing skipped, a signed failsafe position,
+// TelemetryInput 0 and the capacity correction 100 of 50 to 150.
+inline void addReceiverParameters(TarvoSimulator &device)
+{
+    const struct
+    {
+        quint16 id;
+        TarvoSimulator::Parameter p;
+    } parameters[] = {
+        {2000, {0, 20, 8, 5}},        {2050, {-1000, 1000, 0, -120}}, {2500, {0, 255, 0, 0}},
+        {3000, {0, 2, 0, 1}},         {5000, {0, 0xFFFF, 0, 0}},      {5010, {50, 150, 100, 100}},
+    };
+    for (const auto &entry : parameters)
+        device.setParameter(entry.id, entry.p);
+    for (quint16 i = 0; i < 9; ++i)
+        device.setParameter(quint16(2010 + i), {0, 17, i, i});
+}
+
 } // namespace PageTest

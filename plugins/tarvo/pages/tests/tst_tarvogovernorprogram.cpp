@@ -1,8 +1,6 @@
 #include "pagetestsupport.h"
 #include "tarvoprogramtest.h"
 
-#include "dialogs.h"
-
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv52expertview.h>
@@ -42,6 +40,7 @@ class TestTarvoGovernorProgram : public QObject
 
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
     DeviceWindow *window = nullptr;
 
     // Starts the program, connects the controller and waits until the
@@ -52,8 +51,9 @@ class TestTarvoGovernorProgram : public QObject
         controller = TarvoProgramTest::start(device->portName());
         if (!controller)
             return false;
-        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        return TarvoProgramTest::waitUntilReady(window, TarvoFblv50App::GovernorRow);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::GovernorRow);
+        return window != nullptr;
     }
 
     TarvoFblv50_TarvoOverview *overview() const
@@ -97,8 +97,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void init()
     {

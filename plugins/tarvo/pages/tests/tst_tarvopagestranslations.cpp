@@ -1,10 +1,13 @@
 // The control pages' texts in the catalogue "tarvo": each page and form in
 // its own context, a German translation for every text the user reads.
 #include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofblv53wizard.h>
+#include <Tarvo/tarvofblv53receiverview.h>
+#include <Tarvo/tarvov57receiverview.h>
 
 #include <Velkor/velkorviewmodel.h>
 
@@ -56,6 +59,30 @@ private slots:
                                  "Bank switching active", "Tail gyro dynamic", "Bank 1 - Gains"})
             QTest::newRow(qPrintable(QStringLiteral("parameter form %1").arg(text)))
                 << "TarvoFblv52ParametersWidget" << text;
+        // The receiver pages, each in its own context; the walk's texts too.
+        const struct
+        {
+            const char *context;
+            QList<const char *> texts;
+        } receiver[] = {
+            {"Tarvov57ReceiverView", {"Move stick!"}},
+            {"TarvoFblv53ReceiverView", {"Move stick!", "n.A.", "No RX"}},
+            {"TarvoFblv52ReceiverView", {"Move stick!", "n.A.", "No RX"}},
+            {"TarvoFblv50ReceiverView", {"Move stick!", "n.A.", "Remote sat", "Data signal", "No RX"}},
+            {"Tarvo57ReceiverSetupWidget",
+             {"Receiver type setup", "Signal input", "Receiver", "Use default", "Skip",
+              "Capacity correction", "Teach throttle failsafe position now?", "Proceed"}},
+            {"TarvoFblv53ReceiverSetupWidget",
+             {"Signal input type", "Scan", "no telemetry or rpm signal", "Current function assignment"}},
+            {"TarvoFblv50ReceiverSetupWidget",
+             {"Channel order", "Do you want to teach the throttle failsafe position now?", "Cancel",
+              "Throttle failsafe"}},
+        };
+        for (const auto &page : receiver) {
+            for (const char *text : page.texts)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(page.context, text)))
+                    << page.context << text;
+        }
     }
 
     void wizardContexts_data()
@@ -121,6 +148,13 @@ private slots:
 
         TarvoFblv52ParameterView parameters(nullptr);
         parameters.init();
+        // The form comes with the first show.
+        QVERIFY(!parameters.hasForm());
+        parameters.updateProperty(QStringLiteral("featureString"));
+        QCOMPARE(parameters.menuLayers->index(2, 0).data().toString(),
+                 QCoreApplication::translate("TarvoFblv52ParametersWidget", "Bank 1 - Parameters"));
+        parameters.show();
+        QVERIFY(parameters.hasForm());
         QCOMPARE(parameters.findChild<QRadioButton *>("radioButton_4")->text(),
                  QCoreApplication::translate("TarvoFblv52ParametersWidget", "Extrem"));
         QCOMPARE(parameters.findChild<QLabel *>("lbl_gains_bank_3")->text(),
@@ -139,6 +173,26 @@ private slots:
         QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv52ParameterView", "Exit"));
         test->click();
         QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv52ParameterView", "Test"));
+
+        // The receiver pages: their forms, and the walk's texts in each
+        // page's own context.
+        Tarvov57ReceiverView receiver57(nullptr);
+        QCOMPARE(receiver57.findChild<QPushButton *>("pb_scanInputType")->text(),
+                 QCoreApplication::translate("Tarvo57ReceiverSetupWidget", "Receiver"));
+        TarvoFblv53ReceiverView receiver53(nullptr);
+        receiver53.updateMenuStatus(QByteArray::fromHex("21010100"));
+        receiver53.findChild<QPushButton *>("pb_noAssignManually")->click();
+        receiver53.updateMenuStatus(QByteArray::fromHex("210101FF"));
+        QCOMPARE(receiver53.findChild<QLabel *>("lbl_collective")->text(),
+                 QCoreApplication::translate("TarvoFblv53ReceiverView", "Move stick!"));
+        receiver53.valueChanged(2017, 3);
+        QCOMPARE(receiver53.findChild<QLabel *>("lbl_preview_governor")->text(),
+                 QCoreApplication::translate("TarvoFblv53ReceiverView", "n.A."));
+        TarvoFblv50ReceiverView receiver51(nullptr);
+        receiver51.valueChanged(2000, 2);
+        QCOMPARE(receiver51.findChild<QLabel *>("lbl_inputType")->text(),
+                 QCoreApplication::translate("TarvoFblv50ReceiverView", "Remote sat"));
+        QVERIFY(receiver51.findChild<QLabel *>("lbl_inputType")->text() != QStringLiteral("Remote sat"));
     }
 };
 

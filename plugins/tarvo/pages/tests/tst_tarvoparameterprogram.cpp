@@ -1,8 +1,6 @@
 #include "pagetestsupport.h"
 #include "tarvoprogramtest.h"
 
-#include "dialogs.h"
-
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -29,14 +27,16 @@ class TestTarvoParameterProgram : public QObject
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
     DeviceWindow *window = nullptr;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     bool connectDevice()
     {
         controller = TarvoProgramTest::start(device->portName());
         if (!controller)
             return false;
-        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        return TarvoProgramTest::waitUntilReady(window, TarvoFblv50App::ParameterRow);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::ParameterRow);
+        return window != nullptr;
     }
 
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
@@ -47,8 +47,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void cleanupTestCase()
     {

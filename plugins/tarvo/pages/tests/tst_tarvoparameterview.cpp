@@ -212,7 +212,46 @@ private slots:
         QVERIFY(r.widget<QCheckBox>("cb_parameterAttCtrl_collectiveLock_bank_1")->isChecked());
         QVERIFY(!r.widget<QCheckBox>("cb_parameterAttCtrl_uprightLock_bank_1")->isChecked());
         QVERIFY(r.widget<QCheckBox>("cb_parameterGains_bankswitchActive")->isChecked());
+        // The presets asked for when the device initialised its pages.
+        QTRY_VERIFY_WITH_TIMEOUT(r.widget<QRadioButton>("radioButton")->isChecked(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.widget<QRadioButton>("radioButton_7")->isChecked(), 10000);
         QVERIFY(r.writes().isEmpty());
+    }
+
+    // The form is built when the page is first shown; what the device
+    // reported before shows then, and nothing is written.
+    void formBuiltOnFirstShow()
+    {
+        Rig &r = *m_rig;
+        QVERIFY(r.report(10411, {10, 90, 45, 33}));
+        QVERIFY(r.report(2500, {0, 255, 0, 0x01}));
+        View page(r.app);
+        QVERIFY(!page.hasForm());
+        emit r.app->propertyChanged(QStringLiteral("featureString"));
+        QCOMPARE(page.menuLayers->rowCount(), Titles.size());
+        QCOMPARE(page.menuLayers->index(12, 0).data().toString(), Titles.last());
+        page.updatePreset({3, 22}, 3);
+        page.updatePreset({3, 2}, 1);
+        page.valueChanged(10411, 12);
+        page.definitionChanged(10411, 0, 1, 0);
+        page.init();
+        QVERIFY(!page.hasForm());
+        r.bench.device.clearRequests();
+        page.resize(420, 700);
+        page.show();
+        QVERIFY(page.hasForm());
+        QCOMPARE(child<TQAppButton>(&page, "ab_parameterAttCtrl_maxTilt_bank_1")->getValue(), 33);
+        QCOMPARE(child<TQAppButton>(&page, "ab_parameterAttCtrl_maxTilt_bank_1")
+                     ->property("value_max").toInt(), 90);
+        QCOMPARE(child<QLabel>(&page, "label_57")->text(),
+                 QStringLiteral("Maximum tilt in Angular mode (45)"));
+        QVERIFY(child<QRadioButton>(&page, "radioButton_10")->isChecked());
+        QVERIFY(!child<QCheckBox>(&page, "cb_parameterGains_bankswitchActive")->isChecked());
+        QVERIFY(!child<QWidget>(&page, "gains2")->isEnabled());
+        page.hide();
+        QTest::qWait(300);
+        QVERIFY(r.writes().isEmpty());
+        switchBanksOn();
     }
 
     // Hover pitch, held in tenths: -125 to 125 with 45 gives -12 to 12 and
@@ -687,8 +726,7 @@ private slots:
         r.bench.device.setRefusedIds({10821});
         r.bench.device.clearRequests();
         step(boost);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests(CommandReadValue).count(readOf(10821)), 1,
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.readCount(10821), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boost->getValue(), before, 10000);
         r.bench.device.setRefusedIds({});
         r.widget<QStackedWidget>("stk_parameters_bank1")->setCurrentIndex(0);
@@ -712,6 +750,24 @@ private slots:
             step(r.button("ab_parameterGains_gyroGain_bank_1"));
             r.page->update(QVariant(4));
         }
+    }
+
+    // Without the device's word of the bank switch (here: no device at
+    // all) a click sets the box back and Next does not follow it.
+    void bankSwitchWithoutTheDevicesWord()
+    {
+        View page(nullptr);
+        page.show();
+        QSignalSpy next(&page, &VelkorView::nextButtonVisible);
+        auto *box = child<QCheckBox>(&page, "cb_parameterGains_bankswitchActive");
+        QVERIFY(box->isEnabled());
+        box->click();
+        QVERIFY(!box->isChecked());
+        auto *feature = child<QCheckBox>(&page, "cb_parameterAttCtrl_uprightLock_bank_1");
+        QVERIFY(feature->isEnabled());
+        feature->click();
+        QVERIFY(!feature->isChecked());
+        QVERIFY(next.isEmpty());
     }
 
     // A controller without banks: three steps, no artificial horizon.

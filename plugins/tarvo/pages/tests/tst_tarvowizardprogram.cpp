@@ -1,8 +1,6 @@
 #include "pagetestsupport.h"
 #include "tarvoprogramtest.h"
 
-#include "dialogs.h"
-
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv57app.h>
@@ -40,6 +38,7 @@ class TestTarvoWizardProgram : public QObject
     std::unique_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
     DeviceWindow *window = nullptr;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
     void next() const { child<QPushButton>(window, "pb_nextStep")->click(); }
@@ -56,8 +55,7 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        VelkorDialogs::setMessageHook([](QWidget *, QMessageBox::Icon, const QString &,
-                                         const QString &) {});
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
     void cleanup()
     {
@@ -74,8 +72,9 @@ private slots:
         device->setSticks(5, {-1600});
         controller = TarvoProgramTest::start(device->portName());
         QVERIFY(controller);
-        window = TarvoProgramTest::connectAndWait(*controller, device->portName());
-        QVERIFY(TarvoProgramTest::waitUntilReady(window, TarvoFblv50App::WizardRow));
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
         auto *app = qobject_cast<TarvoFblv50App *>(window->device());
         device->clearRequests();
         child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();

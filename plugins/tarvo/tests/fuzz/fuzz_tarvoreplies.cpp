@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const QByteArray payload(reinterpret_cast<const char *>(data) + 1, static_cast<int>(size - 1));
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     switch (data[0] % 3) {
     case 0: {
         // A device is made only of a whole answer of this family.

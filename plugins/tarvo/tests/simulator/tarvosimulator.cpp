@@ -1,15 +1,17 @@
 #include "tarvosimulator.h"
 
-#include <Tarvo/tarvofblv50_tarvooverview.h>
-#include <Tarvo/tarvomenustatus.h>
+#include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorprotocol.h>
 
+#include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 using namespace TarvoProtocol;
 
@@ -22,6 +24,8 @@ public:
     QByteArray spectrumAnswer(quint8 axis, bool *silent);
     static QByteArray nextReply(const QList<QByteArray> &replies, int &position);
     QByteArray builtIdentification() const;
+    QByteArray receiverRecord();
+    void enterMenu(QPair<quint8, quint8> point);
 
     SimulatedDevice line;
     mutable QMutex lock;
@@ -54,13 +58,34 @@ public:
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
+    QByteArray bootIdentification;
     QByteArray chunkAck = QByteArray(1, char(ChunkAcknowledge));
+    QMap<int, QByteArray> chunkAnswers;
     QList<QByteArray> chunks;
     int answerLimit = -1;
+    int writesBeforeHangUp = -1;
+    bool hangUpNext = false;
     int factoryResets = 0;
     int bootloaderResets = 0;
     QMap<quint8, int> commandCounts;
     QList<TarvoSimulator::Request> requests;
+    QList<QByteArray> queuedRecords;
+    int menuResets = 0;
+
+    // The receiver, once a test attached one.
+    enum Scan { ScanIdle, ScanRunning, ScanDone };
+    bool receiverAttached = false;
+    quint8 receiverType = 0;
+    QList<quint8> receiverChannels;
+    Scan scan = ScanIdle;
+    int scanPolls = 0;
+    // The receiver setup (2000, 2010 to 2018) before the last scan.
+    QMap<quint16, int> beforeScan;
+    QMap<quint8, quint8> teachChannels;
+    int stickDelay = 1;
+    int pointPolls = 0;
+    int movedChannel = -1;
+    qint16 throttle = 0;
 };
 
 namespace {
@@ -89,6 +114,12 @@ int controlStyleBank(quint8 point)
         return 0;
     }
 }
+
+constexpr quint16 ReceiverTypeId = 2000;
+constexpr quint16 FirstChannelId = 2010;
+constexpr quint16 FailsafeId = 2050;
+constexpr quint8 ReceiverMenu = 1;
+constexpr quint8 FailsafePoint = 13;
 
 } // namespace
 
@@ -129,13 +160,19 @@ QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
     if (mode == TarvoSimulator::Application && request.command() == CommandReset
         && request.payload() == VelkorProtocol::bootloaderGuard())
         mode = TarvoSimulator::Bootloader;
+    if (hangUpNext) {
+        hangUpNext = false;
+        // The line's own lock is free while it asks for an answer.
+        locker.unlock();
+        line.setHangUpOnRequest(true);
+    }
     return frame;
 }
 
 QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bool *silent)
 {
     const QByteArray payload = request.payload();
-    const TarvoBytes bytes(payload);
+    const TQByteReader bytes(payload);
     ++commandCounts[quint8(request.command())];
     requests.append({quint8(request.command()), payload});
     if (silentCommands.contains(quint8(request.command()))) {
@@ -167,6 +204,8 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         if (payload.size() != 5 || quint8(payload.at(0)) != quint8(WriteMarker)
             || !parameters.contains(id))
             return QByteArray(1, '\x02');
+        if (writesBeforeHangUp > 0 && --writesBeforeHangUp == 0)
+            hangUpNext = true;
         if (refused.contains(id))
             return QByteArray(1, '\x01');
         TarvoSimulator::Parameter &p = parameters[id];
@@ -187,14 +226,19 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         break;
     case CommandMenu:
         switch (bytes.byteAt(0)) {
-        case MenuStatusPoll:
-            if (menu.first != 0)
-                return QByteArray(1, char(StateInMenu)) + char(menu.first) + char(menu.second)
-                       + menuRecords.value(menu);
-            return status;
+        case MenuStatusPoll: {
+            if (!queuedRecords.isEmpty())
+                return queuedRecords.takeFirst();
+            if (menu.first == 0)
+                return status;
+            const QByteArray head = QByteArray(1, char(StateInMenu)) + char(menu.first)
+                                    + char(menu.second);
+            if (!menuRecords.contains(menu) && receiverAttached && menu.first == ReceiverMenu)
+                return head + receiverRecord();
+            return head + menuRecords.value(menu);
+        }
         case MenuEnter:
-            menu = qMakePair(bytes.byteAt(1), bytes.byteAt(2));
-            ++(menu.first == 0 ? menuExits : menuEnters);
+            enterMenu(qMakePair(bytes.byteAt(1), bytes.byteAt(2)));
             return QByteArray(1, '\0');
         case MenuGetPreset:
             return QByteArray(1, char(presets.value(qMakePair(bytes.byteAt(1), bytes.byteAt(2)))));
@@ -217,7 +261,19 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
             return QByteArray(1, '\0');
         }
         case MenuStick:
+            // The scan starts with a stick request at point 0.
+            if (receiverAttached && menu == qMakePair(ReceiverMenu, quint8(0))) {
+                scan = ScanRunning;
+                scanPolls = 0;
+            }
+            return QByteArray(1, '\0');
         case MenuReset:
+            ++menuResets;
+            if (receiverAttached && bytes.byteAt(1) == ReceiverMenu && bytes.byteAt(2) == 0) {
+                for (auto it = beforeScan.constBegin(); it != beforeScan.constEnd(); ++it)
+                    parameters[it.key()].value = it.value();
+                scan = ScanDone;
+            }
             return QByteArray(1, '\0');
         default:
             break;
@@ -238,6 +294,64 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         break;
     }
     *silent = true;
+    return QByteArray();
+}
+
+void TarvoSimulatorPrivate::enterMenu(QPair<quint8, quint8> point)
+{
+    // Leaving point 13 stores the position the throttle stands at.
+    if (receiverAttached && point.first == 0 && menu == qMakePair(ReceiverMenu, FailsafePoint))
+        parameters[FailsafeId].value = throttle;
+    menu = point;
+    ++(menu.first == 0 ? menuExits : menuEnters);
+    pointPolls = 0;
+    movedChannel = -1;
+    if (menu == qMakePair(ReceiverMenu, quint8(0)))
+        scan = ScanIdle;
+}
+
+QByteArray TarvoSimulatorPrivate::receiverRecord()
+{
+    const quint8 point = menu.second;
+    ++pointPolls;
+    if (point == 0) {
+        switch (scan) {
+        case ScanIdle:
+            return QByteArray(2, '\0');
+        case ScanRunning:
+            if (receiverType == 0)
+                return QByteArray(2, '\0');
+            if (++scanPolls < 2)
+                return QByteArray(1, char(receiverType)) + '\0';
+            // Done: the setup the scan replaces is kept for a menu reset.
+            beforeScan.clear();
+            beforeScan.insert(ReceiverTypeId, parameters.value(ReceiverTypeId).value);
+            parameters[ReceiverTypeId].value = receiverType;
+            for (int i = 0; i < 9; ++i) {
+                const quint16 id = quint16(FirstChannelId + i);
+                beforeScan.insert(id, parameters.value(id).value);
+                parameters[id].value = receiverChannels.value(i, quint8(i));
+            }
+            scan = ScanDone;
+            break;
+        case ScanDone:
+            break;
+        }
+        return QByteArray(1, char(parameters.value(ReceiverTypeId).value)) + '\x01';
+    }
+    if (point >= 1 && point <= 9) {
+        int channel = movedChannel;
+        if (channel < 0 && teachChannels.contains(point) && pointPolls > stickDelay)
+            channel = teachChannels.value(point);
+        if (channel < 0)
+            return QByteArray(1, '\xFF');
+        parameters[quint16(FirstChannelId + point - 1)].value = channel;
+        return QByteArray(1, char(channel));
+    }
+    if (point == FailsafePoint)
+        return TQCore::toByteArrayBigEndian(quint16(throttle));
+    if (point == 11 || point == 12)
+        return QByteArray(1, '\0');
     return QByteArray();
 }
 
@@ -276,6 +390,8 @@ QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, boo
 {
     switch (request.command()) {
     case CommandBootloaderIdentify: {
+        if (!bootIdentification.isEmpty())
+            return bootIdentification;
         QByteArray payload;
         payload.append(char(checkByte));
         payload.append(char(breakPair ? checkByte : quint8(~checkByte)));
@@ -287,9 +403,11 @@ QByteArray TarvoSimulatorPrivate::bootloaderAnswer(const SYSPacket &request, boo
     }
     case CommandBootloaderInfo:
         return QByteArray(1, char(bootHardware));
-    case CommandChunk:
+    case CommandChunk: {
+        const int index = chunks.size();
         chunks << request.payload();
-        return chunkAck;
+        return chunkAnswers.value(index, chunkAck);
+    }
     default:
         break;
     }
@@ -429,10 +547,10 @@ void TarvoSimulator::setRefusedIds(const QSet<quint16> &ids)
 QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
 {
     QMap<quint16, Parameter> map;
-    QList<ushort> ids = TarvoFblv50_TarvoOverview::requestedIds();
-    // Set by the built-in presets, read by the backup page.
-    ids << 1001 << 1203 << 1204 << 1220 << 1221 << 1240 << 1241 << 1300;
-    for (ushort id : ids) {
+    // Every id of the family's catalogue, none taken from a page: a page
+    // that asks for an id the family does not have gets no answer.
+    const QList<quint16> ids = TarvoCatalogue::ids();
+    for (quint16 id : ids) {
         const int offset = id >= 10000 ? id % 1000 : id;
         Parameter p;
         if (offset >= 800 && offset < 900) {
@@ -484,6 +602,12 @@ void TarvoSimulator::setSticks(quint8 point, const QList<qint16> &sticks)
     for (qint16 stick : sticks)
         record += word(stick);
     setMenuPointRecord(2, point, record);
+}
+
+void TarvoSimulator::clearMenuPointRecord(quint8 type, quint8 point)
+{
+    QMutexLocker locker(&d->lock);
+    d->menuRecords.remove(qMakePair(type, point));
 }
 
 int TarvoSimulator::menuEnterCount() const
@@ -551,9 +675,19 @@ void TarvoSimulator::setBootloaderCheckByte(quint8 byte, bool breakCheckPair)
     d->breakPair = breakCheckPair;
 }
 
+void TarvoSimulator::setBootloaderIdentification(const QByteArray &payload)
+{
+    TARVO_SIM_SET(bootIdentification, payload);
+}
+
 void TarvoSimulator::setChunkAcknowledge(const QByteArray &answer)
 {
     TARVO_SIM_SET(chunkAck, answer);
+}
+
+void TarvoSimulator::setChunkAnswer(int index, const QByteArray &answer)
+{
+    TARVO_SIM_SET(chunkAnswers[index], answer);
 }
 
 QList<QByteArray> TarvoSimulator::chunks() const
@@ -565,6 +699,11 @@ QList<QByteArray> TarvoSimulator::chunks() const
 void TarvoSimulator::setAnswerLimit(int answers)
 {
     TARVO_SIM_SET(answerLimit, answers);
+}
+
+void TarvoSimulator::setHangUpAfterWrites(int writes)
+{
+    TARVO_SIM_SET(writesBeforeHangUp, writes);
 }
 
 int TarvoSimulator::factoryResets() const
@@ -655,4 +794,52 @@ QMap<quint16, int> TarvoSimulator::swashplatePreset(int preset)
         }
     }
     return values;
+}
+
+int TarvoSimulator::readCount(quint16 id) const
+{
+    const QByteArray read = TQCore::toByteArrayBigEndian(id);
+    const QList<Request> reads = requests(CommandReadValue);
+    return int(std::count_if(reads.cbegin(), reads.cend(),
+                             [&read](const Request &request) { return request.payload == read; }));
+}
+
+void TarvoSimulator::setReceiver(quint8 type, const QList<quint8> &channels)
+{
+    QMutexLocker locker(&d->lock);
+    d->receiverAttached = true;
+    d->receiverType = type;
+    d->receiverChannels = channels;
+}
+
+void TarvoSimulator::setTeachChannels(const QMap<quint8, quint8> &channels)
+{
+    TARVO_SIM_SET(teachChannels, channels);
+}
+
+void TarvoSimulator::setStickDelay(int polls)
+{
+    TARVO_SIM_SET(stickDelay, polls);
+}
+
+void TarvoSimulator::moveStick(quint8 channel)
+{
+    TARVO_SIM_SET(movedChannel, channel);
+}
+
+void TarvoSimulator::setThrottlePosition(qint16 position)
+{
+    TARVO_SIM_SET(throttle, position);
+}
+
+int TarvoSimulator::menuResetCount() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->menuResets;
+}
+
+void TarvoSimulator::queueStatusRecords(const QList<QByteArray> &records)
+{
+    QMutexLocker locker(&d->lock);
+    d->queuedRecords += records;
 }

@@ -23,8 +23,9 @@ class TarvoSimulatorPrivate;
 //   setIdentification() replaces the whole answer for bad-input tests;
 // - feature word (command 1, payload 09);
 // - definition with value (command 2) of every parameter it holds: by
-//   default every id the overview loads, with plausible ranges (signed
-//   ones among them); an unknown id is not answered;
+//   default every id of the family's catalogue (TarvoCatalogue::ids()),
+//   with plausible ranges (signed ones among them); an unknown id is not
+//   answered;
 // - value read (command 3) and write (command 4): a write of an id in
 //   setRefusedIds() is acknowledged with 01 and leaves the value as it
 //   was; others are stored and acknowledged with 00;
@@ -32,7 +33,7 @@ class TarvoSimulatorPrivate;
 //   while a menu point is entered 21, type, point and what the test set
 //   for that point with setMenuPointRecord() (a test's state and reading,
 //   of any length); enter, leave, stick, presets and menu reset answer 00
-//   (a preset read its stored preset); enter and exit requests are
+//   (a preset read its stored preset); enter, exit and reset requests are
 //   counted; a control-style preset (points 1, 22 and 25 of menu type 3,
 //   banks 1 to 3) sets the bank's seven stick values as
 //   controlStylePreset() gives them, and one it does not know (beyond 4)
@@ -40,6 +41,21 @@ class TarvoSimulatorPrivate;
 //   menu, type 2) sets the rotation, angles and ratios as
 //   swashplatePreset() gives them, and refuses one it does not know;
 //   setSticks() gives a setup point's record live stick positions;
+//   queueStatusRecords() has the next polls answer
+//   whole records of any length and content, one each, before anything
+//   else;
+// - the receiver menu (type 1) with a receiver attached (setReceiver(),
+//   until then its points answer as any other): at point 0 a scan starts
+//   with the stick request; its polls answer the type found, running
+//   (type 00), then done (type 01), when the scan stores the type in 2000
+//   and the receiver's channel map in 2010 to 2018; before a scan and for
+//   type 0 (no receiver) 00 00; after it the stored type, done. A menu
+//   reset of point 0 brings back the setup from before the last scan.
+//   Points 1 to 9 answer FF until the stick of the function moves
+//   (moveStick(), or the channel setTeachChannels() gave the point, after
+//   stickDelay polls), then the channel, which is stored in 2009 + point.
+//   Point 13 answers the throttle position (setThrottlePosition()), stored
+//   in 2050 when the menu is left there; points 11 and 12 answer 00;
 // - event log (command 9): the replies set, one per request in turn, over
 //   and over (setEventLog() sets one reply for every request);
 // - spectrum (command 8) of an axis, as the analyzer reads it: the sample
@@ -56,7 +72,10 @@ class TarvoSimulatorPrivate;
 // - identification (command 3): 16 bytes, the check pair, the hardware
 //   byte and the unique ID (last byte first);
 // - information (command 2): the hardware byte;
-// - chunks (command 1): stored, acknowledged with chunkAcknowledge() (11).
+// - chunks (command 1): stored, each acknowledged with exactly the
+//   acknowledgement byte (TarvoProtocol::ChunkAcknowledge);
+//   setChunkAcknowledge() answers every chunk otherwise, setChunkAnswer()
+//   one chunk (counted from 0 since the simulator was made).
 //
 // Every request to the application is logged in order, as command and
 // payload (requests()), whether answered or not.
@@ -64,6 +83,11 @@ class TarvoSimulatorPrivate;
 // Silent mode answers nothing. setAnswerLimit(n) lets the device fall
 // silent after n more answers, a device that stops answering mid-load;
 // setSilentCommands() silences some commands while the rest are answered.
+// setHangUpAfterWrites(n) pulls the line after n more write answers: the
+// next request is echoed and the line goes dead, as when the cable comes
+// out while a preset is written.
+//
+// Every request to the application is logged (requests()).
 //
 // The handler runs in the line's thread; every setting is guarded, so a
 // test may change the device while a port talks to it.
@@ -85,7 +109,7 @@ public:
         int value = 0;
     };
 
-    // One request the application received.
+    // One request to the application as it arrived.
     struct Request
     {
         quint8 command = 0;
@@ -126,8 +150,8 @@ public:
     Parameter parameter(quint16 id) const;
     int parameterCount() const;
     void setRefusedIds(const QSet<quint16> &ids);
-    // Every id the overview loads and the further ones the built-in
-    // presets set, with plausible ranges.
+    // Every id of the family's catalogue (those the device classes load at
+    // connect and those the built-in presets set), with plausible ranges.
     static QMap<quint16, Parameter> standardParameters();
 
     void setStatusRecord(const QByteArray &record);
@@ -142,6 +166,8 @@ public:
     // steps read it: a state byte 0, then each stick as a signed big-endian
     // 16-bit number (none, one or more: any length the test wants).
     void setSticks(quint8 point, const QList<qint16> &sticks);
+    // The point answers as before setMenuPointRecord() again.
+    void clearMenuPointRecord(quint8 type, quint8 point);
     // Requests to enter a menu point, and to leave the menu (enter with
     // type and point 0), since the start.
     int menuEnterCount() const;
@@ -161,19 +187,29 @@ public:
     // Byte 0 of the bootloader identification; byte 1 follows the check
     // pair unless breakCheckPair is set.
     void setBootloaderCheckByte(quint8 byte, bool breakCheckPair = false);
+    // The bootloader identification's payload as sent; empty restores the
+    // built one.
+    void setBootloaderIdentification(const QByteArray &payload);
     void setChunkAcknowledge(const QByteArray &answer);
+    // The chunk of this index (0 the first one received) is answered with
+    // answer in place of the acknowledgement.
+    void setChunkAnswer(int index, const QByteArray &answer);
     QList<QByteArray> chunks() const;
 
     void setAnswerLimit(int answers);
+    void setHangUpAfterWrites(int writes);
     int factoryResets() const;
     int bootloaderResets() const;
     // Requests of a command to the application, counted since the start.
     int requestCount(quint8 command) const;
-    // The application's requests since the start or the last clearRequests(),
-    // in the order they came; with a command, only those of that command.
+    // The requests to the application since the start or the last
+    // clearRequests(), oldest first; with a command, only those of that
+    // command.
     QList<Request> requests() const;
     QList<Request> requests(quint8 command) const;
     void clearRequests();
+    // Value reads (command 3) of the id among requests().
+    int readCount(quint16 id) const;
 
     // The stick values a control-style preset (0 Beginner to 4 Linear) sets
     // in bank 1 to 3, by parameter id; empty for a preset it does not know.
@@ -182,6 +218,25 @@ public:
     // 1183) a swashplate-type preset sets: 0 mechanical mixing, 1 90
     // degrees, 2 120 degrees, 4 140 degrees; empty for any other.
     static QMap<quint16, int> swashplatePreset(int preset);
+
+    // The receiver: its type as a scan finds it (0: none) and the channel
+    // map the scan stores (nine channels, collective to attitude control;
+    // by default 0 to 8).
+    void setReceiver(quint8 type, const QList<quint8> &channels = {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    // The channel whose stick moves at each point (1 to 9) of a teach run;
+    // a point without one waits for moveStick().
+    void setTeachChannels(const QMap<quint8, quint8> &channels);
+    // How many polls a point of the teach run answers FF before the
+    // channel of setTeachChannels() (default 1).
+    void setStickDelay(int polls);
+    // The stick of the channel moves at the point entered now.
+    void moveStick(quint8 channel);
+    void setThrottlePosition(qint16 position);
+    // Menu reset requests (operation 5), any point.
+    int menuResetCount() const;
+    // Whole status records (from their state byte on) that the next polls
+    // answer, one per poll.
+    void queueStatusRecords(const QList<QByteArray> &records);
 
 private:
     std::unique_ptr<TarvoSimulatorPrivate> d;

@@ -5,11 +5,12 @@
 #include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
 
+#include <QHash>
 #include <QPair>
 #include <QPointer>
 
 class QAbstractButton;
-class QHideEvent;
+class QShowEvent;
 class QResizeEvent;
 class QWidget;
 class TarvoFblv50App;
@@ -38,8 +39,8 @@ class TarvoFblv52ParametersWidget;
 // The attitude mode of a bank enables what belongs to it (boost, tilt and
 // the mode's options). Bank 1's hover pitch has a live test in the
 // controller's parameter menu (point 12 of menu type 3); it ends on a
-// second click, when the page is hidden, loses the focus flag or is
-// initialised, never from the destructor.
+// second click, when the page leaves the user's view (hidden or the focus
+// flag lost) or is initialised, never from the destructor.
 class TARVO_EXPORT TarvoFblv52ParameterView : public VelkorView
 {
     Q_OBJECT
@@ -68,6 +69,8 @@ public:
     // The device-menu point the hover test entered: (3, 12) while it runs,
     // (0, 12) after it, (0, 0) before the first.
     QPair<int, int> liveTestMenuPoint() const;
+    // Whether the form has been built (on the first show or step).
+    bool hasForm() const;
 
     using VelkorView::update;
 
@@ -87,7 +90,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     // The quick trims: the release writes plainly, a held button in bursts.
@@ -220,6 +223,7 @@ private:
         QAbstractButton *levelBeforeTurn = nullptr;
     };
 
+    void buildForm();
     void bindForm();
     bool hasBanks() const;
     bool bankSwitching() const;
@@ -235,4 +239,7 @@ private:
     VelkorStepStack m_steps;
     AttitudeWidgets m_attitude[3];
     QPair<int, int> m_liveTestMenuPoint{0, 0};
+    bool m_formBuilt = false;
+    // The control-style presets reported, by menu point.
+    QHash<QPair<int, int>, int> m_presets;
 };

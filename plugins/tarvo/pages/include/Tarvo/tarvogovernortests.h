@@ -121,9 +121,6 @@ public slots:
     // enabled, so that it can always be stopped.
     void setTestsAllowed(bool allowed);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     struct Test
     {

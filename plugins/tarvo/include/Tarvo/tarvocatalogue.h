@@ -1,0 +1,59 @@
+#pragma once
+
+#include <Tarvo/tarvo_global.h>
+
+#include <QList>
+#include <QString>
+
+// The Tarvo family's parameter catalogue: which 16-bit parameter ids the
+// device classes read at connect, which the built-in presets set, which a
+// restore point holds, and their names. The device, its pages, the preset
+// tool (tarvopresetc) and the simulated controller all read it from here,
+// so a page asking for an id the family does not have finds no answer in
+// the tests.
+namespace TarvoCatalogue {
+
+// The three parameter banks: bank b (0 to 2) at BankBase + b * BankStride.
+constexpr quint16 BankBase = 10000;
+constexpr quint16 BankStride = 1000;
+constexpr int BankCount = 3;
+
+// A restore point holds every id from 1000 (the first setup parameter) to
+// 12850 (the last of bank 3) that has a value.
+constexpr quint16 FirstRestoredId = 1000;
+constexpr quint16 LastRestoredId = 12850;
+constexpr bool isRestored(int id)
+{
+    return id >= FirstRestoredId && id <= LastRestoredId;
+}
+
+// A preset sets only setup parameters and bank 1: never the device's own
+// cells, never banks 2 and 3.
+constexpr bool presetMaySet(int id)
+{
+    return id >= FirstRestoredId && id < BankBase + BankStride;
+}
+
+// The ids the overview asks for when a device connects, in that order.
+TARVO_EXPORT QList<quint16> connectIds();
+// The ids the built-in presets may set (each within presetMaySet), in
+// ascending order.
+TARVO_EXPORT QList<quint16> presetIds();
+// Every id the family's device classes and pages read: the connect ids,
+// then the preset ids not among them.
+TARVO_EXPORT QList<quint16> ids();
+TARVO_EXPORT bool contains(quint16 id);
+
+} // namespace TarvoCatalogue
+
+// The names of the family's parameter ids: the device's own cells (0-106),
+// the setup parameters (1000-5010) and the three parameter banks at 10000,
+// 11000 and 12000, whose names in banks 2 and 3 carry the suffixes "_Fm2"
+// and "_Fm3". The names are identifiers the firmware's documentation uses,
+// not texts for translation.
+
+// The id's name; an empty text for an id the family does not use.
+TARVO_EXPORT QString eepParameterName(quint16 id);
+
+// The id a name stands for; -1 for a name no id has.
+TARVO_EXPORT int eepParameterId(const QString &name);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// One family that runs on the Tarvo device classes and pages: what those
+// classes show, store and ask the online service differently per family.
+// Tarvo's own record (tarvo()) is every device's unless its class is given
+// another one; a family built on these classes (Brenic, Fennic, ZR5410TQ)
+// fills one from its own protocol header instead of copying the classes'
+// code.
+//
+// Translation: the shared classes translate their texts through
+// translate(), in a context this record gives for the class: the name of
+// the class, or with a family of its own, the name the family's rename
+// table gives it, else the class name with the leading "Tarvo" replaced by
+// contextPrefix. So a family's catalogue holds its own entries.
+struct TARVO_EXPORT TarvoFamily
+{
+    // VelkorDevice::DeviceType of firmware 5.1, unsupported firmware and
+    // recovery, and that of firmware 5.2 and later.
+    int deviceType = TarvoProtocol::DeviceType;
+    int newerDeviceType = TarvoProtocol::NewerDeviceType;
+    // The hardware code its identification and bootloader answers carry.
+    quint16 hardwareCode = TarvoProtocol::HardwareCode;
+    // The name of every recognised device; "hardwareVersion" of the plain
+    // and of the HD board.
+    QString deviceName;
+    QString hardwareName;
+    QString hardwareNameHd;
+    int onlineDeviceType = TarvoProtocol::OnlineDeviceType;
+    // RestorePoint::Profile of its restore points.
+    int restorePointProfile = TarvoProtocol::RestorePointProfile;
+    // Product keys of the online firmware check.
+    QString productKeyPro;
+    QString productKeyBasic;
+    // What a features answer of the 5.x classes shows.
+    TarvoProtocol::FeatureSpelling featureNames = TarvoProtocol::FirmwareFeatures;
+    // The target hardware major of the family's update files.
+    int updateTarget = TarvoProtocol::UpdateTarget;
+    // Resource prefix of its pictures ("png/...") and presets
+    // ("helipresets/...").
+    QString resourcePrefix;
+    QByteArray contextPrefix;
+    // Shared class name -> the context of the family's class.
+    QHash<QByteArray, QByteArray> contexts;
+
+    static const TarvoFamily &tarvo();
+
+    QString hardwareText(bool hd) const { return hd ? hardwareNameHd : hardwareName; }
+    QString productKey(bool pro) const { return pro ? productKeyPro : productKeyBasic; }
+    // A picture path below the family's "png/" folder, e.g. "mid/update.png".
+    QString picture(const QString &path) const;
+    QString resource(const QString &path) const;
+
+    // The translation context of the shared class className in this family.
+    QByteArray context(const char *className) const;
+    QString translate(const char *className, const char *text,
+                      const char *disambiguation = nullptr, int n = -1) const;
+    // The texts of the feature word's bits by spelling, each translated in
+    // the spelling's context (mapped like a class name), joined by ", ".
+    QString featureText(quint16 word, const TarvoProtocol::FeatureSpelling &spelling) const;
+};
+
+// In a class whose texts a family translates: familyTr() translates like
+// tr() in this class's context, mapped by the family the class's family()
+// gives. The catalogues are refreshed with familyTr as an alias of tr.
+#define TARVO_FAMILY_TR                                                                    \
+    QString familyTr(const char *text, const char *disambiguation = nullptr, int n = -1)  \
+        const                                                                              \
+    {                                                                                      \
+        return family().translate(staticMetaObject.className(), text, disambiguation, n); \
+    }

@@ -1,0 +1,308 @@
+#pragma once
+
+#include <Tarvo/tarvo_global.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+class TarvoFblv50App;
+class VelkorView;
+
+// The receiver setup that the controller runs in its receiver menu (menu
+// type 1), driven from a receiver page: the scan of the receiver type at
+// point 0, the assignment of the control functions by their sticks at the
+// points the page lists (1 to 9 on a Tarvo), the skips of the optional
+// functions and the throttle failsafe at point 13. Every receiver page of
+// the families that speak the Tarvo protocol shares it; the page keeps its
+// form, its own steps (telemetry, the questions between the steps) and
+// where each step leads.
+//
+// What the page gives, once its form is built:
+// - its functions in the order the walk teaches them (addFunction): the
+//   menu point, the parameter holding the channel, the feature bit the
+//   device needs for the function (0: every device), the bits the function
+//   sets in FunctionSkipped (0: it cannot be skipped) and its widgets;
+// - its receiver types as data (setReceiverTypes), and how the scan's codes
+//   read (setScanCodes);
+// - the scan's and the failsafe's widgets (setScanWidgets,
+//   setFailsafeWidgets) and the ids its reload reads (setReloadIds);
+// - its texts, through its own tr(), so each family's catalogue holds them.
+//
+// The walk follows the records the overview hands on (showStatus), every
+// byte read through TarvoMenuStatus, so a byte a record lacks reads 0:
+// - point 0: the type found so far is shown at each record; code 0 (or a
+//   code the page's table lacks) ends a scan without result; byte 4 = 1
+//   ends a running scan: a receiver without channel map ("Standard") leaves
+//   the menu, any other emits receiverFound(); either way the page's values
+//   are read again ReloadDelayMs later, once per scan;
+// - a function's point (records of 4 bytes or more, while a teach run is
+//   on): 0xFF is "move the stick" on the waiting colour, or the skip when
+//   one is requested; a channel is taken (shown counted from 1); then the
+//   walk enters the next function, when the device has its feature, or
+//   marks the run complete (busy); the next record at a function's point
+//   after that emits assignmentFinished() once;
+// - point 13: the Set button is shown; with bytes 3 and 4, the live
+//   throttle position (signed 16 bits).
+//
+// A channel that arrives while a skip is requested is taken and ends the
+// request: the request was for that function, which now has its channel.
+// The request is cleared too when a scan or a teach run starts and on
+// reset(), so that no later function is skipped by itself.
+//
+// Leaving the menu: while the walk holds the controller in its receiver
+// menu (from the enter request of a scan, a teach run, a step the page
+// enters through enterPoint() or the failsafe, until leaveMenu()), hiding
+// the page (also when its window closes), taking the focus flag from it
+// and reset() send the exit request once. Nothing is sent from a
+// destructor, where the device may already be gone.
+//
+// The page keeps the walk as a member (never a child object), so it is gone
+// before the page's widgets are torn down; TarvoReceiverPage does so for
+// every Tarvo receiver page. A page of another form:
+//
+//     MyReceiverView::MyReceiverView(TarvoFblv50App *device)
+//         : VelkorView(device)
+//         , m_walk(this, device, {tr("Move stick!"), tr("-"), tr("n.A.")})
+//     {
+//         ui->setupUi(this);
+//         TarvoReceiverWalk::Function governor;
+//         governor.point = 0;                  // the form's own menu points
+//         governor.id = 2017;
+//         governor.feature = 0x2;
+//         governor.skipBits = 0x2;
+//         governor.label = ui->lbl_governor;
+//         governor.frame = ui->frm_governor;
+//         governor.skipButton = ui->pb_governor;
+//         m_walk.addFunction(governor);
+//         ...
+//         connect(&m_walk, &TarvoReceiverWalk::assignmentFinished, this, ...);
+//     }
+//     void MyReceiverView::updateMenuStatus(const QByteArray &status)
+//     {
+//         m_walk.showStatus(status);
+//     }
+class TARVO_EXPORT TarvoReceiverWalk : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint8 ReceiverMenu = 1;
+    static constexpr quint8 ScanPoint = 0;
+    static constexpr quint8 SystemPortPoint = 11;
+    static constexpr quint8 TelemetryPoint = 12;
+    static constexpr quint8 FailsafePoint = 13;
+    static constexpr quint8 NoChannel = 0xFF;
+    // Byte 4 of a point-0 record once the scan has finished.
+    static constexpr quint8 ScanDone = 1;
+    static constexpr quint16 ReceiverTypeId = 2000;
+    static constexpr quint16 FirstChannelId = 2010;
+    static constexpr quint16 FailsafeId = 2050;
+    static constexpr quint16 SkippedId = 2500;
+    static constexpr int ReloadDelayMs = 500;
+
+    // Style sheets of a function's or the failsafe's frame.
+    static const char IdleFrame[];
+    static const char WaitingFrame[];
+    // Style sheets of the frames that show a type: white, and the purple
+    // and blue of the receiver types.
+    static const char PlainFrame[];
+    static const char PurpleFrame[];
+    static const char BlueFrame[];
+
+    // What the walk shows, translated in the page's own context.
+    struct Texts
+    {
+        QString moveStick;     // at a point waiting for its stick
+        QString skipped;       // a skipped function
+        QString notAvailable;  // a function the device does not have
+    };
+
+    // One control function. Every widget may be null.
+    struct Function
+    {
+        quint8 point = 0;
+        quint16 id = 0;          // its receiver channel, counted from 0
+        quint16 feature = 0;     // the device needs one of these bits; 0: always there
+        quint16 skipBits = 0;    // set in FunctionSkipped when skipped; 0: not optional
+        QLabel *label = nullptr; // on the teach page
+        QWidget *frame = nullptr;
+        QList<QLabel *> previews; // the other labels showing its channel
+        QAbstractButton *skipButton = nullptr;
+        QWidget *caption = nullptr;   // hidden with the frame and the button when absent
+        QWidget *stackPage = nullptr; // a stack page shown when the walk reaches it
+    };
+
+    // One receiver type as the page shows it. enables is the page's own:
+    // the walk only hands it back with typeShown().
+    struct ReceiverType
+    {
+        int value = 0;
+        QString text;
+        QString style;
+        bool standard = false; // no channel map: channels and failsafe show empty
+        int enables = 0;
+    };
+
+    // The receiver types that every Tarvo firmware from 5.2 on shows alike,
+    // 1 to last (at most 11, "F.Port"): "Standard" (8) without channel map.
+    // Their names are the protocols' own and stay untranslated.
+    static QList<ReceiverType> tarvoReceiverTypes(int last);
+
+    TarvoReceiverWalk(VelkorView *page, TarvoFblv50App *device, const Texts &texts);
+    ~TarvoReceiverWalk() override;
+
+    void addFunction(const Function &function);
+
+    // The nine functions of the Tarvo receiver menu, points 1 to 9 with
+    // their channels in 2010 to 2018, from a form that names their widgets
+    // as every Tarvo receiver form does: collective, aileron, elevator,
+    // rudder, gyro and throttle on firstPage; aux (skip bit 0x8), governor
+    // (0x2, with the governor feature) and attitude control (0x1, with
+    // rescue/banks) on secondPage. moreLabels holds a further label per
+    // function, nine in that order (the default-order page's), or none.
+    template <typename Ui>
+    void addTarvoFunctions(const Ui &ui, QWidget *firstPage, QWidget *secondPage,
+                           const QList<QLabel *> &moreLabels = {})
+    {
+        addTarvoFunctions({ui.lbl_collective, ui.lbl_aileron, ui.lbl_elevator, ui.lbl_rudder,
+                           ui.lbl_gyro, ui.lbl_throttle, ui.lbl_aux, ui.lbl_governor,
+                           ui.lbl_attitudeControl},
+                          {ui.frm_collective, ui.frm_aileron, ui.frm_elevator, ui.frm_rudder,
+                           ui.frm_gyro, ui.frm_throttle, ui.frm_aux, ui.frm_governor,
+                           ui.frm_attitudeControl},
+                          {ui.lbl_preview_collective, ui.lbl_preview_aileron,
+                           ui.lbl_preview_elevator, ui.lbl_preview_rudder, ui.lbl_preview_gyro,
+                           ui.lbl_preview_throttle, ui.lbl_preview_aux, ui.lbl_preview_governor,
+                           ui.lbl_preview_attitudeControl},
+                          {ui.pb_aux, ui.pb_governor, ui.pb_attitudeControl},
+                          {ui.label_122, ui.label_123, ui.label_124}, firstPage, secondPage,
+                          moreLabels);
+    }
+    // The default-order labels of the forms that have that page.
+    template <typename Ui>
+    static QList<QLabel *> defaultOrderLabels(const Ui &ui)
+    {
+        return {ui.lbl_preview_collective_2, ui.lbl_preview_aileron_2, ui.lbl_preview_elevator_2,
+                ui.lbl_preview_rudder_2,     ui.lbl_preview_gyro_2,    ui.lbl_preview_throttle_2,
+                ui.lbl_preview_aux_2,        ui.lbl_preview_governor_2,
+                ui.lbl_preview_attitudeControl_2};
+    }
+    // fallback is shown for any value the list lacks.
+    void setReceiverTypes(const QList<ReceiverType> &types, const ReceiverType &fallback);
+    // What the code in byte 3 of a point-0 record stands for: a code with an
+    // entry is that receiver type, any other ends the scan without result.
+    // Without a table (the default) code 0 ends it and any other code is
+    // the receiver type itself.
+    void setScanCodes(const QMap<quint8, int> &codes);
+    void setScanWidgets(QLabel *typeLabel, QWidget *typeFrame, QAbstractButton *scanButton);
+    void setFailsafeWidgets(QWidget *frame, const QList<QLabel *> &labels, QWidget *setButton);
+    void setReloadIds(const QList<ushort> &ids);
+
+    bool isBusy() const;
+    // Set while a scan runs and once a teach run has taken its last
+    // function, until the page's next step clears it.
+    void setBusy(bool busy);
+    bool isTeaching() const;
+    bool isStandardReceiver() const;
+    bool skipRequested() const;
+    bool skipKnown() const;
+    int skippedFunctions() const;
+    // Whether the walk keeps the controller in its receiver menu.
+    bool holdsMenu() const;
+
+public slots:
+    // The page's init(): leaves the menu if the walk holds it, ends any
+    // scan or run, clears the skip request and what is known of
+    // FunctionSkipped, shows every frame idle, disables the skip buttons,
+    // hides Set and reads the page's values again.
+    void reset();
+    // Reads the page's values again, forced; FunctionSkipped is unknown
+    // until its value arrives.
+    void reload();
+    // Empties the teach labels, enters point 0 and starts the scan.
+    void startScan();
+    // Empties every label of the functions and enters the first function.
+    void startTeach();
+    // Enters a point of the receiver menu for a step of the page's own
+    // (telemetry, system port, the failsafe).
+    void enterPoint(quint8 point);
+    // Takes the controller back to point 0 and forgets the scan ("Cancel"
+    // after a scan); the values are read again ReloadDelayMs later.
+    void resetScan();
+    void leaveMenu();
+    // A skip button: inside the menu a request the function's next record
+    // takes; outside it, FunctionSkipped written with the bits added, once
+    // its value is known; otherwise nothing.
+    void skip(quint16 bits);
+    void showStatus(const QByteArray &status);
+    // Shows the channels, FunctionSkipped, the failsafe position and the
+    // receiver type; false for any other id.
+    bool showValue(ushort id, int value);
+    void showReceiverType(int value);
+
+signals:
+    // A type was shown (from a record or from the value of 2000).
+    void typeShown(int value, int enables);
+    // A scan found a receiver with a channel map; the menu is kept.
+    void receiverFound();
+    // The teach run took its last function and the controller reported
+    // again: the page moves on to its next step.
+    void assignmentFinished();
+    // The walk gave up the menu because the page was hidden, lost the
+    // focus flag or was reset.
+    void abandoned();
+
+private:
+    void addTarvoFunctions(const QList<QLabel *> &labels, const QList<QWidget *> &frames,
+                           const QList<QLabel *> &previews,
+                           const QList<QAbstractButton *> &skipButtons,
+                           const QList<QWidget *> &captions, QWidget *firstPage,
+                           QWidget *secondPage, const QList<QLabel *> &moreLabels);
+    void abandon();
+    void scanRecord(quint8 code, quint8 done);
+    void functionRecord(int index, quint8 channel);
+    void take(const Function &function, const QString &text);
+    void showWaiting(const Function &function);
+    // Enters the function after index when the device has it; otherwise
+    // the run is complete.
+    void advance(int index);
+    void enterFunction(int index);
+    void showChannel(const Function &function, int value);
+    void applySkipMask();
+    bool available(const Function &function) const;
+    bool hasFeature(quint16 mask) const;
+    void enter(quint8 point);
+    void scheduleReload();
+    static void setLabels(const Function &function, const QString &text);
+
+    Q_DISABLE_COPY(TarvoReceiverWalk)
+    QPointer<TarvoFblv50App> m_device;
+    Texts m_texts;
+    QList<Function> m_functions;
+    QList<ReceiverType> m_types;
+    ReceiverType m_fallback;
+    QMap<quint8, int> m_scanCodes;
+    bool m_codesAreTypes = true;
+    // The page's widgets outlive the walk, a member of the page.
+    QLabel *m_typeLabel = nullptr;
+    QWidget *m_typeFrame = nullptr;
+    QAbstractButton *m_scanButton = nullptr;
+    QWidget *m_failsafeFrame = nullptr;
+    QList<QLabel *> m_failsafeLabels;
+    QWidget *m_failsafeSet = nullptr;
+    QList<ushort> m_reloadIds;
+
+    bool m_busy = false;
+    bool m_teaching = false;
+    bool m_skipRequest = false;
+    bool m_skipKnown = false;
+    int m_skipped = 0;
+    bool m_standard = false;
+    bool m_holding = false;
+};

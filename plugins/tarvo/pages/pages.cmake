@@ -1,0 +1,120 @@
+# The Tarvo pages, compiled straight into the plugin (included from the
+# plugin's CMakeLists.txt, so that its targets and generated files live in
+# one folder): the control pages (receiver, governor, expert and
+# parameters), the analyzer with its event log and vibration spectrum, the
+# debug table and the backup page with the built-in helicopter presets.
+# Their texts are in the plugin's catalogue "tarvo".
+
+set(_pages ${CMAKE_CURRENT_SOURCE_DIR}/pages)
+set(_pages_gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
+# Turns a preset's readable source into the ".tqpre" file the page loads,
+# checking its parameters against the family's catalogue.
+add_executable(tarvopresetc
+    ${_pages}/tools/tarvopresetc.cpp
+    include/Tarvo/tarvocatalogue.h
+    src/tarvocatalogue.cpp
+)
+target_include_directories(tarvopresetc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
+
+# Each entry: preset|canopy colour|stripe colour|size|rotor tips (left, right)
+set(_presets
+    "ALIGN_TRex300X|#d8262c|#f2f2f2|0.72|12|220"
+    "ALIGN_TRex450L|#f4c20d|#1f2226|0.82|8|224"
+    "ALIGN_TRex550L|#2f7fd1|#f4c20d|0.90|6|226"
+    "ALIGN_TRex600N|#e8e8e8|#d8262c|0.94|4|228"
+    "ALIGN_TRex700X|#1f2226|#37b24d|1.0|2|230"
+    "Kestrel_K45XR|#37b24d|#1f2226|0.86|8|224"
+)
+# The tools run during the build, built with the project's sanitizers; the
+# offscreen platform's own allocations are suppressed as in the tests.
+set(_tool_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp)
+# The side views of the helicopters: one drawing, coloured and sized for
+# each preset; the preset tool puts them into the preset files. Only
+# rendered here: the plugin embeds the preset files, not the pictures.
+set(_preset_pictures)
+foreach(_entry IN LISTS _presets)
+    string(REPLACE "|" ";" _fields "${_entry}")
+    list(GET _fields 0 _name)
+    list(GET _fields 1 _body)
+    list(GET _fields 2 _accent)
+    list(GET _fields 3 _scale)
+    list(GET _fields 4 _left)
+    list(GET _fields 5 _right)
+    list(APPEND _preset_pictures "heli.svg.in|${_name}.png|250|140|HELI_BODY=${_body},HELI_ACCENT=${_accent},HELI_SCALE=${_scale},HELI_ROTOR_LEFT=${_left},HELI_ROTOR_RIGHT=${_right}")
+endforeach()
+velkor_add_pictures(Tarvo NAME tarvo_presets SVG_DIR ${_pages}/presets
+    OUTPUT_FILES _preset_pngs PICTURES ${_preset_pictures})
+
+set(_preset_files)
+set(_tarvo_preset_resources)
+foreach(_entry _png IN ZIP_LISTS _presets _preset_pngs)
+    string(REPLACE "|" ";" _entry "${_entry}")
+    list(GET _entry 0 _name)
+    set(_source ${_pages}/presets/${_name}.json)
+    set(_out ${_pages_gen}/helipresets/${_name}.tqpre)
+    add_custom_command(OUTPUT ${_out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_pages_gen}/helipresets
+        COMMAND ${_tool_env} $<TARGET_FILE:tarvopresetc> ${_source} ${_png} ${_out}
+        DEPENDS ${_source} ${_png} tarvopresetc
+        COMMENT "Building preset ${_name}.tqpre"
+        VERBATIM)
+    list(APPEND _preset_files ${_out})
+    list(APPEND _tarvo_preset_resources "helipresets/${_name}.tqpre|${_out}")
+endforeach()
+add_custom_target(tarvo_helipresets DEPENDS ${_preset_files})
+
+set(_tarvo_pages_sources
+    ${_pages}/include/Tarvo/tarvogearratio.h
+    ${_pages}/include/Tarvo/tarvogovernortests.h
+    ${_pages}/include/Tarvo/tarvogovernorpage.h
+    ${_pages}/include/Tarvo/tarvofblv50governorview.h
+    ${_pages}/include/Tarvo/tarvofblv52governorview.h
+    ${_pages}/include/Tarvo/tarvofblv52expertview.h
+    ${_pages}/include/Tarvo/tarvoreceiverwalk.h
+    ${_pages}/include/Tarvo/tarvoreceiverpage.h
+    ${_pages}/include/Tarvo/tarvofblv50receiverpage.h
+    ${_pages}/include/Tarvo/tarvofblv53receiverpage.h
+    ${_pages}/include/Tarvo/tarvofblv50receiverview.h
+    ${_pages}/include/Tarvo/tarvofblv52receiverview.h
+    ${_pages}/include/Tarvo/tarvofblv53receiverview.h
+    ${_pages}/include/Tarvo/tarvov57receiverview.h
+    ${_pages}/include/Tarvo/tarvoanalyzerdata.h
+    ${_pages}/include/Tarvo/tarvofblv50analyzeview.h
+    ${_pages}/include/Tarvo/tarvofblv50debugview.h
+    ${_pages}/include/Tarvo/tarvofblv50backuprestoreview.h
+    ${_pages}/include/Tarvo/tarvobinding.h
+    ${_pages}/include/Tarvo/tarvofblv52parameterview.h
+    ${_pages}/include/Tarvo/tarvofblv53wizard.h
+    ${_pages}/src/tarvogovernortests.cpp
+    ${_pages}/src/tarvogovernorpage.cpp
+    ${_pages}/src/tarvofblv50governorview.cpp
+    ${_pages}/src/tarvofblv50governorview.ui
+    ${_pages}/src/tarvofblv52governorview.cpp
+    ${_pages}/src/tarvofblv52governorview.ui
+    ${_pages}/src/tarvofblv52expertview.cpp
+    ${_pages}/src/tarvofblv52expertview.ui
+    ${_pages}/src/tarvoreceiverwalk.cpp
+    ${_pages}/src/tarvoreceiverpage.cpp
+    ${_pages}/src/tarvofblv50receiverpage.cpp
+    ${_pages}/src/tarvofblv53receiverpage.cpp
+    ${_pages}/src/tarvofblv50receiverview.cpp
+    ${_pages}/src/tarvofblv50receiverview.ui
+    ${_pages}/src/tarvofblv53receiverview.cpp
+    ${_pages}/src/tarvofblv53receiverview.ui
+    ${_pages}/src/tarvov57receiverview.cpp
+    ${_pages}/src/tarvov57receiverview.ui
+    ${_pages}/src/tarvoanalyzerdata.cpp
+    ${_pages}/src/tarvofblv50analyzeview.cpp
+    ${_pages}/src/tarvofblv50analyzeview.ui
+    ${_pages}/src/tarvofblv50debugview.cpp
+    ${_pages}/src/tarvofblv50debugview.ui
+    ${_pages}/src/tarvofblv50backuprestoreview.cpp
+    ${_pages}/src/tarvobinding.cpp
+    ${_pages}/src/tarvofblv52parameterview.cpp
+    ${_pages}/src/tarvofblv52parameterview.ui
+    ${_pages}/src/tarvofblv53wizard.cpp
+    ${_pages}/src/tarvofblv53wizard.ui
+)

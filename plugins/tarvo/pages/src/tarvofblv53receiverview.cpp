@@ -1,0 +1,150 @@
+#include <Tarvo/tarvofblv53receiverview.h>
+
+#include "ui_tarvofblv53receiverview.h"
+
+#include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorparameterbinding.h>
+
+using namespace TarvoProtocol;
+
+namespace {
+
+constexpr quint16 TelemetryInputId = 5000;
+
+// The ESC types and how the scan page shows each.
+const struct
+{
+    int value;
+    const char *text;
+    const char *style;
+} escTypes[] = {
+    {1, "HW V4", "background-color: rgb(255, 180, 255); color: rgb(255, 255, 255);"},
+    {2, "HW V5", "background-color: rgb(210, 100, 210); color: rgb(255, 255, 255);"},
+    {8, "Jive", "background-color: rgb(255, 153, 153); color: rgb(255, 255, 255);"},
+    {9, "Kosmik", "background-color: rgb(255, 51, 51); color: rgb(255, 255, 255);"},
+    {16, "UnSc", "background-color: rgb(51, 51, 255); color: rgb(255, 255, 255);"},
+};
+
+} // namespace
+
+TarvoFblv53ReceiverView::TarvoFblv53ReceiverView(TarvoFblv50App *device)
+    : TarvoFblv53ReceiverPage(device, {tr("Move stick!"), tr("-"), tr("n.A.")}, true)
+    , ui(new Ui::TarvoFblv53ReceiverSetupWidget)
+{
+    using W = TarvoReceiverWalk;
+    ui->setupUi(this);
+    if (device)
+        connect(device, &VelkorDevice::propertyChanged, this,
+                &TarvoFblv53ReceiverView::updateProperty);
+    bindForm(*ui, ui->frm_inputType);
+    QList<W::ReceiverType> types = W::tarvoReceiverTypes(10);
+    for (W::ReceiverType &type : types) {
+        if (type.value >= 9)
+            type.enables = TelemetryType;
+    }
+    W::ReceiverType other;
+    other.text = tr("No RX");
+    other.style = QLatin1String(W::PlainFrame);
+    receiverWalk().setReceiverTypes(types, other);
+    connect(&receiverWalk(), &W::typeShown, this,
+            [this](int, int enables) { applyReceiverType(enables); });
+    connect(&receiverWalk(), &W::assignmentFinished, this, [this] {
+        openTelemetryOrFailsafe();
+        ui->stk_teach_functions->setCurrentIndex(0);
+    });
+    binding()->addGroup(TelemetryInputId, ui->btngrp_telemetry);
+}
+
+TarvoFblv53ReceiverView::~TarvoFblv53ReceiverView()
+{
+    delete ui;
+}
+
+void TarvoFblv53ReceiverView::updateProperty(const QString &text)
+{
+    if (text != QLatin1String("featureString"))
+        return;
+    const bool telemetry = hasFeature(FeatureTelemetry);
+    ui->pb_telemetry->setEnabled(telemetry);
+    if (!telemetry) {
+        ui->lbl_telemetry_type->setText(QStringLiteral("none"));
+        ui->frm_telemetry_type->setStyleSheet(QLatin1String(TarvoReceiverWalk::PlainFrame));
+    }
+}
+
+void TarvoFblv53ReceiverView::showOwnValue(ushort id, int value)
+{
+    // The radio buttons follow through the binding; the label here.
+    if (id == TelemetryInputId)
+        updateTelemetryLabel(value);
+}
+
+void TarvoFblv53ReceiverView::applyReceiverType(int enables)
+{
+    const bool idle = !receiverWalk().isBusy();
+    ui->pb_telemetry->setEnabled(false);
+    ui->pb_failsafe->setEnabled(idle && !receiverWalk().isStandardReceiver());
+    if (!(enables & TelemetryType)) {
+        ui->lbl_telemetry_type->setText(QStringLiteral("none"));
+        ui->frm_telemetry_type->setStyleSheet(QLatin1String(TarvoReceiverWalk::PlainFrame));
+        return;
+    }
+    if (!idle)
+        return;
+    // The feature is not asked here: updateProperty does, and the later
+    // of the two wins.
+    ui->pb_telemetry->setEnabled(true);
+    QAbstractButton *checked = ui->btngrp_telemetry->checkedButton();
+    updateTelemetryLabel(checked ? checked->property("value").toInt() : 0);
+}
+
+void TarvoFblv53ReceiverView::updateTelemetryLabel(int value)
+{
+    for (const auto &type : escTypes) {
+        if (type.value == value) {
+            ui->lbl_telemetry_type->setText(QLatin1String(type.text));
+            ui->frm_telemetry_type->setStyleSheet(QLatin1String(type.style));
+            return;
+        }
+    }
+    ui->lbl_telemetry_type->setText(QStringLiteral("none"));
+    ui->frm_telemetry_type->setStyleSheet(QLatin1String(TarvoReceiverWalk::PlainFrame));
+}
+
+void TarvoFblv53ReceiverView::openTelemetryOrFailsafe()
+{
+    if (hasFeature(FeatureTelemetry)) {
+        receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
+        ui->centerStack->setCurrentWidget(ui->frm_teach_telemetry);
+    } else {
+        ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
+    }
+}
+
+void TarvoFblv53ReceiverView::on_pb_yesUseDefault_clicked()
+{
+    receiverWalk().setBusy(false);
+    if (hasFeature(FeatureTelemetry))
+        openTelemetryOrFailsafe();
+    else
+        showFailsafeStep();
+}
+
+void TarvoFblv53ReceiverView::on_pb_telemetry_clicked()
+{
+    receiverWalk().setBusy(false);
+    if (!hasFeature(FeatureTelemetry)) {
+        ui->pb_telemetry->setEnabled(false);
+        return;
+    }
+    receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
+    ui->centerStack->setCurrentWidget(ui->frm_teach_telemetry);
+}
+
+void TarvoFblv53ReceiverView::on_pb_skip_telemetry_clicked()
+{
+    // The controller stays in its menu: the failsafe step ends it.
+    ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
+}

@@ -1,0 +1,63 @@
+#include <Tarvo/tarvofamily.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+const TarvoFamily &TarvoFamily::tarvo()
+{
+    static const TarvoFamily family = [] {
+        TarvoFamily tarvo;
+        tarvo.deviceName = QLatin1String(TarvoProtocol::DeviceName);
+        tarvo.hardwareName = QLatin1String(TarvoProtocol::HardwareName);
+        tarvo.hardwareNameHd = QLatin1String(TarvoProtocol::HardwareNameHd);
+        tarvo.productKeyPro = QLatin1String(TarvoProtocol::ProductKeyPro);
+        tarvo.productKeyBasic = QLatin1String(TarvoProtocol::ProductKeyBasic);
+        tarvo.resourcePrefix = QLatin1String(TarvoProtocol::ResourcePrefix);
+        tarvo.contextPrefix = TarvoProtocol::ContextPrefix;
+        return tarvo;
+    }();
+    return family;
+}
+
+QString TarvoFamily::picture(const QString &path) const
+{
+    return resource(QStringLiteral("png/") + path);
+}
+
+QString TarvoFamily::resource(const QString &path) const
+{
+    return resourcePrefix + path;
+}
+
+QByteArray TarvoFamily::context(const char *className) const
+{
+    const QByteArray name(className);
+    const auto renamed = contexts.constFind(name);
+    if (renamed != contexts.constEnd())
+        return renamed.value();
+    const QByteArray own(TarvoProtocol::ContextPrefix);
+    if (contextPrefix == own || !name.startsWith(own))
+        return name;
+    return contextPrefix + name.mid(own.size());
+}
+
+QString TarvoFamily::translate(const char *className, const char *text,
+                               const char *disambiguation, int n) const
+{
+    return QCoreApplication::translate(context(className).constData(), text, disambiguation, n);
+}
+
+QString TarvoFamily::featureText(quint16 word, const TarvoProtocol::FeatureSpelling &spelling) const
+{
+    QStringList texts;
+    const bool pro = spelling.proMask != 0 && (word & spelling.proMask) == spelling.proMask;
+    if (pro)
+        texts << QLatin1String(spelling.proText);
+    for (int i = 0; i < spelling.count; ++i) {
+        const TarvoProtocol::FeatureName &name = spelling.names[i];
+        if (!(word & name.mask) || (pro && (name.mask & spelling.proMask) == name.mask))
+            continue;
+        texts << translate(spelling.context, name.text);
+    }
+    return texts.join(QStringLiteral(", "));
+}
