@@ -4,7 +4,6 @@
 #include <Velkor/velkororchestrator.h>
 #include <ZR5400TQ/zr5400plugin.h>
 #include <ZR5410TQ/zr5410plugin.h>
-#include <Zephlink/zephlinkplugin.h>
 
 #include <QSignalSpy>
 
@@ -40,7 +39,6 @@ private slots:
         QTest::newRow("Brenic") << "BRENIC" << "brenic" << ":/Brenic/Resources/translations";
         QTest::newRow("Pellar") << "PELLAR" << "pellar" << ":/Pellar/Resources/translations";
         QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
-        QTest::newRow("Zephlink") << "Zephlink" << "zephlink" << ":/ZephlinkTranslations/Resources/translations";
     }
     void reportNothingAtOnce()
     {
@@ -53,7 +51,6 @@ private slots:
             {"ZR5410TQ", new ZR5410Plugin(&owner)},  {"ZR5400TQ", new ZR5400Plugin(&owner)},
             {"BRENIC", new BrenicPlugin(&owner)},
             {"PELLAR", new PelPlugin(&owner)},        {"Fennic", new FennicPlugin(&owner)},
-            {"Zephlink", new ZephlinkPlugin(&owner, true)},
         };
         VelkorPlugin *plugin = plugins.value(key);
         QVERIFY(plugin);

@@ -18,7 +18,7 @@
 #include <Tarvo/tarvoplugin.h>
 #include <Tarvo/tarvoprotocol.h>
 
-#include <Velkor/velkordiscoveryqueue.h>
+#include <singleportqueue.h>
 
 #include <TQCom/tqcomport.h>
 #include <TQCom/tqserialport.h>
@@ -38,41 +38,6 @@ namespace {
 
 constexpr int Baud = 115200;
 constexpr double PauseMs = 20.0;
-
-// The program's discovery queue with one port, free for the plugin and
-// claimed by its device.
-class BenchOrchestrator : public VelkorDiscoveryQueue
-{
-public:
-    explicit BenchOrchestrator(TQSerialPort *port)
-        : m_port(port)
-    {
-    }
-    QList<TQSerialPort *> listPorts() override
-    {
-        return m_owner ? QList<TQSerialPort *>() : QList<TQSerialPort *>{m_port};
-    }
-    bool claimPort(QObject *owner, TQSerialPort *port) override
-    {
-        if (port != m_port || m_owner)
-            return false;
-        m_owner = owner;
-        return true;
-    }
-    void releasePort(QObject *owner, TQSerialPort *port) override
-    {
-        if (port == m_port && owner == m_owner)
-            m_owner = nullptr;
-    }
-    QString portName(TQSerialPort *port) override
-    {
-        return port == m_port ? m_port->name() : QString();
-    }
-
-private:
-    TQSerialPort *m_port;
-    QObject *m_owner = nullptr;
-};
 
 // The answer's payload length the simulated controller gives a request.
 int answerLength(const SYSPacket &request, int statusLength)
@@ -115,7 +80,7 @@ bool run(int index, std::vector<double> *ratios)
     }
     device.line().setBaudRate(Baud);
     TQCOMPort port(device.portName(), nullptr);
-    BenchOrchestrator orchestrator(&port);
+    SinglePortQueue orchestrator(&port);
     TarvoPlugin plugin;
     orchestrator.addPlugin(&plugin);
 

@@ -199,6 +199,13 @@ void VelkorPlugin::probeFreePorts()
     m_probe.run(m_orchestrator->listPorts());
 }
 
+void VelkorPlugin::probePorts(const QList<TQSerialPort *> &ports)
+{
+    if (!m_orchestrator)
+        return;
+    m_probe.run(ports);
+}
+
 void VelkorPlugin::adoptDevice(VelkorDevice *device)
 {
     if (!device)

@@ -88,6 +88,10 @@ protected:
     // Probes the orchestrator's free ports; without any, reports the
     // plugin finished at once.
     void probeFreePorts();
+    // Probes these of the orchestrator's ports (a family that speaks only
+    // on some kinds of port picks them); without any, reports the plugin
+    // finished at once.
+    void probePorts(const QList<TQSerialPort *> &ports);
     // A device made for a probed port: it is reported lost and deleted when
     // it becomes Disconnected, is connected and reported discovered.
     void adoptDevice(VelkorDevice *device);

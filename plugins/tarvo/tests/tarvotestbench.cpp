@@ -75,19 +75,7 @@ TarvoFblv50App *TarvoTestBench::discoverLoaded(int timeoutMs)
 
 QByteArray TarvoTestBench::updateFile(quint8 hwMajor, int chunkCount, quint8 hwMinor)
 {
-    const auto u16 = [](int value) { return TQCore::toByteArrayBigEndian(quint16(value)); };
-    const auto u32 = [](quint32 value) { return TQCore::toByteArrayBigEndian(value); };
-    QByteArray header = u16(1) + u32(22);
-    header.append(char(hwMajor));
-    header.append(char(hwMinor));
-    header += u16(5) + u16(8) + u16(3) + u16(1) + u16(0) + u16(0);
-    header += TQCore::toByteArrayBigEndian(TQCore::crc16(header, 0));
-    QByteArray body;
-    for (int i = 0; i < chunkCount; ++i) {
-        const QByteArray chunk(8, char(0x30 + i));
-        body += u16(chunk.size()) + chunk;
-    }
-    return header + body;
+    return TarvoSimulator::updateFile(hwMajor, chunkCount, hwMinor);
 }
 
 MessageBoxCatcher::MessageBoxCatcher(QMessageBox::StandardButton answer)

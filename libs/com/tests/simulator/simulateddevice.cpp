@@ -54,6 +54,11 @@ public:
 
     SimulatedDevice::Handler handler;
     SimulatedDevice::RawHandler rawHandler;
+    SimulatedDevice::IdleHandler idleHandler;
+    qint64 idlePauseNs = 0;
+    qint64 lastReceivedNs = 0;
+    // The pause after the last bytes was reported already.
+    bool idleReported = true;
     bool echo = true;
     bool corruptEcho = false;
     int answerDelayMs = 0;
@@ -93,6 +98,10 @@ public:
     void schedule(const QByteArray &bytes, qint64 notBeforeNs);
     void run();
     void readLine();
+    void checkIdle(qint64 now);
+    // Sends reply (after the stray bytes, delay and pieces set); called
+    // with the lock held.
+    void answer(QByteArray reply);
     void writeDue(qint64 now);
 };
 
@@ -208,6 +217,8 @@ void SimulatedDevicePrivate::readLine()
         return;
     const QByteArray bytes(buffer, int(n));
     const qint64 now = nowNs();
+    lastReceivedNs = now;
+    idleReported = false;
     received.append(bytes);
     if (echo) {
         QByteArray back = bytes;
@@ -266,6 +277,32 @@ void SimulatedDevicePrivate::readLine()
             reply.append(answer(packet));
         locker.lock();
     }
+    this->answer(reply);
+}
+
+void SimulatedDevicePrivate::checkIdle(qint64 now)
+{
+    std::unique_lock<std::mutex> locker(lock);
+    if (!idleHandler || idleReported || master < 0 || pending.isEmpty()
+        || now < lastReceivedNs + idlePauseNs)
+        return;
+    idleReported = true;
+    SimulatedDevice::IdleHandler idle = idleHandler;
+    QByteArray unconsumed = pending;
+    locker.unlock();
+    const QByteArray reply = idle(unconsumed);
+    locker.lock();
+    pending = unconsumed;
+    if (!reply.isEmpty() && endless) {
+        streaming = true;
+        nextStreamNs = now;
+    }
+    arrived.notify_all();
+    answer(reply);
+}
+
+void SimulatedDevicePrivate::answer(QByteArray reply)
+{
     if (reply.isEmpty() || master < 0)
         return;
     reply.prepend(stray);
@@ -294,6 +331,10 @@ void SimulatedDevicePrivate::run()
                 const qint64 untilStream = std::max<qint64>(0, nextStreamNs - now);
                 timeoutNs = timeoutNs < 0 ? untilStream : std::min(timeoutNs, untilStream);
             }
+            if (idleHandler && !idleReported && fd >= 0 && !pending.isEmpty()) {
+                const qint64 untilIdle = std::max<qint64>(0, lastReceivedNs + idlePauseNs - now);
+                timeoutNs = timeoutNs < 0 ? untilIdle : std::min(timeoutNs, untilIdle);
+            }
         }
         pollfd fds[2] = {{wakeRead, POLLIN, 0}, {fd, POLLIN, 0}};
         timespec ts{timeoutNs / 1000000000, long(timeoutNs % 1000000000)};
@@ -307,6 +348,7 @@ void SimulatedDevicePrivate::run()
         }
         if (fd >= 0 && (fds[1].revents & POLLIN))
             readLine();
+        checkIdle(nowNs());
     }
 }
 
@@ -360,6 +402,14 @@ void SimulatedDevice::setHandler(Handler handler)
 void SimulatedDevice::setRawHandler(RawHandler handler)
 {
     d->change([&] { d->rawHandler = std::move(handler); });
+}
+
+void SimulatedDevice::setIdleHandler(int pauseMilliseconds, IdleHandler handler)
+{
+    d->change([&] {
+        d->idleHandler = std::move(handler);
+        d->idlePauseNs = qint64(std::max(0, pauseMilliseconds)) * 1000000;
+    });
 }
 
 void SimulatedDevice::setEcho(bool on)

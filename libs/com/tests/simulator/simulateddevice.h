@@ -59,6 +59,11 @@ public:
     // received and not yet consumed; removes what it consumed from pending
     // and returns the answer. Replaces the frame parsing while set.
     using RawHandler = std::function<QByteArray(QByteArray &pending)>;
+    // For lines whose commands end with a pause rather than with a byte
+    // (AT commands without a line ending): called with the bytes not yet
+    // consumed once the line has been quiet for the pause after the last
+    // byte received; removes what it consumed and returns the answer.
+    using IdleHandler = std::function<QByteArray(QByteArray &pending)>;
 
     SimulatedDevice();
     ~SimulatedDevice();
@@ -71,6 +76,7 @@ public:
 
     void setHandler(Handler handler);
     void setRawHandler(RawHandler handler);
+    void setIdleHandler(int pauseMilliseconds, IdleHandler handler);
 
     void setEcho(bool on);
     // The echo comes back with its first byte changed.

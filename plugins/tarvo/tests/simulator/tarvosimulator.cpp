@@ -448,6 +448,29 @@ SimulatedDevice &TarvoSimulator::line()
     return d->line;
 }
 
+QByteArray TarvoSimulator::answer(const SYSPacket &request)
+{
+    return d->answer(request);
+}
+
+QByteArray TarvoSimulator::updateFile(quint8 hwMajor, int chunkCount, quint8 hwMinor,
+                                      int chunkSize)
+{
+    const auto u16 = [](int value) { return TQCore::toByteArrayBigEndian(quint16(value)); };
+    const auto u32 = [](quint32 value) { return TQCore::toByteArrayBigEndian(value); };
+    QByteArray header = u16(1) + u32(22);
+    header.append(char(hwMajor));
+    header.append(char(hwMinor));
+    header += u16(5) + u16(8) + u16(3) + u16(1) + u16(0) + u16(0);
+    header += TQCore::toByteArrayBigEndian(TQCore::crc16(header, 0));
+    QByteArray body;
+    for (int i = 0; i < chunkCount; ++i) {
+        const QByteArray chunk(chunkSize, char(0x30 + i % 64));
+        body += u16(chunk.size()) + chunk;
+    }
+    return header + body;
+}
+
 #define TARVO_SIM_SET(member, value)                                                           \
     do {                                                                                       \
         QMutexLocker locker(&d->lock);                                                         \

@@ -129,6 +129,16 @@ public:
     bool isOpen() const;
     QString portName() const;
     SimulatedDevice &line();
+    // The controller's answer (a whole frame, or empty for silence) to a
+    // request that reaches it some other way than its own line: through
+    // an adapter that passes its line through.
+    QByteArray answer(const SYSPacket &request);
+
+    // A firmware update image (the decoded file, format 1) for hardware
+    // hwMajor and hwMinor (FF: any) with chunkCount chunks of chunkSize
+    // bytes, for the tests and benchmarks of every family that flashes.
+    static QByteArray updateFile(quint8 hwMajor, int chunkCount, quint8 hwMinor = 0xFF,
+                                 int chunkSize = 8);
 
     void setMode(Mode mode);
     Mode mode() const;

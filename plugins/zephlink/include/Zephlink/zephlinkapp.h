@@ -1,0 +1,101 @@
+#pragma once
+
+#include <Zephlink/zephlink_global.h>
+#include <Zephlink/zephlinkprotocol.h>
+
+#include <Velkor/velkordevice.h>
+
+#include <TQCom/tqdatavalidator.h>
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
+class TQSerialCueEntry;
+class TQSerialPort;
+class VelkorPlugin;
+class ZephlinkOverview;
+
+// The Zephlink Bluetooth adapter as a device. It speaks the adapter's AT
+// commands on its port: it reads the adapter's identity, name and
+// switch-off time, writes name, PIN and switch-off time (each change is
+// stored in the adapter on its own with "AT+ZLKSAVE"), keeps the link alive
+// with a query every 2 s, and flashes adapter firmware through the
+// adapter's bootloader with the framework's upload.
+//
+// Modes: normal (keep-alive from construction), recovery (found in its
+// bootloader: no keep-alive, only the firmware update is of use) and demo
+// (on the demo port: no traffic).
+//
+// Published properties (the settings page follows them): "hardwareVersion",
+// "firmwareVersion", "serial", "deviceTimeout", "HMVersion", "HMAddress".
+// The adapter's PIN is never published or kept.
+class ZEPHLINK_EXPORT ZephlinkApp : public VelkorDevice, public TQDataValidator
+{
+    Q_OBJECT
+public:
+    ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, bool recovery,
+                const QIcon &icon);
+    ~ZephlinkApp() override;
+
+    bool isRecovery() const;
+    bool isOldFirmware() const;
+    int keepAliveStep() const;
+    ZephlinkOverview *overview() const;
+
+    // The hardware the adapter told, as numbers: from its information
+    // record, or from its bootloader (whose "1.a" is 1 and 10).
+    VelkorHardware hardware() const override;
+    // What the probe read; sets the properties and the hardware.
+    void applyInfo(const ZephlinkProtocol::InfoRecord &info);
+    void applyBootloaderInfo(const ZephlinkProtocol::BootloaderAnswer &boot);
+
+    bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
+
+    using VelkorDevice::eject;
+
+public slots:
+    bool isMenuAccessible(int index) override;
+    void updateInfo();
+    void updateName();
+    void updateInterfacePinCode();
+    void updateInterfaceTimeout();
+    void keepAlive() override;
+    // Each returns false, and sends nothing, for a value the adapter cannot
+    // store (or, for the name, one it holds already), and while the
+    // adapter is in its bootloader.
+    bool setInterfaceName(QString name);
+    bool setInterfaceTimeout(int timeout);
+    bool setInterfacePin(int pin);
+    void reset();
+    void saveSetting();
+    void updateHmInfo();
+    void eject(bool disconnect) override;
+    // Into the bootloader for an update: "AT+ZLKBTLDR"; an adapter in its
+    // bootloader already starts the upload at once.
+    void resetToBootloader() override;
+
+signals:
+    // The adapter refused a setting (its answer was not "OK"); the value is
+    // asked again and nothing was saved.
+    void settingRefused(QString message);
+
+private:
+    Q_DISABLE_COPY(ZephlinkApp)
+    bool acceptsSettings() const;
+    TQSerialCueEntry *send(const QByteArray &command, int kind, bool lineEnding = true);
+    void handleAnswer(int kind, const QByteArray &request, const QByteArray &answer);
+    void handleSetAnswer(const QByteArray &request, const ZephlinkProtocol::AtAnswer &at);
+    void publish(const char *name, const QVariant &value);
+    void lose();
+
+    bool m_ble = false;
+    QByteArray m_lineEnding;
+    int m_keepAliveStep = 4;
+    bool m_recovery = false;
+    bool m_oldFirmware = false;
+    VelkorHardware m_hardware;
+    ZephlinkOverview *m_overview = nullptr;
+    // The keep-alive's request in flight: the next tick waits for it.
+    QPointer<TQSerialCueEntry> m_keepAliveRequest;
+};

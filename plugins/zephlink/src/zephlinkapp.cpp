@@ -1,0 +1,369 @@
+#include <Zephlink/zephlinkapp.h>
+
+#include <Zephlink/zephlinkoverview.h>
+
+#include <Velkor/velkorplugin.h>
+#include <Velkor/velkorupdateview.h>
+
+#include <TQCom/syspacket.h>
+#include <TQCom/tqserialcueentry.h>
+#include <TQCom/tqserialport.h>
+
+#include <QCoreApplication>
+
+using namespace ZephlinkProtocol;
+
+ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                         bool recovery, const QIcon &icon)
+    : VelkorDevice(plugin, name, ZephlinkDeviceType, icon, port)
+    , m_recovery(recovery)
+{
+    // The line ending and the answer format depend on the port's type, which
+    // never changes: the validator reads m_ble in the port's thread.
+    m_ble = port && port->getType() == TQSerialPort::BLEPortType;
+    if (m_ble)
+        m_lineEnding = "\n";
+
+    replies().setParser([](const TQSerialCueEntry &entry, const QByteArray &data,
+                           VelkorReply *reply) {
+        reply->request = entry.data();
+        reply->payload = data;
+        return true;
+    });
+    replies().otherwise([this](const VelkorReply &reply) {
+        handleAnswer(reply.kind, reply.request, reply.payload);
+    });
+    replies().on(KindChunk, [this](const VelkorReply &reply) { chunkAnswered(reply.payload); });
+    replies().onFailure([this](int kind, const QString &) {
+        Q_UNUSED(kind)
+        // A request without a valid answer after the port's tries: the link
+        // is gone. A running update says so before the port goes.
+        if (updating)
+            abortUpdate();
+        else
+            lose();
+    });
+
+    VelkorUploadRules rules;
+    rules.chunkRequest = [](QObject *owner, const QByteArray &chunk) -> TQSerialCueEntry * {
+        return new TQSerialCueEntry(ZephlinkProtocol::chunkRequest(chunk), KindChunk, owner,
+                                    true, ChunkRetries, ChunkTimeout, false);
+    };
+    rules.acknowledges = [](const QByteArray &answer, bool) {
+        return isChunkAcknowledge(answer);
+    };
+    setUploadRules(rules);
+
+    if (!isDemo() && port)
+        attachToPort(this);
+
+    m_overview = new ZephlinkOverview(QStringLiteral("ZephlinkOverview"), this, true, recovery);
+    setOverrideView(m_overview);
+    appendView(m_overview);
+
+    if (!isDemo()) {
+        appendView(new VelkorUpdateView(this, OnlineDeviceType), tr("Firmware update"));
+        if (recovery) {
+            m_overview->setName(this->name());
+        } else {
+            QObject::connect(&keepAliveTimer, &QTimer::timeout, this, &ZephlinkApp::keepAlive);
+            keepAliveTimer.start(KeepAliveStartInterval);
+        }
+    } else {
+        appendView(new VelkorUpdateView(this, DemoOnlineDeviceType), tr("Firmware update"));
+        publish("hardwareVersion", QStringLiteral("Zephlink"));
+        publish("firmwareVersion", QStringLiteral("%1.%2.%3").arg(1).arg(1).arg(2));
+        publish("serial", tr("DEMO MODE"));
+    }
+}
+
+ZephlinkApp::~ZephlinkApp()
+{
+    keepAliveTimer.stop();
+    detachFromPort();
+}
+
+bool ZephlinkApp::isRecovery() const
+{
+    return m_recovery;
+}
+
+bool ZephlinkApp::isOldFirmware() const
+{
+    return m_oldFirmware;
+}
+
+int ZephlinkApp::keepAliveStep() const
+{
+    return m_keepAliveStep;
+}
+
+ZephlinkOverview *ZephlinkApp::overview() const
+{
+    return m_overview;
+}
+
+VelkorHardware ZephlinkApp::hardware() const
+{
+    return m_hardware;
+}
+
+void ZephlinkApp::applyInfo(const InfoRecord &info)
+{
+    if (!info.valid)
+        return;
+    m_hardware = VelkorHardware(info.hardwareMajor, info.hardwareMinor);
+    m_oldFirmware = info.firmwareVersion.startsWith(QLatin1String(OldFirmwarePrefix));
+    setProperty("hardwareVersion", info.hardwareVersion);
+    setProperty("firmwareVersion", info.firmwareVersion);
+    setProperty("serial", info.serial);
+}
+
+void ZephlinkApp::applyBootloaderInfo(const BootloaderAnswer &boot)
+{
+    if (!boot.valid)
+        return;
+    m_hardware = VelkorHardware(boot.hardwareMajor, boot.hardwareMinor);
+    setProperty("hardwareVersion", boot.hardwareVersion());
+    setProperty("serial", boot.serialText());
+}
+
+void ZephlinkApp::publish(const char *name, const QVariant &value)
+{
+    setProperty(name, value);
+    emit propertyChanged(QString::fromLatin1(name));
+}
+
+bool ZephlinkApp::validate(const TQSerialCueEntry *entry, const QByteArray &data)
+{
+    if (!entry)
+        return false;
+    const int kind = entry->kind();
+    if (kind < 0)
+        return true;
+    switch (kind) {
+    case KindPing:
+    case KindQuery:
+    case KindSet:
+    case KindBootloader:
+        return readAnswer(data, !m_ble).valid;
+    case KindModuleVersion:
+        return data.size() == ModuleVersionSize && data.startsWith(ModuleVersionPrefix);
+    case KindModuleAddress:
+        return data.size() == ModuleAddressSize && data.startsWith(ModuleAddressPrefix);
+    case KindChunk:
+        return frameComplete(data);
+    default:
+        return false;
+    }
+}
+
+bool ZephlinkApp::isMenuAccessible(int)
+{
+    return true;
+}
+
+TQSerialCueEntry *ZephlinkApp::send(const QByteArray &command, int kind, bool lineEnding)
+{
+    if (!port() || isDemo())
+        return nullptr;
+    auto *entry = new TQSerialCueEntry(lineEnding ? command + m_lineEnding : command, kind, this,
+                                       true, TQSerialCueEntry::default_retries,
+                                       TQSerialCueEntry::default_timeout, false);
+    queueEntry(entry);
+    return entry;
+}
+
+void ZephlinkApp::updateInfo()
+{
+    send(CommandInfo, KindQuery);
+}
+
+void ZephlinkApp::updateName()
+{
+    send(CommandName, KindQuery);
+}
+
+void ZephlinkApp::updateInterfacePinCode()
+{
+    send(CommandPin, KindQuery);
+}
+
+void ZephlinkApp::updateInterfaceTimeout()
+{
+    send(CommandOffTime, KindQuery);
+}
+
+void ZephlinkApp::keepAlive()
+{
+    // One query at a time: a tick while the last one waits for its answer
+    // (or its tries) does nothing.
+    if (updating || m_keepAliveRequest)
+        return;
+    TQSerialCueEntry *request = nullptr;
+    switch (m_keepAliveStep) {
+    case 4:
+        request = send(CommandInfo, KindQuery);
+        m_keepAliveStep = 3;
+        break;
+    case 3:
+        if (m_ble)
+            emit nameChanged(name(), this);
+        else
+            request = send(CommandName, KindQuery);
+        m_keepAliveStep = m_oldFirmware ? 0 : 2;
+        break;
+    case 2:
+        request = send(CommandPin, KindQuery);
+        m_keepAliveStep = 1;
+        break;
+    case 1:
+        request = send(CommandOffTime, KindQuery);
+        keepAliveTimer.start(KeepAliveInterval);
+        m_keepAliveStep = 0;
+        break;
+    default:
+        request = send(CommandPing, KindPing);
+        m_keepAliveStep = 0;
+        break;
+    }
+    m_keepAliveRequest = request;
+}
+
+bool ZephlinkApp::acceptsSettings() const
+{
+    // A bootloader knows no AT command: a setting sent now would go
+    // unanswered and cost the link.
+    return !m_recovery && !updating;
+}
+
+bool ZephlinkApp::setInterfaceName(QString name)
+{
+    if (!acceptsSettings() || !isValidName(name) || name == this->name())
+        return false;
+    return send(QByteArray(CommandSetName) + name.toLatin1(), KindSet) != nullptr;
+}
+
+bool ZephlinkApp::setInterfaceTimeout(int timeout)
+{
+    if (!acceptsSettings() || !isValidOffTime(timeout))
+        return false;
+    return send(QByteArray(CommandSetOffTime) + QByteArray::number(timeout), KindSet) != nullptr;
+}
+
+bool ZephlinkApp::setInterfacePin(int pin)
+{
+    // The adapter's firmware takes the number as it is, without leading
+    // zeros.
+    if (!acceptsSettings() || !isValidPin(pin))
+        return false;
+    return send(QByteArray(CommandSetPin) + QByteArray::number(pin), KindSet) != nullptr;
+}
+
+void ZephlinkApp::reset()
+{
+    send(CommandBootloader, KindBootloader);
+}
+
+void ZephlinkApp::saveSetting()
+{
+    send(CommandSave, KindQuery);
+}
+
+void ZephlinkApp::updateHmInfo()
+{
+    send(CommandModuleVersion, KindModuleVersion, false);
+    send(CommandModuleAddress, KindModuleAddress, false);
+}
+
+void ZephlinkApp::resetToBootloader()
+{
+    if (m_recovery)
+        startUpload(hardware());
+    else
+        reset();
+}
+
+void ZephlinkApp::eject(bool disconnect)
+{
+    leavePort();
+    VelkorDevice::eject(disconnect);
+}
+
+void ZephlinkApp::lose()
+{
+    keepAliveTimer.stop();
+    disconnect();
+}
+
+void ZephlinkApp::handleAnswer(int kind, const QByteArray &request, const QByteArray &answer)
+{
+    switch (kind) {
+    case KindModuleVersion:
+        publish("HMVersion", answer);
+        return;
+    case KindModuleAddress:
+        if (answer.startsWith(ModuleAddressPrefix))
+            publish("HMAddress", answer.mid(int(sizeof(ModuleAddressPrefix)) - 1));
+        return;
+    case KindPing:
+    case KindQuery:
+    case KindSet:
+    case KindBootloader:
+        break;
+    default:
+        return;
+    }
+    const AtAnswer at = readAnswer(answer, !m_ble);
+    if (kind == KindBootloader) {
+        if (updating)
+            startUpload(hardware());
+        return;
+    }
+    if (kind == KindSet) {
+        handleSetAnswer(request, at);
+        return;
+    }
+    if (!at.isOk())
+        return;
+    if (at.name == NameInfo) {
+        // A record that is not six fields of the right kind changes nothing.
+        applyInfo(readInfo(at.payload));
+        return;
+    }
+    if (kind != KindQuery)
+        return;
+    if (at.name == NameOffTime) {
+        bool number = false;
+        const int seconds = at.payload.toInt(&number);
+        // A payload that is no number says nothing about the time.
+        if (number && seconds >= 0)
+            setProperty("deviceTimeout", seconds);
+    } else if (at.name == NameName) {
+        const QString name = QString::fromLatin1(at.payload);
+        if (isValidName(name))
+            setName(name);
+    }
+    // The PIN answer ("ZLKPIN") is read and dropped: the adapter's PIN is
+    // not kept in the program.
+}
+
+void ZephlinkApp::handleSetAnswer(const QByteArray &request, const AtAnswer &at)
+{
+    if (at.isOk()) {
+        saveSetting();
+        return;
+    }
+    // Ask the adapter what it holds now, so the page shows that, not what
+    // was typed.
+    if (request.startsWith(CommandSetName)) {
+        emit settingRefused(tr("The adapter did not accept the name."));
+        updateName();
+    } else if (request.startsWith(CommandSetOffTime)) {
+        emit settingRefused(tr("The adapter did not accept the switch-off time."));
+        updateInterfaceTimeout();
+    } else if (request.startsWith(CommandSetPin)) {
+        emit settingRefused(tr("The adapter did not accept the pin code."));
+        updateInterfacePinCode();
+    }
+}

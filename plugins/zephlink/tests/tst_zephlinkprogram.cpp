@@ -1,0 +1,238 @@
+#include "tarvoprogramtest.h"
+#include "zephlinktestbench.h"
+
+#include <tarvosimulator.h>
+#include <tarvotestbench.h>
+
+#include "connectwindow.h"
+
+#include <Zephlink/zephlinkapp.h>
+#include <Zephlink/zephlinkoverview.h>
+#include <Zephlink/zephlinkprotocol.h>
+
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50app.h>
+
+#include <Velkor/velkorupdateview.h>
+
+#include <TQWidgets/tqmessages.h>
+
+#include <velkortest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace ZephlinkProtocol;
+
+// The simulated adapter found and shown by the program itself: its
+// controller, orchestrator, connect window and device windows, with every
+// plugin of the build queued as the program queues them.
+class TestZephlinkProgram : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ZephlinkSimulator> adapter;
+    std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
+
+    bool start(const QString &portName)
+    {
+        controller = TarvoProgramTest::start(portName);
+        return controller != nullptr;
+    }
+    DeviceWindow *connectAndWait(const QString &portName)
+    {
+        return TarvoProgramTest::connectAndWait(*controller, portName);
+    }
+    template <typename T>
+    static T *child(QWidget *page, const char *name)
+    {
+        return page ? page->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    static QString text(QWidget *page, const char *name)
+    {
+        auto *label = child<QLabel>(page, name);
+        return label ? label->text() : QString();
+    }
+    QString status() const
+    {
+        return text(controller->connectWindow(), "discoveryResult");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
+    }
+    void init() { adapter = std::make_unique<ZephlinkSimulator>(); }
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        adapter.reset();
+    }
+
+    void connectShowsTheAdapter()
+    {
+        adapter->setName(QStringLiteral("Heli 3"));
+        QVERIFY(start(adapter->portName()));
+        DeviceWindow *window = connectAndWait(adapter->portName());
+        QVERIFY(window);
+        auto *device = qobject_cast<ZephlinkApp *>(window->device());
+        QVERIFY(device);
+        auto *page = qobject_cast<ZephlinkOverview *>(window->currentView());
+        QVERIFY(page);
+        QCOMPARE(text(page, "lblDevInfoHWVer"), QStringLiteral("1.2"));
+        QCOMPARE(text(page, "lblDevInfoFWVer"), QStringLiteral("1.1.2"));
+        QCOMPARE(text(page, "lblDevInfoSerial"), QStringLiteral("AB12"));
+        QVERIFY(QTest::qWaitFor([&] {
+            return child<QLineEdit>(page, "edt_deviceName")->text() == QLatin1String("Heli 3")
+                   && child<QLineEdit>(page, "ledt_timeout")->text() == QLatin1String("120");
+        }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return adapter->commandCount(CommandPing) >= 2; }, 15000));
+        QVERIFY(!controller->connectWindow()->isVisible());
+    }
+
+    void switchOffTimeIsKeptInRangeAndSaved()
+    {
+        QVERIFY(start(adapter->portName()));
+        DeviceWindow *window = connectAndWait(adapter->portName());
+        QVERIFY(window);
+        QWidget *page = window->currentView();
+        auto *field = child<QLineEdit>(page, "ledt_timeout");
+        auto *save = child<QPushButton>(page, "pb_saveTimeout");
+        QVERIFY(field && save);
+        QVERIFY(QTest::qWaitFor([&] { return field->text() == QLatin1String("120"); }, 15000));
+
+        typeInto(field, QStringLiteral("5"));
+        QCOMPARE(field->text(), QStringLiteral("20"));
+        QVERIFY(save->isVisible());
+        adapter->clearCommands();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->saveCount() == 1; }, 10000));
+        QStringList sent = adapter->commands();
+        sent.removeAll(QStringLiteral("AT+ZLKVERS?"));
+        QCOMPARE(sent.mid(0, 2), QStringList({"AT+ZLKOFFTIME20", "AT+ZLKSAVE"}));
+        QCOMPARE(adapter->savedOffTime(), 20);
+
+        typeInto(field, QStringLiteral("450"));
+        QCOMPARE(field->text(), QStringLiteral("300"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->saveCount() == 2; }, 10000));
+        QCOMPARE(adapter->savedOffTime(), 300);
+    }
+
+    void wrongChecksumEndsInTheConnectWindow_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("shownFirst");
+        QTest::newRow("information") << QByteArray(CommandInfo) << false;
+        QTest::newRow("keep-alive") << QByteArray(CommandPing) << true;
+    }
+    void wrongChecksumEndsInTheConnectWindow()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(bool, shownFirst);
+        adapter->setFault(ZephlinkSimulator::WrongChecksum, command);
+        QVERIFY(start(adapter->portName()));
+        if (shownFirst) {
+            QVERIFY(connectAndWait(adapter->portName()));
+            QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; },
+                                    30000));
+        } else {
+            controller->connectDevice(TarvoProgramTest::portIndex(adapter->portName()));
+            QVERIFY(QTest::qWaitFor([&] { return status() == QLatin1String("No device found."); },
+                                    60000));
+            QVERIFY(controller->deviceWindow() == nullptr);
+        }
+        QVERIFY(controller->connectWindow()->isVisible());
+    }
+
+    void passThroughHandsTheRunToTheDevicePlugins()
+    {
+        adapter->setMode(ZephlinkSimulator::PassThrough);
+        adapter->controller().setFirmware(5, 8, 0);
+        QVERIFY(start(adapter->portName()));
+        DeviceWindow *window = connectAndWait(adapter->portName());
+        QVERIFY(window);
+        QVERIFY(qobject_cast<TarvoFblv50App *>(window->device()));
+        QVERIFY(window->findChild<TarvoFblv50_TarvoOverview *>());
+        // Only the first adapter plugin asked; the second run has none.
+        QCOMPARE(adapter->commandCount("AT+"), 1);
+    }
+
+    void bootloaderAdapterIsRecovered()
+    {
+        adapter->setMode(ZephlinkSimulator::Bootloader);
+        QVERIFY(start(adapter->portName()));
+        DeviceWindow *window = connectAndWait(adapter->portName());
+        QVERIFY(window);
+        auto *device = qobject_cast<ZephlinkApp *>(window->device());
+        QVERIFY(device);
+        QVERIFY(device->isRecovery());
+        QWidget *page = window->currentView();
+        QCOMPARE(child<QLineEdit>(page, "edt_deviceName")->text(), QStringLiteral("RECOVERY!"));
+        QCOMPARE(text(page, "lblDevInfoHWVer"), QStringLiteral("1.a"));
+        // The update page says that no online service is reachable.
+        TQMessages::Responder updatePageBoxes(QMessageBox::Ok);
+        QTest::mouseClick(child<QToolButton>(page, "pb_firmwareUpdate"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] {
+            return qobject_cast<VelkorUpdateView *>(window->currentView()) != nullptr;
+        }, 5000));
+        QSignalSpy progress(device, &VelkorDevice::updateProgress);
+        device->updateFirmware(TarvoTestBench::updateFile(1, 4, 10));
+        QVERIFY(QTest::qWaitFor([&] { return progress.size() >= 5; }, 20000));
+        QList<int> values;
+        for (const QList<QVariant> &arguments : progress)
+            values << arguments.at(0).toInt();
+        QCOMPARE(values, QList<int>({0, 25, 50, 75, 100}));
+        QCOMPARE(adapter->chunks().size(), 4);
+    }
+
+    void demoAdapter()
+    {
+        QVERIFY(start(adapter->portName()));
+        controller->toggleDemoActive(VelkorM::DemoZephlink);
+        controller->connectDevice(-1);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() != nullptr; }, 15000));
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        QVERIFY(qobject_cast<ZephlinkApp *>(window->device()));
+        QWidget *page = window->currentView();
+        QCOMPARE(text(page, "lblDevInfoHWVer"), QStringLiteral("Zephlink"));
+        QCOMPARE(text(page, "lblDevInfoFWVer"), QStringLiteral("1.1.2"));
+        QCOMPARE(text(page, "lblDevInfoSerial"), QStringLiteral("DEMO MODE"));
+        QTest::qWait(500);
+        QVERIFY(adapter->line().received().isEmpty());
+    }
+
+    void tarvoWithoutAdapterIsStillFound_data()
+    {
+        QTest::addColumn<bool>("bootloader");
+        QTest::newRow("application") << false;
+        QTest::newRow("bootloader") << true;
+    }
+    void tarvoWithoutAdapterIsStillFound()
+    {
+        QFETCH(bool, bootloader);
+        TarvoSimulator tarvo;
+        if (bootloader)
+            tarvo.setMode(TarvoSimulator::Bootloader);
+        QVERIFY(start(tarvo.portName()));
+        DeviceWindow *window = connectAndWait(tarvo.portName());
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        QCOMPARE(app->isRecovery(), bootloader);
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+VELKOR_TEST_MAIN(TestZephlinkProgram)
+#include "tst_zephlinkprogram.moc"
