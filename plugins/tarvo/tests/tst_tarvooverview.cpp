@@ -12,6 +12,7 @@
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoplugin.h>
 
@@ -344,7 +345,9 @@ private slots:
         QCOMPARE(qobject_cast<TarvoFblv50DebugView *>(views.at(7)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52ExpertView *>(views.at(7)) != nullptr, minor != 1);
         QCOMPARE(qobject_cast<TarvoFblv52ParameterView *>(views.at(3)) != nullptr, minor != 1);
-        for (int i = 2; i < (minor == 1 ? 4 : 3); ++i) {
+        // The setup wizard of 5.3 and later; 5.1 and 5.2 have theirs still to come.
+        QCOMPARE(qobject_cast<TarvoFblv53Wizard *>(views.at(2)) != nullptr, minor >= 3);
+        for (int i = minor >= 3 ? 3 : 2; i < (minor == 1 ? 4 : 3); ++i) {
             auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
             QVERIFY(placeholder);
             QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));
