@@ -133,6 +133,37 @@ inline void addParameterPageParameters(TarvoSimulator &device)
     }
 }
 
+// The parameters of the setup wizard of firmware 5.3 and later as a
+// controller describes them, each value distinct: orientation 2, swash rate
+// 120 Hz, rudder pulse 1520 us at 200 Hz, rudder direction 1, throw limits
+// 110 and 120, a three-servo 120-degree head, pitch direction 1 with the
+// limits 90 (negative) and 110 (positive).
+inline void addWizardParameters(TarvoSimulator &device)
+{
+    const struct
+    {
+        quint16 id;
+        TarvoSimulator::Parameter p;
+    } parameters[] = {
+        {1000, {0, 7, 0, 2}},          {1100, {50, 333, 50, 120}},    {1110, {-1, 1, 1, 1}},
+        {1111, {-1, 1, 1, -1}},        {1112, {-1, 1, 1, 1}},         {1113, {-1, 1, 1, 1}},
+        {1120, {-100, 100, 0, 5}},     {1121, {-100, 100, 0, -6}},    {1122, {-100, 100, 0, 7}},
+        {1123, {-100, 100, 0, -8}},    {1150, {450, 1500, 900, 1000}}, {1160, {-360, 360, 0, 0}},
+        {1170, {0, 359, 0, 0}},        {1171, {0, 359, 120, 120}},    {1172, {0, 359, 240, 240}},
+        {1173, {0, 359, 0, 0}},        {1180, {0, 2000, 1000, 1000}}, {1181, {0, 2000, 1000, 1000}},
+        {1182, {0, 2000, 1000, 1000}}, {1183, {0, 2000, 0, 0}},       {1200, {50, 560, 50, 200}},
+        {1201, {760, 1600, 1520, 1520}}, {1202, {0, 100, 50, 30}},    {1205, {0, 200, 100, 110}},
+        {1206, {0, 200, 100, 120}},    {1208, {0, 200, 0, 40}},       {1302, {700, 2000, 1000, 1100}},
+        {1310, {-1, 1, 1, 1}},         {1311, {-1, 1, 1, 1}},         {1312, {-1, 1, 1, -1}},
+        {1313, {-1, 1, 1, 1}},         {1330, {-100, 100, 0, 3}},     {1331, {-100, 100, 0, -4}},
+        {1332, {-100, 100, 0, 6}},     {1333, {-100, 100, 0, 10}},    {10800, {0, 200, 100, 90}},
+        {10801, {0, 200, 100, 110}},
+    };
+    for (const auto &entry : parameters)
+        device.setParameter(entry.id, entry.p);
+}
+
+
 // The receiver setup as a controller reports it: receiver type 5 (SRXL),
 // channels 0 to 8 in order, nothing skipped, a signed failsafe position,
 // TelemetryInput 0 and the capacity correction 100 of 50 to 150.

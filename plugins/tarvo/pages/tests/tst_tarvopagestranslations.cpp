@@ -6,6 +6,7 @@
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvov57receiverview.h>
 
@@ -91,6 +92,38 @@ private slots:
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(page.context, text)))
                     << page.context << text;
         }
+    }
+
+    void wizardContexts_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"Increase!", "right", "backwards", "negative", "Tail motor", "Idle",
+                                 "Default: %1 Hz", "<html>inverted<br />(socket rear)</html>"})
+            QTest::newRow(text) << "TarvoFblv53Wizard" << text;
+        for (const char *text : {"Device orientation", "Swashplate cyclic throw", "Exit Wizard",
+                                 "120Hz (low quality digital servo)", "Virtual phasing",
+                                 "Maximum collective pitch", "Servo CH7 (Elevator 2)"})
+            QTest::newRow(text) << "TarvoFblv53WizardWidget" << text;
+    }
+    void wizardContexts() { contexts(); }
+
+    void wizardSpeaksGerman()
+    {
+        TarvoFblv53Wizard wizard(nullptr);
+        // The step list before the form exists, and the form's own texts.
+        QCOMPARE(wizard.menuLayers->index(0, 0).data().toString(), QStringLiteral("Einbaulage"));
+        wizard.show();
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_setupA_topic")->text(), QStringLiteral("Einbaulage"));
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>waagerecht<br />(Buchse vorn)</html>"));
+        const QString help = wizard.findChild<QLabel *>("lbl_infotext_setupK")->text();
+        QVERIFY(help.contains(QStringLiteral("Manuals:TarvoFblV52:Setupmenu_K/en?setlang=en")));
+        QVERIFY(help.contains(QStringLiteral("Online-Handbuch")));
+        wizard.updateMenuStatus(QByteArray::fromHex("21020b000300"));
+        QCOMPARE(wizard.findChild<QLabel *>("label_40")->text(), QStringLiteral("Erhöhen!"));
+        QCOMPARE(wizard.findChild<QLabel *>("label_41")->text(), QStringLiteral("negativ"));
+        wizard.hide();
     }
 
     void contexts()
