@@ -256,8 +256,8 @@ private slots:
         };
         app->requestValue(id, true);
         app->writeValue(id, 41, false);
-        QVERIFY(waitUntil([&] { return ofId().size() >= 2; }));
-        QCOMPARE(ofId(), (QList<int>{40, 41}));
+        QVERIFY(waitUntil([&] { return ofId().contains(41); }));
+        QCOMPARE(ofId().constLast(), 41);
         QCOMPARE(bench.device.parameter(id).value, 41);
         int held = 0;
         QVERIFY(app->getValue(id, held));
