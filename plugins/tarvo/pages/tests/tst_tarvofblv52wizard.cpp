@@ -67,84 +67,13 @@ const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
 const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
 const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
-// A 5.2 controller with the wizard's parameters and its wizard, shown on
-// its own as the device window shows it: focus flag, init, step A.
-struct Rig
+// A 5.2 controller with the wizard's parameters and its wizard.
+struct Rig : WizardRig<Wizard>
 {
     Rig()
+        : WizardRig<Wizard>(FeatureProEdition, 2)
     {
-        bench.device.setFirmware(5, 2, 0);
-        addWizardParameters(bench.device);
-        app = bench.discoverLoaded();
-        page = devicePage<Wizard>(app);
-        if (page) {
-            page->setFocus();
-            page->show();
-            page->init();
-            page->update(QVariant(0));
-        }
     }
-    ~Rig()
-    {
-        // The page is the device's: hidden, not deleted, before it goes.
-        if (page)
-            page->hide();
-    }
-
-    template <typename W>
-    W *widget(const char *name) const
-    {
-        return child<W>(page.data(), name);
-    }
-    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
-    QLabel *label(const char *name) const { return widget<QLabel>(name); }
-    QRadioButton *radio(const char *name) const { return widget<QRadioButton>(name); }
-
-    int held(quint16 id) const
-    {
-        int value = -99999;
-        return app && app->getValue(id, value) ? value : -99999;
-    }
-    // The controller reports id anew (its definition with the value).
-    bool report(quint16 id, int value)
-    {
-        TarvoSimulator::Parameter p = bench.device.parameter(id);
-        p.value = value;
-        bench.device.setParameter(id, p);
-        app->requestDefinition(id);
-        return waitUntil([&] { return held(id) == value; }, 10000);
-    }
-    // Everything the page asked for so far has reached the controller
-    // (the port keeps the order: a request sent now arrives after them);
-    // then the log starts afresh.
-    bool settle()
-    {
-        const bool done = flush();
-        bench.device.clearRequests();
-        return done;
-    }
-    // Everything the page asked for so far has reached the controller.
-    bool flush()
-    {
-        const int reads = bench.device.readCount(1000);
-        app->requestValue(1000, true);
-        return waitUntil([&] { return bench.device.readCount(1000) > reads; }, 10000);
-    }
-    // The menu requests the page made (the status poll left out).
-    QList<Request> menuRequests() const
-    {
-        QList<Request> found;
-        for (const Request &request : bench.device.requests(CommandMenu))
-            if (!request.payload.startsWith('\x01'))
-                found << request;
-        return found;
-    }
-    QList<Request> writes() const { return bench.device.requests(CommandWriteValue); }
-    int shownStep() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
-
-    TarvoTestBench bench;
-    QPointer<TarvoFblv50App> app;
-    QPointer<Wizard> page;
 };
 
 } // namespace
