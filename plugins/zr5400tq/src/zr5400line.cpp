@@ -2,10 +2,9 @@
 
 #include <ZR5400TQ/zr5400protocol.h>
 
-#include <Velkor/velkorreplies.h>
+#include <Velkor/velkorsysline.h>
 
 #include <TQCom/syspacket.h>
-#include <TQCom/tqserialcueentry.h>
 
 #include <TQCore/tqbytereader.h>
 
@@ -16,59 +15,7 @@ namespace ZR5400Line {
 SerialCuePacket *request(QObject *owner, quint8 to, quint8 command, const QByteArray &payload,
                          int kind, bool withCrc, int retries, int timeout)
 {
-    const SYSPacket packet(SYSPacket::SubscriberId(to), SYSPacket::Command(command), payload,
-                           withCrc, SYSPacket::ConfigurationTool);
-    return new SerialCuePacket(packet, kind, owner, true,
-                               retries < 0 ? TQSerialCueEntry::default_retries : retries,
-                               timeout < 0 ? TQSerialCueEntry::default_timeout : timeout, false);
-}
-
-SYSPacket findFrame(const QByteArray &data, int from, int command)
-{
-    QByteArray remaining = data;
-    // Each round consumes at least the two bytes of a header.
-    while (remaining.size() >= 2) {
-        QByteArray rest;
-        QByteArray before;
-        const SYSPacket packet = SYSPacket::fromData(remaining, rest, before);
-        if (rest.size() >= remaining.size())
-            break;
-        if (packet.isValid() && packet.subscriberFrom() == from
-            && packet.subscriberTo() == SYSPacket::ConfigurationTool
-            && packet.command() == command)
-            return packet;
-        remaining = rest;
-    }
-    return SYSPacket();
-}
-
-SYSPacket answerTo(const TQSerialCueEntry *entry, const QByteArray &data)
-{
-    const auto *sent = qobject_cast<const SerialCuePacket *>(entry);
-    if (!sent)
-        return SYSPacket();
-    const SYSPacket packet = sent->packet();
-    if (packet.subscriberFrom() != SYSPacket::ConfigurationTool)
-        return SYSPacket();
-    return findFrame(data, packet.subscriberTo(), packet.command());
-}
-
-bool answers(const TQSerialCueEntry *entry, const QByteArray &data)
-{
-    return answerTo(entry, data).isValid();
-}
-
-bool parse(const TQSerialCueEntry &entry, const QByteArray &data, VelkorReply *reply)
-{
-    const auto *sent = qobject_cast<const SerialCuePacket *>(&entry);
-    if (!sent)
-        return false;
-    const SYSPacket answer = answerTo(sent, data);
-    if (!answer.isValid())
-        return false;
-    reply->request = sent->packet().payload();
-    reply->payload = answer.payload();
-    return true;
+    return VelkorSysLine::request(owner, to, command, payload, kind, withCrc, retries, timeout);
 }
 
 Identification readIdentification(const QByteArray &payload)

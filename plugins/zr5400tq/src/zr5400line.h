@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Velkor/velkorsysline.h>
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -10,7 +12,8 @@ class TQSerialCueEntry;
 struct VelkorReply;
 
 // How both builds talk on the line: building requests, finding the answer
-// to one among whatever else arrived, and reading each answer. The readers
+// to one among whatever else arrived (the framework's VelkorSysLine), and
+// reading each answer. The readers
 // take any bytes (a short, long or corrupt answer is refused, never read
 // past its end); the plugin's recognition, the device and the fuzz target
 // share them.
@@ -26,14 +29,13 @@ SerialCuePacket *request(QObject *owner, quint8 to, quint8 command, const QByteA
 // else (noise, a stray frame) are skipped. An invalid packet when there is
 // none or entry is no packet request. Runs in the port's thread and reads
 // only its arguments.
-// The first valid frame in data from subscriber from to this program with
-// command; an invalid packet when there is none.
-SYSPacket findFrame(const QByteArray &data, int from, int command);
-SYSPacket answerTo(const TQSerialCueEntry *entry, const QByteArray &data);
-bool answers(const TQSerialCueEntry *entry, const QByteArray &data);
-// The parser of every answer (VelkorReplies): the request's payload and
-// the answer's; false when data holds no answer to entry.
-bool parse(const TQSerialCueEntry &entry, const QByteArray &data, VelkorReply *reply);
+// The answer to a request among whatever else the line carried, and the
+// parser of every answer (VelkorReplies): the framework's, as for every
+// family on SYS packets.
+using VelkorSysLine::answers;
+using VelkorSysLine::answerTo;
+using VelkorSysLine::findFrame;
+using VelkorSysLine::parse;
 
 // An identification answer's payload.
 struct Identification
