@@ -195,7 +195,7 @@ Prüfen Sie sie vor dem nächsten Flug.</translation>
     </message>
     <message>
         <source>Start recovery</source>
-        <translation>Wiederherstellung starten</translation>
+        <translation>Neu flashen</translation>
     </message>
     <message>
         <source>Please wait, recovery mode will start soon...</source>

@@ -195,7 +195,7 @@ Vérifiez-les avant le prochain vol.</translation>
     </message>
     <message>
         <source>Start recovery</source>
-        <translation>Lancer la récupération</translation>
+        <translation>Récupération</translation>
     </message>
     <message>
         <source>Please wait, recovery mode will start soon...</source>

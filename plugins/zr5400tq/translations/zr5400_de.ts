@@ -55,19 +55,19 @@
     </message>
     <message>
         <source>Basic heli setup</source>
-        <translation>Grundeinstellung Heli</translation>
+        <translation>Heli-Setup</translation>
     </message>
     <message>
         <source>Parameter setup</source>
-        <translation>Parametereinstellung</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Backup and Presets</source>
-        <translation>Sicherung und Vorlagen</translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Firmware-Update</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Please wait, data transfer in progress.</source>

@@ -55,19 +55,19 @@
     </message>
     <message>
         <source>Basic heli setup</source>
-        <translation>Réglage de base de l&apos;hélico</translation>
+        <translation>Réglage hélico</translation>
     </message>
     <message>
         <source>Parameter setup</source>
-        <translation>Réglage des paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Backup and Presets</source>
-        <translation>Sauvegarde et préréglages</translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Mise à jour du firmware</translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>Please wait, data transfer in progress.</source>
