@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -581,6 +582,64 @@ private slots:
         QVERIFY(!page->isWaiting());
         QTest::qWait(500);
         QVERIFY(bench.controller.chunks().isEmpty());
+    }
+
+    void overviewButtonsAndName()
+    {
+        ZR5400TestBench bench;
+        bench.orchestrator->startDiscovery(true, true);
+        QTRY_COMPARE(bench.reported.size(), 1);
+        auto *device = qobject_cast<ZR5400App *>(bench.reported.first());
+        QVERIFY(device);
+        ZR5400Overview *overview = device->overview();
+        QSignalSpy layers(overview, &VelkorView::menuLayerUpdated);
+        for (const char *name : {"pb_heliSetup", "pb_parameterSetup", "pb_backupRestore",
+                                 "pb_firmwareUpdate"})
+            QTest::mouseClick(overview->findChild<QToolButton *>(QLatin1String(name)),
+                              Qt::LeftButton);
+        QCOMPARE(progressOf(layers), (QList<int>{1, 2, 3, 4}));
+        // The page list behind the buttons.
+        QCOMPARE(device->viewModel()->index(1, 0).data().toString(), QStringLiteral("Basic heli setup"));
+        QCOMPARE(device->viewModel()->index(2, 0).data().toString(), QStringLiteral("Parameter setup"));
+        QCOMPARE(device->viewModel()->index(3, 0).data().toString(), QStringLiteral("Backup and Presets"));
+        QCOMPARE(device->viewModel()->index(4, 0).data().toString(), QStringLiteral("Firmware update"));
+
+        // Each keystroke's text is stored; a name from the settings is shown
+        // without being stored again; 42 characters at most.
+        auto *name = overview->findChild<QLineEdit *>(QStringLiteral("edt_deviceName"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Trex"));
+        QCOMPARE(device->property("deviceName").toString(), QStringLiteral("Trex"));
+        device->setProperty("deviceName", QStringLiteral("Stored"));
+        overview->updateProperty(QStringLiteral("deviceName"));
+        QCOMPARE(name->text(), QStringLiteral("Stored"));
+        QTest::keyClicks(name, QString(50, QLatin1Char('x')));
+        QCOMPARE(name->text().size(), 42);
+        // A property name in other case changes nothing.
+        auto *serial = overview->findChild<QLabel *>(QStringLiteral("lbl_serial"));
+        const QString shown = serial->text();
+        device->setProperty("Serial", QStringLiteral("other"));
+        overview->updateProperty(QStringLiteral("Serial"));
+        QCOMPARE(serial->text(), shown);
+    }
+
+    void updateOnlyOverview()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(2, 9, 9);
+        ZR5400App *device = bench.discover();
+        QVERIFY(device);
+        QVERIFY(device->isLimited());
+        ZR5400Overview *overview = device->overview();
+        QVERIFY(!overview->findChild<QToolButton *>(QStringLiteral("pb_heliSetup"))->isVisibleTo(overview));
+        QVERIFY(!overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"))->isVisibleTo(overview));
+        QVERIFY(overview->findChild<QLabel *>(QStringLiteral("unsupportedFirmware"))->isVisibleTo(overview));
+        QSignalSpy layers(overview, &VelkorView::menuLayerUpdated);
+        QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_firmwareUpdate")),
+                          Qt::LeftButton);
+        QCOMPARE(progressOf(layers), QList<int>{1});
+        QCOMPARE(device->viewModel()->rowCount(), 2);
     }
 
     void demoDeviceSendsNothing()
