@@ -304,6 +304,13 @@ private slots:
                                                  .arg(family.demoMajor)
                                                  .arg(family.demoMinor)
                                                  .arg(family.demoPatch));
+        // The buttons' pictures (the Pellar build's come from the Tarvo
+        // plugin's resources, which the program holds) are all there.
+        for (const char *name : {"pb_heliSetup", "pb_parameterSetup", "pb_backupRestore",
+                                 "pb_firmwareUpdate"}) {
+            auto *button = page->findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY2(button && !button->icon().pixmap(32).isNull(), name);
+        }
         QTest::qWait(500);
         QVERIFY(zr5400->line().received().isEmpty());
         QVERIFY(pellar->line().received().isEmpty());
