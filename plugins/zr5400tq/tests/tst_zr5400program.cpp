@@ -196,6 +196,39 @@ private slots:
                  QLatin1String(generationOf(!firstIsPellar).hardwareName));
     }
 
+    // A controller that fails after it was shown returns the program to the
+    // connect window: the line falls silent mid-load, the identification
+    // names another controller, a definition is refused.
+    void failingControllerReturnsToTheConnectWindow_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::addColumn<QString>("fault");
+        for (bool isPellar : {false, true}) {
+            const char *family = isPellar ? "Pellar" : "ZR5400TQ";
+            for (const char *fault : {"silent mid-load", "other link code", "definition refused"})
+                QTest::addRow("%s, %s", family, fault) << isPellar << QString::fromLatin1(fault);
+        }
+    }
+    void failingControllerReturnsToTheConnectWindow()
+    {
+        QFETCH(bool, isPellar);
+        QFETCH(QString, fault);
+        ZR5400Simulator &device = simulator(isPellar);
+        if (fault == QLatin1String("silent mid-load"))
+            device.setAnswerLimit(20);
+        else if (fault == QLatin1String("other link code"))
+            device.setNextLinkCode(quint16(device.linkCode() ^ 0x0101));
+        else
+            device.setDefinitionStatus(ZR5400Catalogue::loadIds(false).at(5), 1);
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait(isPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(isPellar));
+        QVERIFY(backInTheConnectWindow());
+        // Nothing was asked of the other port meanwhile.
+        QCOMPARE(simulator(!isPellar).requestCount(), 0);
+    }
+
     // Firmware the plugin does not know opens for the update only, and
     // nothing but the identification is asked.
     void updateOnlyAsksNothing_data()
