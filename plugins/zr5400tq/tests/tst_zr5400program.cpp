@@ -360,18 +360,7 @@ private slots:
     void tarvoIsStillFound()
     {
         QFETCH(bool, bootloader);
-        TarvoSimulator tarvo;
-        if (bootloader)
-            tarvo.setMode(TarvoSimulator::Bootloader);
-        controller = TarvoProgramTest::start(tarvo.portName());
-        QVERIFY(controller);
-        DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, tarvo.portName());
-        QVERIFY(window);
-        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
-        QVERIFY(app);
-        QCOMPARE(app->isRecovery(), bootloader);
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(TarvoProgramTest::opensTarvo(bootloader));
     }
 };
 
