@@ -62,6 +62,18 @@ struct Shown : Wizard
     }
 };
 
+// Counts the style sheet changes of the object it watches.
+struct StyleChanges : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
 const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
 const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
@@ -357,11 +369,17 @@ private slots:
         QCOMPARE(w.findChild<QSlider *>("sldr_elevator")->value(), -1600);
         w.updateMenuStatus(QByteArray::fromHex("21020b00fc18"));
         QCOMPARE(w.findChild<QSlider *>("sldr_collective")->value(), -1000);
-        // The same style twice is not set again.
+        // The same style twice is not set again (each setting restyles the
+        // frame and its label).
         auto *frame = w.findChild<QFrame *>("frm_setupL_negative");
-        w.updateMenuStatus(QByteArray::fromHex("21020b00fc18"));
-        frame->setProperty("marker", 1);
         QCOMPARE(frame->styleSheet(), Cyan);
+        StyleChanges changes;
+        frame->installEventFilter(&changes);
+        w.updateMenuStatus(QByteArray::fromHex("21020b00fc18"));
+        QCOMPARE(changes.count, 0);
+        w.updateMenuStatus(QByteArray::fromHex("21020b00f9c0"));
+        QCOMPARE(changes.count, 1);
+        QCOMPARE(frame->styleSheet(), Red);
         // Point 10: exactly three bytes offer "measure", four or more
         // "neutral"; another menu type changes nothing.
         auto *measure = w.findChild<QRadioButton *>("rb_setupK_measure");
