@@ -15,13 +15,10 @@
 #include <optional>
 
 class QAbstractButton;
-class QDial;
-class QFrame;
 class QHideEvent;
 class QLabel;
 class QResizeEvent;
 class QShowEvent;
-class QSlider;
 class TarvoFblv50App;
 class TarvoWizardFeedback;
 class TQAppButton;
@@ -68,8 +65,6 @@ public:
     static constexpr quint16 RudderDirectionId = 1313;
     static constexpr quint16 PitchMinId = 10800;
     static constexpr quint16 PitchMaxId = 10801;
-    // The fastest rudder rate of a servo with the normal centre pulse.
-    static constexpr int RudderRateCap = 333;
 
     explicit TarvoFblv53Wizard(TarvoFblv50App *device);
     ~TarvoFblv53Wizard() override;
