@@ -11,7 +11,9 @@
 
 namespace {
 
-enum : quint16 {
+// A plain enum: lupdate loses the texts of a file whose enum names its
+// underlying type.
+enum ParameterId {
     OptionWord = 193,
     GovernorGain = 255,
     CollectiveFeedForward = 260,
@@ -77,7 +79,8 @@ Expert::Expert(VelkorDevice *device)
 
     if (m_device)
         connect(m_device, &TarvoFblApp::valueChanged, this, &Expert::valueChanged);
-    menuLayers = device->viewModel();
+    if (device)
+        menuLayers = device->viewModel();
 }
 
 Expert::~Expert() = default;

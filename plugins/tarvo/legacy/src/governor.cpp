@@ -11,7 +11,9 @@
 
 namespace {
 
-enum : quint16 { SignalDivider = 248, GearRatio = 249, CustomGearRatio = 270 };
+// A plain enum: lupdate loses the texts of a file whose enum names its
+// underlying type.
+enum ParameterId { SignalDivider = 248, GearRatio = 249, CustomGearRatio = 270 };
 
 // The encodings of 249: custom mode 700 + GH x 5, a preset from 800 on.
 constexpr int CustomBase = 700;
@@ -50,7 +52,8 @@ Governor::Governor(VelkorDevice *device)
 
     if (m_device)
         connect(m_device, &TarvoFblApp::valueChanged, this, &Governor::valueChanged);
-    menuLayers = device->viewModel();
+    if (device)
+        menuLayers = device->viewModel();
 }
 
 Governor::~Governor() = default;

@@ -14,7 +14,9 @@ namespace {
 
 // The parameters of the older firmware's parameter menu: each point's
 // choice and, where it has one, its custom value.
-enum : quint16 {
+// A plain enum: lupdate loses the texts of a file whose enum names its
+// underlying type.
+enum ParameterId {
     StickDeadband = 161,
     StickDeadbandCustom = 162,
     Stability = 213,
@@ -120,7 +122,8 @@ Parameter::Parameter(VelkorDevice *device)
 
     if (m_device)
         connect(m_device, &TarvoFblApp::valueChanged, this, &Parameter::valueChanged);
-    menuLayers = device->viewModel();
+    if (device)
+        menuLayers = device->viewModel();
 }
 
 Parameter::~Parameter() = default;

@@ -14,7 +14,9 @@
 namespace {
 
 // The parameters of the older firmware's setup menu.
-enum : quint16 {
+// A plain enum: lupdate loses the texts of a file whose enum names its
+// underlying type.
+enum ParameterId {
     SwashFrequencyChoice = 110,
     SwashFrequencyCustom = 111,
     SwashDirection1 = 114,
@@ -159,7 +161,8 @@ Setup::Setup(VelkorDevice *device)
 
     if (m_device)
         connect(m_device, &TarvoFblApp::valueChanged, this, &Setup::valueChanged);
-    menuLayers = device->viewModel();
+    if (device)
+        menuLayers = device->viewModel();
 }
 
 Setup::~Setup() = default;
