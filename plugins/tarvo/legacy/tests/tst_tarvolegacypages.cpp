@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -966,6 +967,51 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(bench.device.requests().size(), before);
         QCOMPARE(user.handled(), 0);
+    }
+
+    // The texts in German, each in its page's or form's context; the
+    // controller's own terms and the fixed texts as they are.
+    void speaksGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        TarvoTestBench bench;
+        std::unique_ptr<TarvoFblApp> app(makeDevice(bench));
+        QStringList titles;
+        for (int row = 1; row <= 4; ++row)
+            titles << app->viewModel()->index(row, 0).data().toString();
+        QCOMPARE(titles, (QStringList{"Setup-Menü", "Parameter-Menü", "Drehzahlregler einrichten",
+                                      "Experteneinstellungen"}));
+        Setup *setup = pageOf<Setup>(app.get());
+        QCOMPARE(box(setup, "setupF_id")->itemText(1), QStringLiteral("Umgekehrt"));
+        setup->valueChanged(111, 72);
+        QCOMPARE(box(setup, "setupB_id")->itemText(0), QStringLiteral("72 Hz (eigener Wert)"));
+        setup->valueChanged(149, 1500);
+        QCOMPARE(buttonText(setup, "rudderServoPulseCustomVal"), QString::fromUtf8("1500 µs"));
+        QCOMPARE(child<QLabel>(setup, "letter_A")->text(), QStringLiteral("A"));
+        Parameter *parameter = pageOf<Parameter>(app.get());
+        parameter->valueChanged(214, 37);
+        QCOMPARE(box(parameter, "parameterC_id")->itemText(0), QStringLiteral("37 (eigener Wert)"));
+        QCOMPARE(box(parameter, "parameterB_id")->itemText(4), QStringLiteral("Extrem"));
+        Governor *governor = pageOf<Governor>(app.get());
+        QCOMPARE(box(governor, "signalDivider_id")->itemText(3), QStringLiteral("4*"));
+        QCOMPARE(buttonText(governor, "ratioCustomVal"), QStringLiteral("PushButton"));
+        Expert *expert = pageOf<Expert>(app.get());
+        QCOMPARE(child<QGroupBox>(expert, "attitudeControl")->title(),
+                 QStringLiteral("ZezeduzoRaverov"));
+        QCOMPARE(child<QGroupBox>(expert, "governor")->title(), QStringLiteral("Drehzahlregler"));
+
+        Number number(nullptr, Number::titleBarFlags());
+        QCOMPARE(number.windowTitle(), QStringLiteral("Wert ändern"));
+        QCOMPARE(buttonText(&number, "pushButton"), QStringLiteral("Fertig"));
+        CustomSwashMix mixer(CustomSwashMix::eCCPM, 0, 120, 240, 1000, 1000, 1000, nullptr);
+        QCOMPARE(mixer.windowTitle(), QStringLiteral("Eigener Taumelscheibenmischer"));
+        QCOMPARE(child<QLabel>(&mixer, "label_4")->text(), QStringLiteral("Servo 1"));
+        QCOMPARE(child<QLabel>(&mixer, "label_2")->text(), QStringLiteral("Winkel"));
+        CustomDoriVud rizaRuv(CustomDoriVud::Normal, 0, 1, 0, 0, 1, 0, 0, 1, 0, nullptr);
+        QCOMPARE(child<QGroupBox>(&rizaRuv, "direction")->title(), QStringLiteral("Richtung"));
+        QCoreApplication::removeTranslator(&german);
     }
 
     // A custom center pulse of -1000 us or less leaves no frame to fit.
