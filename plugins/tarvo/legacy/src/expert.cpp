@@ -100,8 +100,8 @@ void Expert::init()
 
 void Expert::valueChanged(ushort id, int value)
 {
-    if (!m_flags->showValue(id, value))
-        m_points.show(id, value);
+    m_flags->showValue(id, value);
+    m_points.show(id, value);
 }
 
 void Expert::setAttitudeFeatures()

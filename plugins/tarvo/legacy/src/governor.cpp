@@ -65,10 +65,11 @@ void Governor::init()
 
 void Governor::valueChanged(ushort id, int value)
 {
+    // The helper also hears of the gear ratio's value, read back after a
+    // refusal.
+    m_points.show(id, value);
     if (id == GearRatio)
         showGearRatio(value);
-    else
-        m_points.show(id, value);
 }
 
 void Governor::showGearRatio(int value)

@@ -84,6 +84,8 @@ void TarvoMenuPoints::init()
 
 bool TarvoMenuPoints::show(quint16 id, int value)
 {
+    if (m_readBack.remove(id) && m_readBack.isEmpty())
+        m_refusalShown = false;
     bool known = false;
     for (const Point &point : qAsConst(m_points)) {
         if (!point.ids.contains(id))
@@ -211,7 +213,21 @@ void TarvoMenuPoints::refused(quint16 id)
 {
     if (!m_own.contains(id) || m_refusedText.isEmpty())
         return;
-    TQMessages::show(m_page, QMessageBox::Warning, m_refusedTitle, m_refusedText);
+    // The device reads a refused value back after the answers already on
+    // their way: the refusals of one choice (a point of several ids) all
+    // come before the first value read back, and get one box.
+    m_readBack.insert(id);
+    if (m_refusalShown)
+        return;
+    m_refusalShown = true;
+    // Not from inside the device's answer handling: the box's event loop
+    // may see the device go, which must not happen under its handler.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            TQMessages::show(m_page, QMessageBox::Warning, m_refusedTitle, m_refusedText);
+        },
+        Qt::QueuedConnection);
 }
 
 const TarvoMenuPoints::Point *TarvoMenuPoints::pointOf(const QComboBox *box) const

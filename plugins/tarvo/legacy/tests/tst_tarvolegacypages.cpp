@@ -667,6 +667,35 @@ private slots:
         device().setRefusedIds({});
         // A refusal of another page's id is that page's to tell.
         QCOMPARE(user.messages().size(), 1);
+
+        // One choice written as three values, all refused: one warning.
+        device().setRefusedIds({114, 115, 116});
+        QComboBox *directions = box(m_setup, "setupI_id");
+        const int before = directions->currentIndex();
+        directions->setCurrentIndex(before == 3 ? 0 : 3);
+        QVERIFY(sync());
+        QTRY_COMPARE_WITH_TIMEOUT(user.messages().size(), 2, 30000);
+        QCOMPARE(user.messages().constLast().parent.data(), static_cast<QWidget *>(m_setup));
+        QVERIFY(sync());
+        QCOMPARE(user.messages().size(), 2);
+        // What the controller kept comes back.
+        QTRY_COMPARE_WITH_TIMEOUT(directions->currentIndex(), before, 30000);
+
+        // The pages with their own displays hear of it as well: each
+        // refusal after the value came back is told again.
+        device().setRefusedIds({249, 272});
+        for (int round = 1; round <= 2; ++round) {
+            child<QRadioButton>(m_governor, "gearRatioCustom")->click();
+            child<QRadioButton>(m_governor, "gearRatioPreset")->click();
+            QVERIFY(sync());
+            QTRY_COMPARE_WITH_TIMEOUT(user.messages().size(), 2 + 2 * round - 1, 30000);
+            QCOMPARE(user.messages().constLast().parent.data(), static_cast<QWidget *>(m_governor));
+            child<QCheckBox>(m_expert, "attitudePitchLock")->click();
+            QVERIFY(sync());
+            QTRY_COMPARE_WITH_TIMEOUT(user.messages().size(), 2 + 2 * round, 30000);
+            QCOMPARE(user.messages().constLast().parent.data(), static_cast<QWidget *>(m_expert));
+        }
+        device().setRefusedIds({});
     }
 
     void governorGearRatioShown_data()

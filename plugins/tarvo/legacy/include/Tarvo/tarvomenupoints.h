@@ -154,4 +154,8 @@ private:
     WriteCheck m_check;
     QString m_refusedTitle;
     QString m_refusedText;
+    // A refusal has been told; the refused ids whose value has not been
+    // read back yet.
+    bool m_refusalShown = false;
+    QSet<quint16> m_readBack;
 };
