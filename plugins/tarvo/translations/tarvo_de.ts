@@ -1149,6 +1149,34 @@
         <source>THROTTLE: Warning! Throttle high.</source>
         <translation>GAS: Warnung! Gas zu hoch.</translation>
     </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>LAGE: nicht richtig ausgerichtet</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>LAGE: Taumelscheibenknüppel loslassen!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>LAGE: Heli fliegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>LAGE: falsche Pitchstellung!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>LAGE: nicht in Ruhelage</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>LAGE: Heli bewegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>LAGE: Heli wackelt</translation>
+    </message>
 </context>
 <context>
     <name>TarvoFblv50App</name>

@@ -1149,6 +1149,34 @@
         <source>THROTTLE: Warning! Throttle high.</source>
         <translation>GAZ : attention ! Gaz trop hauts.</translation>
     </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>ASSIETTE : mal positionné</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>ASSIETTE : relâchez le cyclique !</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>ASSIETTE : hélico en vol</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>ASSIETTE : mauvaise position du collectif !</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>ASSIETTE : pas en position de repos</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>ASSIETTE : hélico déplacé</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>ASSIETTE : hélico secoué</translation>
+    </message>
 </context>
 <context>
     <name>TarvoFblv50App</name>

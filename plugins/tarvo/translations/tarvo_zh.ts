@@ -1149,6 +1149,34 @@
         <source>THROTTLE: Warning! Throttle high.</source>
         <translation>油门：警告！油门过高。</translation>
     </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>姿态：位置不正确</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>姿态：请松开循环杆！</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>姿态：直升机正在飞行</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>姿态：总距位置错误！</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>姿态：未处于静止位置</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>姿态：直升机被移动</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>姿态：直升机在抖动</translation>
+    </message>
 </context>
 <context>
     <name>TarvoFblv50App</name>
