@@ -14,6 +14,9 @@ const TarvoFamily &TarvoFamily::tarvo()
         tarvo.productKeyBasic = QLatin1String(TarvoProtocol::ProductKeyBasic);
         tarvo.resourcePrefix = QLatin1String(TarvoProtocol::ResourcePrefix);
         tarvo.contextPrefix = TarvoProtocol::ContextPrefix;
+        tarvo.presets = QStringList{QStringLiteral("ALIGN_TRex300X"), QStringLiteral("ALIGN_TRex450L"),
+                                    QStringLiteral("ALIGN_TRex550L"), QStringLiteral("ALIGN_TRex600N"),
+                                    QStringLiteral("ALIGN_TRex700X"), QStringLiteral("Kestrel_K45XR")};
         return tarvo;
     }();
     return family;
@@ -27,6 +30,14 @@ QString TarvoFamily::picture(const QString &path) const
 QString TarvoFamily::resource(const QString &path) const
 {
     return resourcePrefix + path;
+}
+
+QStringList TarvoFamily::presetPaths() const
+{
+    QStringList paths;
+    for (const QString &name : presets)
+        paths << resource(QStringLiteral("helipresets/") + name + QStringLiteral(".tqpre"));
+    return paths;
 }
 
 QByteArray TarvoFamily::context(const char *className) const

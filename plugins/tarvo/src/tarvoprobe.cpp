@@ -1,0 +1,73 @@
+#include <Tarvo/tarvoprobe.h>
+
+#include "tarvoline.h"
+
+#include <Tarvo/tarvoprotocol.h>
+
+#include <TQCom/syspacket.h>
+#include <TQCom/tqserialcueentry.h>
+
+#include <TQCore/tqbytereader.h>
+
+using namespace TarvoProtocol;
+
+namespace TarvoProbe {
+
+QList<VelkorProbe> probes()
+{
+    return {{QByteArray::fromHex("E11D"), KindIdentify},
+            {QByteArray::fromHex("E03D"), KindBootloaderProbe}};
+}
+
+QByteArray payload(int kind, const QByteArray &data)
+{
+    switch (kind) {
+    case KindIdentify:
+        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).payload();
+    case KindBootloaderProbe:
+        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify)
+            .payload();
+    default:
+        return QByteArray();
+    }
+}
+
+bool answers(const TQSerialCueEntry *entry, const QByteArray &data)
+{
+    if (!entry)
+        return false;
+    switch (entry->kind()) {
+    case KindIdentify:
+        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).isValid();
+    case KindBootloaderProbe:
+        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify)
+            .isValid();
+    default:
+        return false;
+    }
+}
+
+Identification identification(const QByteArray &payload)
+{
+    Identification id;
+    if (payload.size() != IdentificationSize)
+        return id;
+    const TQByteReader bytes(payload);
+    id.valid = true;
+    id.major = bytes.uint16At(4);
+    id.minor = bytes.uint16At(6);
+    id.patch = bytes.uint16At(8);
+    id.hardwareCode = quint16(bytes.uint16At(10) >> 4);
+    id.linkWord = bytes.uint16At(24);
+    return id;
+}
+
+bool isBootloaderOf(const QByteArray &payload, quint16 hardwareCode)
+{
+    const TQByteReader bytes(payload);
+    return payload.size() == BootloaderIdentificationSize
+           && bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
+           && (bytes.byteAt(2) >> 4) == hardwareCode;
+}
+
+} // namespace TarvoProbe
