@@ -1,4 +1,3 @@
-#include <Brenic/brenicplugin.h>
 #include <Fennic/fennicplugin.h>
 #include <Pellar/pelplugin.h>
 #include <Velkor/velkororchestrator.h>
@@ -36,7 +35,6 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("ZR5410TQ") << "ZR5410TQ" << "zr5410" << ":/Translations/Resources/translations";
         QTest::newRow("ZR5400TQ") << "ZR5400TQ" << "zr5400" << ":/ZR5400TQ/Resources/translations";
-        QTest::newRow("Brenic") << "BRENIC" << "brenic" << ":/Brenic/Resources/translations";
         QTest::newRow("Pellar") << "PELLAR" << "pellar" << ":/Pellar/Resources/translations";
         QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
     }
@@ -49,7 +47,6 @@ private slots:
         QObject owner;
         const QMap<QString, VelkorPlugin *> plugins{
             {"ZR5410TQ", new ZR5410Plugin(&owner)},  {"ZR5400TQ", new ZR5400Plugin(&owner)},
-            {"BRENIC", new BrenicPlugin(&owner)},
             {"PELLAR", new PelPlugin(&owner)},        {"Fennic", new FennicPlugin(&owner)},
         };
         VelkorPlugin *plugin = plugins.value(key);
