@@ -22,6 +22,7 @@ const TarvoFamily &family()
         brenic.featureNames = Features;
         brenic.updateTarget = UpdateTarget;
         brenic.resourcePrefix = QLatin1String(ResourcePrefix);
+        brenic.devicePicture = QLatin1String(DevicePicture);
         brenic.contextPrefix = ContextPrefix;
         for (const char *name : PresetNames)
             brenic.presets << QLatin1String(name);

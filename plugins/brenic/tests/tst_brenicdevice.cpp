@@ -15,6 +15,10 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQCore/restorepoint.h>
+#include <TQCore/tqdatapreset.h>
+
+#include <QFile>
+#include <QPixmap>
 
 #include <velkortest.h>
 
@@ -115,6 +119,44 @@ private slots:
         QVERIFY(waitUntil([&] { return statusPolls(bench.device) >= polls + 3; }));
         QCOMPARE(app->state(), VelkorDevice::Connected);
         QVERIFY(app->isMenuAccessible(1));
+    }
+
+    // The six built-in presets, in the backup page's order, with their
+    // names and sizes; every id within the family's range.
+    void builtInPresets()
+    {
+        const QStringList paths = Brenicv50BackupRestoreView::builtInPresets(Brenic::family());
+        const QList<QPair<QString, int>> expected = {
+            {"ALIGN T-Rex 300X", 58},           {"ALIGN T-Rex 450L Dominator", 72},
+            {"ALIGN T-Rex 550L Dominator", 72}, {"ALIGN T-Rex 600N DFC", 72},
+            {"ALIGN T-Rex 700X Dominator", 72}, {"VARNIS 280 QX", 52}};
+        QCOMPARE(paths.size(), expected.size());
+        for (int i = 0; i < paths.size(); ++i) {
+            QVERIFY2(paths.at(i).startsWith(":/Brenic/Resources/helipresets/"),
+                     qPrintable(paths.at(i)));
+            TQDataPreset preset;
+            QVERIFY2(preset.reloadPresetFromFile(paths.at(i)), qPrintable(paths.at(i)));
+            QCOMPARE(preset.getName(), expected.at(i).first);
+            QCOMPARE(preset.getDataMap()->size(), expected.at(i).second);
+            for (quint16 id : preset.getDataMap()->keys())
+                QVERIFY(id >= 1000 && id <= 10821);
+        }
+    }
+
+    // The pictures the shared pages take from the family are the family's.
+    void picturesAreTheFamilys()
+    {
+        const TarvoFamily &family = Brenic::family();
+        for (const char *path :
+             {"mid/pellar_vantro@2x.png", "mid/update.png", "small/torqen.png",
+              "small/StatusLED_black.png", "small/StatusLED_red.png", "small/StatusLED_blue.png",
+              "small/StatusLED_purple.png"}) {
+            const QString file = family.picture(QLatin1String(path));
+            QVERIFY2(file.startsWith(":/Brenic/Resources/png/"), qPrintable(file));
+            QVERIFY2(!QPixmap(file).isNull(), qPrintable(file));
+        }
+        QCOMPARE(family.picture(family.devicePicture),
+                 QStringLiteral(":/Brenic/Resources/png/mid/pellar_vantro@2x.png"));
     }
 
     void featureTexts_data()

@@ -44,6 +44,8 @@ constexpr quint16 ProFeatures = TarvoProtocol::FeatureRescueBanks;
 constexpr int UpdateTarget = HardwareCode;
 constexpr char ResourcePrefix[] = ":/Brenic/Resources/";
 constexpr char ContextPrefix[] = "Brenic";
+// The controller's picture below "png/".
+constexpr char DevicePicture[] = "mid/pellar_vantro@2x.png";
 constexpr char TranslationsPath[] = ":/Brenic/Resources/translations";
 constexpr char Catalogue[] = "brenic";
 

@@ -48,6 +48,8 @@ struct TARVO_EXPORT TarvoFamily
     // Resource prefix of its pictures ("png/...") and presets
     // ("helipresets/...").
     QString resourcePrefix;
+    // The controller's picture below "png/" (the overview shows it).
+    QString devicePicture = QStringLiteral("mid/tarvo_3D@2x.png");
     QByteArray contextPrefix;
     // The built-in presets, in the order the backup page lists them: file
     // names without ".tqpre" below "helipresets/".
