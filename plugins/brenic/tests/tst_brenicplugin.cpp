@@ -16,6 +16,8 @@
 
 #include <velkortest.h>
 
+#include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 
 namespace {
@@ -318,6 +320,27 @@ private slots:
         device->disconnect();
         QCOMPARE(lost.count(), 1);
         delete device;
+    }
+
+    // The plugin's catalogue translates the titles in each class's own
+    // context; "Expert setup" stays English in every language.
+    void germanCatalogue()
+    {
+        for (const char *lang : {"de", "fr", "zh"})
+            QVERIFY(QFile::exists(
+                QStringLiteral(":/Brenic/Resources/translations/brenic_%1.qm").arg(lang)));
+        TestOrchestrator orchestrator;
+        BrenicPlugin plugin;
+        orchestrator.addPlugin(&plugin);
+        plugin.loadTranslators(QLocale(QLocale::German));
+        TQDummyPort port(nullptr);
+        Brenicv57App demo(&plugin, QStringLiteral("Demo Port"), &port, 0, false, QIcon());
+        const QStringList titles = pageTitles(&demo);
+        QVERIFY(titles.contains(QStringLiteral("Parameter einstellen")));
+        QVERIFY(titles.contains(QStringLiteral("Expert setup")));
+        QCOMPARE(demo.property("featureString").toString(),
+                 QStringLiteral("Rettung, Bankumschaltung, Telemetrie"));
+        plugin.loadTranslators(QLocale(QLocale::English));
     }
 
     // The other firmware lines' demo devices show their own versions.
