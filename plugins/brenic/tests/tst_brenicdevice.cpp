@@ -262,11 +262,22 @@ private slots:
         TarvoFblv50App *app = bench.discoverLoaded();
         QVERIFY(app);
         QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        bench.device.clearRequests();
         app->updateFirmware(BrenicSimulator::updateFile(4, 4));
+        // Nothing goes to the application once the update has begun: a
+        // page's write or read would hold up the upload for all its tries.
+        app->writeValue(1100, 5, false);
+        app->writeValue(1100, 6, true);
+        app->requestValue(1100, true);
         QVERIFY(waitUntil([&] { return progressValues(progress).contains(100); }));
         QCOMPARE(progressValues(progress), (QList<int>{0, 25, 50, 75, 100}));
         QCOMPARE(bench.device.bootloaderResets(), 1);
         QCOMPARE(bench.device.chunks().size(), 4);
+        const QList<TarvoSimulator::Request> requests = bench.device.requests();
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.constLast().command, quint8(CommandReset));
+        QVERIFY(bench.device.requests(CommandWriteValue).isEmpty());
+        QVERIFY(bench.device.requests(CommandReadValue).isEmpty());
     }
 
     // No file reaches the device unchecked: each ends with 999 before the

@@ -108,7 +108,7 @@ void TarvoFblv50App::writeValue(quint16 id, qint32 value, bool burstmode)
         setValue(id, value);
         return;
     }
-    if (!isConnected())
+    if (!isConnected() || updating)
         return;
     QByteArray payload(1, WriteMarker);
     payload += TQCore::toByteArrayBigEndian(id);

@@ -19,32 +19,32 @@ QList<VelkorProbe> probes()
             {QByteArray::fromHex("E03D"), KindBootloaderProbe}};
 }
 
-QByteArray payload(int kind, const QByteArray &data)
+namespace {
+
+// The answer to the probe of kind in data: the first valid frame from the
+// probed subscriber with the probe's command; invalid when there is none.
+SYSPacket answerFrame(int kind, const QByteArray &data)
 {
     switch (kind) {
     case KindIdentify:
-        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).payload();
+        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify);
     case KindBootloaderProbe:
-        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify)
-            .payload();
+        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify);
     default:
-        return QByteArray();
+        return SYSPacket();
     }
+}
+
+} // namespace
+
+QByteArray payload(int kind, const QByteArray &data)
+{
+    return answerFrame(kind, data).payload();
 }
 
 bool answers(const TQSerialCueEntry *entry, const QByteArray &data)
 {
-    if (!entry)
-        return false;
-    switch (entry->kind()) {
-    case KindIdentify:
-        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).isValid();
-    case KindBootloaderProbe:
-        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify)
-            .isValid();
-    default:
-        return false;
-    }
+    return entry && answerFrame(entry->kind(), data).isValid();
 }
 
 Identification identification(const QByteArray &payload)
