@@ -12,8 +12,15 @@ include(VelkorResources)
 # they carry no source locations, so that a change of code elsewhere in a
 # file never touches a catalogue. familyTr() (texts a device family
 # translates in its own context, see TarvoFamily) counts as tr().
+#
+# INCLUDE <folder>/<name>...: catalogues of a library whose classes and forms
+# this target shows as its own (a family built on the Tarvo pages). Their
+# entries are compiled into this catalogue's .qm files beside its own, so
+# the one translator of the plugin translates every text its pages show,
+# whichever plugins are loaded. The included .ts files stay where they are
+# (refreshed by their own lupdate target); nothing is copied.
 function(velkor_add_translations target)
-    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES;INCLUDE" ${ARGN})
     if(NOT ARG_CATALOGUE)
         message(FATAL_ERROR "velkor_add_translations: CATALOGUE is required")
     endif()
@@ -31,10 +38,28 @@ function(velkor_add_translations target)
 
     set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/qm_${ARG_CATALOGUE})
     file(MAKE_DIRECTORY ${_qm_dir})
-    set_source_files_properties(${_ts_files} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
-    # Qt's macro names its own output argument _qm_files: a variable of that
-    # name here would make it append every file several times over.
-    qt5_add_translation(_velkor_qm ${_ts_files})
+    if(ARG_INCLUDE)
+        set(_velkor_qm)
+        foreach(lang de fr zh)
+            set(_inputs ${CMAKE_CURRENT_SOURCE_DIR}/translations/${ARG_CATALOGUE}_${lang}.ts)
+            foreach(included IN LISTS ARG_INCLUDE)
+                list(APPEND _inputs ${included}_${lang}.ts)
+            endforeach()
+            set(_qm ${_qm_dir}/${ARG_CATALOGUE}_${lang}.qm)
+            # lrelease merges every input into the one output named by -qm.
+            add_custom_command(OUTPUT ${_qm}
+                COMMAND Qt5::lrelease -silent ${_inputs} -qm ${_qm}
+                DEPENDS ${_inputs}
+                COMMENT "Compiling the ${ARG_CATALOGUE} catalogue (${lang})"
+                VERBATIM)
+            list(APPEND _velkor_qm ${_qm})
+        endforeach()
+    else()
+        set_source_files_properties(${_ts_files} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
+        # Qt's macro names its own output argument _qm_files: a variable of
+        # that name here would make it append every file several times over.
+        qt5_add_translation(_velkor_qm ${_ts_files})
+    endif()
 
     set(_resources)
     foreach(qm IN LISTS _velkor_qm)
