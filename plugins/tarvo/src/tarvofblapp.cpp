@@ -132,7 +132,7 @@ TarvoFblApp::~TarvoFblApp()
 
 void TarvoFblApp::setValue(quint16 id, qint32 value)
 {
-    if (!isConnected())
+    if (!isConnected() || updating)
         return;
     QByteArray payload(1, WriteMarker);
     payload += idBytes(id);
@@ -356,6 +356,11 @@ QString TarvoFblApp::badAnswerReason()
 void TarvoFblApp::queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
                                bool withCrc, int retries, int timeout, bool lastFlag)
 {
+    // During an update the application is restarting into its bootloader
+    // or gone: a request to it (a page's read, a poll) would only hold up
+    // the upload for all its tries before it fails.
+    if (updating && to == SYSPacket::Application)
+        return;
     queueEntry(TarvoLine::request(this, to, command, payload, kind, withCrc, retries, timeout,
                                   lastFlag));
 }
