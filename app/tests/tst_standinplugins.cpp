@@ -1,4 +1,3 @@
-#include <Brenic/brenicplugin.h>
 #include <Fennic/fennicplugin.h>
 #include <Velkor/velkororchestrator.h>
 #include <ZR5410TQ/zr5410plugin.h>
@@ -33,7 +32,6 @@ private slots:
         QTest::addColumn<QString>("translator");
         QTest::addColumn<QString>("path");
         QTest::newRow("ZR5410TQ") << "ZR5410TQ" << "zr5410" << ":/Translations/Resources/translations";
-        QTest::newRow("Brenic") << "BRENIC" << "brenic" << ":/Brenic/Resources/translations";
         QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
     }
     void reportNothingAtOnce()
@@ -45,7 +43,6 @@ private slots:
         QObject owner;
         const QMap<QString, VelkorPlugin *> plugins{
             {"ZR5410TQ", new ZR5410Plugin(&owner)},
-            {"BRENIC", new BrenicPlugin(&owner)},
             {"Fennic", new FennicPlugin(&owner)},
         };
         VelkorPlugin *plugin = plugins.value(key);

@@ -286,8 +286,14 @@ private slots:
         if (before == QLatin1String("connect")) {
             connectAndWait();
         } else if (before == QLatin1String("demo")) {
+            // The demo device is shown; closing it brings the connect
+            // window back.
             controller->toggleDemoActive(VelkorM::DemoBrenic);
-            connectAndWait();
+            controller->connectDevice(-1);
+            QTRY_VERIFY_WITH_TIMEOUT(controller->currentDevice() != nullptr, 20000);
+            controller->currentDevice()->disconnect();
+            QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 20000);
+            controller->toggleDemoActive(VelkorM::DemoOff);
         } else {
             finished.clear();
             controller->deviceDiscovered(nullptr);

@@ -206,15 +206,25 @@ void VelkorDevice::updateFirmware(QByteArray data)
     resetToBootloader();
 }
 
-bool VelkorDevice::connect()
+bool VelkorDevice::claimPort()
 {
     if (m_portClaimed)
-        return true;
+        return !m_portReleased;
     if (!m_plugin || !m_plugin->orchestrator())
         return false;
     if (!m_plugin->orchestrator()->claimPort(m_plugin, m_port))
         return false;
     m_portClaimed = true;
+    return true;
+}
+
+bool VelkorDevice::connect()
+{
+    // Connected once already (or let go since): nothing changes.
+    if (m_portClaimed && (m_portReleased || m_state != Disconnected))
+        return true;
+    if (!claimPort())
+        return false;
     if (m_state != Connected) {
         m_state = Connected;
         emit stateChanged(Connected, this);

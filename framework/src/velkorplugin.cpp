@@ -210,6 +210,12 @@ void VelkorPlugin::adoptDevice(VelkorDevice *device)
 {
     if (!device)
         return;
+    // A device that cannot claim its port (another owner holds it) is no
+    // device of this run: nobody hears of it.
+    if (!device->connect()) {
+        delete device;
+        return;
+    }
     QObject::connect(device, &VelkorDevice::stateChanged, this,
                      [this](VelkorDevice::State state, VelkorDevice *lost) {
                          if (state != VelkorDevice::Disconnected)
@@ -217,7 +223,6 @@ void VelkorPlugin::adoptDevice(VelkorDevice *device)
                          emit deviceLost(lost);
                          lost->deleteLater();
                      });
-    device->connect();
     emit deviceDiscovered(device);
 }
 

@@ -176,6 +176,11 @@ protected slots:
     void resetOverrideView();
 
 protected:
+    // Claims the device's port for its plugin without connecting the
+    // device: a device found in its bootloader holds its port while it asks
+    // who is there, so that no other plugin probes the port meanwhile.
+    // connect() claims it too; disconnect() gives it back either way.
+    bool claimPort();
     // Makes validator the port's validator and routes the port's answers
     // and failures to transmissionComplete() and transmissionFailure().
     void attachToPort(TQDataValidator *validator);

@@ -92,8 +92,10 @@ protected:
     // on some kinds of port picks them); without any, reports the plugin
     // finished at once.
     void probePorts(const QList<TQSerialPort *> &ports);
-    // A device made for a probed port: it is reported lost and deleted when
-    // it becomes Disconnected, is connected and reported discovered.
+    // A device made for a probed port: it is connected and reported
+    // discovered, and reported lost and deleted when it becomes
+    // Disconnected; one whose connect() fails (its port is held by another
+    // owner) is deleted unreported.
     void adoptDevice(VelkorDevice *device);
     // The demo device: reported lost (not deleted) when it reports
     // Disconnected, and reported discovered; it is not connected.

@@ -18,53 +18,66 @@ add_executable(tarvopresetc
 target_include_directories(tarvopresetc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
 target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
 
-# Each entry: preset|canopy colour|stripe colour|size|rotor tips (left, right)
-set(_presets
-    "ALIGN_TRex300X|#d8262c|#f2f2f2|0.72|12|220"
-    "ALIGN_TRex450L|#f4c20d|#1f2226|0.82|8|224"
-    "ALIGN_TRex550L|#2f7fd1|#f4c20d|0.90|6|226"
-    "ALIGN_TRex600N|#e8e8e8|#d8262c|0.94|4|228"
-    "ALIGN_TRex700X|#1f2226|#37b24d|1.0|2|230"
-    "Kestrel_K45XR|#37b24d|#1f2226|0.86|8|224"
-)
-# The tools run during the build, built with the project's sanitizers; the
-# offscreen platform's own allocations are suppressed as in the tests.
-set(_tool_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp)
-# The side views of the helicopters: one drawing, coloured and sized for
-# each preset; the preset tool puts them into the preset files. Only
-# rendered here: the plugin embeds the preset files, not the pictures.
-set(_preset_pictures)
-foreach(_entry IN LISTS _presets)
-    string(REPLACE "|" ";" _fields "${_entry}")
-    list(GET _fields 0 _name)
-    list(GET _fields 1 _body)
-    list(GET _fields 2 _accent)
-    list(GET _fields 3 _scale)
-    list(GET _fields 4 _left)
-    list(GET _fields 5 _right)
-    list(APPEND _preset_pictures "heli.svg.in|${_name}.png|250|140|HELI_BODY=${_body},HELI_ACCENT=${_accent},HELI_SCALE=${_scale},HELI_ROTOR_LEFT=${_left},HELI_ROTOR_RIGHT=${_right}")
-endforeach()
-velkor_add_pictures(Tarvo NAME tarvo_presets SVG_DIR ${_pages}/presets
-    OUTPUT_FILES _preset_pngs PICTURES ${_preset_pictures})
+# velkor_add_helipresets(<target> NAME <name> SOURCE_DIR <folder>
+#     OUTPUT_DIR <folder> RESOURCES <variable> PRESETS <entry>...)
+# Builds the built-in presets of a family that runs on the Tarvo classes:
+# each entry "preset|canopy colour|stripe colour|size|rotor tips (left,
+# right)" names <SOURCE_DIR>/<preset>.json, a readable source that the
+# preset tool checks against the parameter catalogue and turns into
+# <OUTPUT_DIR>/helipresets/<preset>.tqpre, with the side view of the
+# helicopter (one drawing, coloured and sized for each preset; only rendered
+# here: the plugin embeds the preset files, not the pictures). RESOURCES
+# receives the "helipresets/<preset>.tqpre|<file>" entries for
+# velkor_add_resources; the target <NAME> builds them all.
+function(velkor_add_helipresets target)
+    cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;RESOURCES" "PRESETS" ${ARGN})
+    # The tool runs during the build, built with the project's sanitizers;
+    # the offscreen platform's own allocations are suppressed as in the
+    # tests.
+    set(_tool_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+        LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp)
+    set(_pictures)
+    foreach(_entry IN LISTS ARG_PRESETS)
+        string(REPLACE "|" ";" _fields "${_entry}")
+        list(GET _fields 0 _name)
+        list(GET _fields 1 _body)
+        list(GET _fields 2 _accent)
+        list(GET _fields 3 _scale)
+        list(GET _fields 4 _left)
+        list(GET _fields 5 _right)
+        list(APPEND _pictures "heli.svg.in|${_name}.png|250|140|HELI_BODY=${_body},HELI_ACCENT=${_accent},HELI_SCALE=${_scale},HELI_ROTOR_LEFT=${_left},HELI_ROTOR_RIGHT=${_right}")
+    endforeach()
+    velkor_add_pictures(${target} NAME ${ARG_NAME}_pictures SVG_DIR ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/presets
+        OUTPUT_FILES _pngs PICTURES ${_pictures})
+    set(_files)
+    set(_resources)
+    foreach(_entry _png IN ZIP_LISTS ARG_PRESETS _pngs)
+        string(REPLACE "|" ";" _entry "${_entry}")
+        list(GET _entry 0 _name)
+        set(_source ${ARG_SOURCE_DIR}/${_name}.json)
+        set(_out ${ARG_OUTPUT_DIR}/helipresets/${_name}.tqpre)
+        add_custom_command(OUTPUT ${_out}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}/helipresets
+            COMMAND ${_tool_env} $<TARGET_FILE:tarvopresetc> ${_source} ${_png} ${_out}
+            DEPENDS ${_source} ${_png} tarvopresetc
+            COMMENT "Building preset ${_name}.tqpre"
+            VERBATIM)
+        list(APPEND _files ${_out})
+        list(APPEND _resources "helipresets/${_name}.tqpre|${_out}")
+    endforeach()
+    add_custom_target(${ARG_NAME} DEPENDS ${_files})
+    set(${ARG_RESOURCES} ${_resources} PARENT_SCOPE)
+endfunction()
 
-set(_preset_files)
-set(_tarvo_preset_resources)
-foreach(_entry _png IN ZIP_LISTS _presets _preset_pngs)
-    string(REPLACE "|" ";" _entry "${_entry}")
-    list(GET _entry 0 _name)
-    set(_source ${_pages}/presets/${_name}.json)
-    set(_out ${_pages_gen}/helipresets/${_name}.tqpre)
-    add_custom_command(OUTPUT ${_out}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${_pages_gen}/helipresets
-        COMMAND ${_tool_env} $<TARGET_FILE:tarvopresetc> ${_source} ${_png} ${_out}
-        DEPENDS ${_source} ${_png} tarvopresetc
-        COMMENT "Building preset ${_name}.tqpre"
-        VERBATIM)
-    list(APPEND _preset_files ${_out})
-    list(APPEND _tarvo_preset_resources "helipresets/${_name}.tqpre|${_out}")
-endforeach()
-add_custom_target(tarvo_helipresets DEPENDS ${_preset_files})
+velkor_add_helipresets(Tarvo NAME tarvo_helipresets SOURCE_DIR ${_pages}/presets
+    OUTPUT_DIR ${_pages_gen} RESOURCES _tarvo_preset_resources
+    PRESETS
+        "ALIGN_TRex300X|#d8262c|#f2f2f2|0.72|12|220"
+        "ALIGN_TRex450L|#f4c20d|#1f2226|0.82|8|224"
+        "ALIGN_TRex550L|#2f7fd1|#f4c20d|0.90|6|226"
+        "ALIGN_TRex600N|#e8e8e8|#d8262c|0.94|4|228"
+        "ALIGN_TRex700X|#1f2226|#37b24d|1.0|2|230"
+        "Kestrel_K45XR|#37b24d|#1f2226|0.86|8|224")
 
 set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvogearratio.h

@@ -18,6 +18,13 @@ using namespace TarvoProtocol;
 
 DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                              quint16 linkWord, const QIcon &icon, const TarvoFamily &family)
+    : DeviceUnknown(plugin, name, port, linkWord, icon, family, nullptr)
+{
+}
+
+DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                             quint16 linkWord, const QIcon &icon, const TarvoFamily &family,
+                             TarvoOverview *(*createOverview)(DeviceUnknown *device))
     : VelkorDevice(plugin, name, DeviceType(family.deviceType), icon, port)
     , m_family(&family)
     , m_linkWord(linkWord)
@@ -51,7 +58,7 @@ DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerial
         disconnect();
     });
 
-    m_overview = new TarvoOverview(this, true);
+    m_overview = createOverview ? createOverview(this) : new TarvoOverview(this, true);
     appendView(m_overview, m_overview->windowTitle());
     setOverrideView(m_overview);
     auto *update = new VelkorUpdateView(this, family.onlineDeviceType);

@@ -2,7 +2,14 @@
 
 #include "tarvoline.h"
 
+#include <Tarvo/expert.h>
+#include <Tarvo/governor.h>
+#include <Tarvo/parameter.h>
+#include <Tarvo/setup.h>
+#include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorupdateview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -98,6 +105,24 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
         chunkAnswered(reply.payload);
         return true;
     });
+
+    if (legacyPages)
+        addLegacyPages();
+}
+
+void TarvoFblApp::addLegacyPages()
+{
+    // The older firmware's menu pages, behind the plain overview.
+    auto *overview = new TarvoOverview(this, false);
+    appendView(overview);
+    setOverrideView(overview);
+    appendView(new Setup(this));
+    appendView(new Parameter(this));
+    appendView(new Governor(this));
+    appendView(new Expert(this));
+    auto *update = new VelkorUpdateView(this, m_family->onlineDeviceType);
+    update->setIcon(QIcon(m_family->picture(QStringLiteral("mid/update.png"))));
+    appendView(update);
 }
 
 TarvoFblApp::~TarvoFblApp()
@@ -107,7 +132,7 @@ TarvoFblApp::~TarvoFblApp()
 
 void TarvoFblApp::setValue(quint16 id, qint32 value)
 {
-    if (!isConnected())
+    if (!isConnected() || updating)
         return;
     QByteArray payload(1, WriteMarker);
     payload += idBytes(id);
@@ -331,6 +356,11 @@ QString TarvoFblApp::badAnswerReason()
 void TarvoFblApp::queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,
                                bool withCrc, int retries, int timeout, bool lastFlag)
 {
+    // During an update the application is restarting into its bootloader
+    // or gone: a request to it (a page's read, a poll) would only hold up
+    // the upload for all its tries before it fails.
+    if (updating && to == SYSPacket::Application)
+        return;
     queueEntry(TarvoLine::request(this, to, command, payload, kind, withCrc, retries, timeout,
                                   lastFlag));
 }

@@ -40,6 +40,10 @@ TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, boo
     , ui(new Ui::TarvoFBLV50_TarvoOverviewWidget)
 {
     ui->setupUi(this);
+    // The form draws Tarvo's controller; a family shows its own.
+    const QPixmap controller(family().picture(family().devicePicture));
+    ui->label_9->setPixmap(controller);
+    ui->label_6->setPixmap(controller);
     identity().clear();
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->lbl_gyroGain_text), static_cast<QWidget *>(ui->lbl_gyroGain),

@@ -109,7 +109,7 @@ void TarvoFblv50App::writeValue(quint16 id, qint32 value, bool burstmode)
         setValue(id, value);
         return;
     }
-    if (!isConnected())
+    if (!isConnected() || updating)
         return;
     QByteArray payload(1, WriteMarker);
     payload += TQCore::toByteArrayBigEndian(id);
@@ -133,8 +133,7 @@ void TarvoFblv50App::checkForFirmwareUpdate()
     const int patch = parts.at(2).toInt(&okPatch);
     if (!okMajor || !okMinor || !okPatch)
         return;
-    const QString key = family().productKey((featureWord() & FeatureProEdition)
-                                            == FeatureProEdition);
+    const QString key = family().productKeyFor(featureWord());
     // The device owns the check: deleting the device ends it, and its answer
     // can never reach a device that is gone.
     QPointer<TarvoFirmwareCheck> check = TarvoFirmwareCheck::create(this);
@@ -157,6 +156,10 @@ bool TarvoFblv50App::connect()
 {
     if (!m_recovery)
         return TarvoFblApp::connect();
+    // The port is held from here on, so that no plugin after this one
+    // probes it while the bootloader is asked.
+    if (!claimPort())
+        return false;
     queueRequest(SYSPacket::Bootloader, CommandBootloaderIdentify, QByteArray(), KindIdentify);
     return true;
 }
@@ -424,7 +427,7 @@ void TarvoFblv50App::handleDefinitionWithValue(const QByteArray &answer)
 
 void TarvoFblv50App::addOverview(bool recovery)
 {
-    m_overview = new TarvoFblv50_TarvoOverview(this, recovery);
+    m_overview = createOverview(recovery);
     setOverrideView(m_overview);
     appendView(m_overview, m_overview->windowTitle());
     QObject::connect(this, &TarvoFblApp::valueChanged, m_overview,
@@ -439,6 +442,11 @@ void TarvoFblv50App::addOverview(bool recovery)
                      &TarvoFblv50_TarvoOverview::showUpdateAvailable);
     QObject::connect(this, &TarvoFblv50App::loadingValueChanged, m_overview,
                      &TarvoFblv50_TarvoOverview::updateLoadingScreen);
+}
+
+TarvoFblv50_TarvoOverview *TarvoFblv50App::createOverview(bool recovery)
+{
+    return new TarvoFblv50_TarvoOverview(this, recovery);
 }
 
 void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind kind)

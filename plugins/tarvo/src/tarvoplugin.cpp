@@ -1,25 +1,20 @@
 #include <Tarvo/tarvoplugin.h>
 
-#include "tarvoline.h"
-
 #include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvoprobe.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkororchestrator.h>
 
-#include <TQCom/syspacket.h>
-#include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
 #include <QMetaType>
-
-#include <TQCore/tqbytereader.h>
 
 using namespace TarvoProtocol;
 
@@ -32,12 +27,7 @@ TarvoPlugin::TarvoPlugin(QObject *parent)
     addTranslator(QStringLiteral("tarvo"));
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
     qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
-    // The identification to the application and, for a port that stays
-    // silent, the identification of the bootloader: raw frames without
-    // payload, to subscriber 1 and 0, command 1 and 3, from the program.
-    setDiscovery({{QByteArray::fromHex("E11D"), KindIdentify},
-                  {QByteArray::fromHex("E03D"), KindBootloaderProbe}},
-                 this, [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
+    setDiscovery(TarvoProbe::probes(), this, [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
                      return recognise(port, kind, data);
                  });
 }
@@ -75,42 +65,22 @@ void TarvoPlugin::discoverDevices(bool DemoActive)
         probeFreePorts();
         return;
     }
-    // The demo device owns its port, so the port goes with it.
-    auto *demoPort = new TQDummyPort(nullptr);
-    auto *device = new TarvoFblv57App(this, VelkorDevice::demoName(), demoPort, 0, false, QIcon());
-    demoPort->setParent(device);
-    reportDemoDevice(device);
+    reportDemoDevice(TarvoProbe::demoDevice<TarvoFblv57App>(this));
 }
 
 bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
 {
-    if (!entry)
-        return false;
-    switch (entry->kind()) {
-    case KindIdentify:
-        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).isValid();
-    case KindBootloaderProbe:
-        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify)
-            .isValid();
-    default:
-        return false;
-    }
+    return TarvoProbe::answers(entry, data);
 }
 
 QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 {
-    const TQByteReader bytes(payload);
-    if (payload.size() != IdentificationSize || (bytes.uint16At(10) >> 4) != HardwareCode)
-        return QString();
-    return classForVersion(bytes.uint16At(4), bytes.uint16At(6), bytes.uint16At(8));
+    return TarvoProbe::classForIdentification(payload, HardwareCode, &classForVersion);
 }
 
 bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
 {
-    const TQByteReader bytes(payload);
-    return payload.size() == BootloaderIdentificationSize
-           && bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
-           && (bytes.byteAt(2) >> 4) == HardwareCode;
+    return TarvoProbe::isBootloaderOf(payload, HardwareCode);
 }
 
 VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQSerialPort *port)
@@ -118,7 +88,7 @@ VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQ
     const QString cls = classForIdentification(payload);
     if (cls.isEmpty())
         return nullptr;
-    const quint16 link = TQByteReader(payload).uint16At(24);
+    const quint16 link = TarvoProbe::identification(payload).linkWord;
     const QString name = QLatin1String(DeviceName);
     if (cls == QLatin1String("TarvoFblv50App"))
         return new TarvoFblv50App(this, name, port, link, false, QIcon());
@@ -140,14 +110,9 @@ VelkorDevice *TarvoPlugin::deviceForBootloader(const QByteArray &payload, TQSeri
 
 VelkorProbeStep TarvoPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
 {
-    VelkorDevice *device = nullptr;
-    if (kind == KindIdentify)
-        device = deviceForIdentification(
-            TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify).payload(), port);
-    else if (kind == KindBootloaderProbe)
-        device = deviceForBootloader(
-            TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify).payload(),
-            port);
-    adoptDevice(device);
+    adoptDevice(TarvoProbe::deviceForAnswer(
+        kind, data,
+        [this, port](const QByteArray &payload) { return deviceForIdentification(payload, port); },
+        [this, port](const QByteArray &payload) { return deviceForBootloader(payload, port); }));
     return VelkorProbeStep::release();
 }

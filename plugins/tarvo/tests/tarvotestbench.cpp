@@ -49,9 +49,14 @@ bool TarvoTestBench::isOpen() const
 
 VelkorDevice *TarvoTestBench::discover(int timeoutMs)
 {
-    QSignalSpy found(plugin.get(), &VelkorPlugin::deviceDiscovered);
-    QSignalSpy finished(orchestrator.get(), &TestOrchestrator::finished);
-    orchestrator->startDiscovery();
+    return discoverWith(*orchestrator, *plugin, timeoutMs);
+}
+
+VelkorDevice *discoverWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin, int timeoutMs)
+{
+    QSignalSpy found(&plugin, &VelkorPlugin::deviceDiscovered);
+    QSignalSpy finished(&orchestrator, &TestOrchestrator::finished);
+    orchestrator.startDiscovery();
     if (!finished.wait(timeoutMs) && finished.isEmpty())
         return nullptr;
     if (found.isEmpty())
@@ -61,7 +66,13 @@ VelkorDevice *TarvoTestBench::discover(int timeoutMs)
 
 TarvoFblv50App *TarvoTestBench::discoverLoaded(int timeoutMs)
 {
-    auto *app = qobject_cast<TarvoFblv50App *>(discover(timeoutMs));
+    return discoverLoadedWith(*orchestrator, *plugin, timeoutMs);
+}
+
+TarvoFblv50App *discoverLoadedWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin,
+                                   int timeoutMs)
+{
+    auto *app = qobject_cast<TarvoFblv50App *>(discoverWith(orchestrator, plugin, timeoutMs));
     if (!app)
         return nullptr;
     TarvoFblv50_TarvoOverview *overview = app->overview();

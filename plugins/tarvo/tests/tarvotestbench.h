@@ -58,6 +58,15 @@ struct TarvoTestBench
     std::unique_ptr<TarvoPlugin> plugin;
 };
 
+// The discovery of a bench: runs the orchestrator's discovery and waits for
+// it to finish; the device plugin reported, or null. The second waits until
+// a 5.x controller's overview has loaded the parameter image too. A family
+// built on the Tarvo classes uses them with its own plugin and simulator.
+VelkorDevice *discoverWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin,
+                           int timeoutMs = 60000);
+TarvoFblv50App *discoverLoadedWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin,
+                                   int timeoutMs = 60000);
+
 // Waits until predicate holds, spinning the event loop. The limit is
 // generous: a sanitizer build on two busy cores loads a controller's
 // parameters several times slower than an idle machine, and a wait that

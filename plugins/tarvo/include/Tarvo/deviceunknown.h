@@ -39,6 +39,13 @@ public:
     quint16 linkWord() const;
     const TarvoFamily &family() const;
 
+protected:
+    // A family's own class gives its start page (made in unsupported mode)
+    // through createOverview.
+    DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
+                  const QIcon &icon, const TarvoFamily &family,
+                  TarvoOverview *(*createOverview)(DeviceUnknown *device));
+
 public slots:
     bool isMenuAccessible(int index) override;
     bool connect() override;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // One family that runs on the Tarvo device classes and pages: what those
 // classes show, store and ask the online service differently per family.
@@ -18,7 +19,8 @@
 // translate(), in a context this record gives for the class: the name of
 // the class, or with a family of its own, the name the family's rename
 // table gives it, else the class name with the leading "Tarvo" replaced by
-// contextPrefix. So a family's catalogue holds its own entries.
+// contextPrefix. So a family's catalogue holds its own entries; a text it
+// has no entry of its own for is translated in the shared class's context.
 struct TARVO_EXPORT TarvoFamily
 {
     // VelkorDevice::DeviceType of firmware 5.1, unsupported firmware and
@@ -38,6 +40,8 @@ struct TARVO_EXPORT TarvoFamily
     // Product keys of the online firmware check.
     QString productKeyPro;
     QString productKeyBasic;
+    // The feature bits that all make a device the PRO edition.
+    quint16 proFeatures = TarvoProtocol::FeatureProEdition;
     // What a features answer of the 5.x classes shows.
     TarvoProtocol::FeatureSpelling featureNames = TarvoProtocol::FirmwareFeatures;
     // The target hardware major of the family's update files.
@@ -45,7 +49,12 @@ struct TARVO_EXPORT TarvoFamily
     // Resource prefix of its pictures ("png/...") and presets
     // ("helipresets/...").
     QString resourcePrefix;
+    // The controller's picture below "png/" (the overview shows it).
+    QString devicePicture = QStringLiteral("mid/tarvo_3D@2x.png");
     QByteArray contextPrefix;
+    // The built-in presets, in the order the backup page lists them: file
+    // names without ".tqpre" below "helipresets/".
+    QStringList presets;
     // Shared class name -> the context of the family's class.
     QHash<QByteArray, QByteArray> contexts;
 
@@ -53,6 +62,13 @@ struct TARVO_EXPORT TarvoFamily
 
     QString hardwareText(bool hd) const { return hd ? hardwareNameHd : hardwareName; }
     QString productKey(bool pro) const { return pro ? productKeyPro : productKeyBasic; }
+    // The product key of a device with this feature word.
+    QString productKeyFor(quint16 features) const
+    {
+        return productKey((features & proFeatures) == proFeatures);
+    }
+    // The resource paths of the built-in presets, in their order.
+    QStringList presetPaths() const;
     // A picture path below the family's "png/" folder, e.g. "mid/update.png".
     QString picture(const QString &path) const;
     QString resource(const QString &path) const;

@@ -124,6 +124,8 @@ protected:
         return new Page(static_cast<Device *>(device));
     }
 
+    // The overview page of this device (a family's own overview class).
+    virtual TarvoFblv50_TarvoOverview *createOverview(bool recovery);
     void handleFeatures(const QByteArray &answer) override;
     void requestFailed(int kind, const QString &errorString) override;
     // The overview as override view and first page, wired to the device;

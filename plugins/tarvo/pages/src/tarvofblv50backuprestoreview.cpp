@@ -26,7 +26,8 @@ TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView(TarvoFblv50App *devic
                                             : TarvoFamily::tarvo().restorePointProfile));
 
     QSet<quint16> ids;
-    for (const QString &path : builtInPresets()) {
+    for (const QString &path :
+         builtInPresets(device ? device->family() : TarvoFamily::tarvo())) {
         auto preset = std::make_unique<TQDataPreset>();
         if (!preset->reloadPresetFromFile(path))
             continue;
@@ -46,14 +47,9 @@ TarvoFblv50BackupRestoreView::TarvoFblv50BackupRestoreView(TarvoFblv50App *devic
 
 TarvoFblv50BackupRestoreView::~TarvoFblv50BackupRestoreView() = default;
 
-QStringList TarvoFblv50BackupRestoreView::builtInPresets()
+QStringList TarvoFblv50BackupRestoreView::builtInPresets(const TarvoFamily &family)
 {
-    const QString folder = TarvoFamily::tarvo().resource(QStringLiteral("helipresets/"));
-    QStringList paths;
-    for (const char *name : {"ALIGN_TRex300X", "ALIGN_TRex450L", "ALIGN_TRex550L",
-                             "ALIGN_TRex600N", "ALIGN_TRex700X", "Kestrel_K45XR"})
-        paths << folder + QLatin1String(name) + QStringLiteral(".tqpre");
-    return paths;
+    return family.presetPaths();
 }
 
 QList<quint16> TarvoFblv50BackupRestoreView::presetIds() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvofamily.h>
 
 #include <Velkor/velkorbackupview.h>
 
@@ -28,7 +29,7 @@ public:
     ~TarvoFblv50BackupRestoreView() override;
 
     // The built-in presets' resources, in the order the list shows them.
-    static QStringList builtInPresets();
+    static QStringList builtInPresets(const TarvoFamily &family = TarvoFamily::tarvo());
     // Every id a built-in preset sets, ascending.
     QList<quint16> presetIds() const;
     // Of those, the ids the overview's start-up load leaves out.

@@ -1,0 +1,93 @@
+#include <Tarvo/tarvoprobe.h>
+
+#include "tarvoline.h"
+
+#include <Tarvo/tarvoprotocol.h>
+
+#include <TQCom/syspacket.h>
+#include <TQCom/tqserialcueentry.h>
+
+#include <TQCore/tqbytereader.h>
+
+using namespace TarvoProtocol;
+
+namespace TarvoProbe {
+
+QList<VelkorProbe> probes()
+{
+    return {{QByteArray::fromHex("E11D"), KindIdentify},
+            {QByteArray::fromHex("E03D"), KindBootloaderProbe}};
+}
+
+namespace {
+
+// The answer to the probe of kind in data: the first valid frame from the
+// probed subscriber with the probe's command; invalid when there is none.
+SYSPacket answerFrame(int kind, const QByteArray &data)
+{
+    switch (kind) {
+    case KindIdentify:
+        return TarvoLine::findFrame(data, SYSPacket::Application, CommandIdentify);
+    case KindBootloaderProbe:
+        return TarvoLine::findFrame(data, SYSPacket::Bootloader, CommandBootloaderIdentify);
+    default:
+        return SYSPacket();
+    }
+}
+
+} // namespace
+
+QByteArray payload(int kind, const QByteArray &data)
+{
+    return answerFrame(kind, data).payload();
+}
+
+bool answers(const TQSerialCueEntry *entry, const QByteArray &data)
+{
+    return entry && answerFrame(entry->kind(), data).isValid();
+}
+
+Identification identification(const QByteArray &payload)
+{
+    Identification id;
+    if (payload.size() != IdentificationSize)
+        return id;
+    const TQByteReader bytes(payload);
+    id.valid = true;
+    id.major = bytes.uint16At(4);
+    id.minor = bytes.uint16At(6);
+    id.patch = bytes.uint16At(8);
+    id.hardwareCode = quint16(bytes.uint16At(10) >> 4);
+    id.linkWord = bytes.uint16At(24);
+    return id;
+}
+
+bool isBootloaderOf(const QByteArray &payload, quint16 hardwareCode)
+{
+    const TQByteReader bytes(payload);
+    return payload.size() == BootloaderIdentificationSize
+           && bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))
+           && (bytes.byteAt(2) >> 4) == hardwareCode;
+}
+
+QString classForIdentification(const QByteArray &payload, quint16 hardwareCode,
+                               QString (*classForVersion)(int, int, int))
+{
+    const Identification id = identification(payload);
+    if (!id.valid || id.hardwareCode != hardwareCode)
+        return QString();
+    return classForVersion(id.major, id.minor, id.patch);
+}
+
+VelkorDevice *deviceForAnswer(int kind, const QByteArray &data, const DeviceMaker &identified,
+                              const DeviceMaker &bootloader)
+{
+    const QByteArray answer = payload(kind, data);
+    if (kind == TarvoProtocol::KindIdentify)
+        return identified(answer);
+    if (kind == TarvoProtocol::KindBootloaderProbe)
+        return bootloader(answer);
+    return nullptr;
+}
+
+} // namespace TarvoProbe
