@@ -183,23 +183,23 @@
     </message>
     <message>
         <source>Control setup</source>
-        <translation>Steuerung einstellen</translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <source>Basic heli setup</source>
-        <translation>Grundeinstellung Heli</translation>
+        <translation>Heli-Grundlagen</translation>
     </message>
     <message>
         <source>Governor setup</source>
-        <translation>Governor einstellen</translation>
+        <translation>Governor</translation>
     </message>
     <message>
         <source>Parameter setup</source>
-        <translation>Parameter einstellen</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Backup and Presets</source>
-        <translation>Sicherung und Vorlagen</translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>Analyze</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Firmware-Update</translation>
+        <translation>Firmware</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Timestamp (ms)</source>
-        <translation>Zeitstempel (ms)</translation>
+        <translation>Zeit (ms)</translation>
     </message>
     <message>
         <source>Event</source>

@@ -183,23 +183,23 @@
     </message>
     <message>
         <source>Control setup</source>
-        <translation>Réglage des commandes</translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>Basic heli setup</source>
-        <translation>Réglage de base de l'hélico</translation>
+        <translation>Base hélico</translation>
     </message>
     <message>
         <source>Governor setup</source>
-        <translation>Réglage du régulateur</translation>
+        <translation>Régulateur</translation>
     </message>
     <message>
         <source>Parameter setup</source>
-        <translation>Réglage des paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Backup and Presets</source>
-        <translation>Sauvegarde et préréglages</translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Analyze</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Firmware update</source>
-        <translation>Mise à jour du firmware</translation>
+        <translation>Firmware</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Timestamp (ms)</source>
-        <translation>Horodatage (ms)</translation>
+        <translation>Temps (ms)</translation>
     </message>
     <message>
         <source>Event</source>
