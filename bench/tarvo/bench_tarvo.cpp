@@ -9,7 +9,7 @@
 // that went out, and their ratio. The port pauses 20 ms after each write
 // while the echo and the answer are already coming in, so a request's
 // floor is the longer of that pause and the time its echo's and its
-// answer's bytes need on the wire (10 bits a byte).
+// answer's bytes need on the wire (10 bits a byte; TarvoLoadFloor).
 
 #include <tarvosimulator.h>
 
@@ -19,6 +19,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <singleportqueue.h>
+#include <tarvoloadfloor.h>
 
 #include <TQCom/tqcomport.h>
 #include <TQCom/tqserialport.h>
@@ -37,39 +38,6 @@ using namespace TarvoProtocol;
 namespace {
 
 constexpr int Baud = 115200;
-constexpr double PauseMs = 20.0;
-
-// The answer's payload length the simulated controller gives a request.
-int answerLength(const SYSPacket &request, int statusLength)
-{
-    const QByteArray payload = request.payload();
-    if (request.subscriberTo() == SYSPacket::Bootloader)
-        return BootloaderIdentificationSize;
-    switch (request.command()) {
-    case CommandIdentify:
-        return payload.isEmpty() ? IdentificationSize : FeatureSize;
-    case CommandDefinition:
-        return DefinitionWithValueSize;
-    case CommandMenu:
-        return statusLength;
-    default:
-        return 1;
-    }
-}
-
-double floorMs(const QList<SYSPacket> &requests, int statusLength)
-{
-    const double byteMs = double(SimulatedDevice::byteTimeUs(Baud)) / 1000.0;
-    double total = 0;
-    for (const SYSPacket &request : requests) {
-        const int echo = request.data().size();
-        const SYSPacket answer(SYSPacket::ConfigurationTool, request.command(),
-                               QByteArray(answerLength(request, statusLength), '\x11'), true,
-                               request.subscriberTo());
-        total += std::max(PauseMs, (echo + answer.data().size()) * byteMs);
-    }
-    return total;
-}
 
 bool run(int index, std::vector<double> *ratios)
 {
@@ -108,7 +76,8 @@ bool run(int index, std::vector<double> *ratios)
         std::fprintf(stderr, "run %d: the parameters did not load\n", index);
         return false;
     }
-    const double floor = floorMs(device.line().requests(), device.statusRecord().size());
+    const double floor =
+        TarvoLoadFloor::floorMs(device.line().requests(), device.statusRecord().size(), Baud);
     const double ratio = elapsedMs / floor;
     ratios->push_back(ratio);
     std::printf("run %d: %d requests, %.1f ms, floor %.1f ms, ratio %.3f\n", index,
