@@ -331,6 +331,8 @@ void TarvoFblv50App::registerAnswers()
     answers.on(KindDefinition, [this](const VelkorReply &reply) {
         if (reply.payload.size() == DefinitionWithValueSize)
             handleDefinitionWithValue(reply.payload);
+        else
+            emit definitionDropped(TQByteReader(reply.request).uint16At(0));
     });
     answers.on(KindBurstWrite, [this](const VelkorReply &reply) {
         const quint16 id = TQByteReader(reply.request).uint16At(1);

@@ -154,6 +154,11 @@ void TarvoStatusOverview::valueChanged(ushort id, int value)
 
 void TarvoStatusOverview::definitionChanged(ushort, int, int, int)
 {
+    countDefinition();
+}
+
+void TarvoStatusOverview::countDefinition()
+{
     const int before = m_loaded;
     ++m_loaded;
     updateLoadingScreen(before);

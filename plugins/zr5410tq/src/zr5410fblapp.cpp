@@ -45,6 +45,10 @@ ZR5410FblV50App::ZR5410FblV50App(QObject *plugin, const QString &name, TQSerialP
     , m_updateOnly(updateOnly && !recovery)
 {
     addViews(recovery || m_updateOnly);
+    // Every answered definition request counts, one dropped for its length
+    // too, so that a load always ends.
+    QObject::connect(this, &TarvoFblv50App::definitionDropped, statusOverview(),
+                     &TarvoStatusOverview::countDefinition);
     if (recovery || m_updateOnly)
         statusOverview()->updateLoadingScreen(INT_MAX);
     if (port && port->name() == demoName())

@@ -211,6 +211,34 @@ private slots:
         QVERIFY(hasValue(values, 3050, value));
     }
 
+    // Definitions of the wrong length are not taken, but the load still
+    // ends: every answered request counts.
+    void wrongLengthDefinitionsEndTheLoad_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("9 bytes") << QByteArray::fromHex("0BB8000000640032FF");
+        QTest::newRow("11 bytes") << QByteArray::fromHex("0BB8000000640032003200");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void wrongLengthDefinitionsEndTheLoad()
+    {
+        QFETCH(QByteArray, answer);
+        ZR5410TestBench bench;
+        bench.device.setDefinitionAnswer(3000, answer);
+        bench.device.setDefinitionAnswer(12413, answer);
+        ZR5410FblV50App *app = bench.discoverLoaded();
+        QVERIFY(app);
+        QCOMPARE(app->statusOverview()->loadedCount(), 139);
+        QVERIFY(waitUntil([&] {
+            return app->statusOverview()->currentPage() == TarvoStatusOverview::OverviewPage;
+        }));
+        int value = 0;
+        QVERIFY(!app->getValue(3000, value));
+        QVERIFY(!app->getValue(12413, value));
+        QVERIFY(app->getValue(3001, value));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
     // A 2-byte answer to the settings reset: the pages hear it and load
     // again.
     void factoryReset()

@@ -69,6 +69,9 @@ signals:
     void readFailed(int kind, QString errorString);
     void updateAvailable();
     void loadingValueChanged(int value);
+    // A definition answer of the wrong length for the id: nothing of it is
+    // taken, but the device did answer (a load counting answers goes on).
+    void definitionDropped(ushort id);
 
 public slots:
     bool connect() override;

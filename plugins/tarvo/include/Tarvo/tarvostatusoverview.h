@@ -90,6 +90,10 @@ public slots:
     void updateProperty(const QString &text);
     void valueChanged(ushort id, int value) override;
     void definitionChanged(ushort id, int min, int max, int def) override;
+    // One more answer of the load counted (definitionChanged() counts each
+    // definition; a device whose load must end also when an answer is
+    // dropped counts that one here).
+    void countDefinition();
     void updateMenuStatus(const QByteArray &status) override;
     void resizeEvent(QResizeEvent *event) override;
     void showLoadingScreen(int DataSize);

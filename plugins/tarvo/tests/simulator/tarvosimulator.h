@@ -160,6 +160,9 @@ public:
     Parameter parameter(quint16 id) const;
     int parameterCount() const;
     void setRefusedIds(const QSet<quint16> &ids);
+    // The definition request of the id is answered with this payload (of
+    // any length) in place of the parameter's definition.
+    void setDefinitionAnswer(quint16 id, const QByteArray &payload);
     // Every id of the family's catalogue (those the device classes load at
     // connect and those the built-in presets set), with plausible ranges.
     static QMap<quint16, Parameter> standardParameters();
