@@ -166,6 +166,43 @@ private slots:
                  blue.toImage());
     }
 
+    // The device reports itself inside a menu: with the overview active it
+    // is taken out, with another page active the record goes on to the
+    // pages.
+    void inMenuRecordFromTheDevice_data()
+    {
+        QTest::addColumn<bool>("overviewActive");
+        QTest::newRow("overview active") << true;
+        QTest::newRow("another page active") << false;
+    }
+    void inMenuRecordFromTheDevice()
+    {
+        QFETCH(bool, overviewActive);
+        ZR5410TestBench bench;
+        ZR5410FblV50App *app = bench.discoverLoaded();
+        QVERIFY(app);
+        TarvoStatusOverview *page = app->statusOverview();
+        QWidget other;
+        QWidget *active = overviewActive ? static_cast<QWidget *>(page) : &other;
+        active->show();
+        active->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(active));
+        QSignalSpy forwarded(page, &TarvoStatusOverview::menuStatusUpdated);
+        const int exits = bench.device.menuExitCount();
+        const QByteArray record = QByteArray::fromHex("2102050064");
+        bench.device.queueStatusRecords({record});
+        if (overviewActive) {
+            QVERIFY(waitUntil([&] { return bench.device.menuExitCount() > exits; }));
+            QVERIFY(forwarded.isEmpty());
+        } else {
+            QVERIFY(waitUntil([&] { return !forwarded.isEmpty(); }));
+            QCOMPARE(forwarded.at(0).at(0).toByteArray(), record);
+            QTest::qWait(600);
+            QCOMPARE(bench.device.menuExitCount(), exits);
+        }
+        active->hide();
+    }
+
     // An update-only device loads nothing but is polled and checked.
     void updateOnlyDevice()
     {
