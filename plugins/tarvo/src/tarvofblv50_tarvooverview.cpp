@@ -30,33 +30,10 @@ TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, boo
     , ui(new Ui::TarvoFBLV50_TarvoOverviewWidget)
 {
     ui->setupUi(this);
-    Form form;
-    form.stack = ui->stackedWidget;
-    form.name = ui->edt_deviceName;
-    form.hardware = ui->lbl_hardware;
-    form.firmware = ui->lbl_firmware;
-    form.features = ui->lbl_features;
-    form.serial = ui->lbl_serial;
-    form.systemStatus = ui->lbl_systemStatus;
-    form.gyroGainText = ui->lbl_gyroGain_text;
-    form.gyroGain = ui->lbl_gyroGain;
-    form.gyroIcon = ui->lbl_gyroIcn;
-    form.attitudeGainText = ui->lbl_attitudeGainText;
-    form.attitudeGain = ui->lbl_attitudeGain;
-    form.attitudeIcon = ui->lbl_attitudeIcn;
-    form.gyroWarningIcon = ui->lbl_gyroWarning_icon;
-    form.gyroWarning = ui->lbl_gyroWarning;
-    form.loadingStatus = ui->lbl_loadingStatus;
+    Form form = Form::of(*ui);
     form.controllerPictures = {ui->label_9, ui->label_6};
     form.buttonFrame = ui->frm_buttonGrid;
     form.buttonGrid = ui->gridLayout_7;
-    form.radioSetup = ui->pb_radioSetup;
-    form.heliSetup = ui->pb_heliSetup;
-    form.governorSetup = ui->pb_governorSetup;
-    form.parameterSetup = ui->pb_parameterSetup;
-    form.backupRestore = ui->pb_backupRestore;
-    form.analyze = ui->pb_analyze;
-    form.firmwareUpdate = ui->pb_firmwareUpdate;
     form.updateRow = TarvoFblv50App::UpdateRow;
     form.updateModeText = familyTr("Recovery Mode");
     attachForm(form);

@@ -69,6 +69,39 @@ public:
         int updateRow = 0;
         // What the status line says in update mode.
         QString updateModeText;
+
+        // The widgets every start page form names alike, taken from ui by
+        // their object names; the frame and grid of the setup buttons, the
+        // pictures, the update row and text are the page's to add.
+        template <class Ui>
+        static Form of(const Ui &ui)
+        {
+            Form form;
+            form.stack = ui.stackedWidget;
+            form.name = ui.edt_deviceName;
+            form.hardware = ui.lbl_hardware;
+            form.firmware = ui.lbl_firmware;
+            form.features = ui.lbl_features;
+            form.serial = ui.lbl_serial;
+            form.systemStatus = ui.lbl_systemStatus;
+            form.gyroGainText = ui.lbl_gyroGain_text;
+            form.gyroGain = ui.lbl_gyroGain;
+            form.gyroIcon = ui.lbl_gyroIcn;
+            form.attitudeGainText = ui.lbl_attitudeGainText;
+            form.attitudeGain = ui.lbl_attitudeGain;
+            form.attitudeIcon = ui.lbl_attitudeIcn;
+            form.gyroWarningIcon = ui.lbl_gyroWarning_icon;
+            form.gyroWarning = ui.lbl_gyroWarning;
+            form.loadingStatus = ui.lbl_loadingStatus;
+            form.radioSetup = ui.pb_radioSetup;
+            form.heliSetup = ui.pb_heliSetup;
+            form.governorSetup = ui.pb_governorSetup;
+            form.parameterSetup = ui.pb_parameterSetup;
+            form.backupRestore = ui.pb_backupRestore;
+            form.analyze = ui.pb_analyze;
+            form.firmwareUpdate = ui.pb_firmwareUpdate;
+            return form;
+        }
     };
 
     TarvoStatusOverview(TarvoFblv50App *device, bool updateMode, const QList<quint16> &loadIds);
