@@ -1,7 +1,5 @@
 #include <Fennic/fennicplugin.h>
-#include <Pellar/pelplugin.h>
 #include <Velkor/velkororchestrator.h>
-#include <ZR5400TQ/zr5400plugin.h>
 
 #include <QSignalSpy>
 
@@ -32,8 +30,6 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("translator");
         QTest::addColumn<QString>("path");
-        QTest::newRow("ZR5400TQ") << "ZR5400TQ" << "zr5400" << ":/ZR5400TQ/Resources/translations";
-        QTest::newRow("Pellar") << "PELLAR" << "pellar" << ":/Pellar/Resources/translations";
         QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
     }
     void reportNothingAtOnce()
@@ -44,8 +40,7 @@ private slots:
 
         QObject owner;
         const QMap<QString, VelkorPlugin *> plugins{
-            {"ZR5400TQ", new ZR5400Plugin(&owner)},
-            {"PELLAR", new PelPlugin(&owner)},        {"Fennic", new FennicPlugin(&owner)},
+            {"Fennic", new FennicPlugin(&owner)},
         };
         VelkorPlugin *plugin = plugins.value(key);
         QVERIFY(plugin);
