@@ -15,6 +15,7 @@
 #include <TQCore/restorepoint.h>
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -407,6 +408,34 @@ private slots:
                               ":/Tarvo/Resources/helipresets/ALIGN_TRex550L.tqpre",
                               ":/Tarvo/Resources/helipresets/ALIGN_TRex600N.tqpre",
                               ":/Tarvo/Resources/helipresets/ALIGN_TRex700X.tqpre"}));
+    }
+
+    // A built-in preset written from the backup page: the ids the device
+    // has are written and confirmed, under the overview's loading screen.
+    void builtInPresetIsWritten()
+    {
+        ZR5410TestBench bench;
+        ZR5410FblV50App *app = bench.discoverLoaded();
+        QVERIFY(app);
+        auto *page = qobject_cast<ZR5410FblV50BackupRestoreView *>(app->views().at(5));
+        QVERIFY(page);
+        auto *choice = page->findChild<QComboBox *>(QStringLiteral("cb_heliPresets"));
+        QVERIFY(choice);
+        QCOMPARE(choice->count(), 4);
+        const char *const models[] = {"450L", "550L", "600N", "700X"};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(choice->itemText(i).contains(QLatin1String(models[i])),
+                     qPrintable(choice->itemText(i)));
+        MessageBoxCatcher boxes(QMessageBox::Yes);
+        page->show();
+        choice->setCurrentIndex(1);
+        bench.device.clearRequests();
+        page->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
+        QVERIFY(waitUntil([&] { return !page->isWriting(); }, 30000));
+        QVERIFY(!bench.device.requests(CommandWriteValue).isEmpty());
+        QCOMPARE(app->statusOverview()->currentPage(), int(TarvoStatusOverview::OverviewPage));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        page->hide();
     }
 
     void firmwareUpdate()
