@@ -50,6 +50,9 @@ TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device, const For
     , m_pauseTimer(new QTimer(this))
 {
     m_form = setup(this);
+    // Until a log is read the columns fit their headers, which are wider
+    // in some languages than the form's default width.
+    ui->tableWidget->resizeColumnsToContents();
     menuLayers = new VelkorViewModel(this);
     menuLayers->appendItem(new VelkorViewItem(this, ui->label->text()));
     menuLayers->appendItem(new VelkorViewItem(this, ui->label_2->text()));
