@@ -1,6 +1,5 @@
 #include <Fennic/fennicplugin.h>
 #include <Velkor/velkororchestrator.h>
-#include <ZR5410TQ/zr5410plugin.h>
 
 #include <QSignalSpy>
 
@@ -31,7 +30,6 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("translator");
         QTest::addColumn<QString>("path");
-        QTest::newRow("ZR5410TQ") << "ZR5410TQ" << "zr5410" << ":/Translations/Resources/translations";
         QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
     }
     void reportNothingAtOnce()
@@ -42,7 +40,6 @@ private slots:
 
         QObject owner;
         const QMap<QString, VelkorPlugin *> plugins{
-            {"ZR5410TQ", new ZR5410Plugin(&owner)},
             {"Fennic", new FennicPlugin(&owner)},
         };
         VelkorPlugin *plugin = plugins.value(key);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TarvoFblv50_TarvoOverview;
+class TarvoStatusOverview;
 class VelkorView;
 
 // The axis of a vibration spectrum, sent as one byte.
@@ -44,7 +45,11 @@ public:
     bool isRecovery() const;
     bool isInMenu() const;
     bool isWaitingForFirstStatus() const;
+    // The Tarvo overview page; null for a family whose start page has a
+    // form of its own.
     TarvoFblv50_TarvoOverview *overview() const;
+    // The start page, whichever its form.
+    TarvoStatusOverview *statusOverview() const;
 
     void writeValue(quint16 id, qint32 value, bool burstmode);
     void checkForFirmwareUpdate();
@@ -64,6 +69,9 @@ signals:
     void readFailed(int kind, QString errorString);
     void updateAvailable();
     void loadingValueChanged(int value);
+    // A definition answer of the wrong length for the id: nothing of it is
+    // taken, but the device did answer (a load counting answers goes on).
+    void definitionDropped(ushort id);
 
 public slots:
     bool connect() override;
@@ -126,6 +134,13 @@ protected:
 
     // The overview page of this device (a family's own overview class).
     virtual TarvoFblv50_TarvoOverview *createOverview(bool recovery);
+    // The start page of this device: by default the Tarvo overview
+    // (createOverview()); a family with a start page of its own form gives
+    // that.
+    virtual TarvoStatusOverview *createStartPage(bool recovery);
+    // Whether a features answer initialises the pages (a device opened only
+    // for its firmware update loads nothing).
+    virtual bool loadsPages() const;
     void handleFeatures(const QByteArray &answer) override;
     void requestFailed(int kind, const QString &errorString) override;
     // The overview as override view and first page, wired to the device;
@@ -153,7 +168,7 @@ private:
     bool m_waitingForFirstStatus = true;
     bool m_recovery;
     bool m_inMenu = false;
-    TarvoFblv50_TarvoOverview *m_overview = nullptr;
+    TarvoStatusOverview *m_overview = nullptr;
     // Rows of the page list that open only while the menus are accessible.
     QList<int> m_menuRows;
 };

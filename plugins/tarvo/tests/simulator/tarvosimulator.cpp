@@ -41,6 +41,7 @@ public:
     QMap<quint16, TarvoSimulator::Parameter> parameters = TarvoSimulator::standardParameters();
     TarvoSimulator::DefinitionForm definitionForm = TarvoSimulator::DefinitionWithValue;
     QSet<quint16> refused;
+    QMap<quint16, QByteArray> definitionAnswers;
     QByteArray status = QByteArray::fromHex("200032001401");
     QPair<quint8, quint8> menu{0, 0};
     QMap<QPair<quint8, quint8>, QByteArray> menuRecords;
@@ -189,6 +190,8 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         break;
     case CommandDefinition: {
         const quint16 id = bytes.uint16At(0);
+        if (payload.size() == 3 && definitionAnswers.contains(id))
+            return definitionAnswers.value(id);
         if (payload.size() != 3 || !parameters.contains(id))
             break;
         const TarvoSimulator::Parameter &p = parameters[id];
@@ -576,6 +579,12 @@ void TarvoSimulator::setDefinitionForm(DefinitionForm form)
 void TarvoSimulator::setRefusedIds(const QSet<quint16> &ids)
 {
     TARVO_SIM_SET(refused, ids);
+}
+
+void TarvoSimulator::setDefinitionAnswer(quint16 id, const QByteArray &payload)
+{
+    QMutexLocker locker(&d->lock);
+    d->definitionAnswers.insert(id, payload);
 }
 
 QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()

@@ -167,6 +167,9 @@ public:
     // id, minimum, maximum and default, its value read apart.
     enum DefinitionForm { DefinitionWithValue, BaseDefinition };
     void setDefinitionForm(DefinitionForm form);
+    // The definition request of the id is answered with this payload (of
+    // any length) in place of the parameter's definition.
+    void setDefinitionAnswer(quint16 id, const QByteArray &payload);
     // Every id of the family's catalogue (those the device classes load at
     // connect and those the built-in presets set) and the older firmware's
     // menu ids (TarvoCatalogue::legacyIds()), with plausible ranges.

@@ -1,0 +1,396 @@
+#include <Tarvo/tarvostatusoverview.h>
+
+#include "tarvoidentity.h"
+
+#include <Tarvo/tarvofamily.h>
+#include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvomenustatus.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorviewmodel.h>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+using namespace TarvoProtocol;
+
+namespace {
+
+// The status lamps below the family's "png/small/" pictures.
+const char *const LedBlack = "StatusLED_black.png";
+const char *const LedRed = "StatusLED_red.png";
+const char *const LedBlue = "StatusLED_blue.png";
+const char *const LedPurple = "StatusLED_purple.png";
+
+// Gains within this band leave the gyro (or attitude control) switched off.
+constexpr int GyroOffLimit = 11;
+constexpr int AttitudeOffLimit = 12;
+
+// Bit of parameter 2500 ("FunctionSkipped") that shows banks instead of gains.
+constexpr ushort FunctionSkippedId = 2500;
+constexpr int BankDisplayBit = 0x4;
+
+} // namespace
+
+TarvoStatusOverview::TarvoStatusOverview(TarvoFblv50App *device, bool updateMode,
+                                         const QList<quint16> &loadIds)
+    : VelkorView(device)
+    , m_device(device)
+    , m_loadIds(loadIds)
+    , m_updateMode(updateMode)
+{
+}
+
+TarvoStatusOverview::~TarvoStatusOverview() = default;
+
+void TarvoStatusOverview::attachForm(const Form &form)
+{
+    m_form = form;
+    // The form draws Tarvo's controller; a family shows its own.
+    const QPixmap controller(family().picture(family().devicePicture));
+    for (QLabel *picture : m_form.controllerPictures)
+        picture->setPixmap(controller);
+    TarvoIdentity{m_form.name, m_form.hardware, m_form.firmware, m_form.features, m_form.serial}
+        .clear();
+    for (QWidget *widget : {static_cast<QWidget *>(m_form.gyroGainText),
+                            static_cast<QWidget *>(m_form.gyroGain),
+                            static_cast<QWidget *>(m_form.gyroIcon),
+                            static_cast<QWidget *>(m_form.attitudeGain),
+                            static_cast<QWidget *>(m_form.attitudeGainText),
+                            static_cast<QWidget *>(m_form.attitudeIcon),
+                            static_cast<QWidget *>(m_form.gyroWarningIcon),
+                            static_cast<QWidget *>(m_form.gyroWarning)})
+        widget->hide();
+
+    if (m_updateMode) {
+        m_form.systemStatus->setText(m_form.updateModeText);
+        m_form.systemStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        m_form.buttonFrame->hide();
+        m_form.firmwareUpdate->setEnabled(true);
+    } else {
+        for (QWidget *button : {m_form.radioSetup, m_form.heliSetup, m_form.governorSetup,
+                                m_form.parameterSetup, m_form.backupRestore, m_form.analyze,
+                                m_form.firmwareUpdate})
+            button->setEnabled(false);
+    }
+    if (m_device) {
+        QObject::connect(this, &TarvoStatusOverview::menuAccessChanged, m_device,
+                         &TarvoFblv50App::setMenuIsAccessible);
+        menuLayers = m_device->viewModel();
+    }
+}
+
+const TarvoFamily &TarvoStatusOverview::family() const
+{
+    return m_device ? m_device->family() : TarvoFamily::tarvo();
+}
+
+TarvoFblv50App *TarvoStatusOverview::device() const
+{
+    return m_device;
+}
+
+QPixmap TarvoStatusOverview::statusLed(const char *name) const
+{
+    return QPixmap(family().picture(QStringLiteral("small/") + QLatin1String(name)));
+}
+
+int TarvoStatusOverview::loadedCount() const
+{
+    return m_loaded;
+}
+
+int TarvoStatusOverview::expectedCount() const
+{
+    return m_expected;
+}
+
+int TarvoStatusOverview::currentPage() const
+{
+    return m_form.stack ? m_form.stack->currentIndex() : -1;
+}
+
+bool TarvoStatusOverview::bankDisplay() const
+{
+    return m_bankDisplay;
+}
+
+bool TarvoStatusOverview::isRecovery() const
+{
+    return m_updateMode;
+}
+
+void TarvoStatusOverview::init()
+{
+    if (m_device)
+        m_device->requestDefinitions(m_loadIds);
+    m_loaded = 0;
+    m_expected = m_loadIds.size();
+    const int page = currentPage();
+    if (page == OverviewPage || page == HelpPage)
+        m_form.stack->setCurrentIndex(LoadingPage);
+}
+
+void TarvoStatusOverview::on_edt_deviceName_textEdited(const QString &text)
+{
+    if (m_device)
+        m_device->storeProperty(QStringLiteral("deviceName"), text);
+}
+
+void TarvoStatusOverview::updateProperty(const QString &text)
+{
+    TarvoIdentity{m_form.name, m_form.hardware, m_form.firmware, m_form.features, m_form.serial}
+        .show(m_device, text);
+}
+
+void TarvoStatusOverview::valueChanged(ushort id, int value)
+{
+    if (id == FunctionSkippedId)
+        m_bankDisplay = (value & BankDisplayBit) != 0;
+}
+
+void TarvoStatusOverview::definitionChanged(ushort, int, int, int)
+{
+    countDefinition();
+}
+
+void TarvoStatusOverview::countDefinition()
+{
+    const int before = m_loaded;
+    ++m_loaded;
+    updateLoadingScreen(before);
+    if (m_loaded == m_expected)
+        updateLoadingScreen(m_loaded);
+}
+
+void TarvoStatusOverview::hideGainWidgets(bool keepGyroLed)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(m_form.gyroWarning),
+                            static_cast<QWidget *>(m_form.gyroWarningIcon),
+                            static_cast<QWidget *>(m_form.gyroGainText),
+                            static_cast<QWidget *>(m_form.attitudeGainText),
+                            static_cast<QWidget *>(m_form.attitudeGain),
+                            static_cast<QWidget *>(m_form.attitudeIcon)})
+        widget->hide();
+    if (keepGyroLed) {
+        m_form.gyroIcon->setPixmap(statusLed(LedRed));
+        m_form.gyroIcon->show();
+    } else {
+        m_form.gyroIcon->hide();
+    }
+}
+
+void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
+{
+    const TarvoMenuStatus record(status);
+    if (record.isEmpty())
+        return;
+    const quint8 state = record.state();
+    m_form.systemStatus->setVisible(state != StateReady);
+    for (QWidget *button :
+         {m_form.backupRestore, m_form.firmwareUpdate, m_form.radioSetup, m_form.analyze})
+        button->setEnabled(true);
+    const bool menus = state == StateReady || state == StateInMenu || state == StateResetOccurred;
+    for (QWidget *button : {m_form.governorSetup, m_form.heliSetup, m_form.parameterSetup})
+        button->setEnabled(menus);
+
+    switch (state) {
+    case StatePowerUp:
+        m_form.systemStatus->setText(statusText("Powerup"));
+        hideGainWidgets(false);
+        emit menuAccessChanged(false);
+        break;
+    case StateSensorInit:
+    case StateRadioInit:
+        m_form.systemStatus->setText(state == StateSensorInit ? statusText("Sensor init")
+                                                              : statusText("Radio init"));
+        hideGainWidgets(true);
+        emit menuAccessChanged(false);
+        break;
+    case StateReady:
+        m_form.systemStatus->setText(statusText("System ready"));
+        emit menuAccessChanged(true);
+        showReady(status);
+        break;
+    case StateInMenu:
+        // The device is inside a menu: the page on screen is the one that
+        // put it there, unless it is this one, which takes it out again.
+        if (isVisible() && isActiveWindow()) {
+            if (m_device)
+                m_device->sendExitMenu();
+        } else {
+            emit menuStatusUpdated(status);
+        }
+        break;
+    case StateResetOccurred:
+        emit menuAccessChanged(true);
+        m_form.systemStatus->setText(statusText("Warning! Reset occured."));
+        break;
+    case StateSensorFailure:
+        emit menuAccessChanged(false);
+        m_form.systemStatus->setText(statusText("Error! Sensor failure."));
+        break;
+    case StateNoRadio:
+        emit menuAccessChanged(false);
+        m_form.systemStatus->setText(statusText("Error! No radio signal."));
+        break;
+    default:
+        break;
+    }
+}
+
+void TarvoStatusOverview::showReady(const QByteArray &status)
+{
+    const TarvoMenuStatus record(status);
+    if (record.size() < 3)
+        return;
+    m_form.gyroGain->show();
+    if (!m_bankDisplay || record.size() == 3) {
+        m_form.gyroIcon->show();
+        m_form.gyroGainText->show();
+        const int gain = record.gyroGain();
+        if (gain > GyroOffLimit) {
+            m_form.gyroGain->setText(QString::number(gain) + QStringLiteral(" HL"));
+            m_form.gyroIcon->setPixmap(statusLed(LedBlue));
+            m_form.gyroWarning->hide();
+            m_form.gyroWarningIcon->hide();
+        } else if (gain < -GyroOffLimit) {
+            m_form.gyroGain->setText(QString::number(gain) + QStringLiteral(" Normal"));
+            m_form.gyroIcon->setPixmap(statusLed(LedPurple));
+            m_form.gyroWarning->hide();
+            m_form.gyroWarningIcon->hide();
+        } else {
+            m_form.gyroGain->setText(QStringLiteral("off"));
+            m_form.gyroIcon->setPixmap(statusLed(LedBlack));
+            m_form.gyroWarning->show();
+            m_form.gyroWarningIcon->show();
+        }
+    } else if (record.size() > 5) {
+        m_form.gyroIcon->hide();
+        m_form.gyroWarning->hide();
+        m_form.gyroWarningIcon->hide();
+        m_form.gyroGainText->hide();
+        const quint8 bank = record.bank();
+        m_form.gyroGain->setText(bank == 1   ? statusText("Flightmode/Bank 1")
+                                 : bank == 3 ? statusText("Flightmode/Bank 3")
+                                             : statusText("Flightmode/Bank 2"));
+    }
+    if (record.size() < 5) {
+        m_form.attitudeGainText->hide();
+        m_form.attitudeGain->hide();
+        m_form.attitudeIcon->hide();
+        return;
+    }
+    m_form.attitudeGainText->show();
+    m_form.attitudeGain->show();
+    m_form.attitudeIcon->show();
+    const int attitude = record.attitudeGain();
+    if (attitude > AttitudeOffLimit) {
+        m_form.attitudeGain->setText(QString::number(attitude));
+        m_form.attitudeIcon->setPixmap(statusLed(LedRed));
+    } else {
+        m_form.attitudeGain->setText(QStringLiteral("off"));
+        m_form.attitudeIcon->setPixmap(statusLed(LedBlack));
+    }
+}
+
+void TarvoStatusOverview::resizeEvent(QResizeEvent *event)
+{
+    const int before = orientation;
+    setOrientationFor(event->size());
+    if (orientation != before)
+        placeButtons(orientation);
+    event->accept();
+}
+
+void TarvoStatusOverview::placeButtons(int newOrientation)
+{
+    QWidget *const buttons[] = {m_form.radioSetup,    m_form.heliSetup,
+                                m_form.parameterSetup, m_form.governorSetup,
+                                m_form.backupRestore,  m_form.analyze};
+    for (QWidget *button : buttons)
+        m_form.buttonGrid->removeWidget(button);
+    if (newOrientation == 1) {
+        QWidget *const order[] = {m_form.radioSetup,    m_form.heliSetup,
+                                  m_form.governorSetup, m_form.parameterSetup,
+                                  m_form.backupRestore, m_form.analyze};
+        for (int i = 0; i < 6; ++i)
+            m_form.buttonGrid->addWidget(order[i], i / 2, i % 2);
+    } else {
+        for (int i = 0; i < 6; ++i)
+            m_form.buttonGrid->addWidget(buttons[i], i / 3, i % 3);
+    }
+}
+
+void TarvoStatusOverview::showLoadingScreen(int DataSize)
+{
+    m_expected = DataSize;
+    const int page = currentPage();
+    if (page == OverviewPage || page == HelpPage)
+        m_form.stack->setCurrentIndex(LoadingPage);
+}
+
+void TarvoStatusOverview::showUpdateAvailable()
+{
+    m_form.stack->setCurrentIndex(BannerPage);
+}
+
+void TarvoStatusOverview::updateLoadingScreen(int Status)
+{
+    if (Status < m_expected) {
+        m_form.loadingStatus->setText(
+            statusText("Loading data...%1%").arg(qint64(Status) * 100 / m_expected));
+    } else if (currentPage() == LoadingPage) {
+        m_form.stack->setCurrentIndex(OverviewPage);
+    }
+}
+
+void TarvoStatusOverview::hideLoadingScreen()
+{
+    if (currentPage() == LoadingPage)
+        m_form.stack->setCurrentIndex(OverviewPage);
+}
+
+void TarvoStatusOverview::on_pb_radioSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::ControlRow);
+}
+
+void TarvoStatusOverview::on_pb_heliSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::WizardRow);
+}
+
+void TarvoStatusOverview::on_pb_governorSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::GovernorRow);
+}
+
+void TarvoStatusOverview::on_pb_parameterSetup_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::ParameterRow);
+}
+
+void TarvoStatusOverview::on_pb_backupRestore_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::BackupRow);
+}
+
+void TarvoStatusOverview::on_pb_firmwareUpdate_clicked()
+{
+    // In update mode the list holds the overview and the update page only.
+    emit menuLayerUpdated(m_updateMode ? 1 : m_form.updateRow);
+}
+
+void TarvoStatusOverview::on_pb_analyze_clicked()
+{
+    emit menuLayerUpdated(TarvoFblv50App::AnalyzeRow);
+}
+
+void TarvoStatusOverview::on_pb_updateOk_clicked()
+{
+    m_form.stack->setCurrentIndex(m_loaded < m_expected ? LoadingPage : OverviewPage);
+}
