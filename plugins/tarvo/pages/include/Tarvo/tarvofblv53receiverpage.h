@@ -44,7 +44,9 @@ protected:
     // leavesToOverview: Set and Skip of the failsafe also return to the
     // device's overview page.
     TarvoFblv53ReceiverPage(TarvoFblv50App *device, const TarvoReceiverWalk::Texts &texts,
-                            bool leavesToOverview);
+                            bool leavesToOverview,
+                            VelkorParameterBinding::Wiring wiring
+                            = VelkorParameterBinding::ConnectSignals);
 
     // Once, after the form is built: typeFrame is the frame of the
     // receiver type.
@@ -78,6 +80,26 @@ protected:
     virtual void showOverview();
     // The failsafe question, Set not yet offered.
     void showFailsafeStep();
+    // The failsafe step's page, as it stands.
+    QWidget *failsafeStep() const;
+
+    // The forms with one telemetry step (the ESC type at menu point 12):
+    // its page, the overview's button that opens it and the stack of the
+    // function pages. Once, after bindForm().
+    void setTelemetryStep(QWidget *step, QAbstractButton *open, QStackedWidget *teachFunctions);
+    // The end of the function assignment: the telemetry step with the
+    // telemetry feature, else the failsafe question; the controller stays
+    // in its menu.
+    void telemetryAfterAssignment();
+    // "Use default": as after the assignment; the failsafe question
+    // without Set.
+    void telemetryAfterDefaultOrder();
+    // The overview's telemetry button: the step, or, without the telemetry
+    // feature, the button disabled.
+    void openTelemetryStep();
+    // "Done": the failsafe question, the controller still at point 12
+    // until that step sends its next request.
+    void telemetryStepDone();
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -92,6 +114,11 @@ private:
     void bind(const Form &form, QStackedWidget *help, TQAppButton *ampGain);
 
     Q_DISABLE_COPY(TarvoFblv53ReceiverPage)
+    void enterTelemetryOrFailsafe();
+
     Form m_form;
     bool m_leavesToOverview;
+    QWidget *m_telemetryStep = nullptr;
+    QAbstractButton *m_openTelemetry = nullptr;
+    QStackedWidget *m_teachFunctions = nullptr;
 };
