@@ -250,21 +250,9 @@ Brenicv54ReceiverView::Brenicv54ReceiverView(Brenicv50App *device)
     ui->setupUi(this);
     bindForm(*ui, ui->frm_inputType);
     receiverWalk().keepSkipButtons(GovernorSkipBit);
-    QList<W::ReceiverType> types = W::tarvoReceiverTypes(10);
-    for (W::ReceiverType &type : types) {
-        if (type.value >= 9)
-            type.enables = TelemetryType;
-    }
-    W::ReceiverType other;
-    other.text = tr("No RX");
-    other.style = QLatin1String(W::PlainFrame);
-    receiverWalk().setReceiverTypes(types, other);
+    bindTelemetryStep(*ui, tr("No RX"), TelemetryType);
     connect(&receiverWalk(), &W::typeShown, this,
             [this](int, int enables) { applyReceiverType(enables); });
-    setTelemetryStep(ui->frm_teach_telemetry, ui->pb_telemetry, ui->stk_teach_functions);
-    connect(&receiverWalk(), &W::assignmentFinished, this,
-            &Brenicv54ReceiverView::telemetryAfterAssignment);
-    binding()->addGroup(TelemetryInputId, ui->btngrp_telemetry);
 }
 
 Brenicv54ReceiverView::~Brenicv54ReceiverView()

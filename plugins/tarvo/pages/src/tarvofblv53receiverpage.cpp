@@ -72,11 +72,26 @@ QWidget *TarvoFblv53ReceiverPage::failsafeStep() const
 }
 
 void TarvoFblv53ReceiverPage::setTelemetryStep(QWidget *step, QAbstractButton *open,
-                                               QStackedWidget *teachFunctions)
+                                               QStackedWidget *teachFunctions,
+                                               QButtonGroup *escTypes, const QString &noReceiver,
+                                               int typeEnables)
 {
+    using W = TarvoReceiverWalk;
     m_telemetryStep = step;
     m_openTelemetry = open;
     m_teachFunctions = teachFunctions;
+    QList<W::ReceiverType> types = W::tarvoReceiverTypes(10);
+    for (W::ReceiverType &type : types) {
+        if (type.value >= 9)
+            type.enables = typeEnables;
+    }
+    W::ReceiverType other;
+    other.text = noReceiver;
+    other.style = QLatin1String(W::PlainFrame);
+    receiverWalk().setReceiverTypes(types, other);
+    connect(&receiverWalk(), &W::assignmentFinished, this,
+            &TarvoFblv53ReceiverPage::telemetryAfterAssignment);
+    binding()->addGroup(TelemetryInputId, escTypes);
 }
 
 void TarvoFblv53ReceiverPage::enterTelemetryOrFailsafe()

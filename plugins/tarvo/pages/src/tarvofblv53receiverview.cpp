@@ -25,21 +25,9 @@ TarvoFblv53ReceiverView::TarvoFblv53ReceiverView(TarvoFblv50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &TarvoFblv53ReceiverView::updateProperty);
     bindForm(*ui, ui->frm_inputType);
-    QList<W::ReceiverType> types = W::tarvoReceiverTypes(10);
-    for (W::ReceiverType &type : types) {
-        if (type.value >= 9)
-            type.enables = TelemetryType;
-    }
-    W::ReceiverType other;
-    other.text = tr("No RX");
-    other.style = QLatin1String(W::PlainFrame);
-    receiverWalk().setReceiverTypes(types, other);
+    bindTelemetryStep(*ui, tr("No RX"), TelemetryType);
     connect(&receiverWalk(), &W::typeShown, this,
             [this](int, int enables) { applyReceiverType(enables); });
-    setTelemetryStep(ui->frm_teach_telemetry, ui->pb_telemetry, ui->stk_teach_functions);
-    connect(&receiverWalk(), &W::assignmentFinished, this,
-            &TarvoFblv53ReceiverView::telemetryAfterAssignment);
-    binding()->addGroup(TelemetryInputId, ui->btngrp_telemetry);
 }
 
 TarvoFblv53ReceiverView::~TarvoFblv53ReceiverView()

@@ -6,6 +6,7 @@
 #include <QList>
 
 class QAbstractButton;
+class QButtonGroup;
 class QEvent;
 class QLabel;
 class QStackedWidget;
@@ -83,10 +84,19 @@ protected:
     // The failsafe step's page, as it stands.
     QWidget *failsafeStep() const;
 
-    // The forms with one telemetry step (the ESC type at menu point 12):
-    // its page, the overview's button that opens it and the stack of the
-    // function pages. Once, after bindForm().
-    void setTelemetryStep(QWidget *step, QAbstractButton *open, QStackedWidget *teachFunctions);
+    // The forms with one telemetry step (the ESC type at menu point 12,
+    // firmware 5.3 to 5.5), once, after bindForm(): the step's page, the
+    // overview's button that opens it, the stack of the function pages and
+    // the ESC type group (bound to TelemetryInput, 5000, as a whole). The
+    // end of the assignment leads to the step. Their receiver types are
+    // those of 1 to 10, the ones from 9 on with telemetry (typeEnables),
+    // any other read noReceiver on white.
+    template <typename Ui>
+    void bindTelemetryStep(const Ui &ui, const QString &noReceiver, int typeEnables)
+    {
+        setTelemetryStep(ui.frm_teach_telemetry, ui.pb_telemetry, ui.stk_teach_functions,
+                         ui.btngrp_telemetry, noReceiver, typeEnables);
+    }
     // The end of the function assignment: the telemetry step with the
     // telemetry feature, else the failsafe question; the controller stays
     // in its menu.
@@ -115,6 +125,8 @@ private:
 
     Q_DISABLE_COPY(TarvoFblv53ReceiverPage)
     void enterTelemetryOrFailsafe();
+    void setTelemetryStep(QWidget *step, QAbstractButton *open, QStackedWidget *teachFunctions,
+                          QButtonGroup *escTypes, const QString &noReceiver, int typeEnables);
 
     Form m_form;
     bool m_leavesToOverview;
