@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Telemetry input (IO2 Port)&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Please set up the telemetry system and push &lt;b&gt;Done&lt;/b&gt; when finished. If the shown capacity does not match the current draw, adjust the value below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;NOTE:&lt;/b&gt; The telemetry input line goes to port AIL/IO2, the ESC control line to ELE/IO1!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Telemetrieeingang (IO2-Port)&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Bitte richten Sie das Telemetriesystem ein und drücken Sie &lt;b&gt;Fertig&lt;/b&gt;, wenn Sie fertig sind. Stimmt die angezeigte Kapazität nicht mit dem Verbrauch überein, passen Sie den Wert unten an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;HINWEIS:&lt;/b&gt; Die Telemetrie-Eingangsleitung gehört an den Port AIL/IO2, die Steuerleitung des Reglers an ELE/IO1!&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Telemetrieeingang (IO2-Port)&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Richten Sie das Telemetriesystem ein und drücken Sie dann &lt;b&gt;Fertig&lt;/b&gt;. Weicht die angezeigte Kapazität vom Verbrauch ab, passen Sie den Wert unten an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;HINWEIS:&lt;/b&gt; Telemetrieeingang an AIL/IO2, Steuerleitung des Reglers an ELE/IO1!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>ESC type</source>
