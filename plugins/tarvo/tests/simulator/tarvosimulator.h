@@ -43,7 +43,7 @@ class TarvoSimulatorPrivate;
 //   setSticks() gives a setup point's record live stick positions;
 //   queueStatusRecords() has the next polls answer
 //   whole records of any length and content, one each, before anything
-//   else;
+//   else; setMenuAnswer() has an operation refused (01) or ignored;
 // - the receiver menu (type 1) with a receiver attached (setReceiver(),
 //   until then its points answer as any other): at point 0 a scan starts
 //   with the stick request; its polls answer the type found, running
