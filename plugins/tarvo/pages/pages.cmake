@@ -93,6 +93,7 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv50receiverview.h
     ${_pages}/include/Tarvo/tarvofblv52receiverview.h
     ${_pages}/include/Tarvo/tarvofblv53receiverview.h
+    ${_pages}/include/Tarvo/tarvoportsreceiverpage.h
     ${_pages}/include/Tarvo/tarvov57receiverview.h
     ${_pages}/include/Tarvo/tarvoanalyzerdata.h
     ${_pages}/include/Tarvo/tarvofblv50analyzeview.h
@@ -120,6 +121,7 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvofblv50receiverview.ui
     ${_pages}/src/tarvofblv53receiverview.cpp
     ${_pages}/src/tarvofblv53receiverview.ui
+    ${_pages}/src/tarvoportsreceiverpage.cpp
     ${_pages}/src/tarvov57receiverview.cpp
     ${_pages}/src/tarvov57receiverview.ui
     ${_pages}/src/tarvoanalyzerdata.cpp

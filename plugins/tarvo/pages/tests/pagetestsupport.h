@@ -10,6 +10,7 @@
 
 #include <Tarvo/tarvoprotocol.h>
 
+#include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 #include <TQWidgets/tqappbutton.h>
 
@@ -49,6 +50,33 @@ template <typename T>
 T *child(QObject *parent, const char *name)
 {
     return parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// The menu requests since the device's last clearRequests(), in order:
+// "E1.3" enters point 3 of menu type 1, "S" is the scan's stick request,
+// "R1.0" a menu reset, "X" the exit.
+inline QStringList menuTrail(const TarvoSimulator &device)
+{
+    QStringList trail;
+    for (const TarvoSimulator::Request &request : device.requests(TarvoProtocol::CommandMenu)) {
+        const TQByteReader bytes(request.payload);
+        switch (bytes.byteAt(0)) {
+        case TarvoProtocol::MenuEnter:
+            trail << (bytes.byteAt(1) == 0
+                          ? QStringLiteral("X")
+                          : QStringLiteral("E%1.%2").arg(bytes.byteAt(1)).arg(bytes.byteAt(2)));
+            break;
+        case TarvoProtocol::MenuStick:
+            trail << QStringLiteral("S");
+            break;
+        case TarvoProtocol::MenuReset:
+            trail << QStringLiteral("R%1.%2").arg(bytes.byteAt(1)).arg(bytes.byteAt(2));
+            break;
+        default:
+            break;
+        }
+    }
+    return trail;
 }
 
 // How often the controller received exactly these bytes (a whole frame, as

@@ -57,6 +57,7 @@ public:
     QList<QByteArray> spectrumReplies;
     int spectrumReplyPosition = 0;
     QSet<quint8> silentCommands;
+    QMap<quint8, TarvoSimulator::MenuAnswer> menuAnswers;
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
@@ -233,6 +234,15 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         }
         break;
     case CommandMenu:
+        switch (menuAnswers.value(bytes.byteAt(0), TarvoSimulator::MenuAccepted)) {
+        case TarvoSimulator::MenuRefused:
+            return QByteArray(1, '\x01');
+        case TarvoSimulator::MenuIgnored:
+            *silent = true;
+            return QByteArray();
+        case TarvoSimulator::MenuAccepted:
+            break;
+        }
         switch (bytes.byteAt(0)) {
         case MenuStatusPoll: {
             if (!queuedRecords.isEmpty())
@@ -753,6 +763,12 @@ void TarvoSimulator::setSpectrumReplies(const QList<QByteArray> &replies)
 void TarvoSimulator::setSilentCommands(const QSet<quint8> &commands)
 {
     TARVO_SIM_SET(silentCommands, commands);
+}
+
+void TarvoSimulator::setMenuAnswer(quint8 operation, MenuAnswer answer)
+{
+    QMutexLocker locker(&d->lock);
+    d->menuAnswers[operation] = answer;
 }
 
 void TarvoSimulator::setSpectrum(quint8 axis, const QList<qint16> &samples)
