@@ -41,11 +41,14 @@ constexpr int VariantGovernor = generation.variantGovernor;
 constexpr int VariantRecovery = generation.variantRecovery;
 constexpr bool HasGovernor = VariantGovernor >= 0;
 
-// The overview's icon.
+// The overview's icon and the folder of the build's small pictures (the
+// status LEDs of the preset lists).
 #if defined(ZR5400_BUILD_PELLAR)
 constexpr char OverviewIcon[] = ":/Pellar/Resources/png/small/torqen.png";
+constexpr char SmallPictures[] = ":/Pellar/Resources/png/small/";
 #else
 constexpr char OverviewIcon[] = ":/ZR5400TQ/Resources/png/small/torqen.png";
+constexpr char SmallPictures[] = ":/ZR5400TQ/Resources/png/small/";
 #endif
 
 } // namespace ZR5400Build
