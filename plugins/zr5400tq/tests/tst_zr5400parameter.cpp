@@ -55,6 +55,40 @@ const Build ZR5400Governor{false, 4, 0, 14, true};
 const Build ZR5400Basic{false, 3, 1, 0, false};
 const Build Pellar{true, 3, 0, 4, false};
 
+constexpr quint16 ControlStyle = 0x1128;
+constexpr quint16 DoriVudDirection = 0x1174;
+constexpr quint16 SpeedFlightValue = 0x1110;
+
+// The preset groups of the page and their ids, the governor's last.
+struct PresetGroup
+{
+    const char *name;
+    quint16 id;
+};
+const PresetGroup Presets[] = {
+    {"btnGrp_controlStyle", 0x1128}, {"btnGrp_speed", 0x110C},  {"btnGrp_rate", 0x1154},
+    {"btnGrp_deadzone", 0x1098},     {"btnGrp_doriVud", 0x1170}, {"btnGrp_cyclic", 0x1125},
+    {"btnGrp_pitch", 0x111E},        {"btnGrp_throttleResponse", 0x11BC},
+    {"btngrp_spoolUp", 0x11A8},      {"btngrp_bailout", 0x11B0},
+};
+constexpr int FlightPresets = 7;
+
+QList<PresetGroup> presetGroups(bool governorForm)
+{
+    QList<PresetGroup> groups;
+    for (int i = 0; i < (governorForm ? 10 : FlightPresets); ++i)
+        groups.append(Presets[i]);
+    return groups;
+}
+
+QList<quint16> presetIds(const Build &build)
+{
+    QList<quint16> ids;
+    for (const PresetGroup &group : presetGroups(!build.pellar))
+        ids.append(group.id);
+    return ids;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
@@ -78,6 +112,11 @@ class TestZR5400Parameter : public QObject
         if (!simulator->isOpen())
             return false;
         simulator->setFirmware(build.major, build.minor, build.patch);
+        // The controller's own ranges: presets 0 to 5, the DoriVud
+        // direction -1 or 1.
+        for (quint16 id : presetIds(build))
+            simulator->setRange(id, 0, 5, 1);
+        simulator->setRange(DoriVudDirection, -1, 1, 1);
         controller = TarvoProgramTest::start(simulator->portName());
         if (!controller)
             return false;
@@ -95,7 +134,16 @@ class TestZR5400Parameter : public QObject
         page = window->currentView();
         const QString expected = build.pellar ? QStringLiteral("PelParameter")
                                               : QStringLiteral("ZR5400Parameter");
-        return className(page) == expected;
+        if (className(page) != expected)
+            return false;
+        // The load has ended when the last id the page shows is shown.
+        const quint16 last = build.governor ? 0x11C0 : 0x1178;
+        auto *lastButton = child<TQAppButton>(build.governor ? "ab_throttleResponse_custom"
+                                                             : "ab_doriVud_pitch");
+        return lastButton && QTest::qWaitFor([&] {
+                   return lastButton->getValue() == simulator->value(last)
+                          && lastButton->property("value_max").toInt() == 200;
+               }, 60000);
     }
     static bool overviewLoaded(QWidget *overview)
     {
@@ -130,10 +178,28 @@ class TestZR5400Parameter : public QObject
         return QMetaObject::invokeMethod(window->device(), "requestValue", Q_ARG(quint16, id),
                                          Q_ARG(bool, true));
     }
-    QAbstractButton *checked(const char *group) const
+    // The "value" of the checked button of group, or -99 for none.
+    int checkedValue(const char *group) const
     {
         auto *g = child<QButtonGroup>(group);
-        return g ? g->checkedButton() : nullptr;
+        QAbstractButton *button = g ? g->checkedButton() : nullptr;
+        return button ? button->property("value").toInt() : -99;
+    }
+    QAbstractButton *buttonOf(const char *group, int value) const
+    {
+        auto *g = child<QButtonGroup>(group);
+        const QList<QAbstractButton *> buttons = g ? g->buttons() : QList<QAbstractButton *>();
+        for (QAbstractButton *button : buttons)
+            if (button->property("value").toInt() == value)
+                return button;
+        return nullptr;
+    }
+    static QByteArray writePayload(quint16 address, int value)
+    {
+        QByteArray payload;
+        payload.append(char(0x81)).append(char(address >> 8)).append(char(address & 0xFF));
+        payload.append(char((value >> 8) & 0xFF)).append(char(value & 0xFF));
+        return payload;
     }
 
 private slots:
@@ -216,6 +282,215 @@ private slots:
         QCOMPARE(previousShown.takeLast().at(0).toBool(), false);
         Q_UNUSED(previous)
         QVERIFY(writes().isEmpty());
+    }
+
+    void builds_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::newRow("ZR5400TQ 4.0.14: governor") << ZR5400Governor;
+        QTest::newRow("Pellar") << Pellar;
+    }
+
+    // Every list checks the row of a reported preset: 1 to 5 their rows,
+    // 0 the custom row; 6 leaves the row that was checked. The direction
+    // of DoriVud takes 1 and -1 only. Nothing is written back.
+    void presetValues_data() { builds_data(); }
+    void presetValues()
+    {
+        QFETCH(Build, build);
+        QVERIFY(open(build));
+        simulator->clearRecord();
+        const QList<PresetGroup> groups = presetGroups(!build.pellar);
+        for (const PresetGroup &group : groups) {
+            const QByteArray name(group.name);
+            auto *g = child<QButtonGroup>(group.name);
+            QVERIFY2(g, name);
+            QCOMPARE(g->buttons().size(), 6);
+            for (int value : {3, 1, 5, 0, 6, 2, 7, -1}) {
+                QVERIFY(report(group.id, value));
+                // What no row stands for leaves the previous one.
+                const int expected = value == 6 ? 0 : (value == 7 || value == -1) ? 2 : value;
+                QTRY_COMPARE_WITH_TIMEOUT(checkedValue(group.name), expected, 10000);
+            }
+            QVERIFY(report(group.id, 0));
+            QTRY_COMPARE_WITH_TIMEOUT(checkedValue(group.name), 0, 10000);
+            const QString custom = QLatin1String(group.id == 0x1170 ? "Custom" : "Custom setup");
+            QCOMPARE(g->checkedButton()->text(), custom);
+        }
+        QCOMPARE(checkedValue("btnGrp_doriVudCustom"), -99);
+        for (auto [value, shown] : {std::pair{-1, -1}, {0, -1}, {1, 1}, {2, 1}, {-1, -1}}) {
+            QVERIFY(report(DoriVudDirection, value));
+            QTRY_COMPARE_WITH_TIMEOUT(checkedValue("btnGrp_doriVudCustom"), shown, 10000);
+        }
+        QCOMPARE(child<QAbstractButton>("rb_counterclockwiseRotor")->isChecked(), true);
+        // A custom row reported never ticks "Edit custom setup".
+        QVERIFY(!child<QAbstractButton>("cb_controlStyleAdvanced_1")->isChecked());
+        QCOMPARE(simulator->requestsOf(1, CommandWriteValue).size(), 0);
+    }
+
+    // "Pro" writes 3 at the address of the control style, and a second
+    // click on it writes again; the direction writes -1 as a signed word.
+    void presetWrites_data() { builds_data(); }
+    void presetWrites()
+    {
+        QFETCH(Build, build);
+        QVERIFY(open(build));
+        simulator->clearRecord();
+        QAbstractButton *pro = buttonOf("btnGrp_controlStyle", 3);
+        QVERIFY(pro);
+        QCOMPARE(pro->text(), QStringLiteral("Pro"));
+        const QByteArray expected = writePayload(simulator->address(ControlStyle), 3);
+        pro->click();
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->requestsOf(1, CommandWriteValue).size(), 1, 10000);
+        QCOMPARE(simulator->requestsOf(1, CommandWriteValue).first().payload(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->value(ControlStyle), 3, 10000);
+        pro->click();
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->requestsOf(1, CommandWriteValue).size(), 2, 10000);
+        QCOMPARE(simulator->requestsOf(1, CommandWriteValue).last().payload(), expected);
+
+        child<QAbstractButton>("rb_counterclockwiseRotor")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->requestsOf(1, CommandWriteValue).size(), 3, 10000);
+        QCOMPARE(simulator->requestsOf(1, CommandWriteValue).last().payload(),
+                 writePayload(simulator->address(DoriVudDirection), -1));
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->value(DoriVudDirection), -1, 10000);
+    }
+
+    // "Edit custom setup" swaps the list for the custom editor and writes
+    // nothing; a custom value writes only its own id and leaves the preset
+    // as it is.
+    void customValue_data() { builds_data(); }
+    void customValue()
+    {
+        QFETCH(Build, build);
+        QVERIFY(open(build));
+        QVERIFY(report(0x110C, 4));
+        QTRY_COMPARE_WITH_TIMEOUT(checkedValue("btnGrp_speed"), 4, 10000);
+        QVERIFY(report(SpeedFlightValue, 40));
+        auto *button = child<TQAppButton>("ab_speedFlight");
+        QTRY_COMPARE_WITH_TIMEOUT(button->getValue(), 40, 10000);
+        simulator->clearRecord();
+        auto *box = child<QAbstractButton>("cb_speedFlight");
+        auto *inner = child<QStackedWidget>("stack_parameterB_2");
+        QCOMPARE(inner->currentIndex(), 1);
+        QVERIFY(QMetaObject::invokeMethod(page, "update", Q_ARG(QVariant, QVariant(1))));
+        box->click();
+        QCOMPARE(inner->currentIndex(), 0);
+        QCOMPARE(inner->currentWidget()->objectName(), QStringLiteral("frm_parameterB_advanced_2"));
+        auto *plus = button->findChild<QPushButton *>(QStringLiteral("pb_plus"));
+        QVERIFY(plus);
+        QTest::mousePress(plus, Qt::LeftButton);
+        QTest::mouseRelease(plus, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->value(SpeedFlightValue), 41, 10000);
+        const QList<Write> sent = writes();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().address, simulator->address(SpeedFlightValue));
+        QCOMPARE(sent.first().value, 41);
+        QCOMPARE(checkedValue("btnGrp_speed"), 4);
+        box->click();
+        QCOMPARE(inner->currentIndex(), 1);
+        QCOMPARE(writes().size(), 1);
+    }
+
+    // A new definition moves the value button's range: the shown value is
+    // clamped to it, and nothing is written.
+    void definitionClamps_data() { builds_data(); }
+    void definitionClamps()
+    {
+        QFETCH(Build, build);
+        QVERIFY(open(build));
+        QVERIFY(report(SpeedFlightValue, 50));
+        auto *button = child<TQAppButton>("ab_speedFlight");
+        QTRY_COMPARE_WITH_TIMEOUT(button->getValue(), 50, 10000);
+        simulator->clearRecord();
+        simulator->setRange(SpeedFlightValue, 0, 20, 10);
+        QVERIFY(QMetaObject::invokeMethod(window->device(), "requestDefinition",
+                                          Q_ARG(quint16, SpeedFlightValue)));
+        QTRY_COMPARE_WITH_TIMEOUT(button->property("value_max").toInt(), 20, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->requestsOf(1, CommandReadValue).size(), 1, 10000);
+        QCOMPARE(button->getValue(), 20);
+        // A definition without a range changes nothing.
+        QVERIFY(QMetaObject::invokeMethod(page, "definitionChanged", Q_ARG(ushort, SpeedFlightValue),
+                                          Q_ARG(int, 30), Q_ARG(int, 10), Q_ARG(int, 0)));
+        QCOMPARE(button->property("value_max").toInt(), 20);
+        QCOMPARE(button->getValue(), 20);
+        // Nor does one for a preset id, or an id of no widget.
+        QVERIFY(QMetaObject::invokeMethod(page, "definitionChanged", Q_ARG(ushort, 0x1128),
+                                          Q_ARG(int, 0), Q_ARG(int, 2), Q_ARG(int, 0)));
+        QVERIFY(QMetaObject::invokeMethod(page, "definitionChanged", Q_ARG(ushort, 0x1000),
+                                          Q_ARG(int, 0), Q_ARG(int, 2), Q_ARG(int, 0)));
+        QTest::qWait(200);
+        QCOMPARE(writes().size(), 0);
+    }
+
+    // The Pellar page ignores the governor's ids like any id it does not
+    // show; the ZR5400TQ page shows them also where the governor section
+    // is not listed.
+    void governorIds_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::newRow("ZR5400TQ 3.1.0") << ZR5400Basic;
+        QTest::newRow("Pellar") << Pellar;
+    }
+    void governorIds()
+    {
+        QFETCH(Build, build);
+        QVERIFY(open(build));
+        simulator->clearRecord();
+        for (ushort id : {0x1190, 0x1194, 0x1198, 0x11A8, 0x11AC, 0x11B0, 0x11B4, 0x11BC, 0x11C0}) {
+            QVERIFY(QMetaObject::invokeMethod(page, "definitionChanged", Q_ARG(ushort, id),
+                                              Q_ARG(int, 0), Q_ARG(int, 9), Q_ARG(int, 0)));
+            QVERIFY(QMetaObject::invokeMethod(page, "valueChanged", Q_ARG(ushort, id), Q_ARG(int, 1)));
+        }
+        if (!build.pellar) {
+            QCOMPARE(checkedValue("btnGrp_governor"), 1);
+            QCOMPARE(checkedValue("btngrp_spoolUp"), 1);
+            QCOMPARE(child<TQAppButton>("ab_prescaler")->getValue(), 1);
+        } else {
+            QVERIFY(!child<QButtonGroup>("btnGrp_governor"));
+            QVERIFY(!child<QWidget>("ab_prescaler"));
+        }
+        QTest::qWait(200);
+        QCOMPARE(writes().size(), 0);
+    }
+
+    // The demo controller of the ZR5400TQ build has the governor section;
+    // before any definition the prescaler keeps to 1 to 7, and nothing
+    // goes out.
+    void demoPrescaler()
+    {
+        simulator = std::make_unique<ZR5400Simulator>(ZR5400Generation);
+        QVERIFY(simulator->isOpen());
+        controller = TarvoProgramTest::start(simulator->portName());
+        QVERIFY(controller);
+        controller->toggleDemoActive(VelkorM::DEMOMODE(VelkorM::DemoZR5400));
+        controller->connectDevice(-1);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() != nullptr, 15000);
+        window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        auto *button = window->currentView()->findChild<QAbstractButton *>(
+            QStringLiteral("pb_parameterSetup"));
+        QVERIFY(button);
+        button->click();
+        page = window->currentView();
+        QCOMPARE(className(page), QStringLiteral("ZR5400Parameter"));
+        QCOMPARE(page->property("hasGovernorSection").toBool(), true);
+        auto *prescaler = child<TQAppButton>("ab_prescaler");
+        QCOMPARE(prescaler->property("value_min").toInt(), 1);
+        QCOMPARE(prescaler->property("value_max").toInt(), 7);
+        QCOMPARE(prescaler->property("longIncrement").toInt(), 1);
+        QCOMPARE(checkedValue("btnGrp_governor"), 0);
+        for (auto [value, shown] : {std::pair{9, 7}, {0, 1}, {4, 4}}) {
+            QVERIFY(QMetaObject::invokeMethod(page, "valueChanged", Q_ARG(ushort, 0x1194),
+                                              Q_ARG(int, value)));
+            QCOMPARE(prescaler->getValue(), shown);
+        }
+        // A governor value other than 0 and 1 leaves "off".
+        QVERIFY(QMetaObject::invokeMethod(page, "valueChanged", Q_ARG(ushort, 0x1190), Q_ARG(int, 2)));
+        QCOMPARE(checkedValue("btnGrp_governor"), 0);
+        // Clicks on the demo device reach no line.
+        buttonOf("btnGrp_controlStyle", 3)->click();
+        QTest::qWait(300);
+        QVERIFY(simulator->line().received().isEmpty());
     }
 };
 
