@@ -96,6 +96,8 @@ void ZR5400Parameter::setUp(ZR5400App *device, bool governor)
     m_presets.add(0x11A8, ui->btngrp_spoolUp, ui->cb_govSpoolUp_advanced, ui->stack_parameterB_8);
     m_presets.add(0x11B0, ui->btngrp_bailout, ui->cb_govBailout_advanced, ui->stack_parameterB_9);
     m_binding->addGroup(0x1190, ui->btnGrp_governor, VelkorParameterBinding::KeepChecked);
+    // The prescaler shows its first value, 1, until the device says more.
+    ui->ab_prescaler->setMin(ui->ab_prescaler->property("value_min").toInt());
     m_binding->addButton(0x1198, ui->ab_govGearRatio);
     m_binding->addButton(0x1194, ui->ab_prescaler);
     m_binding->addButton(0x11AC, ui->ab_spoolUp_custom);

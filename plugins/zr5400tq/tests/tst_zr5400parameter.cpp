@@ -478,6 +478,7 @@ private slots:
         QCOMPARE(prescaler->property("value_min").toInt(), 1);
         QCOMPARE(prescaler->property("value_max").toInt(), 7);
         QCOMPARE(prescaler->property("longIncrement").toInt(), 1);
+        QCOMPARE(prescaler->getValue(), 1);
         QCOMPARE(checkedValue("btnGrp_governor"), 0);
         for (auto [value, shown] : {std::pair{9, 7}, {0, 1}, {4, 4}}) {
             QVERIFY(QMetaObject::invokeMethod(page, "valueChanged", Q_ARG(ushort, 0x1194),
