@@ -355,6 +355,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(simulator->value(DoriVudDirection), -1, 10000);
     }
 
+    // A write the controller refuses is read back: the list shows what
+    // the controller holds again, and nothing else is written.
+    void refusedWrite_data() { builds_data(); }
+    void refusedWrite()
+    {
+        QFETCH(Build, build);
+        QVERIFY(open(build));
+        QVERIFY(report(ControlStyle, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(checkedValue("btnGrp_controlStyle"), 2, 10000);
+        simulator->setRefusedWrites({ControlStyle});
+        simulator->clearRecord();
+        buttonOf("btnGrp_controlStyle", 3)->click();
+        QCOMPARE(checkedValue("btnGrp_controlStyle"), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->requestsOf(1, CommandReadValue).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(checkedValue("btnGrp_controlStyle"), 2, 10000);
+        QCOMPARE(simulator->value(ControlStyle), 2);
+        QCOMPARE(writes().size(), 1);
+    }
+
     // "Edit custom setup" swaps the list for the custom editor and writes
     // nothing; a custom value writes only its own id and leaves the preset
     // as it is.
