@@ -352,12 +352,8 @@ void TarvoFblv52Wizard::on_ab_setupB_valueChanged(int value)
 
 void TarvoFblv52Wizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
 {
-    bool ok = false;
-    const int v = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok)
-        return;
-    ui->dial_setupB_value->setValue(v);
-    m_binding->userClicked(ui->btnGrpSetupTarvoOverviewB, button);
+    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupB_value))
+        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewB, button);
 }
 
 void TarvoFblv52Wizard::on_ab_setupC_valueChanged(int value)
@@ -367,22 +363,14 @@ void TarvoFblv52Wizard::on_ab_setupC_valueChanged(int value)
 
 void TarvoFblv52Wizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
 {
-    bool ok = false;
-    const int v = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok)
-        return;
-    ui->dial_setupC_value->setValue(v);
-    m_binding->userClicked(ui->btnGrpSetupTarvoOverviewC, button);
+    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupC_value))
+        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewC, button);
 }
 
 void TarvoFblv52Wizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
 {
-    bool ok = false;
-    const int v = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok)
-        return;
-    ui->dial_setupD_value->setValue(v);
-    m_binding->userClicked(ui->btnGrpSetupTarvoOverviewD, button);
+    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupD_value))
+        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewD, button);
 }
 
 void TarvoFblv52Wizard::on_ab_setupD_valueChanged(int value)

@@ -8,6 +8,7 @@
 #include <TQWidgets/tqappbutton.h>
 #include <TQWidgets/tqswashplate_v2.h>
 
+#include <QAbstractButton>
 #include <QDial>
 #include <QFrame>
 #include <QLabel>
@@ -74,6 +75,17 @@ void TarvoWizardFeedback::setDialIfDifferent(QDial *dial, int value)
 {
     if (dial && dial->value() != value)
         dial->setValue(value);
+}
+
+bool TarvoWizardFeedback::presetOnDial(QAbstractButton *button, QDial *dial)
+{
+    bool ok = false;
+    const int value = button ? button->property("value").toInt(&ok) : 0;
+    if (!ok)
+        return false;
+    if (dial)
+        dial->setValue(value);
+    return true;
 }
 
 void TarvoWizardFeedback::setButtonIfDifferent(TQAppButton *button, int value)

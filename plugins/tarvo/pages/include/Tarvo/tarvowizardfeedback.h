@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QDial;
 class QFrame;
 class QLabel;
@@ -76,6 +77,10 @@ public:
     // Helpers of the wizards' own rules.
     static void setDialIfDifferent(QDial *dial, int value);
     static void setButtonIfDifferent(TQAppButton *button, int value);
+    // A preset clicked on a step with a value dial: the dial shows the
+    // preset's "value" first. False, and nothing shown, for a button
+    // without one (the click then writes nothing either).
+    static bool presetOnDial(QAbstractButton *button, QDial *dial);
     std::optional<int> held(quint16 id) const;
 
 private:
