@@ -36,7 +36,7 @@ Brenicv50App::Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 
 Brenicv50App::~Brenicv50App() = default;
 
-TarvoFblv50_TarvoOverview *Brenicv50App::createOverview(bool recovery)
+TarvoStatusOverview *Brenicv50App::createOverview(bool recovery)
 {
     return new Brenicv50Overview(this, recovery);
 }

@@ -89,6 +89,11 @@ bool TarvoFblv50App::isWaitingForFirstStatus() const
 
 TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 {
+    return qobject_cast<TarvoFblv50_TarvoOverview *>(m_overview);
+}
+
+TarvoStatusOverview *TarvoFblv50App::statusOverview() const
+{
     return m_overview;
 }
 
@@ -320,6 +325,8 @@ void TarvoFblv50App::registerAnswers()
     answers.on(KindDefinition, [this](const VelkorReply &reply) {
         if (reply.payload.size() == DefinitionWithValueSize)
             handleDefinitionWithValue(reply.payload);
+        else
+            emit definitionDropped(TQByteReader(reply.request).uint16At(0));
     });
     answers.on(KindBurstWrite, [this](const VelkorReply &reply) {
         const quint16 id = TQByteReader(reply.request).uint16At(1);
@@ -430,20 +437,22 @@ void TarvoFblv50App::addOverview(bool recovery)
     setOverrideView(m_overview);
     appendView(m_overview, m_overview->windowTitle());
     QObject::connect(this, &TarvoFblApp::valueChanged, m_overview,
-                     &TarvoFblv50_TarvoOverview::valueChanged);
+                     &TarvoStatusOverview::valueChanged);
     QObject::connect(this, &VelkorDevice::propertyChanged, m_overview,
-                     &TarvoFblv50_TarvoOverview::updateProperty);
+                     &TarvoStatusOverview::updateProperty);
     QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, m_overview,
-                     &TarvoFblv50_TarvoOverview::updateMenuStatus);
+                     &TarvoStatusOverview::updateMenuStatus);
     QObject::connect(this, &TarvoFblApp::definitionChanged, m_overview,
-                     &TarvoFblv50_TarvoOverview::definitionChanged);
+                     &TarvoStatusOverview::definitionChanged);
     QObject::connect(this, &TarvoFblv50App::updateAvailable, m_overview,
-                     &TarvoFblv50_TarvoOverview::showUpdateAvailable);
+                     &TarvoStatusOverview::showUpdateAvailable);
     QObject::connect(this, &TarvoFblv50App::loadingValueChanged, m_overview,
-                     &TarvoFblv50_TarvoOverview::updateLoadingScreen);
+                     &TarvoStatusOverview::updateLoadingScreen);
+    QObject::connect(this, &TarvoFblv50App::definitionDropped, m_overview,
+                     &TarvoStatusOverview::definitionDropped);
 }
 
-TarvoFblv50_TarvoOverview *TarvoFblv50App::createOverview(bool recovery)
+TarvoStatusOverview *TarvoFblv50App::createOverview(bool recovery)
 {
     return new TarvoFblv50_TarvoOverview(this, recovery);
 }
@@ -459,7 +468,7 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
         QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
         QObject::connect(this, &TarvoFblApp::definitionChanged, view,
                          &VelkorView::definitionChanged);
-        QObject::connect(m_overview, &TarvoFblv50_TarvoOverview::menuStatusUpdated, view,
+        QObject::connect(m_overview, &TarvoStatusOverview::menuStatusUpdated, view,
                          &VelkorView::updateMenuStatus);
         break;
     case ExpertPage:
@@ -475,11 +484,11 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
             QObject::connect(this, &VelkorDevice::storagePathChanged, backup,
                              &VelkorBackupView::changeStoragePath);
             QObject::connect(backup, &VelkorBackupView::showLoadingScreen, m_overview,
-                             &TarvoFblv50_TarvoOverview::showLoadingScreen);
+                             &TarvoStatusOverview::showLoadingScreen);
             QObject::connect(backup, &VelkorBackupView::loadingValueChanged, m_overview,
-                             &TarvoFblv50_TarvoOverview::updateLoadingScreen);
+                             &TarvoStatusOverview::updateLoadingScreen);
             QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
-                             &TarvoFblv50_TarvoOverview::hideLoadingScreen);
+                             &TarvoStatusOverview::hideLoadingScreen);
         }
         break;
     case AnalyzerPage:

@@ -16,7 +16,7 @@ protected:
     Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
                  bool recovery, const QIcon &icon);
 
-    TarvoFblv50_TarvoOverview *createOverview(bool recovery) override;
+    TarvoStatusOverview *createOverview(bool recovery) override;
     // The page list of every firmware line: the overview, the six titled
     // pages (titles in the firmware class's context, in their order),
     // "Expert setup" and "Firmware update"; in recovery the overview and

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TarvoFblv50_TarvoOverview;
+class TarvoStatusOverview;
 class VelkorView;
 
 // The axis of a vibration spectrum, sent as one byte.
@@ -44,7 +45,10 @@ public:
     bool isRecovery() const;
     bool isInMenu() const;
     bool isWaitingForFirstStatus() const;
+    // Tarvo's own start page; null for a family with a page of its own.
     TarvoFblv50_TarvoOverview *overview() const;
+    // The start page, whichever family's it is.
+    TarvoStatusOverview *statusOverview() const;
 
     void writeValue(quint16 id, qint32 value, bool burstmode);
     void checkForFirmwareUpdate();
@@ -64,6 +68,9 @@ signals:
     void readFailed(int kind, QString errorString);
     void updateAvailable();
     void loadingValueChanged(int value);
+    // A definition the device answered in a form that could not be read;
+    // it is not in the parameter image.
+    void definitionDropped(ushort id);
 
 public slots:
     bool connect() override;
@@ -125,7 +132,7 @@ protected:
     }
 
     // The overview page of this device (a family's own overview class).
-    virtual TarvoFblv50_TarvoOverview *createOverview(bool recovery);
+    virtual TarvoStatusOverview *createOverview(bool recovery);
     void handleFeatures(const QByteArray &answer) override;
     void requestFailed(int kind, const QString &errorString) override;
     // The overview as override view and first page, wired to the device;
@@ -153,7 +160,7 @@ private:
     bool m_waitingForFirstStatus = true;
     bool m_recovery;
     bool m_inMenu = false;
-    TarvoFblv50_TarvoOverview *m_overview = nullptr;
+    TarvoStatusOverview *m_overview = nullptr;
     // Rows of the page list that open only while the menus are accessible.
     QList<int> m_menuRows;
 };
