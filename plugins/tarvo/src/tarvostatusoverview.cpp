@@ -85,6 +85,11 @@ int TarvoStatusOverview::currentPage() const
     return m_widgets.stack ? m_widgets.stack->currentIndex() : -1;
 }
 
+bool TarvoStatusOverview::showsOverview() const
+{
+    return m_widgets.stack && currentPage() == m_widgets.overviewPage;
+}
+
 bool TarvoStatusOverview::bankDisplay() const
 {
     return m_bankDisplay;

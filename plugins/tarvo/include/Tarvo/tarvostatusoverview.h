@@ -33,6 +33,9 @@ public:
     int loadedCount() const;
     int expectedCount() const;
     int currentPage() const;
+    // Whether the overview proper is shown (neither the notice nor the
+    // loading page).
+    bool showsOverview() const;
     bool bankDisplay() const;
 
 signals:
