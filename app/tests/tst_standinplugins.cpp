@@ -1,4 +1,3 @@
-#include <Fennic/fennicplugin.h>
 #include <Pellar/pelplugin.h>
 #include <Velkor/velkororchestrator.h>
 #include <ZR5400TQ/zr5400plugin.h>
@@ -36,7 +35,6 @@ private slots:
         QTest::newRow("ZR5410TQ") << "ZR5410TQ" << "zr5410" << ":/Translations/Resources/translations";
         QTest::newRow("ZR5400TQ") << "ZR5400TQ" << "zr5400" << ":/ZR5400TQ/Resources/translations";
         QTest::newRow("Pellar") << "PELLAR" << "pellar" << ":/Pellar/Resources/translations";
-        QTest::newRow("Fennic") << "Fennic" << "fennic" << ":/Translations/Resources/translations";
     }
     void reportNothingAtOnce()
     {
@@ -47,7 +45,7 @@ private slots:
         QObject owner;
         const QMap<QString, VelkorPlugin *> plugins{
             {"ZR5410TQ", new ZR5410Plugin(&owner)},  {"ZR5400TQ", new ZR5400Plugin(&owner)},
-            {"PELLAR", new PelPlugin(&owner)},        {"Fennic", new FennicPlugin(&owner)},
+            {"PELLAR", new PelPlugin(&owner)},
         };
         VelkorPlugin *plugin = plugins.value(key);
         QVERIFY(plugin);
