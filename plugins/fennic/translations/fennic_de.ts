@@ -159,15 +159,15 @@
     </message>
     <message>
         <source>Control setup</source>
-        <translation>Steuerung einrichten</translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <source>Basic heli setup</source>
-        <translation>Grundeinstellung Heli</translation>
+        <translation>Grundeinstellung</translation>
     </message>
     <message>
         <source>Backup and Reset</source>
-        <translation>Sicherung und Zurücksetzen</translation>
+        <translation>Sicherung/Reset</translation>
     </message>
     <message>
         <source>Parameter setup</source>
@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>Control setup</source>
-        <translation>Steuerung einrichten</translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <source>Basic heli setup</source>
-        <translation>Grundeinstellung Heli</translation>
+        <translation>Grundeinstellung</translation>
     </message>
     <message>
         <source>Backup and Presets</source>
-        <translation>Sicherung und Vorlagen</translation>
+        <translation>Sicherung/Vorlagen</translation>
     </message>
     <message>
         <source>Parameter setup</source>
