@@ -236,6 +236,51 @@ private slots:
         if (!chunks)
             QCOMPARE(bench.device.bootloaderResets(), 0);
     }
+
+    // Files that cannot be flashed end the update before the device is
+    // reset: the application keeps running.
+    void unusableUpdateFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("not a firmware file at all");
+        QTest::newRow("cut short") << FennicSimulator::updateFile(3, 10).left(40);
+    }
+    void unusableUpdateFiles()
+    {
+        QFETCH(QByteArray, file);
+        FennicTestBench bench;
+        bench.device.setFirmware(5, 0, 9);
+        auto *app = qobject_cast<Fennicv50App *>(bench.discover());
+        QVERIFY(app);
+        QVERIFY(waitUntil([&] { return !app->property("featureString").isNull(); }));
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(file);
+        QVERIFY(waitUntil([&] { return !progress.isEmpty() && progress.constLast().at(0).toInt() == 999; }));
+        QCOMPARE(bench.device.bootloaderResets(), 0);
+        QVERIFY(bench.device.chunks().isEmpty());
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
+    // A device that falls silent while it is flashed: the update ends as
+    // failed (never as done) and the device is reported lost.
+    void silentMidUpdate()
+    {
+        FennicTestBench bench;
+        bench.device.setMode(TarvoSimulator::Bootloader);
+        QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
+        auto *app = qobject_cast<Fennicv50App *>(bench.discover());
+        QVERIFY(app);
+        QVERIFY(waitUntil([&] { return app->state() == VelkorDevice::Connected; }));
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        bench.device.setAnswerLimit(4);
+        app->updateFirmware(FennicSimulator::updateFile(3, 10));
+        QVERIFY(lost.wait(60000) || !lost.isEmpty());
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.constLast().at(0).toInt(), 999);
+        for (const QList<QVariant> &report : progress)
+            QVERIFY(report.at(0).toInt() != 100);
+    }
 };
 
 VELKOR_TEST_MAIN(TestFennicDevice)
