@@ -39,8 +39,11 @@ endfunction()
 # in fuzzers.txt, from which tools/run-fuzzers.sh fuzzes every target for
 # its share of the fuzzing time; in any other build (gcc as well) it gets
 # the replay main of testsupport/src/fuzzreplay.cpp.
+# FULL_STACKS: the target's allocations are unwound in full (slower), so a
+# leak inside one of Qt's own functions can be told apart by that function's
+# name (see testsupport/lsan.supp); fast unwinding stops at Qt's first frame.
 function(velkor_add_fuzzer name)
-    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "FULL_STACKS" "CORPUS" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_CORPUS OR NOT IS_DIRECTORY ${ARG_CORPUS})
         message(FATAL_ERROR "velkor_add_fuzzer(${name}): CORPUS must name the seed corpus folder")
     endif()
@@ -50,15 +53,24 @@ function(velkor_add_fuzzer name)
         target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
         add_test(NAME ${name}_replay COMMAND ${name} -runs=0 ${ARG_CORPUS})
-        set_property(GLOBAL APPEND PROPERTY VELKOR_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS}")
+        if(ARG_FULL_STACKS)
+            set(_unwind full)
+        else()
+            set(_unwind fast)
+        endif()
+        set_property(GLOBAL APPEND PROPERTY VELKOR_FUZZERS "$<TARGET_FILE:${name}> ${ARG_CORPUS} ${_unwind}")
     else()
         target_link_libraries(${name} PRIVATE VelkorFuzzReplay)
         add_test(NAME ${name}_replay COMMAND ${name} ${ARG_CORPUS})
     endif()
     math(EXPR _timeout "120 * ${VELKOR_TEST_TIMEOUT_SCALE}")
+    set(_environment "${VELKOR_TEST_ENVIRONMENT}")
+    if(ARG_FULL_STACKS)
+        list(TRANSFORM _environment REPLACE "fast_unwind_on_malloc=1" "fast_unwind_on_malloc=0")
+    endif()
     set_tests_properties(${name}_replay PROPERTIES
         TIMEOUT ${_timeout}
-        ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
+        ENVIRONMENT "${_environment}")
 endfunction()
 
 # Written once every folder has added its fuzzers.

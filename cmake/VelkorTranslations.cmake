@@ -12,6 +12,31 @@ include(VelkorResources)
 # they carry no source locations, so that a change of code elsewhere in a
 # file never touches a catalogue. familyTr() (texts a device family
 # translates in its own context, see TarvoFamily) counts as tr().
+# velkor_embed_catalogues(<target> CATALOGUE <name> PREFIX <resource prefix>
+#                         TS_FILES <file>...)
+#
+# Compiles the given .ts files with lrelease and embeds the .qm files in
+# <target>'s resources under <prefix>: the part of velkor_add_translations()
+# for catalogues that are made at configure time rather than kept in the
+# source tree.
+function(velkor_embed_catalogues target)
+    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "TS_FILES" ${ARGN})
+    set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/qm_${ARG_CATALOGUE})
+    file(MAKE_DIRECTORY ${_qm_dir})
+    set_source_files_properties(${ARG_TS_FILES} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
+    # Qt's macro names its own output argument _qm_files: a variable of that
+    # name here would make it append every file several times over.
+    qt5_add_translation(_velkor_qm ${ARG_TS_FILES})
+
+    set(_resources)
+    foreach(qm IN LISTS _velkor_qm)
+        get_filename_component(_name ${qm} NAME)
+        list(APPEND _resources "${_name}|${qm}")
+    endforeach()
+    velkor_add_resources(${target} NAME ${ARG_CATALOGUE}_translations PREFIX ${ARG_PREFIX} FILES ${_resources})
+    target_sources(${target} PRIVATE ${_velkor_qm})
+endfunction()
+
 function(velkor_add_translations target)
     cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES" ${ARGN})
     if(NOT ARG_CATALOGUE)
@@ -29,20 +54,8 @@ function(velkor_add_translations target)
         list(APPEND _ts_files ${CMAKE_CURRENT_SOURCE_DIR}/translations/${ARG_CATALOGUE}_${lang}.ts)
     endforeach()
 
-    set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/qm_${ARG_CATALOGUE})
-    file(MAKE_DIRECTORY ${_qm_dir})
-    set_source_files_properties(${_ts_files} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
-    # Qt's macro names its own output argument _qm_files: a variable of that
-    # name here would make it append every file several times over.
-    qt5_add_translation(_velkor_qm ${_ts_files})
-
-    set(_resources)
-    foreach(qm IN LISTS _velkor_qm)
-        get_filename_component(_name ${qm} NAME)
-        list(APPEND _resources "${_name}|${qm}")
-    endforeach()
-    velkor_add_resources(${target} NAME ${ARG_CATALOGUE}_translations PREFIX ${ARG_PREFIX} FILES ${_resources})
-    target_sources(${target} PRIVATE ${_velkor_qm})
+    velkor_embed_catalogues(${target} CATALOGUE ${ARG_CATALOGUE} PREFIX ${ARG_PREFIX}
+        TS_FILES ${_ts_files})
 
     add_custom_target(lupdate_${ARG_CATALOGUE}
         COMMAND Qt5::lupdate -no-obsolete -locations none -tr-function-alias tr+=familyTr

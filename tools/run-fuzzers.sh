@@ -17,7 +17,7 @@ supp="$(cd "$(dirname "$0")/.." && pwd)/testsupport/lsan.supp"
 
 selected=$(mktemp)
 trap 'rm -f "$selected"' EXIT
-while read -r binary corpus; do
+while read -r binary corpus unwind; do
     [ -n "$binary" ] || continue
     name=$(basename "$binary")
     if [ $# -gt 0 ]; then
@@ -27,7 +27,7 @@ while read -r binary corpus; do
         done
         [ $wanted = yes ] || continue
     fi
-    echo "$binary $corpus" >>"$selected"
+    echo "$binary $corpus ${unwind:-fast}" >>"$selected"
 done <"$list"
 count=$(grep -c . "$selected" || true)
 [ "$count" -gt 0 ] || { echo "no fuzz target matches $*"; exit 1; }
@@ -36,12 +36,14 @@ share=$((seconds / count))
 echo "Fuzzing $count targets for ${seconds}s in all, ${share}s each"
 
 status=0
-while read -r binary corpus; do
+while read -r binary corpus unwind; do
     name=$(basename "$binary")
+    fast=1
+    [ "$unwind" = full ] && fast=0
     work=$(mktemp -d)
     cp -r "$corpus"/. "$work"/
     echo "Fuzzing $name for ${share}s"
-    if ! ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=1 LSAN_OPTIONS="suppressions=$supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+    if ! ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=$fast LSAN_OPTIONS="suppressions=$supp" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
         "$binary" -max_total_time="$share" -max_len=65536 -rss_limit_mb=2048 \
         -artifact_prefix="$artifacts/$name-" -print_final_stats=0 "$work" >"$artifacts/$name.log" 2>&1; then
         echo "FAILED: $name (see $artifacts/$name.log)"

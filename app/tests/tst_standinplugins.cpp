@@ -1,6 +1,4 @@
-#include <Pellar/pelplugin.h>
 #include <Velkor/velkororchestrator.h>
-#include <ZR5400TQ/zr5400plugin.h>
 #include <ZR5410TQ/zr5410plugin.h>
 
 #include <QSignalSpy>
@@ -33,8 +31,6 @@ private slots:
         QTest::addColumn<QString>("translator");
         QTest::addColumn<QString>("path");
         QTest::newRow("ZR5410TQ") << "ZR5410TQ" << "zr5410" << ":/Translations/Resources/translations";
-        QTest::newRow("ZR5400TQ") << "ZR5400TQ" << "zr5400" << ":/ZR5400TQ/Resources/translations";
-        QTest::newRow("Pellar") << "PELLAR" << "pellar" << ":/Pellar/Resources/translations";
     }
     void reportNothingAtOnce()
     {
@@ -44,8 +40,7 @@ private slots:
 
         QObject owner;
         const QMap<QString, VelkorPlugin *> plugins{
-            {"ZR5410TQ", new ZR5410Plugin(&owner)},  {"ZR5400TQ", new ZR5400Plugin(&owner)},
-            {"PELLAR", new PelPlugin(&owner)},
+            {"ZR5410TQ", new ZR5410Plugin(&owner)},
         };
         VelkorPlugin *plugin = plugins.value(key);
         QVERIFY(plugin);

@@ -26,6 +26,16 @@ void VelkorStepStack::setNextLimit(int step)
     m_nextLimit = step;
 }
 
+void VelkorStepStack::setSkipRule(std::function<bool(int step)> skip)
+{
+    m_skip = std::move(skip);
+}
+
+bool VelkorStepStack::skipped(int step) const
+{
+    return m_skip && m_skip(step);
+}
+
 int VelkorStepStack::count() const
 {
     const int steps = m_stack ? m_stack->count() : 0;
@@ -48,8 +58,15 @@ void VelkorStepStack::nextStep() const
     if (!m_page || !m_stack)
         return;
     const int index = m_stack->currentIndex();
-    if (index >= 0 && index < lastNextStep())
-        emit m_page->menuLayerUpdated(index + 1);
+    if (index < 0)
+        return;
+    const int last = lastNextStep();
+    for (int step = index + 1; step <= last; ++step) {
+        if (!skipped(step)) {
+            emit m_page->menuLayerUpdated(step);
+            return;
+        }
+    }
 }
 
 void VelkorStepStack::previousStep() const
@@ -57,8 +74,14 @@ void VelkorStepStack::previousStep() const
     if (!m_page || !m_stack)
         return;
     const int index = m_stack->currentIndex();
-    if (index > 0 && index <= count())
-        emit m_page->menuLayerUpdated(index - 1);
+    if (index <= 0 || index > count())
+        return;
+    for (int step = index - 1; step >= 0; --step) {
+        if (!skipped(step)) {
+            emit m_page->menuLayerUpdated(step);
+            return;
+        }
+    }
 }
 
 bool VelkorStepStack::update(const QVariant &data) const

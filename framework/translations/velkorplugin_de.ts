@@ -168,6 +168,41 @@ Prüfen Sie sie vor dem nächsten Flug.</translation>
     </message>
 </context>
 <context>
+    <name>VelkorRecoveryView</name>
+    <message>
+        <source>ZR5400Recovery</source>
+        <translation>ZR5400Recovery</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;&lt;p style=&quot;color: red&quot;&gt;Ooops, something went wrong here!&lt;/p&gt;&lt;/b&gt;This device seems to be stuck in flash mode. If this is the first time you see this, please restart. Maybe it will start over in normal operation again. Otherwise click the button below to boot into recovery mode and flash a new firmware to the device in the next step!&lt;/html&gt; </source>
+        <translation>&lt;html&gt;&lt;b&gt;&lt;p style=&quot;color: red&quot;&gt;Hoppla, hier ist etwas schiefgelaufen!&lt;/p&gt;&lt;/b&gt;Dieses Gerät scheint im Flash-Modus festzustecken. Wenn Sie das zum ersten Mal sehen, starten Sie es bitte neu. Vielleicht startet es dann wieder normal. Andernfalls klicken Sie auf die Schaltfläche unten, um in den Wiederherstellungsmodus zu starten und im nächsten Schritt eine neue Firmware auf das Gerät zu schreiben!&lt;/html&gt; </translation>
+    </message>
+    <message>
+        <source>Start recovery</source>
+        <translation>Neu flashen</translation>
+    </message>
+    <message>
+        <source>Please wait, recovery mode will start soon...</source>
+        <translation>Bitte warten, der Wiederherstellungsmodus startet gleich...</translation>
+    </message>
+</context>
+<context>
     <name>VelkorUpdateView</name>
     <message>
         <source>dvNetwork Login</source>

@@ -168,6 +168,41 @@ Vérifiez-les avant le prochain vol.</translation>
     </message>
 </context>
 <context>
+    <name>VelkorRecoveryView</name>
+    <message>
+        <source>ZR5400Recovery</source>
+        <translation>ZR5400Recovery</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;&lt;p style=&quot;color: red&quot;&gt;Ooops, something went wrong here!&lt;/p&gt;&lt;/b&gt;This device seems to be stuck in flash mode. If this is the first time you see this, please restart. Maybe it will start over in normal operation again. Otherwise click the button below to boot into recovery mode and flash a new firmware to the device in the next step!&lt;/html&gt; </source>
+        <translation>&lt;html&gt;&lt;b&gt;&lt;p style=&quot;color: red&quot;&gt;Oups, quelque chose s&apos;est mal passé !&lt;/p&gt;&lt;/b&gt;Cet appareil semble bloqué en mode de programmation. Si c&apos;est la première fois que vous voyez ceci, veuillez le redémarrer. Il reprendra peut-être un fonctionnement normal. Sinon, cliquez sur le bouton ci-dessous pour démarrer en mode de récupération et écrire un nouveau firmware dans l&apos;appareil à l&apos;étape suivante !&lt;/html&gt; </translation>
+    </message>
+    <message>
+        <source>Start recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <source>Please wait, recovery mode will start soon...</source>
+        <translation>Veuillez patienter, le mode de récupération va démarrer...</translation>
+    </message>
+</context>
+<context>
     <name>VelkorUpdateView</name>
     <message>
         <source>dvNetwork Login</source>

@@ -168,6 +168,41 @@ Check them before the next flight.</source>
     </message>
 </context>
 <context>
+    <name>VelkorRecoveryView</name>
+    <message>
+        <source>ZR5400Recovery</source>
+        <translation>ZR5400Recovery</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;&lt;p style=&quot;color: red&quot;&gt;Ooops, something went wrong here!&lt;/p&gt;&lt;/b&gt;This device seems to be stuck in flash mode. If this is the first time you see this, please restart. Maybe it will start over in normal operation again. Otherwise click the button below to boot into recovery mode and flash a new firmware to the device in the next step!&lt;/html&gt; </source>
+        <translation>&lt;html&gt;&lt;b&gt;&lt;p style=&quot;color: red&quot;&gt;哎呀，出了点问题！&lt;/p&gt;&lt;/b&gt;此设备似乎卡在刷写模式中。如果这是您第一次看到此信息，请重新启动。它也许会恢复正常运行。否则，请点击下面的按钮进入恢复模式，并在下一步中为设备刷写新固件！&lt;/html&gt; </translation>
+    </message>
+    <message>
+        <source>Start recovery</source>
+        <translation>开始恢复</translation>
+    </message>
+    <message>
+        <source>Please wait, recovery mode will start soon...</source>
+        <translation>请稍候，恢复模式即将启动...</translation>
+    </message>
+</context>
+<context>
     <name>VelkorUpdateView</name>
     <message>
         <source>dvNetwork Login</source>

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
+
 class QStackedWidget;
 class VelkorView;
 
@@ -25,7 +27,10 @@ class VelkorView;
 // of a device without parameter banks) sets a step limit; one whose Next
 // stops short of its last step while a setting is off (the banks 2 and 3
 // of a device with bank switching off) sets a next limit. Both may change
-// at any time; they act on the next call.
+// at any time; they act on the next call. A page whose Next and Previous
+// pass over a step while a setting holds (a wizard's rudder-servo step on a
+// controller with a tail motor) sets a skip rule; the step can still be
+// shown when picked directly.
 class VELKOR_EXPORT VelkorStepStack
 {
 public:
@@ -39,15 +44,20 @@ public:
     // Next leads no further than step; -1 (the default) to the last step
     // offered.
     void setNextLimit(int step);
+    // Next and Previous pass over each step for which skip(step) is true;
+    // an empty rule (the default) skips nothing.
+    void setSkipRule(std::function<bool(int step)> skip);
 
     // The steps offered.
     int count() const;
     int current() const;
 
-    // Emits menuLayerUpdated(current + 1) unless the last step Next
-    // reaches is shown (or one beyond it).
+    // Emits menuLayerUpdated(current + 1), or of the first step after it
+    // that the skip rule does not pass over, unless there is none up to the
+    // last step Next reaches.
     void nextStep() const;
-    // Emits menuLayerUpdated(current - 1) unless the first step is shown.
+    // Emits menuLayerUpdated(current - 1), or of the nearest step before it
+    // not passed over, unless there is none.
     void previousStep() const;
     // Shows step data.toInt() and reports the step buttons: Previous
     // unless it is the first, Next while it lies before the last step Next
@@ -59,9 +69,11 @@ public:
 private:
     // The last step Next leads to.
     int lastNextStep() const;
+    bool skipped(int step) const;
 
     QPointer<VelkorView> m_page;
     QPointer<QStackedWidget> m_stack;
     int m_stepLimit = -1;
     int m_nextLimit = -1;
+    std::function<bool(int)> m_skip;
 };

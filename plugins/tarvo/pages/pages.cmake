@@ -102,6 +102,8 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv50backuprestoreview.h
     ${_pages}/include/Tarvo/tarvobinding.h
     ${_pages}/include/Tarvo/tarvofblv52parameterview.h
+    ${_pages}/include/Tarvo/tarvofblv50parameterview.h
+    ${_pages}/include/Tarvo/tarvofblv53wizard.h
     ${_pages}/src/tarvogovernortests.cpp
     ${_pages}/src/tarvogovernorpage.cpp
     ${_pages}/src/tarvofblv50governorview.cpp
@@ -129,4 +131,8 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvobinding.cpp
     ${_pages}/src/tarvofblv52parameterview.cpp
     ${_pages}/src/tarvofblv52parameterview.ui
+    ${_pages}/src/tarvofblv50parameterview.cpp
+    ${_pages}/src/tarvofblv50parameterview.ui
+    ${_pages}/src/tarvofblv53wizard.cpp
+    ${_pages}/src/tarvofblv53wizard.ui
 )

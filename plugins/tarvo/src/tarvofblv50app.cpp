@@ -7,6 +7,7 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv50debugview.h>
 #include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv50parameterview.h>
 #include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
@@ -535,7 +536,8 @@ void TarvoFblv50App::addViews(bool Recovery)
          &makePage<TarvoFblv50ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
          nullptr},
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
+         &makePage<TarvoFblv50ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
          &makePage<TarvoFblv50GovernorView>},
         {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,

@@ -9,6 +9,7 @@
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofblv52receiverview.h>
 #include <Tarvo/tarvofblv53receiverview.h>
+#include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvov57receiverview.h>
 
@@ -91,7 +92,7 @@ void TarvoFblv53App::addViews(bool Recovery)
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Control setup"), true, false,
          &makePage<TarvoFblv53ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Basic heli setup"), true, true,
-         nullptr},
+         &makePage<TarvoFblv53Wizard>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Parameter setup"), true, true,
          &makePage<TarvoFblv52ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv53App", "Governor setup"), true, true,
@@ -132,7 +133,7 @@ void TarvoFblv57App::addViews(bool Recovery)
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Control setup"), true, false,
          &makePage<Tarvov57ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Basic heli setup"), true, true,
-         nullptr},
+         &makePage<TarvoFblv53Wizard>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Parameter setup"), true, true,
          &makePage<TarvoFblv52ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv57App", "Governor setup"), true, true,

@@ -14,6 +14,8 @@
 #include <Tarvo/tarvostatusoverview.h>
 #include <Tarvo/tarvofblv50app.h>
 
+#include <tarvosimulator.h>
+
 #include <TQCom/tqcomport.h>
 #include <TQWidgets/tqmessages.h>
 
@@ -82,6 +84,26 @@ inline std::unique_ptr<TQMessages::Responder> answerProgramBoxes()
             || qobject_cast<DeviceWindow *>(message.parent.data());
     });
     return responder;
+}
+
+// Whether the program, with every plugin of the build queued, opens a
+// simulated Tarvo controller as a Tarvo device: a running one with its
+// pages, one in its bootloader for recovery. The program ends before the
+// controller.
+inline bool opensTarvo(bool bootloader)
+{
+    TarvoSimulator tarvo;
+    if (bootloader)
+        tarvo.setMode(TarvoSimulator::Bootloader);
+    bool opened = false;
+    {
+        std::unique_ptr<VelkorM> controller = start(tarvo.portName());
+        DeviceWindow *window = controller ? connectAndWait(*controller, tarvo.portName()) : nullptr;
+        auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
+        opened = app && app->isRecovery() == bootloader;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return opened;
 }
 
 } // namespace TarvoProgramTest

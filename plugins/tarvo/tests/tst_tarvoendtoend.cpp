@@ -3,6 +3,7 @@
 #include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv57app.h>
 #include <Tarvo/tarvooverview.h>
 
@@ -176,11 +177,12 @@ private slots:
         bench.device.setStatusRecord(QByteArray::fromHex("20001400"));
         QVERIFY(waitUntil([&] { return device->isMenuAccessible(2); }));
 
-        // A menu button opens its page, which says it is not there yet.
+        // A menu button opens its page: the setup wizard, its form built.
         child<QToolButton>(page, "pb_heliSetup")->click();
         QVERIFY(window.currentPage() != page);
-        QVERIFY(labelText(window.currentPage(), "lbl_notAvailable")
-                    .contains(QStringLiteral("not available yet")));
+        auto *wizard = qobject_cast<TarvoFblv53Wizard *>(window.currentPage());
+        QVERIFY(wizard);
+        QVERIFY(wizard->hasForm());
 
         // Closing the window disconnects the device and brings back the
         // connect window.

@@ -11,7 +11,9 @@
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
+#include <Tarvo/tarvofblv50parameterview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoplugin.h>
 
@@ -327,9 +329,9 @@ private slots:
             QCOMPARE(model->index(row, 0).data().toString(), titles.at(row));
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
         // The receiver page of each version, the governor, backup and
-        // analyzer pages of every version, the debug page of 5.1, the
-        // expert and parameter pages of the later ones; the other pages
-        // say plainly that they are not there yet.
+        // analyzer and parameter pages of every version, the debug page of
+        // 5.1, the expert pages of the later ones, the setup wizard of 5.3
+        // and later; 5.1 and 5.2's wizard says plainly that it is not there yet.
         const QList<VelkorView *> views = device->views();
         QCOMPARE(views.size(), 9);
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
@@ -344,8 +346,10 @@ private slots:
         QCOMPARE(qobject_cast<TarvoFblv50DebugView *>(views.at(7)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv52ExpertView *>(views.at(7)) != nullptr, minor != 1);
         QCOMPARE(qobject_cast<TarvoFblv52ParameterView *>(views.at(3)) != nullptr, minor != 1);
-        for (int i = 2; i < (minor == 1 ? 4 : 3); ++i) {
-            auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(i));
+        QCOMPARE(qobject_cast<TarvoFblv50ParameterView *>(views.at(3)) != nullptr, minor == 1);
+        QCOMPARE(qobject_cast<TarvoFblv53Wizard *>(views.at(2)) != nullptr, minor >= 3);
+        if (minor < 3) {
+            auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(2));
             QVERIFY(placeholder);
             QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));
         }

@@ -220,17 +220,7 @@ private slots:
     void tarvoWithoutAdapterIsStillFound()
     {
         QFETCH(bool, bootloader);
-        TarvoSimulator tarvo;
-        if (bootloader)
-            tarvo.setMode(TarvoSimulator::Bootloader);
-        QVERIFY(start(tarvo.portName()));
-        DeviceWindow *window = connectAndWait(tarvo.portName());
-        QVERIFY(window);
-        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
-        QVERIFY(app);
-        QCOMPARE(app->isRecovery(), bootloader);
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(TarvoProgramTest::opensTarvo(bootloader));
     }
 };
 

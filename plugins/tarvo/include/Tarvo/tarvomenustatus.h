@@ -28,4 +28,18 @@ public:
     quint8 menuType() const { return byteAt(1); }
     quint8 menuPoint() const { return byteAt(2); }
     quint8 pointState() const { return byteAt(3); }
+
+    // Live stick positions of a setup point (-1600 to 1600 at full travel),
+    // signed, two bytes each from ReadingIndex on: stick 0 in bytes 4-5,
+    // stick 1 in bytes 6-7. A record too short for the sticks a point
+    // shows holds none of them: hasSticks() says so before stick() is read.
+    bool hasSticks(int count) const
+    {
+        return count == 0
+               || (count > 0 && size() >= ReadingIndex && count <= (size() - ReadingIndex) / 2);
+    }
+    qint16 stick(int index) const
+    {
+        return index >= 0 ? int16At(ReadingIndex + 2 * index) : qint16(0);
+    }
 };

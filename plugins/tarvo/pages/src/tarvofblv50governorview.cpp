@@ -15,10 +15,7 @@ TarvoFblv50GovernorView::TarvoFblv50GovernorView(TarvoFblv50App *device)
     menuLayers->appendItem(new VelkorViewItem(this, ui->lbl_setup->text()));
     menuLayers->appendItem(new VelkorViewItem(this, ui->lbl_parameters->text()));
 
-    helpLabels[0] = ui->lbl_help_setup;
-    helpLabels[1] = ui->lbl_help_parameters;
-    for (QLabel *label : helpLabels)
-        label->hide();
+    m_help.setLabels({ui->lbl_help_setup, ui->lbl_help_parameters});
 
     Form form = commonForm(*ui);
     form.unused << ui->label_throttleResponse_bank2 << ui->label_gain_bank2
@@ -37,17 +34,7 @@ TarvoFblv50GovernorView::~TarvoFblv50GovernorView()
 
 void TarvoFblv50GovernorView::on_btnGrp_help_buttonClicked(QAbstractButton *button)
 {
-    if (!button)
-        return;
-    bool ok = false;
-    const uint point = button->property("Point").toUInt(&ok);
-    // A "Point" beyond the help texts names none of them.
-    if (!ok || point >= uint(std::size(helpLabels)))
-        return;
-    // Hidden or not by the page itself, whether or not the page is shown.
-    const bool show = helpLabels[point]->isHidden();
-    for (QLabel *label : helpLabels)
-        label->setVisible(show);
+    m_help.toggle(button);
 }
 
 void TarvoFblv50GovernorView::on_stkbtn_basic_menu_valueChanged(int value)

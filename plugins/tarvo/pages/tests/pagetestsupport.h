@@ -8,10 +8,25 @@
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
+#include <Tarvo/tarvoprotocol.h>
+
+#include <TQCore/tqcore.h>
 #include <TQWidgets/tqappbutton.h>
 
 #include <QByteArray>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+namespace QTest {
+template <>
+char *toString(const TarvoSimulator::Request &request)
+{
+    return qstrdup(QByteArray::number(request.command) + ": " + request.payload.toHex(' '));
+}
+} // namespace QTest
 
 namespace PageTest {
 
@@ -118,6 +133,37 @@ inline void addParameterPageParameters(TarvoSimulator &device)
     }
 }
 
+// The parameters of the setup wizard of firmware 5.3 and later as a
+// controller describes them, each value distinct: orientation 2, swash rate
+// 120 Hz, rudder pulse 1520 us at 200 Hz, rudder direction 1, throw limits
+// 110 and 120, a three-servo 120-degree head, pitch direction 1 with the
+// limits 90 (negative) and 110 (positive).
+inline void addWizardParameters(TarvoSimulator &device)
+{
+    const struct
+    {
+        quint16 id;
+        TarvoSimulator::Parameter p;
+    } parameters[] = {
+        {1000, {0, 7, 0, 2}},          {1100, {50, 333, 50, 120}},    {1110, {-1, 1, 1, 1}},
+        {1111, {-1, 1, 1, -1}},        {1112, {-1, 1, 1, 1}},         {1113, {-1, 1, 1, 1}},
+        {1120, {-100, 100, 0, 5}},     {1121, {-100, 100, 0, -6}},    {1122, {-100, 100, 0, 7}},
+        {1123, {-100, 100, 0, -8}},    {1150, {450, 1500, 900, 1000}}, {1160, {-360, 360, 0, 0}},
+        {1170, {0, 359, 0, 0}},        {1171, {0, 359, 120, 120}},    {1172, {0, 359, 240, 240}},
+        {1173, {0, 359, 0, 0}},        {1180, {0, 2000, 1000, 1000}}, {1181, {0, 2000, 1000, 1000}},
+        {1182, {0, 2000, 1000, 1000}}, {1183, {0, 2000, 0, 0}},       {1200, {50, 560, 50, 200}},
+        {1201, {760, 1600, 1520, 1520}}, {1202, {0, 100, 50, 30}},    {1205, {0, 200, 100, 110}},
+        {1206, {0, 200, 100, 120}},    {1208, {0, 200, 0, 40}},       {1302, {700, 2000, 1000, 1100}},
+        {1310, {-1, 1, 1, 1}},         {1311, {-1, 1, 1, 1}},         {1312, {-1, 1, 1, -1}},
+        {1313, {-1, 1, 1, 1}},         {1330, {-100, 100, 0, 3}},     {1331, {-100, 100, 0, -4}},
+        {1332, {-100, 100, 0, 6}},     {1333, {-100, 100, 0, 10}},    {10800, {0, 200, 100, 90}},
+        {10801, {0, 200, 100, 110}},
+    };
+    for (const auto &entry : parameters)
+        device.setParameter(entry.id, entry.p);
+}
+
+
 // The receiver setup as a controller reports it: receiver type 5 (SRXL),
 // channels 0 to 8 in order, nothing skipped, a signed failsafe position,
 // TelemetryInput 0 and the capacity correction 100 of 50 to 150.
@@ -137,4 +183,188 @@ inline void addReceiverParameters(TarvoSimulator &device)
         device.setParameter(quint16(2010 + i), {0, 17, i, i});
 }
 
+// Parameter writes and reads as the controller receives them.
+inline QByteArray word(int value)
+{
+    return TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
+}
+
+inline TarvoSimulator::Request writeOf(quint16 id, int value)
+{
+    return {TarvoProtocol::CommandWriteValue, QByteArray(1, TarvoProtocol::WriteMarker) + word(id) + word(value)};
+}
+
+inline TarvoSimulator::Request readOf(quint16 id)
+{
+    return {TarvoProtocol::CommandReadValue, word(id)};
+}
+
+
+// A controller with a parameter page's parameters and its page, shown
+// on its own as the window shows it.
+template <typename View>
+struct ParameterPageRig
+{
+    // firmwareMinor: 5.x of the controller, 5.4 unless told.
+    explicit ParameterPageRig(quint16 features, int firmwareMinor = -1)
+    {
+        if (firmwareMinor >= 0)
+            bench.device.setFirmware(5, firmwareMinor, 0);
+        bench.device.setFeatureWord(features);
+        addParameterPageParameters(bench.device);
+        app = bench.discoverLoaded();
+        page = devicePage<View>(app);
+        if (page) {
+            page->resize(420, 700);
+            page->show();
+            page->update(QVariant(0));
+        }
+    }
+    ~ParameterPageRig()
+    {
+        // The page is the device's: hidden, not deleted, before it goes.
+        if (page)
+            page->hide();
+    }
+
+    template <typename W>
+    W *widget(const char *name) const
+    {
+        return child<W>(page.data(), name);
+    }
+    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
+    QLabel *label(const char *name) const { return widget<QLabel>(name); }
+    QStringList steps() const
+    {
+        QStringList titles;
+        for (int row = 0; row < page->menuLayers->rowCount(); ++row)
+            titles << page->menuLayers->index(row, 0).data().toString();
+        return titles;
+    }
+    int shownPage() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
+
+    // What the device's image holds of id; -99999 when it holds nothing.
+    int held(quint16 id) const
+    {
+        int value = -99999;
+        return app && app->getValue(id, value) ? value : -99999;
+    }
+    // The controller describes id anew and the page has been told.
+    bool report(quint16 id, const TarvoSimulator::Parameter &p)
+    {
+        bench.device.setParameter(id, p);
+        QSignalSpy answers(app.data(), &TarvoFblApp::definitionChanged);
+        app->requestDefinition(id);
+        return waitUntil([&] {
+            for (const QList<QVariant> &answer : qAsConst(answers)) {
+                if (answer.at(0).toUInt() == id)
+                    return held(id) == p.value;
+            }
+            return false;
+        }, 10000);
+    }
+    QList<TarvoSimulator::Request> writes() const { return bench.device.requests(TarvoProtocol::CommandWriteValue); }
+
+    TarvoTestBench bench;
+    QPointer<TarvoFblv50App> app;
+    QPointer<View> page;
+};
+
+// The entries of both parameter pages, in page order.
+const QStringList ParameterPageTitles{"Quick trim",
+                         "Bank 1 - Control style",
+                         "Bank 1 - Parameters",
+                         "Bank 1 - Attitude Control",
+                         "Bank 1 - Gains",
+                         "Bank 2 - Control style",
+                         "Bank 2 - Parameters",
+                         "Bank 2 - Attitude Control",
+                         "Bank 2 - Gains",
+                         "Bank 3 - Control style",
+                         "Bank 3 - Parameters",
+                         "Bank 3 - Attitude Control",
+                         "Bank 3 - Gains"};
+
+// Thirteen entries, listed afresh on each announcement of the features
+// only, and the artificial horizon enabled.
+template <typename Rig>
+void verifyMenuWithBanks(Rig &r)
+{
+    QCOMPARE(r.steps(), ParameterPageTitles);
+    emit r.app->propertyChanged(QStringLiteral("featureString"));
+    QCOMPARE(r.steps(), ParameterPageTitles);
+    r.page->menuLayers->clear();
+    emit r.app->propertyChanged(QStringLiteral("FeatureString"));
+    emit r.app->propertyChanged(QStringLiteral("serial"));
+    QCOMPARE(r.page->menuLayers->rowCount(), 0);
+    emit r.app->propertyChanged(QStringLiteral("featureString"));
+    QCOMPARE(r.steps(), ParameterPageTitles);
+    QVERIFY(child<QWidget>(r.page.data(), "frm_parametersQuickTrim_horizon")->isEnabled());
+}
+
+// A controller without banks: three entries, no artificial horizon, Next
+// ends at "Bank 1 - Parameters" and the later entries change nothing.
+template <typename Rig>
+void verifyWithoutBanks(Rig &r)
+{
+    QVERIFY(r.page);
+    QCOMPARE(r.steps(), ParameterPageTitles.mid(0, 3));
+    QVERIFY(!child<QWidget>(r.page.data(), "frm_parametersQuickTrim_horizon")->isEnabled());
+    QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
+    QSignalSpy previous(r.page.data(), &VelkorView::previousButtonVisible);
+    QSignalSpy layers(r.page.data(), &VelkorView::menuLayerUpdated);
+    r.page->update(QVariant(2));
+    QCOMPARE(next.takeLast().at(0).toBool(), false);
+    QCOMPARE(previous.takeLast().at(0).toBool(), true);
+    r.page->nextStep();
+    QVERIFY(layers.isEmpty());
+    for (int row = 3; row <= 12; ++row)
+        r.page->update(QVariant(row));
+    QCOMPARE(r.shownPage(), 2);
+    QVERIFY(next.isEmpty());
+    r.page->previousStep();
+    QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
+    r.page->update(QVariant(1));
+    QCOMPARE(next.takeLast().at(0).toBool(), true);
+}
+
+// A quick trim held at "+": burst writes of rising values while held,
+// then the plain write of the final value at the release; a plain release
+// writes once.
+template <typename Rig>
+void verifyHeldTrim(Rig &r, const char *name, quint16 id)
+{
+    TQAppButton *trim = r.button(name);
+    r.page->update(QVariant(0));
+    child<QStackedWidget>(r.page.data(), "stk_quicktrim")->setCurrentIndex(0);
+    const int start = r.bench.device.parameter(id).value;
+    QCOMPARE(trim->getValue(), start);
+    r.bench.device.clearRequests();
+    QPushButton *plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
+    QTest::mousePress(plus, Qt::LeftButton);
+    QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
+    QTest::mouseRelease(plus, Qt::LeftButton);
+    const int final = trim->getValue();
+    QVERIFY(final > start + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(id).value, final, 10000);
+    QTest::qWait(300);
+    const QList<TarvoSimulator::Request> writes = r.writes();
+    // Rising values while held, the final one last, written once by the
+    // release (a burst of the same value may come before it).
+    QCOMPARE(writes.last(), writeOf(id, final));
+    QVERIFY(writes.size() >= 3);
+    int bursts = 0;
+    for (int i = 0; i + 1 < writes.size(); ++i) {
+        QVERIFY(writes.at(i).payload.left(3) == writeOf(id, 0).payload.left(3));
+        bursts += writes.at(i) != writes.last() ? 1 : 0;
+    }
+    QVERIFY(bursts >= 1);
+    QVERIFY(writes.count(writeOf(id, final)) <= 2);
+    // A plain release also writes once.
+    r.bench.device.clearRequests();
+    step(trim, false);
+    QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<TarvoSimulator::Request>{writeOf(id, final - 1)}, 10000);
+}
+
 } // namespace PageTest
+

@@ -1,10 +1,12 @@
 // The control pages' texts in the catalogue "tarvo": each page and form in
 // its own context, a German translation for every text the user reads.
 #include <Tarvo/tarvofblv50governorview.h>
+#include <Tarvo/tarvofblv50parameterview.h>
 #include <Tarvo/tarvofblv50receiverview.h>
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvov57receiverview.h>
 
@@ -58,6 +60,14 @@ private slots:
                                  "Bank switching active", "Tail gyro dynamic", "Bank 1 - Gains"})
             QTest::newRow(qPrintable(QStringLiteral("parameter form %1").arg(text)))
                 << "TarvoFblv52ParametersWidget" << text;
+        for (const char *text : {"Exit", "Test"})
+            QTest::newRow(qPrintable(QStringLiteral("5.1 parameter page %1").arg(text)))
+                << "TarvoFblv50ParameterView" << text;
+        for (const char *text : {"Form", "Quick trim", "Bank 3 - Gains", "Beginner", "Rudder rate consistency",
+                                 "clockwise", "Hover pitch", "3D with collective", "Lock thrust",
+                                 "Tail gyro gain", "Bank switching active"})
+            QTest::newRow(qPrintable(QStringLiteral("5.1 parameter form %1").arg(text)))
+                << "TarvoFblv50ParametersWidget" << text;
         // The receiver pages, each in its own context; the walk's texts too.
         const struct
         {
@@ -82,6 +92,38 @@ private slots:
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(page.context, text)))
                     << page.context << text;
         }
+    }
+
+    void wizardContexts_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"Increase!", "right", "backwards", "negative", "Tail motor", "Idle",
+                                 "Default: %1 Hz", "<html>inverted<br />(socket rear)</html>"})
+            QTest::newRow(text) << "TarvoFblv53Wizard" << text;
+        for (const char *text : {"Device orientation", "Swashplate cyclic throw", "Exit Wizard",
+                                 "120Hz (low quality digital servo)", "Virtual phasing",
+                                 "Maximum collective pitch", "Servo CH7 (Elevator 2)"})
+            QTest::newRow(text) << "TarvoFblv53WizardWidget" << text;
+    }
+    void wizardContexts() { contexts(); }
+
+    void wizardSpeaksGerman()
+    {
+        TarvoFblv53Wizard wizard(nullptr);
+        // The step list before the form exists, and the form's own texts.
+        QCOMPARE(wizard.menuLayers->index(0, 0).data().toString(), QStringLiteral("Einbaulage"));
+        wizard.show();
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_setupA_topic")->text(), QStringLiteral("Einbaulage"));
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>waagerecht<br />(Buchse vorn)</html>"));
+        const QString help = wizard.findChild<QLabel *>("lbl_infotext_setupK")->text();
+        QVERIFY(help.contains(QStringLiteral("Manuals:TarvoFblV52:Setupmenu_K/en?setlang=en")));
+        QVERIFY(help.contains(QStringLiteral("Online-Handbuch")));
+        wizard.updateMenuStatus(QByteArray::fromHex("21020b000300"));
+        QCOMPARE(wizard.findChild<QLabel *>("label_40")->text(), QStringLiteral("Erhöhen!"));
+        QCOMPARE(wizard.findChild<QLabel *>("label_41")->text(), QStringLiteral("negativ"));
+        wizard.hide();
     }
 
     void contexts()
@@ -160,6 +202,35 @@ private slots:
         QCOMPARE(receiver51.findChild<QLabel *>("lbl_inputType")->text(),
                  QCoreApplication::translate("TarvoFblv50ReceiverView", "Remote sat"));
         QVERIFY(receiver51.findChild<QLabel *>("lbl_inputType")->text() != QStringLiteral("Remote sat"));
+    }
+
+    // The 5.1 parameter page: its form in German when built, the help
+    // with its link, the untranslated "?" and counters, the run-time texts
+    // in the page's own context.
+    void parameterPage51SpeaksGerman()
+    {
+        TarvoFblv50ParameterView page(nullptr);
+        QCOMPARE(page.windowTitle(), QStringLiteral("Formular"));
+        QCOMPARE(page.findChild<QLabel *>("lbl_gains_bank_3")->text(),
+                 QStringLiteral("Bank 3 - Verstärkungen"));
+        const QString help = page.findChild<QLabel *>("lbl_infotext_parameters_bank1")->text();
+        QVERIFY(help.contains(QStringLiteral("Manuals:TarvoFblV5:Parametermenu/en?setlang=en")));
+        QVERIFY(help.contains(QStringLiteral("Online-Handbuch")));
+        QCOMPARE(page.findChild<QPushButton *>("pb_help_gains_bank1")->text(), QStringLiteral("?"));
+        QCOMPARE(page.findChild<QLabel *>("lbl_style_next_3")->text(), QStringLiteral("1/3"));
+        for (const char *name : {"pb_gains_next_bank_1", "pb_style_next_3", "pb_parameters2_next"})
+            QCOMPARE(page.findChild<QPushButton *>(name)->text(), QStringLiteral(">>"));
+        QPushButton *test = page.findChild<QPushButton *>("pb_parameterAttCtrl_rescuePitch_bank_1");
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv50ParametersWidget", "Test"));
+        test->click();
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv50ParameterView", "Exit"));
+        test->click();
+        QCOMPARE(test->text(), QCoreApplication::translate("TarvoFblv50ParameterView", "Test"));
+        // A later change of language leaves the built page as it is.
+        QCoreApplication::removeTranslator(&m_german);
+        QCOMPARE(page.findChild<QLabel *>("lbl_gains_bank_3")->text(),
+                 QStringLiteral("Bank 3 - Verstärkungen"));
+        QCoreApplication::installTranslator(&m_german);
     }
 };
 

@@ -24,110 +24,14 @@ namespace {
 using Request = TarvoSimulator::Request;
 using View = TarvoFblv52ParameterView;
 
-QByteArray word(int value)
+
+struct Rig : ParameterPageRig<View>
 {
-    return TQCore::toByteArrayBigEndian(quint16(value & 0xFFFF));
-}
-
-Request writeOf(quint16 id, int value)
-{
-    return {CommandWriteValue, QByteArray(1, WriteMarker) + word(id) + word(value)};
-}
-
-Request readOf(quint16 id)
-{
-    return {CommandReadValue, word(id)};
-}
-
-const QStringList Titles{"Quick trim",
-                         "Bank 1 - Control style",
-                         "Bank 1 - Parameters",
-                         "Bank 1 - Attitude Control",
-                         "Bank 1 - Gains",
-                         "Bank 2 - Control style",
-                         "Bank 2 - Parameters",
-                         "Bank 2 - Attitude Control",
-                         "Bank 2 - Gains",
-                         "Bank 3 - Control style",
-                         "Bank 3 - Parameters",
-                         "Bank 3 - Attitude Control",
-                         "Bank 3 - Gains"};
-
-// A controller with the parameter page's parameters and its page, shown
-// on its own as the window shows it.
-struct Rig
-{
-    explicit Rig(quint16 features)
-    {
-        bench.device.setFeatureWord(features);
-        addParameterPageParameters(bench.device);
-        app = bench.discoverLoaded();
-        page = devicePage<View>(app);
-        if (page) {
-            page->resize(420, 700);
-            page->show();
-            page->update(QVariant(0));
-        }
-    }
-    ~Rig()
-    {
-        // The page is the device's: hidden, not deleted, before it goes.
-        if (page)
-            page->hide();
-    }
-
-    template <typename W>
-    W *widget(const char *name) const
-    {
-        return child<W>(page.data(), name);
-    }
-    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
-    QLabel *label(const char *name) const { return widget<QLabel>(name); }
-    QStringList steps() const
-    {
-        QStringList titles;
-        for (int row = 0; row < page->menuLayers->rowCount(); ++row)
-            titles << page->menuLayers->index(row, 0).data().toString();
-        return titles;
-    }
-    int shownPage() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
-
-    // What the device's image holds of id; -99999 when it holds nothing.
-    int held(quint16 id) const
-    {
-        int value = -99999;
-        return app && app->getValue(id, value) ? value : -99999;
-    }
-    // The controller describes id anew and the page has been told.
-    bool report(quint16 id, const TarvoSimulator::Parameter &p)
-    {
-        bench.device.setParameter(id, p);
-        QSignalSpy answers(app.data(), &TarvoFblApp::definitionChanged);
-        app->requestDefinition(id);
-        return waitUntil([&] {
-            for (const QList<QVariant> &answer : qAsConst(answers)) {
-                if (answer.at(0).toUInt() == id)
-                    return held(id) == p.value;
-            }
-            return false;
-        }, 10000);
-    }
-    QList<Request> writes() const { return bench.device.requests(CommandWriteValue); }
-
-    TarvoTestBench bench;
-    QPointer<TarvoFblv50App> app;
-    QPointer<View> page;
+    using ParameterPageRig<View>::ParameterPageRig;
 };
 
 } // namespace
 
-namespace QTest {
-template <>
-char *toString(const TarvoSimulator::Request &request)
-{
-    return qstrdup(QByteArray::number(request.command) + ": " + request.payload.toHex(' '));
-}
-} // namespace QTest
 
 class TestTarvoParameterView : public QObject
 {
@@ -153,20 +57,8 @@ private slots:
     void cleanupTestCase() { m_rig.reset(); }
 
     // Thirteen steps, listed afresh on each announcement only.
-    void stepsWithBanks()
-    {
-        Rig &r = *m_rig;
-        QCOMPARE(r.steps(), Titles);
-        emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(r.steps(), Titles);
-        r.page->menuLayers->clear();
-        emit r.app->propertyChanged(QStringLiteral("FeatureString"));
-        emit r.app->propertyChanged(QStringLiteral("serial"));
-        QCOMPARE(r.page->menuLayers->rowCount(), 0);
-        emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(r.steps(), Titles);
-        QVERIFY(r.widget<QWidget>("frm_parametersQuickTrim_horizon")->isEnabled());
-    }
+    // Thirteen steps, listed afresh on each announcement only.
+    void stepsWithBanks() { verifyMenuWithBanks(*m_rig); }
 
     // Every value, range and default as the controller holds them; nothing
     // written back.
@@ -228,8 +120,8 @@ private slots:
         View page(r.app);
         QVERIFY(!page.hasForm());
         emit r.app->propertyChanged(QStringLiteral("featureString"));
-        QCOMPARE(page.menuLayers->rowCount(), Titles.size());
-        QCOMPARE(page.menuLayers->index(12, 0).data().toString(), Titles.last());
+        QCOMPARE(page.menuLayers->rowCount(), ParameterPageTitles.size());
+        QCOMPARE(page.menuLayers->index(12, 0).data().toString(), ParameterPageTitles.last());
         page.updatePreset({3, 22}, 3);
         page.updatePreset({3, 2}, 1);
         page.valueChanged(10411, 12);
@@ -523,40 +415,7 @@ private slots:
 
     // Held "+" of the collective trim: burst writes while held, then one
     // plain write of the final value.
-    void heldTrim()
-    {
-        Rig &r = *m_rig;
-        TQAppButton *trim = r.button("ab_parametersQuickTrim_collective");
-        r.page->update(QVariant(0));
-        r.widget<QStackedWidget>("stk_quicktrim")->setCurrentIndex(0);
-        const int start = r.bench.device.parameter(1330).value;
-        QCOMPARE(trim->getValue(), start);
-        r.bench.device.clearRequests();
-        QPushButton *plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
-        QTest::mousePress(plus, Qt::LeftButton);
-        QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
-        QTest::mouseRelease(plus, Qt::LeftButton);
-        const int final = trim->getValue();
-        QVERIFY(final > start + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1330).value, final, 10000);
-        QTest::qWait(300);
-        const QList<Request> writes = r.writes();
-        // Rising values while held, the final one last, written once by the
-        // release (a burst of the same value may come before it).
-        QCOMPARE(writes.last(), writeOf(1330, final));
-        QVERIFY(writes.size() >= 3);
-        int bursts = 0;
-        for (int i = 0; i + 1 < writes.size(); ++i) {
-            QVERIFY(writes.at(i).payload.left(3) == writeOf(1330, 0).payload.left(3));
-            bursts += writes.at(i) != writes.last() ? 1 : 0;
-        }
-        QVERIFY(bursts >= 1);
-        QVERIFY(writes.count(writeOf(1330, final)) <= 2);
-        // A plain release also writes once.
-        r.bench.device.clearRequests();
-        step(trim, false);
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(1330, final - 1)}, 10000);
-    }
+    void heldTrim() { verifyHeldTrim(*m_rig, "ab_parametersQuickTrim_collective", 1330); }
 
     // The hover test in the controller's parameter menu: a click starts
     // it, a click ends it, and so do hiding, losing the focus flag and
@@ -774,25 +633,7 @@ private slots:
     void withoutBanks()
     {
         Rig r(FeatureTelemetry | FeatureGovernor);
-        QVERIFY(r.page);
-        QCOMPARE(r.steps(), Titles.mid(0, 3));
-        QVERIFY(!r.widget<QWidget>("frm_parametersQuickTrim_horizon")->isEnabled());
-        QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
-        QSignalSpy previous(r.page.data(), &VelkorView::previousButtonVisible);
-        QSignalSpy layers(r.page.data(), &VelkorView::menuLayerUpdated);
-        r.page->update(QVariant(2));
-        QCOMPARE(next.takeLast().at(0).toBool(), false);
-        QCOMPARE(previous.takeLast().at(0).toBool(), true);
-        r.page->nextStep();
-        QVERIFY(layers.isEmpty());
-        for (int row = 3; row <= 12; ++row)
-            r.page->update(QVariant(row));
-        QCOMPARE(r.shownPage(), 2);
-        QVERIFY(next.isEmpty());
-        r.page->previousStep();
-        QCOMPARE(layers.takeFirst().at(0).toInt(), 1);
-        r.page->update(QVariant(1));
-        QCOMPARE(next.takeLast().at(0).toBool(), true);
+        verifyWithoutBanks(r);
     }
 };
 

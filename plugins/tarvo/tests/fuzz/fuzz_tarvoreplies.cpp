@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as the replies by which the plugin recognises a
 // Tarvo controller (identification and bootloader answers) and as menu
-// status records of any length. The first byte picks the reader.
+// status records of any length, with the live sticks of the setup points. The first byte picks the reader.
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoplugin.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -43,6 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)status.gyroGain();
         (void)status.attitudeGain();
         (void)status.bank();
+        // A stick is held only when both its bytes are; a held one reads
+        // them big endian, signed.
+        for (int stick = 0; stick < payload.size() / 2 + 2; ++stick) {
+            const int at = TarvoMenuStatus::ReadingIndex + 2 * stick;
+            const bool whole = at + 2 <= payload.size();
+            if (status.hasSticks(stick + 1) != whole)
+                abort();
+            if (whole
+                && status.stick(stick)
+                       != qint16((quint8(payload.at(at)) << 8) | quint8(payload.at(at + 1))))
+                abort();
+        }
+        if (!status.hasSticks(0) || status.hasSticks(-1) || status.stick(-1) != 0)
+            abort();
         break;
     }
     }

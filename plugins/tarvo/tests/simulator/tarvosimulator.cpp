@@ -245,9 +245,11 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         case MenuSetPreset: {
             const QPair<quint8, quint8> point(bytes.byteAt(1), bytes.byteAt(2));
             const int bank = point.first == 3 ? controlStyleBank(point.second) : 0;
-            if (bank != 0) {
+            const bool swashplate = point == qMakePair(quint8(2), quint8(6));
+            if (bank != 0 || swashplate) {
                 const QMap<quint16, int> values
-                    = TarvoSimulator::controlStylePreset(bank, bytes.byteAt(3));
+                    = swashplate ? TarvoSimulator::swashplatePreset(bytes.byteAt(3))
+                                 : TarvoSimulator::controlStylePreset(bank, bytes.byteAt(3));
                 if (values.isEmpty())
                     return QByteArray(1, '\x01');
                 for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -579,6 +581,11 @@ QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
             p = {-200, 200, 0, (offset % 7) * 10 - 30};
         } else if (id == 2500) {
             p = {0, 255, 0, 0};
+        } else if (id == 1200 || id == 1201) {
+            // The rudder servo: 200 Hz at the normal 1520 us centre pulse.
+            // (A rate above 333 Hz at this pulse is one the setup wizard
+            // puts back to 50 Hz on sight.)
+            p = id == 1200 ? Parameter{50, 560, 50, 200} : Parameter{760, 1600, 1520, 1520};
         } else if (id >= 10000) {
             p = {0, 100, 50, 40 + offset % 20};
         } else {
@@ -610,6 +617,14 @@ void TarvoSimulator::setMenuPointRecord(quint8 type, quint8 point,
                                         const QByteArray &stateAndReading)
 {
     TARVO_SIM_SET(menuRecords[qMakePair(type, point)], stateAndReading);
+}
+
+void TarvoSimulator::setSticks(quint8 point, const QList<qint16> &sticks)
+{
+    QByteArray record(1, '\0');
+    for (qint16 stick : sticks)
+        record += word(stick);
+    setMenuPointRecord(2, point, record);
 }
 
 void TarvoSimulator::clearMenuPointRecord(quint8 type, quint8 point)
@@ -774,6 +789,33 @@ QMap<quint16, int> TarvoSimulator::controlStylePreset(int bank, int preset)
     const int offsets[7] = {802, 803, 807, 804, 805, 808, 806};
     for (int i = 0; i < 7; ++i)
         values.insert(quint16(base + offsets[i]), row[i]);
+    return values;
+}
+
+QMap<quint16, int> TarvoSimulator::swashplatePreset(int preset)
+{
+    // Angles of CH1, CH2, CH3 and CH7, then their ratios; CH7 only where
+    // the head has a fourth servo.
+    struct Row
+    {
+        int preset;
+        int angles[4];
+        int ratios[4];
+    };
+    static const Row rows[] = {{0, {0, 90, 270, 0}, {1000, 1000, 1000, 0}},
+                               {1, {0, 90, 270, 180}, {1000, 1000, 1000, 1000}},
+                               {2, {0, 120, 240, 0}, {1000, 1000, 1000, 0}},
+                               {4, {0, 140, 220, 0}, {1000, 1000, 1000, 0}}};
+    QMap<quint16, int> values;
+    for (const Row &row : rows) {
+        if (row.preset != preset)
+            continue;
+        values.insert(1160, 0);
+        for (int i = 0; i < 4; ++i) {
+            values.insert(quint16(1170 + i), row.angles[i]);
+            values.insert(quint16(1180 + i), row.ratios[i]);
+        }
+    }
     return values;
 }
 

@@ -37,7 +37,11 @@ class TarvoSimulatorPrivate;
 //   counted; a control-style preset (points 1, 22 and 25 of menu type 3,
 //   banks 1 to 3) sets the bank's seven stick values as
 //   controlStylePreset() gives them, and one it does not know (beyond 4)
-//   is refused with 01; queueStatusRecords() has the next polls answer
+//   is refused with 01; the swashplate-type preset (point 6 of the setup
+//   menu, type 2) sets the rotation, angles and ratios as
+//   swashplatePreset() gives them, and refuses one it does not know;
+//   setSticks() gives a setup point's record live stick positions;
+//   queueStatusRecords() has the next polls answer
 //   whole records of any length and content, one each, before anything
 //   else;
 // - the receiver menu (type 1) with a receiver attached (setReceiver(),
@@ -168,6 +172,10 @@ public:
     // is entered (for the governor's live tests, points 14 to 17 of menu
     // type 2: the test's state, then its reading).
     void setMenuPointRecord(quint8 type, quint8 point, const QByteArray &stateAndReading);
+    // The record of a point of the setup menu (type 2) as the wizard's stick
+    // steps read it: a state byte 0, then each stick as a signed big-endian
+    // 16-bit number (none, one or more: any length the test wants).
+    void setSticks(quint8 point, const QList<qint16> &sticks);
     // The point answers as before setMenuPointRecord() again.
     void clearMenuPointRecord(quint8 type, quint8 point);
     // Requests to enter a menu point, and to leave the menu (enter with
@@ -216,6 +224,10 @@ public:
     // The stick values a control-style preset (0 Beginner to 4 Linear) sets
     // in bank 1 to 3, by parameter id; empty for a preset it does not know.
     static QMap<quint16, int> controlStylePreset(int bank, int preset);
+    // The rotation (1160), servo angles (1170 to 1173) and ratios (1180 to
+    // 1183) a swashplate-type preset sets: 0 mechanical mixing, 1 90
+    // degrees, 2 120 degrees, 4 140 degrees; empty for any other.
+    static QMap<quint16, int> swashplatePreset(int preset);
 
     // The receiver: its type as a scan finds it (0: none) and the channel
     // map the scan stores (nine channels, collective to attitude control;

@@ -4,10 +4,14 @@
 
 #include <Velkor/velkorplugin.h>
 
-// The plugin of the Pellar family. This build does not recognise devices of
-// the family yet: its discovery reports at once that it found nothing, so
-// the program's discovery run goes on with the next plugin.
-class PELLAR_EXPORT PelPlugin : public VelkorPlugin
+#include <TQCom/tqdatavalidator.h>
+
+// The plugin of the first-generation controllers (Pellar): the ZR5400TQ
+// plugin's sources built for this generation (hardware code 1, compared in
+// its low 8 bits; firmware 3.0 opens with all pages, any other with the
+// firmware update only; a bootloader whose information byte's high nibble
+// is 1 opens the controller in recovery mode). See <ZR5400TQ/zr5400plugin.h>.
+class PELLAR_EXPORT PelPlugin : public VelkorPlugin, public TQDataValidator
 {
     Q_OBJECT
 public:
@@ -20,6 +24,10 @@ public:
 public slots:
     void discoverDevices(bool DemoActive) override;
 
+public:
+    bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
+
 private:
     Q_DISABLE_COPY(PelPlugin)
+    VelkorProbeStep recognise(TQSerialPort *port, int kind, const QByteArray &data);
 };

@@ -3,8 +3,9 @@
 #include <Tarvo/tarvo_global.h>
 #include <Tarvo/tarvogovernorpage.h>
 
+#include <Velkor/velkorhelplabels.h>
+
 class QAbstractButton;
-class QLabel;
 class TarvoFblv50App;
 
 namespace Ui {
@@ -36,5 +37,5 @@ private slots:
 private:
     Q_DISABLE_COPY(TarvoFblv50GovernorView)
     Ui::TarvoFblv50GovernorWidget *ui;
-    QLabel *helpLabels[2];
+    VelkorHelpLabels m_help;
 };

@@ -1,0 +1,879 @@
+#include <Tarvo/tarvofblv50parameterview.h>
+
+#include "ui_tarvofblv50parameterview.h"
+
+#include <Tarvo/tarvobinding.h>
+#include <Tarvo/tarvofblv50app.h>
+
+#include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <QResizeEvent>
+
+namespace {
+
+// The device holds hover pitch and boost pitch in tenths of a degree.
+constexpr int Tenths = 10;
+
+// The control-style presets of banks 1 to 3 in the controller's menu.
+constexpr int PresetPoints[3] = {1, 22, 25};
+
+// What a control-style preset changes, read again in this order: expo
+// and rate of aileron, elevator and rudder, then the collective expo.
+QList<quint16> presetIds(quint16 offset)
+{
+    QList<quint16> ids;
+    for (quint16 id : {10804, 10802, 10805, 10803, 10808, 10807, 10806})
+        ids << quint16(id + offset);
+    return ids;
+}
+
+} // namespace
+
+TarvoFblv50ParameterView::TarvoFblv50ParameterView(TarvoFblv50App *device)
+    : VelkorView(device)
+    , m_device(device)
+    , ui(new Ui::TarvoFblv50ParametersWidget)
+{
+    ui->setupUi(this);
+    menuLayers = new VelkorViewModel(this);
+    m_binding = new VelkorParameterBinding(TarvoBinding::device(device),
+                                           VelkorParameterBinding::PageSlots, this);
+    bindForm();
+    m_steps.setStack(this, ui->stackedWidget);
+    if (device)
+        connect(device, &VelkorDevice::propertyChanged, this,
+                &TarvoFblv50ParameterView::updateProperty);
+    m_help.setLabels({ui->lbl_infotext_quicktrim, ui->lbl_infotext_style_bank_1,
+                      ui->lbl_infotext_parameters_bank1, ui->lbl_infotext_attitudecontrol_bank1,
+                      ui->lbl_infotext_gains_bank1});
+    // The rescue-pitch test holds the controller in its menu point: left
+    // with the page.
+    connect(this, &VelkorView::leavingView, this, &TarvoFblv50ParameterView::stopRescueTest);
+}
+
+TarvoFblv50ParameterView::~TarvoFblv50ParameterView()
+{
+    delete ui;
+}
+
+void TarvoFblv50ParameterView::bindForm()
+{
+    VelkorParameterBinding &b = *m_binding;
+    // Only the quick trims write while held.
+    b.addBurstButton(1331, ui->ab_parametersQuickTrim_aileron);
+    b.addBurstButton(1332, ui->ab_parametersQuickTrim_elevator);
+    b.addBurstButton(1333, ui->ab_parametersQuickTrim_rudder);
+    b.addBurstButton(1330, ui->ab_parametersQuickTrim_collective);
+    b.addBurstButton(4020, ui->ab_parametersQuickTrim_rollAxis);
+    b.addBurstButton(4021, ui->ab_parametersQuickTrim_pitchAxis);
+    b.addButton(StickDeadzoneId, ui->ab_StickDeadzone);
+    b.addDefaultLabel(StickDeadzoneId, ui->label_47);
+    b.addGroup(RotorRotationId, ui->btnGrp_rotorRotation);
+    b.addFlag(BankSwitchId, ui->cb_parameterGains_bankswitchActive, BankSwitchBit);
+
+    // Bank 1's id, the button of each bank, the label that shows the
+    // default in each bank (none: no default shown), the divisor.
+    const struct
+    {
+        quint16 id;
+        TQAppButton *button[3];
+        QLabel *defaults[3];
+        int divisor;
+    } rows[] = {
+        {10802, {ui->ab_parametersControlStyle_aileronRate_bank_1, ui->ab_parametersControlStyle_aileronRate_bank_2, ui->ab_parametersControlStyle_aileronRate_bank_3}, {}, 1},
+        {10803, {ui->ab_parametersControlStyle_elevatorRate_bank_1, ui->ab_parametersControlStyle_elevatorRate_bank_2, ui->ab_parametersControlStyle_elevatorRate_bank_3}, {}, 1},
+        {10804, {ui->ab_parametersControlStyle_aileronExpo_bank_1, ui->ab_parametersControlStyle_aileronExpo_bank_2, ui->ab_parametersControlStyle_aileronExpo_bank_3}, {}, 1},
+        {10805, {ui->ab_parametersControlStyle_elevatorExpo_bank_1, ui->ab_parametersControlStyle_elevatorExpo_bank_2, ui->ab_parametersControlStyle_elevatorExpo_bank_3}, {}, 1},
+        {10806, {ui->ab_parametersControlStyle_collectiveExpo_bank_1, ui->ab_parametersControlStyle_collectiveExpo_bank_2, ui->ab_parametersControlStyle_collectiveExpo_bank_3}, {}, 1},
+        {10807, {ui->ab_parametersControlStyle_rudderRate_bank_1, ui->ab_parametersControlStyle_rudderRate_bank_2, ui->ab_parametersControlStyle_rudderRate_bank_3}, {}, 1},
+        {10808, {ui->ab_parametersControlStyle_rudderExpo_bank_1, ui->ab_parametersControlStyle_rudderExpo_bank_2, ui->ab_parametersControlStyle_rudderExpo_bank_3}, {}, 1},
+        {10005, {ui->ab_speedFlightStability_bank_1, ui->ab_speedFlightStability_bank_2, ui->ab_speedFlightStability_bank_3}, {ui->label_32, ui->label_33, ui->label_34}, 1},
+        {10102, {ui->ab_rudderRateConsistency_bank_1, ui->ab_rudderRateConsistency_bank_2, ui->ab_rudderRateConsistency_bank_3}, {ui->label_46, ui->label_49, ui->label_50}, 1},
+        {10110, {ui->ab_doriVud_pitch_bank_1, ui->ab_doriVud_pitch_bank_2, ui->ab_doriVud_pitch_bank_3}, {}, 1},
+        {10111, {ui->ab_doriVud_cyclic_bank_1, ui->ab_doriVud_cyclic_bank_2, ui->ab_doriVud_cyclic_bank_3}, {}, 1},
+        {10820, {ui->ab_cyclicResponse_bank_1, ui->ab_cyclicResponse_bank_2, ui->ab_cyclicResponse_bank_3}, {ui->label_52, ui->label_108, ui->label_128}, 1},
+        {10821, {ui->ab_pitchBoost_bank_1, ui->ab_pitchBoost_bank_2, ui->ab_pitchBoost_bank_3}, {ui->label_53, ui->label_106, ui->label_133}, 1},
+        {10410, {ui->ab_parameterAttCtrl_rescuePitch_bank_1, ui->ab_parameterAttCtrl_rescuePitch_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_3}, {ui->label_8, ui->label_13, ui->label_19}, Tenths},
+        {10411, {ui->ab_parameterAttCtrl_maxTilt_bank_1, ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_maxTilt_bank_3}, {ui->label_57, ui->label_107, ui->label_113}, 1},
+        {10412, {ui->ab_parameterAttCtrl_boostPitch_bank_1, ui->ab_parameterAttCtrl_boostPitch_bank_2, ui->ab_parameterAttCtrl_boostPitch_bank_3}, {ui->lbl_parameterAttCtrl_boostPitch_bank_1, ui->lbl_parameterAttCtrl_boostPitch_bank_2, ui->lbl_parameterAttCtrl_boostPitch_bank_3}, Tenths},
+        {10413, {ui->ab_parameterAttCtrl_boostTime_bank_1, ui->ab_parameterAttCtrl_boostTime_bank_2, ui->ab_parameterAttCtrl_boostTime_bank_3}, {ui->lbl_parameterAttCtrl_boostTime_bank_1, ui->lbl_parameterAttCtrl_boostTime_bank_2, ui->lbl_parameterAttCtrl_boostTime_bank_3}, 1},
+        {10000, {ui->ab_parameterGains_cyclicGain_bank_1, ui->ab_parameterGains_cyclicGain_bank_2, ui->ab_parameterGains_cyclicGain_bank_3}, {ui->label_59, ui->label_115, ui->label_120}, 1},
+        {10004, {ui->ab_parameterGains_cyclicFF_bank_1, ui->ab_parameterGains_cyclicFF_bank_2, ui->ab_parameterGains_cyclicFF_bank_3}, {ui->label_60, ui->label_116, ui->label_121}, 1},
+        {10100, {ui->ab_parameterGains_gyroGain_bank_1, ui->ab_parameterGains_gyroGain_bank_2, ui->ab_parameterGains_gyroGain_bank_3}, {ui->label_61, ui->label_117, ui->label_122}, 1},
+        {10104, {ui->ab_parameterGains_gyroDynamic_bank_1, ui->ab_parameterGains_gyroDynamic_bank_2, ui->ab_parameterGains_gyroDynamic_bank_3}, {ui->label_62, ui->label_118, ui->label_123}, 1},
+        {10400, {ui->ab_parameterGains_attitudeGain_bank_1, ui->ab_parameterGains_attitudeGain_bank_2, ui->ab_parameterGains_attitudeGain_bank_3}, {ui->label_63, ui->label_119, ui->label_124}, 1},
+    };
+    for (const auto &row : rows) {
+        for (int bank = 0; bank < 3; ++bank) {
+            const quint16 id = quint16(row.id + bank * BankStride);
+            b.addButton(id, row.button[bank], row.divisor);
+            if (row.defaults[bank])
+                b.addDefaultLabel(id, row.defaults[bank]);
+        }
+    }
+
+    QButtonGroup *modes[3] = {ui->btnGroup_attitudeMode_bank_1, ui->btnGroup_attitudeMode_bank_2,
+                              ui->btnGroup_attitudeMode_bank_3};
+    QButtonGroup *features[3] = {ui->btnGroup_attitudeFeatures_bank_1,
+                                 ui->btnGroup_attitudeFeatures_bank_2,
+                                 ui->btnGroup_attitudeFeatures_bank_3};
+    QButtonGroup *presets[3] = {ui->btnGrpParametersB_1, ui->btnGrpParametersB_2,
+                                ui->btnGrpParametersB_3};
+    for (int bank = 0; bank < 3; ++bank) {
+        const quint16 offset = quint16(bank * BankStride);
+        b.addGroup(quint16(AttitudeModeId + offset), modes[bank]);
+        b.addFlags(quint16(AttitudeFeaturesId + offset), features[bank]);
+        b.addPresetGroup({ParameterMenu, PresetPoints[bank]}, presets[bank], presetIds(offset));
+    }
+
+    m_attitude[0] = {ui->ab_parameterAttCtrl_maxTilt_bank_1, nullptr,
+                     ui->cb_parameterAttCtrl_collectiveLock_bank_1,
+                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1};
+    m_attitude[1] = {ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_2,
+                     ui->cb_parameterAttCtrl_collectiveLock_bank_2,
+                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2};
+    m_attitude[2] = {ui->ab_parameterAttCtrl_maxTilt_bank_3, ui->ab_parameterAttCtrl_rescuePitch_bank_3,
+                     ui->cb_parameterAttCtrl_collectiveLock_bank_3,
+                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3};
+}
+
+QPair<int, int> TarvoFblv50ParameterView::currentMenuPoint() const
+{
+    return {m_menuType, m_menuPoint};
+}
+
+bool TarvoFblv50ParameterView::hasBanks() const
+{
+    return m_device && m_device->hasFeature(BanksFeature);
+}
+
+void TarvoFblv50ParameterView::applyStepLimits()
+{
+    const bool switching = ui->cb_parameterGains_bankswitchActive->isChecked();
+    m_steps.setStepLimit(hasBanks() ? PageCount : PagesWithoutBanks);
+    m_steps.setNextLimit(hasBanks() && !switching ? LastBankOnePage : -1);
+}
+
+void TarvoFblv50ParameterView::updateProperty(const QString &text)
+{
+    if (text != QLatin1String("featureString"))
+        return;
+    // Listed afresh on every report, so that entry n is always page n.
+    const QLabel *titles[PageCount] = {
+        ui->lbl_quickTrim,           ui->lbl_controlStyle_bank_1,     ui->lbl_parameters_bank_1,
+        ui->lbl_parameterAttCtrl_bank_1, ui->lbl_gains_bank_1,        ui->lbl_controlStyle_bank_2,
+        ui->lbl_parameters_bank_2,   ui->lbl_parameterAttCtrl_bank_2, ui->lbl_gains_bank_2,
+        ui->lbl_controlStyle_bank_3, ui->lbl_parameters_bank_3,       ui->lbl_parameterAttCtrl_bank_3,
+        ui->lbl_gains_bank_3};
+    menuLayers->clear();
+    const int pages = hasBanks() ? PageCount : PagesWithoutBanks;
+    for (int i = 0; i < pages; ++i)
+        menuLayers->appendItem(new VelkorViewItem(this, titles[i]->text()));
+    // The artificial horizon is a feature of the banks' firmware.
+    ui->frm_parametersQuickTrim_horizon->setEnabled(hasBanks());
+    if (ui->stackedWidget->currentIndex() >= pages)
+        ui->stackedWidget->setCurrentIndex(0);
+    applyStepLimits();
+}
+
+void TarvoFblv50ParameterView::update(const QVariant &data)
+{
+    applyStepLimits();
+    m_steps.update(data);
+}
+
+void TarvoFblv50ParameterView::nextStep()
+{
+    applyStepLimits();
+    m_steps.nextStep();
+}
+
+void TarvoFblv50ParameterView::previousStep()
+{
+    applyStepLimits();
+    m_steps.previousStep();
+}
+
+void TarvoFblv50ParameterView::init()
+{
+    stopRescueTest();
+    if (!m_device)
+        return;
+    for (int point : PresetPoints)
+        m_device->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(ParameterMenu, quint8(point)));
+}
+
+void TarvoFblv50ParameterView::updateMenuStatus(const QByteArray &status)
+{
+    // The rescue-pitch test shows nothing of the controller's state: the
+    // user watches the helicopter's collective.
+    Q_UNUSED(status)
+}
+
+void TarvoFblv50ParameterView::valueChanged(ushort id, int value)
+{
+    m_binding->showValue(id, value);
+    if (id == BankSwitchId) {
+        const bool on = (value & BankSwitchBit) != 0;
+        setBanksEnabled(on);
+        // Next follows what the device holds (a refused switch comes back).
+        applyStepLimits();
+        const int current = m_steps.current();
+        if (isVisible() && hasBanks() && current >= 0)
+            emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
+        return;
+    }
+    for (int bank = 0; bank < 3; ++bank) {
+        if (id == AttitudeModeId + bank * BankStride)
+            applyAttitudeMode(bank, value);
+    }
+}
+
+void TarvoFblv50ParameterView::definitionChanged(ushort id, int min, int max, int def)
+{
+    m_binding->showDefinition(id, min, max, def);
+}
+
+void TarvoFblv50ParameterView::updatePreset(QPair<int, int> menupoint, int value)
+{
+    // Only the three control-style points of the parameter menu have a group.
+    m_binding->showPreset(menupoint, value);
+}
+
+void TarvoFblv50ParameterView::setBanksEnabled(bool Enable)
+{
+    // The header of bank 1's gains with its switch stays usable.
+    QWidget *widgets[] = {ui->stk_gains_bank1, ui->controlStyle2, ui->parameter2,
+                          ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
+                          ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
+    for (QWidget *widget : widgets)
+        widget->setEnabled(Enable);
+}
+
+void TarvoFblv50ParameterView::applyAttitudeMode(int bank, int mode)
+{
+    const AttitudeWidgets &w = m_attitude[bank];
+    enableAttitudeBoost(mode > 1, bank + 1);
+    // While the test runs bank 1's tilt frame stays locked; its end applies
+    // the mode again.
+    if (bank != 0 || !rescueTestRunning())
+        enableAttitudeTilt(mode == 1, bank + 1);
+    w.collectiveLock->setEnabled(mode == 3 || mode == 5);
+    w.levelBeforeTurn->setEnabled(mode == 2 || mode == 3);
+    w.maxTilt->setEnabled(mode == 1);
+    // Bank 1's hover pitch is tested live in every mode.
+    if (w.hoverPitch)
+        w.hoverPitch->setEnabled(mode > 1);
+}
+
+void TarvoFblv50ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
+{
+    QWidget *frames[] = {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_boost_bank_2,
+                         ui->frm_parameterAttCtrl_boost_bank_3};
+    if (Flightmode >= 1 && Flightmode <= 3)
+        frames[Flightmode - 1]->setEnabled(Enable);
+}
+
+void TarvoFblv50ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
+{
+    QWidget *frames[] = {ui->frm_parameterAttCtrl_tilt_bank_1, ui->frm_parameterAttCtrl_tilt_bank_2,
+                         ui->frm_parameterAttCtrl_tilt_bank_3};
+    if (Flightmode >= 1 && Flightmode <= 3)
+        frames[Flightmode - 1]->setEnabled(Enable);
+}
+
+void TarvoFblv50ParameterView::enableFrames(bool Enable, int Flightmode)
+{
+    QWidget *frames[3][3] = {
+        {ui->frm_parameterAttCtrl_mode_bank_1, ui->frm_parameterAttCtrl_features_bank_1, ui->frm_parameterAttCtrl_tilt_bank_1},
+        {ui->frm_parameterAttCtrl_mode_bank_2, ui->frm_parameterAttCtrl_features_bank_2, ui->frm_parameterAttCtrl_tilt_bank_2},
+        {ui->frm_parameterAttCtrl_mode_bank_3, ui->frm_parameterAttCtrl_features_bank_3, ui->frm_parameterAttCtrl_tilt_bank_3}};
+    if (Flightmode < 1 || Flightmode > 3)
+        return;
+    for (QWidget *frame : frames[Flightmode - 1])
+        frame->setEnabled(Enable);
+}
+
+void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
+{
+    setOrientationFor(event->size());
+    event->accept();
+}
+
+bool TarvoFblv50ParameterView::rescueTestRunning() const
+{
+    return m_menuType == ParameterMenu && m_menuPoint == RescueTestPoint;
+}
+
+void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
+{
+    if (rescueTestRunning()) {
+        stopRescueTest();
+        return;
+    }
+    if (m_device)
+        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ParameterMenu, RescueTestPoint));
+    m_menuType = ParameterMenu;
+    m_menuPoint = RescueTestPoint;
+    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Exit"));
+    enableFrames(false, 1);
+    emit blockCurrentView(true);
+}
+
+void TarvoFblv50ParameterView::stopRescueTest()
+{
+    if (!rescueTestRunning())
+        return;
+    ui->frm_parameterAttCtrl_mode_bank_1->setEnabled(true);
+    ui->frm_parameterAttCtrl_features_bank_1->setEnabled(true);
+    m_menuType = 0;
+    // The tilt frame belongs to the angular mode only: the mode the
+    // device holds decides, as when it arrived.
+    int mode = 0;
+    if (m_device && m_device->getValue(AttitudeModeId, mode))
+        applyAttitudeMode(0, mode);
+    else
+        enableAttitudeTilt(true, 1);
+    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
+    emit blockCurrentView(false);
+    if (m_device)
+        m_device->sendExitMenu();
+}
+
+void TarvoFblv50ParameterView::on_btnGrpParameters_help_buttonClicked(QAbstractButton *button)
+{
+    m_help.toggle(button);
+}
+
+void TarvoFblv50ParameterView::on_stackedWidget_currentChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void TarvoFblv50ParameterView::advance(QStackedWidget *stack, QLabel *counter)
+{
+    stkbutton_advanced_clicked(stack);
+    counter->setText(QStringLiteral("%1/%2").arg(stack->currentIndex() + 1).arg(stack->count()));
+}
+
+// The bank switch: written from the device's word; Next follows it at once.
+void TarvoFblv50ParameterView::on_cb_parameterGains_bankswitchActive_clicked(bool checked)
+{
+    if (m_binding->userToggled(ui->cb_parameterGains_bankswitchActive, checked))
+        emit nextButtonVisible(checked);
+}
+
+// ">>" of each page ----------------------------------------------------
+
+void TarvoFblv50ParameterView::on_pb_quicktrim_next_clicked()
+{
+    advance(ui->stk_quicktrim, ui->lbl_quicktrim_next);
+}
+
+void TarvoFblv50ParameterView::on_pb_style_next_1_clicked()
+{
+    advance(ui->stk_controlstyle_bank1, ui->lbl_style_next_1);
+}
+
+void TarvoFblv50ParameterView::on_pb_parameters1_next_clicked()
+{
+    advance(ui->stk_parameters_bank1, ui->lbl_parameters1_next);
+}
+
+void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_next_bank_1_clicked()
+{
+    advance(ui->stk_attitudecontrol_bank1, ui->lbl_parameterAttCtrl_next_bank_1);
+}
+
+void TarvoFblv50ParameterView::on_pb_gains_next_bank_1_clicked()
+{
+    advance(ui->stk_gains_bank1, ui->lbl_gains_next_bank_1);
+}
+
+void TarvoFblv50ParameterView::on_pb_style_next_2_clicked()
+{
+    advance(ui->stk_controlstyle_bank2, ui->lbl_style_next_2);
+}
+
+void TarvoFblv50ParameterView::on_pb_parameters2_next_clicked()
+{
+    advance(ui->stk_parameters_bank2, ui->lbl_parameters2_next);
+}
+
+void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_next_bank_2_clicked()
+{
+    advance(ui->stk_attitudecontrol_bank2, ui->lbl_parameterAttCtrl_next_bank_2);
+}
+
+void TarvoFblv50ParameterView::on_pb_gains_next_bank_2_clicked()
+{
+    advance(ui->stk_gains_bank2, ui->lbl_gains_next_bank_2);
+}
+
+void TarvoFblv50ParameterView::on_pb_style_next_3_clicked()
+{
+    advance(ui->stk_controlstyle_bank3, ui->lbl_style_next_3);
+}
+
+void TarvoFblv50ParameterView::on_pb_parameters3_next_clicked()
+{
+    advance(ui->stk_parameters_bank3, ui->lbl_parameters3_next);
+}
+
+void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_next_bank_3_clicked()
+{
+    advance(ui->stk_attitudecontrol_bank3, ui->lbl_parameterAttCtrl_next_bank_3);
+}
+
+void TarvoFblv50ParameterView::on_pb_gains_next_bank_3_clicked()
+{
+    advance(ui->stk_gains_bank3, ui->lbl_gains_next_bank_3);
+}
+
+// The user's changes, each handed to the binding -------------------------
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_aileron, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_aileron, value, burstmode);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_elevator, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_elevator, value, burstmode);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_rudder, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_rudder, value, burstmode);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_collective, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_collective, value, burstmode);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_rollAxis, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_rollAxis, value, burstmode);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_pitchAxis, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_parametersQuickTrim_pitchAxis, value, burstmode);
+}
+
+void TarvoFblv50ParameterView::on_ab_StickDeadzone_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_StickDeadzone, value);
+}
+
+void TarvoFblv50ParameterView::on_btnGrp_rotorRotation_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrp_rotorRotation, button);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_rudderRateConsistency_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_doriVud_pitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_doriVud_cyclic_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_speedFlightStability_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_pitchBoost_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_cyclicResponse_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicFF_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_gyroGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_gyroDynamic_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_attitudeGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_1, value);
+}
+
+void TarvoFblv50ParameterView::on_btnGroup_attitudeMode_bank_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_1, button);
+}
+
+void TarvoFblv50ParameterView::on_btnGroup_attitudeFeatures_bank_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_1, button);
+}
+
+void TarvoFblv50ParameterView::on_btnGrpParametersB_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_1, button);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_rudderRateConsistency_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_doriVud_pitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_doriVud_cyclic_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_speedFlightStability_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_pitchBoost_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_cyclicResponse_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_2, value);
+}
+
+void TarvoFblv50ParameterView::on_btnGroup_attitudeMode_bank_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_2, button);
+}
+
+void TarvoFblv50ParameterView::on_btnGroup_attitudeFeatures_bank_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_2, button);
+}
+
+void TarvoFblv50ParameterView::on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_2, button);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_rudderRateConsistency_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_doriVud_pitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_doriVud_cyclic_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_speedFlightStability_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_pitchBoost_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_cyclicResponse_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_3, value);
+}
+
+void TarvoFblv50ParameterView::on_btnGroup_attitudeMode_bank_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_3, button);
+}
+
+void TarvoFblv50ParameterView::on_btnGroup_attitudeFeatures_bank_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_3, button);
+}
+
+void TarvoFblv50ParameterView::on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_3, button);
+}

@@ -1,0 +1,165 @@
+#include "pagetestsupport.h"
+#include "tarvoprogramtest.h"
+
+#include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv53wizard.h>
+#include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvoprotocol.h>
+
+#include <velkortest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include <memory>
+
+using namespace PageTest;
+using namespace TarvoProtocol;
+
+namespace {
+
+using Request = TarvoSimulator::Request;
+
+Request enterOf(int type, int point)
+{
+    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
+}
+
+} // namespace
+
+// "Basic heli setup" as the user reaches it: the program's own controller,
+// orchestrator, plugins and device window against a simulated 5.8
+// controller with a tail motor on a pseudo-terminal, and the demo device.
+class TestTarvoWizardProgram : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TarvoSimulator> device;
+    std::unique_ptr<VelkorM> controller;
+    DeviceWindow *window = nullptr;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
+
+    QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
+    void next() const { child<QPushButton>(window, "pb_nextStep")->click(); }
+    QList<Request> entered() const
+    {
+        QList<Request> found;
+        for (const Request &request : device->requests(CommandMenu))
+            if (request.payload.size() == 3 && request.payload.at(0) == '\0')
+                found << request;
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
+    }
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        device.reset();
+    }
+
+    void basicHeliSetupOnFirmware58()
+    {
+        device = std::make_unique<TarvoSimulator>();
+        device->setFirmware(5, 8, 0);
+        addWizardParameters(*device);
+        device->setSticks(5, {-1600});
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        device->clearRequests();
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        auto *page = qobject_cast<TarvoFblv53Wizard *>(window->currentView());
+        QVERIFY(page);
+        auto *pages = child<QStackedWidget>(page, "stackedWidget");
+        QCOMPARE(steps()->count(), 12);
+        QCOMPARE(steps()->currentText(), QStringLiteral("Device orientation"));
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(child<QLabel>(page, "lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>inverted<br />(socket front)</html>"));
+        QTRY_COMPARE_WITH_TIMEOUT(entered(), QList<Request>{enterOf(2, 0)}, 10000);
+
+        // With the tail motor Next passes over the rudder servo's pulse.
+        next();
+        QCOMPARE(pages->currentIndex(), 1);
+        next();
+        QCOMPARE(steps()->currentIndex(), 3);
+        QCOMPARE(pages->currentIndex(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(entered(),
+                                  (QList<Request>{enterOf(2, 0), enterOf(2, 1), enterOf(2, 3)}),
+                                  10000);
+
+        // The rudder step picked in the menu: live sticks in the motor form.
+        steps()->setCurrentIndex(4);
+        QCOMPARE(pages->currentIndex(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(2), quint8(5)), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(page, "lbl_moveRudderToLeft")->text(),
+                                  QStringLiteral("OK"), 10000);
+        QCOMPARE(child<QLabel>(page, "lbl_setupEF_servo_throw")->text(),
+                 QStringLiteral("Tail motor"));
+
+        // Home: the controller leaves its setup point.
+        const int exits = device->menuExitCount();
+        child<QPushButton>(window, "pb_home")->click();
+        QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
+        QTRY_VERIFY_WITH_TIMEOUT(device->menuExitCount() > exits, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);
+
+        // Opened again: step A, in the setup menu again.
+        device->clearRequests();
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        QCOMPARE(window->currentView(), static_cast<VelkorView *>(page));
+        QCOMPARE(pages->currentIndex(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(2), quint8(0)), 10000);
+
+        // The exit button of the last step leads home.
+        steps()->setCurrentIndex(11);
+        child<QPushButton>(page, "btnExitWizard")->click();
+        QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+
+    // The demo device opens the wizard on step A; nothing answers there.
+    void demoStepA()
+    {
+        controller = std::make_unique<VelkorM>();
+        controller->toggleDemoActive(VelkorM::DemoTarvo);
+        controller->connectDevice(-1);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() != nullptr, 15000);
+        window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv57App *>(window->device());
+        QVERIFY(app);
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        auto *page = qobject_cast<TarvoFblv53Wizard *>(window->currentView());
+        QVERIFY(page);
+        QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 0);
+        QCOMPARE(page->menuPoint(), qMakePair(2, 0));
+        QCOMPARE(child<QLabel>(page, "lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>horizontal<br />(socket front)</html>"));
+        // The demo holds no orientation: the buttons write and show nothing.
+        child<QPushButton>(page, "pb_setupA_plus")->click();
+        QCOMPARE(child<QLabel>(page, "lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>horizontal<br />(socket front)</html>"));
+        // The tail motor of the demo.
+        QCOMPARE(child<QLabel>(page, "lbl_setupEF_servo_throw")->text(),
+                 QStringLiteral("Tail motor"));
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+};
+
+VELKOR_TEST_MAIN(TestTarvoWizardProgram)
+#include "tst_tarvowizardprogram.moc"

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <ZR5400TQ/zr5400protocol.h>
+
+#include <simulateddevice.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+
+#include <memory>
+
+class ZR5400SimulatorPrivate;
+
+// A simulated controller of either generation (ZR5400TQ or Pellar) on the
+// far side of a pseudo-terminal, built on SimulatedDevice. It speaks the
+// family's protocol (ZR5400Protocol) and holds exactly the parameters of
+// the family's catalogue (ZR5400Catalogue), each at an address of its own,
+// with a range, a default and a value.
+//
+// Modes:
+// - Application: the identification (24 to 26 bytes: versions, hardware
+//   word, unique ID, link code), the handshake (answered with the link code
+//   only when its check value is right), definitions, reads and writes by
+//   address (a write outside the range, to an unknown address or to a
+//   refused id answers status 1), the factory reset (its guard sets every
+//   value to its default) and the reset into the bootloader (its guard);
+// - Bootloader: E0 2D answers the information byte (0x80 or 0x10 unless
+//   set), chunks are kept and acknowledged with one byte; an identification
+//   after chunks starts the new firmware (Application, with the version
+//   set for after the update);
+// - Silent: nothing is answered.
+//
+// Faults on request: silence, a link code that changes after the next
+// identification (another controller on the line), a definition status,
+// the bootloader's information byte, a chunk's answer, an answer limit
+// after which the line falls silent (a line pulled mid-load) and a chunk
+// limit after which the bootloader does (mid-update).
+//
+// Every setting is guarded; the handler runs in the line's thread.
+class ZR5400Simulator
+{
+public:
+    enum Mode { Application, Bootloader, Silent };
+
+    explicit ZR5400Simulator(
+        const ZR5400Protocol::Generation &generation = ZR5400Protocol::ZR5400Generation);
+    ~ZR5400Simulator();
+    ZR5400Simulator(const ZR5400Simulator &) = delete;
+    ZR5400Simulator &operator=(const ZR5400Simulator &) = delete;
+
+    bool isOpen() const;
+    QString portName() const;
+    SimulatedDevice &line();
+
+    void setMode(Mode mode);
+    Mode mode() const;
+
+    // Identification.
+    void setFirmware(int major, int minor, int patch);
+    void setHardwareWord(quint16 word);
+    // The identification's size: 24 (no link code), 25 (one byte more, no
+    // link code) or 26 (with the link code); other sizes cut or pad it.
+    void setIdentificationSize(int size);
+    void setLinkCode(quint16 code);
+    quint16 linkCode() const;
+    // After the next identification answer the link code becomes code.
+    void setNextLinkCode(quint16 code);
+    void setUniqueId(const QByteArray &twelveBytes);
+
+    // Bootloader.
+    void setBootloaderInformation(const QByteArray &payload);
+    // The firmware the controller runs after chunks were flashed.
+    void setFirmwareAfterUpdate(int major, int minor, int patch);
+    // The payload answered to chunk index (0-based) instead of one byte.
+    void setChunkAnswer(int index, const QByteArray &payload);
+    QList<QByteArray> chunks() const;
+
+    // Parameters.
+    QList<quint16> ids() const;
+    quint16 address(quint16 id) const;
+    int value(quint16 id) const;
+    void setValue(quint16 id, int value);
+    void setRange(quint16 id, int min, int max, int def);
+    void setDefinitionStatus(quint16 id, quint8 status);
+    // A definition answer's payload as sent for id (any size).
+    void setDefinitionPayload(quint16 id, const QByteArray &payload);
+    void setRefusedWrites(const QList<quint16> &ids);
+
+    // After count more answers the line falls silent; -1 never.
+    void setAnswerLimit(int count);
+    // The bootloader takes count chunks, then falls silent; -1 never.
+    void setChunkLimit(int count);
+
+    // Records.
+    int factoryResets() const;
+    int bootloaderResets() const;
+    int handshakes() const;
+    QList<SYSPacket> requests() const;
+    int requestCount() const;
+    void clearRecord();
+    // The requests of command cmd to subscriber to, in order.
+    QList<SYSPacket> requestsOf(int to, int command) const;
+
+    // An update file of TQCom's format for hardware major (minor FF: any)
+    // with count chunks of size bytes.
+    static QByteArray updateFile(int hardwareMajor, int count, int hardwareMinor = 0xFF,
+                                 int size = 64);
+
+private:
+    std::unique_ptr<ZR5400SimulatorPrivate> d;
+};

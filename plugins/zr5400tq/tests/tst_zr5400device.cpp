@@ -1,0 +1,668 @@
+// The plugin and device of one build (this file is compiled for each) on a
+// simulated controller over a pseudo-terminal: recognition, the wire after
+// identification, the load, writes, the factory reset, restore points,
+// firmware update and recovery, and the faults that must lose the device.
+
+#include "zr5400testbench.h"
+
+#include "zr5400app.h"
+#include "zr5400line.h"
+#include "zr5400overview.h"
+
+#include <ZR5400TQ/zr5400catalogue.h>
+
+#include <Velkor/velkorbackupview.h>
+#include <Velkor/velkorrecoveryview.h>
+#include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
+
+#include <TQCore/restorepoint.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include <velkortest.h>
+
+using namespace ZR5400Protocol;
+
+namespace {
+constexpr const Generation &family = ZR5400Build::generation;
+constexpr bool pellar = family.deviceType == 1;
+// The firmware this build opens with all pages (basic variant).
+constexpr int FullMajor = pellar ? 3 : 3;
+constexpr int FullMinor = pellar ? 0 : 1;
+constexpr int FullPatch = pellar ? 7 : 0;
+
+QList<int> progressOf(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : spy)
+        values << arguments.at(0).toInt();
+    return values;
+}
+
+// The ids of the definitions requested on the line, in order.
+QList<quint16> definitionIds(const ZR5400Simulator &controller)
+{
+    QList<quint16> ids;
+    for (const SYSPacket &packet : controller.requestsOf(1, CommandDefinition)) {
+        const QByteArray payload = packet.payload();
+        ids << quint16((quint8(payload.at(0)) << 8) | quint8(payload.at(1)));
+    }
+    return ids;
+}
+} // namespace
+
+class TestZR5400Device : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recognition_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QList<int>>("firmware");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<int>("variant");
+        const int code = family.hardwareCode << 4;
+        QTest::newRow("23 bytes") << 23 << code << QList<int>{FullMajor, FullMinor, FullPatch} << false << false << 0;
+        QTest::newRow("27 bytes") << 27 << code << QList<int>{FullMajor, FullMinor, FullPatch} << false << false << 0;
+        QTest::newRow("24 bytes") << 24 << code << QList<int>{FullMajor, FullMinor, FullPatch} << true << false << 0;
+        QTest::newRow("25 bytes") << 25 << code << QList<int>{FullMajor, FullMinor, FullPatch} << true << false << 0;
+        if (!pellar) {
+            QTest::newRow("0x0080 4.0.14") << 26 << 0x0080 << QList<int>{4, 0, 14} << true << false << 1;
+            QTest::newRow("0x0081 3.1.0") << 26 << 0x0081 << QList<int>{3, 1, 0} << true << false << 0;
+            QTest::newRow("0x0180") << 26 << 0x0180 << QList<int>{4, 0, 14} << false << false << 0;
+            QTest::newRow("4.0.15") << 26 << 0x0080 << QList<int>{4, 0, 15} << true << true << 0;
+            QTest::newRow("3.1.1") << 26 << 0x0080 << QList<int>{3, 1, 1} << true << true << 0;
+            QTest::newRow("Pellar word") << 26 << 0x0010 << QList<int>{3, 1, 0} << false << false << 0;
+        } else {
+            QTest::newRow("0x10 0x1A") << 26 << 0x101A << QList<int>{3, 0, 0} << true << false << 0;
+            QTest::newRow("0x01 0x1A") << 26 << 0x011A << QList<int>{3, 0, 0} << false << false << 0;
+            QTest::newRow("3.0.9") << 26 << 0x0010 << QList<int>{3, 0, 9} << true << false << 0;
+            QTest::newRow("3.1.12") << 26 << 0x0010 << QList<int>{3, 1, 12} << true << true << 0;
+            QTest::newRow("ZR5400TQ word") << 26 << 0x0080 << QList<int>{4, 0, 14} << false << false << 0;
+        }
+    }
+    void recognition()
+    {
+        QFETCH(int, size);
+        QFETCH(int, word);
+        QFETCH(QList<int>, firmware);
+        QFETCH(bool, found);
+        QFETCH(bool, limited);
+        QFETCH(int, variant);
+
+        ZR5400TestBench bench;
+        QVERIFY(bench.isOpen());
+        bench.controller.setIdentificationSize(size);
+        bench.controller.setHardwareWord(quint16(word));
+        bench.controller.setFirmware(firmware.at(0), firmware.at(1), firmware.at(2));
+        ZR5400App *device = bench.discover();
+        QCOMPARE(device != nullptr, found);
+        // An answer of any size is an answer: no bootloader probe follows.
+        QVERIFY(bench.controller.requestsOf(0, CommandBootloaderInfo).isEmpty());
+        if (!found) {
+            QCOMPARE(bench.finishedCount, 1);
+            return;
+        }
+        QCOMPARE(device->isLimited(), limited);
+        QCOMPARE(device->variant(), variant);
+        QCOMPARE(int(device->type()), family.deviceType);
+        QCOMPARE(device->name(), QLatin1String(family.deviceName));
+        QCOMPARE(device->linkCode(), size == 26 ? bench.controller.linkCode() : NoLinkCode);
+        QTRY_VERIFY_WITH_TIMEOUT(device->property("serial").isValid(), 20000);
+        QCOMPARE(device->property("hardwareVersion").toString(),
+                 QLatin1String(family.hardwareName));
+        QCOMPARE(device->property("firmwareVersion").toString(),
+                 QStringLiteral("%1.%2.%3").arg(firmware.at(0)).arg(firmware.at(1)).arg(firmware.at(2)));
+        QCOMPARE(device->property("serial").toString().size(), 24);
+    }
+
+    void bootloaderRecognition_data()
+    {
+        QTest::addColumn<QByteArray>("information");
+        QTest::addColumn<bool>("found");
+        const char code = char(family.hardwareCode << 4);
+        QTest::newRow("n0") << QByteArray(1, code) << true;
+        QTest::newRow("nF") << QByteArray(1, char(code | 0x0F)) << true;
+        QTest::newRow("next nibble") << QByteArray(1, char(code + 0x10)) << false;
+        QTest::newRow("two bytes") << QByteArray(2, code) << false;
+        QTest::newRow("other generation")
+            << QByteArray(1, char(pellar ? 0x80 : 0x10)) << false;
+    }
+    void bootloaderRecognition()
+    {
+        QFETCH(QByteArray, information);
+        QFETCH(bool, found);
+        ZR5400TestBench bench;
+        bench.controller.setMode(ZR5400Simulator::Bootloader);
+        bench.controller.setBootloaderInformation(information);
+        ZR5400App *device = bench.discover();
+        QCOMPARE(device != nullptr, found);
+        if (!found)
+            return;
+        QVERIFY(device->isRecovery());
+        QCOMPARE(device->variant(), ZR5400Build::VariantRecovery);
+        QCOMPARE(device->views().size(), 1);
+        QVERIFY(qobject_cast<VelkorRecoveryView *>(device->overrideView()));
+        QCOMPARE(device->overrideView()->windowTitle(), QStringLiteral("ZR5400Recovery"));
+        // Connecting claims the port and sends nothing.
+        const int before = bench.controller.requestCount();
+        QTest::qWait(300);
+        QCOMPARE(bench.controller.requestCount(), before);
+    }
+
+    void silentPortIsDropped()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setMode(ZR5400Simulator::Silent);
+        QVERIFY(!bench.discover());
+        QCOMPARE(bench.finishedCount, 1);
+    }
+
+    void wireAfterIdentification()
+    {
+        ZR5400TestBench bench;
+        if (!pellar)
+            bench.controller.setFirmware(4, 0, 14);
+        ZR5400App *device = bench.discover();
+        QVERIFY(device);
+        ZR5400Overview *overview = device->overview();
+        QVERIFY(overview);
+        const QList<quint16> expected = ZR5400Catalogue::loadIds(!pellar);
+        QTRY_COMPARE_WITH_TIMEOUT(definitionIds(bench.controller), expected, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.controller.requestsOf(1, CommandReadValue).size(),
+                                  expected.size(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!overview->isLoading(), 20000);
+        QCOMPARE(overview->loadTotal(), pellar ? 63 : 74);
+        // The handshake follows the definitions of the load, with its check.
+        const QList<SYSPacket> handshakes = bench.controller.requestsOf(1, CommandHandshake);
+        QVERIFY(!handshakes.isEmpty());
+        QCOMPARE(handshakes.first().payload(), handshakePayload(bench.controller.linkCode()));
+        const QList<SYSPacket> all = bench.controller.requests();
+        int firstHandshake = -1;
+        int lastDefinitionBefore = -1;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i).command() == CommandHandshake && firstHandshake < 0)
+                firstHandshake = i;
+            if (all.at(i).command() == CommandDefinition && firstHandshake < 0)
+                lastDefinitionBefore = i;
+        }
+        QVERIFY(firstHandshake > lastDefinitionBefore);
+        // Every value of the controller is in the image, signed ones too.
+        const auto valueOf = [device](quint16 id) {
+            int value = -99999;
+            device->getValue(id, value);
+            return value;
+        };
+        for (quint16 id : expected)
+            QTRY_COMPARE(valueOf(id), bench.controller.value(id));
+        int min = 0, max = 0, def = 0;
+        QVERIFY(device->parameterImage()->getDefinition(0x1010, min, max, def));
+        QCOMPARE(min, -100);
+        QCOMPARE(max, 100);
+        QCOMPARE(def, -10);
+    }
+
+    void loadingPercentages()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400App *device = bench.discover();
+        QVERIFY(device);
+        QStringList texts;
+        ZR5400Overview *overview = device->overview();
+        auto *label = overview->findChild<QLabel *>(QStringLiteral("lbl_loadingStatus"));
+        QVERIFY(label);
+        // Every text the loading page shows on its way.
+        // What the loading page shows after each definition (the overview
+        // hears the device first).
+        QObject::connect(device, &ZR5400App::definitionChanged, overview,
+                         [&]() { texts << label->text(); }, Qt::DirectConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(!overview->isLoading(), 60000);
+        QTRY_COMPARE(texts.size(), 63);
+        QCOMPARE(texts.first(), QStringLiteral("Loading data...0%"));
+        QCOMPARE(texts.at(1), QStringLiteral("Loading data...1%"));
+        QCOMPARE(texts.at(61), QStringLiteral("Loading data...96%"));
+        // The last one shows 98 % and ends the page, which keeps 0 % for the
+        // next load.
+        QCOMPARE(texts.last(), QStringLiteral("Loading data...0%"));
+        QCOMPARE(overview->loadTotal(), 63);
+        overview->showLoadingScreen(63);
+        QVERIFY(overview->isLoading());
+        overview->updateLoadingScreen(62);
+        QCOMPARE(label->text(), QStringLiteral("Loading data...98%"));
+        overview->updateLoadingScreen(63);
+        QVERIFY(!overview->isLoading());
+        QCOMPARE(label->text(), QStringLiteral("Loading data...0%"));
+        // A transfer of nothing ends at its first report.
+        overview->showLoadingScreen(0);
+        QVERIFY(overview->isLoading());
+        overview->updateLoadingScreen(0);
+        QVERIFY(!overview->isLoading());
+        // The end report on the main page changes nothing.
+        overview->updateLoadingScreen(2147483647);
+        QVERIFY(!overview->isLoading());
+    }
+
+    void noHandshakeWithoutLinkCode_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("24 bytes") << 24 << false;
+        QTest::newRow("update-only") << 26 << true;
+    }
+    void noHandshakeWithoutLinkCode()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, limited);
+        ZR5400TestBench bench;
+        bench.controller.setIdentificationSize(size);
+        if (limited)
+            bench.controller.setFirmware(2, 9, 9);
+        else
+            bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400App *device = bench.discover();
+        QVERIFY(device);
+        QCOMPARE(device->isLimited(), limited);
+        QTRY_VERIFY_WITH_TIMEOUT(device->property("serial").isValid(), 20000);
+        if (limited) {
+            // Update-only: the identification is all that is asked.
+            QTest::qWait(2500);
+            QCOMPARE(bench.controller.requestCount(), 2);
+            QCOMPARE(device->views().size(), 2);
+            QVERIFY(!device->overview()->isLoading());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!device->overview()->isLoading(), 60000);
+            QTest::qWait(2500);
+            QCOMPARE(bench.controller.handshakes(), 0);
+        }
+    }
+
+    void handshakeRepeatsAndPulledLineLoses()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        QPointer<ZR5400App> device = bench.discoverLoaded();
+        QVERIFY(device);
+        QTRY_VERIFY_WITH_TIMEOUT(bench.controller.handshakes() >= 2, 20000);
+        bench.controller.line().hangUp();
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.lost.isEmpty(), 30000);
+        QTRY_VERIFY(!device);
+    }
+
+    void faultsLoseTheDevice_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("other link code") << "link";
+        QTest::newRow("definition status") << "status";
+        QTest::newRow("minimum above maximum") << "range";
+        QTest::newRow("address of another id") << "address";
+        QTest::newRow("short definition") << "short";
+        QTest::newRow("silent mid-load") << "silent";
+        QTest::newRow("handshake with another link code") << "handshake";
+    }
+    void faultsLoseTheDevice()
+    {
+        QFETCH(QString, fault);
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400Simulator &sim = bench.controller;
+        if (fault == QLatin1String("link"))
+            sim.setNextLinkCode(0x1234);
+        else if (fault == QLatin1String("status"))
+            sim.setDefinitionStatus(0x1044, 2);
+        else if (fault == QLatin1String("range"))
+            sim.setDefinitionPayload(0x1044, QByteArray::fromHex("000204000A0005000A"));
+        else if (fault == QLatin1String("address"))
+        {
+            const quint16 taken = sim.address(0x1000);
+            sim.setDefinitionPayload(0x1044, QByteArray(1, '\0') + char(taken >> 8)
+                                                 + char(taken & 0xFF)
+                                                 + QByteArray::fromHex("000000640005"));
+        }
+        else if (fault == QLatin1String("short"))
+            sim.setDefinitionPayload(0x1044, QByteArray::fromHex("0002040000"));
+        else if (fault == QLatin1String("silent"))
+            sim.setAnswerLimit(12);
+        QPointer<ZR5400App> device = bench.discover();
+        QVERIFY(device);
+        if (fault == QLatin1String("handshake")) {
+            QTRY_VERIFY_WITH_TIMEOUT(sim.handshakes() >= 1, 20000);
+            sim.setLinkCode(0x0BAD);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!device, 30000);
+        QCOMPARE(bench.lost.size(), 1);
+        // The port went back to the program.
+        QVERIFY(!bench.orchestrator->owner(bench.port.get()));
+    }
+
+    void writes()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        QSignalSpy values(device, &ZR5400App::valueChanged);
+        QSignalSpy refused(device, &VelkorDevice::writeRefused);
+
+        // A value in range goes out and is confirmed; a signed one stays
+        // signed.
+        device->setValue(0x1010, -42);
+        QTRY_COMPARE(bench.controller.value(0x1010), -42);
+        QTRY_VERIFY(values.contains(QVariantList{ushort(0x1010), -42}));
+
+        // Out of the id's range: nothing goes out, the pages see the
+        // controller's value again.
+        bench.controller.clearRecord();
+        values.clear();
+        const int kept = bench.controller.value(0x1000);
+        device->setValue(0x1000, 70001);
+        QCOMPARE(values.size(), 1);
+        QCOMPARE(values.first(), (QVariantList{ushort(0x1000), kept}));
+        QTest::qWait(200);
+        QVERIFY(bench.controller.requestsOf(1, CommandWriteValue).isEmpty());
+
+        // A refused write is read back.
+        bench.controller.setRefusedWrites({0x1004});
+        values.clear();
+        const int before = bench.controller.value(0x1004);
+        device->setValue(0x1004, 3);
+        QTRY_COMPARE(refused.size(), 1);
+        QTRY_VERIFY(values.contains(QVariantList{ushort(0x1004), before}));
+        int local = 0;
+        QVERIFY(device->getValue(0x1004, local));
+        QCOMPARE(local, before);
+    }
+
+    void confirmationsKeepSignedness()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        bench.controller.setRange(0x1018, 0, 60000, 100);
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        QSignalSpy values(device, &ZR5400App::valueChanged);
+        device->setValue(0x1018, 40001);
+        QTRY_VERIFY(values.contains(QVariantList{ushort(0x1018), 40001}));
+        QCOMPARE(bench.controller.value(0x1018), 40001);
+    }
+
+    void factoryResetLoadsAgain()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        bench.controller.setValue(0x1000, 7);
+        bench.controller.clearRecord();
+        QSignalSpy values(device, &ZR5400App::valueChanged);
+        device->resetDevice();
+        QTRY_COMPARE_WITH_TIMEOUT(bench.controller.factoryResets(), 1, 10000);
+        QTRY_VERIFY(values.contains(QVariantList{ushort(VelkorBackupView::ResetAckId),
+                                                 int(VelkorBackupView::ResetAckValue)}));
+        const QList<SYSPacket> resets = bench.controller.requestsOf(1, CommandReset);
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(resets.first().payload(), factoryResetGuard());
+        // After the hand-over every parameter is read again.
+        QTRY_COMPARE_WITH_TIMEOUT(definitionIds(bench.controller).size(), 63, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!device->overview()->isLoading(), 60000);
+        int value = -1;
+        QTRY_VERIFY(device->getValue(0x1000, value) && value == bench.controller.value(0x1000));
+    }
+
+    void restorePoint()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(pellar ? 3 : 4, 0, pellar ? 2 : 14);
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        std::unique_ptr<RestorePoint> point(device->createRestorePointForConfiguration());
+        QVERIFY(point);
+        QCOMPARE(int(point->profile()), family.restorePointProfile);
+        const QList<quint16> ids = point->entries()->keys();
+        QVERIFY(!ids.isEmpty());
+        QCOMPARE(ids.first(), quint16(0x1000));
+        QCOMPARE(int(ids.last()), pellar ? 0x1180 : 0x11C0);
+        QCOMPARE(ids.size(), pellar ? 63 : 74);
+    }
+
+    void firmwareUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("information");
+        QTest::addColumn<QList<int>>("progress");
+        const char code = char(family.hardwareCode << 4);
+        QTest::newRow("n0") << QByteArray(1, code) << QList<int>{0, 33, 66, 100};
+        QTest::newRow("nF") << QByteArray(1, char(code | 0x0F)) << QList<int>{0, 33, 66, 100};
+        QTest::newRow("other nibble") << QByteArray(1, char(code + 0x10)) << QList<int>{0, 999};
+    }
+    void firmwareUpdate()
+    {
+        QFETCH(QByteArray, information);
+        QFETCH(QList<int>, progress);
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        bench.controller.setBootloaderInformation(information);
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        QSignalSpy spy(device, &VelkorDevice::updateProgress);
+        bench.controller.clearRecord();
+        device->updateFirmware(ZR5400Simulator::updateFile(family.hardwareCode, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(progressOf(spy), progress, 30000);
+        // The reset with its guard, then the bootloader's information, then
+        // the chunks.
+        QList<SYSPacket> wire = bench.controller.requests();
+        while (!wire.isEmpty() && wire.first().command() != CommandReset)
+            wire.removeFirst();
+        QVERIFY(wire.size() >= 2);
+        QCOMPARE(wire.at(0).subscriberTo(), 1);
+        QCOMPARE(wire.at(0).payload(), VelkorProtocol::bootloaderGuard());
+        QCOMPARE(wire.at(1).subscriberTo(), 0);
+        QCOMPARE(wire.at(1).command(), int(CommandBootloaderInfo));
+        for (int i = 2; i < wire.size(); ++i) {
+            QCOMPARE(wire.at(i).subscriberTo(), 0);
+            QCOMPARE(wire.at(i).command(), int(CommandChunk));
+        }
+        QCOMPARE(bench.controller.chunks().size(), progress.last() == 100 ? 3 : 0);
+        QVERIFY(!device->isUpdating());
+    }
+
+    void refusedFilesTouchNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("garbage") << QByteArray("not an update file");
+        QTest::newRow("cut") << ZR5400Simulator::updateFile(family.hardwareCode, 3).chopped(5);
+        QTest::newRow("other family") << ZR5400Simulator::updateFile(family.hardwareCode + 1, 3);
+        QTest::newRow("with revision") << ZR5400Simulator::updateFile(family.hardwareCode, 3, 2);
+    }
+    void refusedFilesTouchNothing()
+    {
+        QFETCH(QByteArray, file);
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        QSignalSpy spy(device, &VelkorDevice::updateProgress);
+        device->updateFirmware(file);
+        QCOMPARE(progressOf(spy), QList<int>{999});
+        QTest::qWait(500);
+        QCOMPARE(bench.controller.bootloaderResets(), 0);
+        QCOMPARE(device->state(), VelkorDevice::Connected);
+    }
+
+    void chunkAnswerOfOtherLength()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        bench.controller.setChunkAnswer(0, QByteArray(2, '\0'));
+        QPointer<ZR5400App> device = bench.discoverLoaded();
+        QVERIFY(device);
+        QSignalSpy spy(device.data(), &VelkorDevice::updateProgress);
+        device->updateFirmware(ZR5400Simulator::updateFile(family.hardwareCode, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(!device, 30000);
+        QCOMPARE(progressOf(spy), (QList<int>{0, 999}));
+    }
+
+    void lastChunkAnswerOfAnyLength()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        bench.controller.setChunkAnswer(2, QByteArray(3, '\0'));
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        QSignalSpy spy(device, &VelkorDevice::updateProgress);
+        device->updateFirmware(ZR5400Simulator::updateFile(family.hardwareCode, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(progressOf(spy), (QList<int>{0, 33, 66, 100}), 30000);
+    }
+
+    void silentMidUpdateReports999()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        QPointer<ZR5400App> device = bench.discoverLoaded();
+        QVERIFY(device);
+        QSignalSpy spy(device.data(), &VelkorDevice::updateProgress);
+        // The bootloader takes the first chunk, then falls silent.
+        bench.controller.setChunkLimit(1);
+        device->updateFirmware(ZR5400Simulator::updateFile(family.hardwareCode, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(!device, 60000);
+        QCOMPARE(progressOf(spy), (QList<int>{0, 33, 999}));
+    }
+
+    void recoveryFlashesTheBuiltInImage()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setMode(ZR5400Simulator::Bootloader);
+        QPointer<ZR5400App> device = bench.discover();
+        QVERIFY(device);
+        auto *page = qobject_cast<VelkorRecoveryView *>(device->overrideView());
+        QVERIFY(page);
+        QSignalSpy spy(device.data(), &VelkorDevice::updateProgress);
+        PelUpdate image;
+        QVERIFY(image.fromFile(QLatin1String(family.recoveryImage)));
+        QCOMPARE(QFile(QLatin1String(family.recoveryImage)).size(), qint64(family.recoveryImageSize));
+        QCOMPARE(image.targetHW(), QStringLiteral("%1.x").arg(family.hardwareCode));
+        QCOMPARE(image.targetFW(), QStringLiteral("0.0.0"));
+        QVERIFY(image.infoText().contains(QStringLiteral("stand-in")));
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("pb_startRecovery")),
+                          Qt::LeftButton);
+        QVERIFY(page->isWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(!device, 60000);
+        QCOMPARE(bench.controller.chunks(), image.getChunks());
+        QCOMPARE(progressOf(spy).last(), 100);
+        // The controller runs its new firmware: the next discovery finds it.
+        ZR5400App *again = bench.discover();
+        QVERIFY(again);
+        QVERIFY(!again->isRecovery());
+    }
+
+    void recoveryRefusesAnImageForOtherHardware()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setMode(ZR5400Simulator::Bootloader);
+        bench.controller.setBootloaderInformation(QByteArray(1, char((family.hardwareCode << 4) | 3)));
+        ZR5400App *device = bench.discover();
+        QVERIFY(device);
+        auto *page = qobject_cast<VelkorRecoveryView *>(device->overrideView());
+        QVERIFY(page);
+        // A bootloader of other hardware: the built-in image does not fit.
+        device->setBootloaderInformation(quint8(0xF0));
+        QSignalSpy spy(device, &VelkorDevice::updateProgress);
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("pb_startRecovery")),
+                          Qt::LeftButton);
+        QCOMPARE(progressOf(spy), QList<int>{999});
+        QVERIFY(!page->isWaiting());
+        QTest::qWait(500);
+        QVERIFY(bench.controller.chunks().isEmpty());
+    }
+
+    void overviewButtonsAndName()
+    {
+        ZR5400TestBench bench;
+        bench.orchestrator->startDiscovery(true, true);
+        QTRY_COMPARE(bench.reported.size(), 1);
+        auto *device = qobject_cast<ZR5400App *>(bench.reported.first());
+        QVERIFY(device);
+        ZR5400Overview *overview = device->overview();
+        QSignalSpy layers(overview, &VelkorView::menuLayerUpdated);
+        for (const char *name : {"pb_heliSetup", "pb_parameterSetup", "pb_backupRestore",
+                                 "pb_firmwareUpdate"})
+            QTest::mouseClick(overview->findChild<QToolButton *>(QLatin1String(name)),
+                              Qt::LeftButton);
+        QCOMPARE(progressOf(layers), (QList<int>{1, 2, 3, 4}));
+        // The page list behind the buttons.
+        QCOMPARE(device->viewModel()->index(1, 0).data().toString(), QStringLiteral("Basic heli setup"));
+        QCOMPARE(device->viewModel()->index(2, 0).data().toString(), QStringLiteral("Parameter setup"));
+        QCOMPARE(device->viewModel()->index(3, 0).data().toString(), QStringLiteral("Backup and Presets"));
+        QCOMPARE(device->viewModel()->index(4, 0).data().toString(), QStringLiteral("Firmware update"));
+
+        // Each keystroke's text is stored; a name from the settings is shown
+        // without being stored again; 42 characters at most.
+        auto *name = overview->findChild<QLineEdit *>(QStringLiteral("edt_deviceName"));
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Trex"));
+        QCOMPARE(device->property("deviceName").toString(), QStringLiteral("Trex"));
+        device->setProperty("deviceName", QStringLiteral("Stored"));
+        overview->updateProperty(QStringLiteral("deviceName"));
+        QCOMPARE(name->text(), QStringLiteral("Stored"));
+        QTest::keyClicks(name, QString(50, QLatin1Char('x')));
+        QCOMPARE(name->text().size(), 42);
+        // A property name in other case changes nothing.
+        auto *serial = overview->findChild<QLabel *>(QStringLiteral("lbl_serial"));
+        const QString shown = serial->text();
+        device->setProperty("Serial", QStringLiteral("other"));
+        overview->updateProperty(QStringLiteral("Serial"));
+        QCOMPARE(serial->text(), shown);
+    }
+
+    void updateOnlyOverview()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(2, 9, 9);
+        ZR5400App *device = bench.discover();
+        QVERIFY(device);
+        QVERIFY(device->isLimited());
+        ZR5400Overview *overview = device->overview();
+        QVERIFY(!overview->findChild<QToolButton *>(QStringLiteral("pb_heliSetup"))->isVisibleTo(overview));
+        QVERIFY(!overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"))->isVisibleTo(overview));
+        QVERIFY(overview->findChild<QLabel *>(QStringLiteral("unsupportedFirmware"))->isVisibleTo(overview));
+        QSignalSpy layers(overview, &VelkorView::menuLayerUpdated);
+        QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_firmwareUpdate")),
+                          Qt::LeftButton);
+        QCOMPARE(progressOf(layers), QList<int>{1});
+        QCOMPARE(device->viewModel()->rowCount(), 2);
+    }
+
+    void demoDeviceSendsNothing()
+    {
+        ZR5400TestBench bench;
+        bench.orchestrator->startDiscovery(true, true);
+        QTRY_COMPARE(bench.reported.size(), 1);
+        auto *device = qobject_cast<ZR5400App *>(bench.reported.first());
+        QVERIFY(device);
+        QVERIFY(device->isDemo());
+        QCOMPARE(device->variant(), family.demoVariant);
+        QVERIFY(!device->isLimited());
+        QCOMPARE(device->property("hardwareVersion").toString(),
+                 QLatin1String(family.demoHardwareName));
+        QCOMPARE(device->property("firmwareVersion").toString(),
+                 QStringLiteral("%1.%2.%3").arg(family.demoMajor).arg(family.demoMinor).arg(family.demoPatch));
+        QVERIFY(!device->overview()->isLoading());
+        QCOMPARE(device->views().size(), 5);
+        QCOMPARE(device->viewModel()->rowCount(), 5);
+        QTest::qWait(300);
+        QCOMPARE(bench.controller.requestCount(), 0);
+    }
+};
+
+VELKOR_TEST_MAIN(TestZR5400Device)
+#include "tst_zr5400device.moc"

@@ -1,0 +1,368 @@
+// The ZR5400TQ and Pellar plugins as the program runs them: VelkorM, its
+// orchestrator with every plugin of the build queued, the connect window
+// and the device window, on simulated controllers behind real TQCOMPorts.
+// The plugins are the program's shared libraries, so their classes are seen
+// by their class names and their pages by their widgets' object names.
+
+#include "tarvoprogramtest.h"
+#include "tarvotestbench.h"
+
+#include <zr5400simulator.h>
+
+#include <ZR5400TQ/zr5400catalogue.h>
+#include <ZR5400TQ/zr5400protocol.h>
+
+#include <Velkor/velkorrecoveryview.h>
+
+#include <TQCom/pelupdate.h>
+
+#include <velkortest.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace ZR5400Protocol;
+
+namespace {
+
+const Generation &generationOf(bool pellar)
+{
+    return pellar ? PellarGeneration : ZR5400Generation;
+}
+
+// The class names of a build's device and overview.
+QString appClass(bool pellar)
+{
+    return pellar ? QStringLiteral("PelApp") : QStringLiteral("ZR5400App");
+}
+QString overviewClass(bool pellar)
+{
+    return pellar ? QStringLiteral("PelOverview") : QStringLiteral("ZR5400Overview");
+}
+
+QString className(const QObject *object)
+{
+    return object ? QString::fromLatin1(object->metaObject()->className()) : QString();
+}
+
+QString text(const QObject *page, const char *name)
+{
+    auto *label = page ? page->findChild<QLabel *>(QLatin1String(name)) : nullptr;
+    return label ? label->text() : QString();
+}
+
+// Whether the overview shows its main page (the load has ended).
+bool showsOverview(const QObject *page)
+{
+    auto *stack = page ? page->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")) : nullptr;
+    return stack && stack->currentWidget()
+           && stack->currentWidget()->objectName() == QLatin1String("frm_overview");
+}
+
+QList<quint16> definitionIds(const ZR5400Simulator &controller)
+{
+    QList<quint16> ids;
+    for (const SYSPacket &packet : controller.requestsOf(1, CommandDefinition)) {
+        const QByteArray payload = packet.payload();
+        if (payload.size() >= 2)
+            ids << quint16((quint8(payload.at(0)) << 8) | quint8(payload.at(1)));
+    }
+    return ids;
+}
+
+} // namespace
+
+class TestZR5400Program : public QObject
+{
+    Q_OBJECT
+
+    // One controller of each generation, each on a port of its own.
+    std::unique_ptr<ZR5400Simulator> zr5400;
+    std::unique_ptr<ZR5400Simulator> pellar;
+    std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
+
+    ZR5400Simulator &simulator(bool isPellar) { return isPellar ? *pellar : *zr5400; }
+
+    // Starts the program with both ports listed.
+    bool start()
+    {
+        const QString first = zr5400->portName();
+        const QString second = pellar->portName();
+        TQCOMPort::setExtraPorts({first, second});
+        controller = std::make_unique<VelkorM>();
+        return QTest::qWaitFor([&] {
+            return TarvoProgramTest::portIndex(first) >= 0
+                   && TarvoProgramTest::portIndex(second) >= 0;
+        }, 10000);
+    }
+    DeviceWindow *connectAndWait(bool isPellar)
+    {
+        return TarvoProgramTest::connectAndWait(*controller, simulator(isPellar).portName());
+    }
+    bool backInTheConnectWindow()
+    {
+        return QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 30000)
+               && controller->connectWindow()->isVisible();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
+    }
+    void init()
+    {
+        zr5400 = std::make_unique<ZR5400Simulator>(ZR5400Generation);
+        pellar = std::make_unique<ZR5400Simulator>(PellarGeneration);
+        QVERIFY(zr5400->isOpen());
+        QVERIFY(pellar->isOpen());
+    }
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        zr5400.reset();
+        pellar.reset();
+    }
+
+    // Each port is connected on its own: the chosen controller loads every
+    // parameter and shows its overview while the other one hears nothing;
+    // pulling its line returns to the connect window, from which the other
+    // port opens the other family.
+    void twoPortsOpenTheirFamilies_data()
+    {
+        QTest::addColumn<bool>("firstIsPellar");
+        QTest::addColumn<QList<int>>("firmware");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("ZR5400TQ 4.0.14, then Pellar") << false << QList<int>{4, 0, 14} << 74;
+        QTest::newRow("ZR5400TQ 3.1.0, then Pellar") << false << QList<int>{3, 1, 0} << 63;
+        QTest::newRow("Pellar 3.0.4, then ZR5400TQ") << true << QList<int>{3, 0, 4} << 63;
+    }
+    void twoPortsOpenTheirFamilies()
+    {
+        QFETCH(bool, firstIsPellar);
+        QFETCH(QList<int>, firmware);
+        QFETCH(int, loaded);
+        ZR5400Simulator &first = simulator(firstIsPellar);
+        ZR5400Simulator &second = simulator(!firstIsPellar);
+        first.setFirmware(firmware.at(0), firmware.at(1), firmware.at(2));
+        const Generation &family = generationOf(firstIsPellar);
+        QVERIFY(start());
+
+        DeviceWindow *window = connectAndWait(firstIsPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(firstIsPellar));
+        QVERIFY(!controller->connectWindow()->isVisible());
+        QWidget *page = window->currentView();
+        QCOMPARE(className(page), overviewClass(firstIsPellar));
+        // The overview's main page shows before the identification, then
+        // again once the load has ended.
+        const QList<quint16> expected = ZR5400Catalogue::loadIds(loaded == 74);
+        QCOMPARE(expected.size(), loaded);
+        QVERIFY(QTest::qWaitFor([&] {
+            return first.requestsOf(1, CommandReadValue).size() >= loaded && showsOverview(page);
+        }, 60000));
+        QCOMPARE(text(page, "lbl_hardware"), QLatin1String(family.hardwareName));
+        QCOMPARE(text(page, "lbl_firmware"), QStringLiteral("%1.%2.%3")
+                                                 .arg(firmware.at(0))
+                                                 .arg(firmware.at(1))
+                                                 .arg(firmware.at(2)));
+        QCOMPARE(text(page, "lbl_serial").size(), 24);
+        // The wire after the identification: every definition of the load,
+        // a value read of each, and the handshake with the link code's
+        // check, which repeats.
+        QCOMPARE(definitionIds(first), expected);
+        QVERIFY(QTest::qWaitFor([&] { return first.handshakes() >= 2; }, 20000));
+        QCOMPARE(first.requestsOf(1, CommandHandshake).first().payload(),
+                 handshakePayload(first.linkCode()));
+        QCOMPARE(second.requestCount(), 0);
+
+        first.line().hangUp();
+        QVERIFY(backInTheConnectWindow());
+
+        window = connectAndWait(!firstIsPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(!firstIsPellar));
+        QVERIFY(QTest::qWaitFor([&] {
+            return second.requestsOf(1, CommandReadValue).size() >= 63
+                   && showsOverview(window->currentView());
+        }, 60000));
+        QCOMPARE(text(window->currentView(), "lbl_hardware"),
+                 QLatin1String(generationOf(!firstIsPellar).hardwareName));
+    }
+
+    // A controller that fails after it was shown returns the program to the
+    // connect window: the line falls silent mid-load, the identification
+    // names another controller, a definition is refused.
+    void failingControllerReturnsToTheConnectWindow_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::addColumn<QString>("fault");
+        for (bool isPellar : {false, true}) {
+            const char *family = isPellar ? "Pellar" : "ZR5400TQ";
+            for (const char *fault : {"silent mid-load", "other link code", "definition refused"})
+                QTest::addRow("%s, %s", family, fault) << isPellar << QString::fromLatin1(fault);
+        }
+    }
+    void failingControllerReturnsToTheConnectWindow()
+    {
+        QFETCH(bool, isPellar);
+        QFETCH(QString, fault);
+        ZR5400Simulator &device = simulator(isPellar);
+        if (fault == QLatin1String("silent mid-load"))
+            device.setAnswerLimit(20);
+        else if (fault == QLatin1String("other link code"))
+            device.setNextLinkCode(quint16(device.linkCode() ^ 0x0101));
+        else
+            device.setDefinitionStatus(ZR5400Catalogue::loadIds(false).at(5), 1);
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait(isPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(isPellar));
+        QVERIFY(backInTheConnectWindow());
+        // Nothing was asked of the other port meanwhile.
+        QCOMPARE(simulator(!isPellar).requestCount(), 0);
+    }
+
+    // Firmware the plugin does not know opens for the update only, and
+    // nothing but the identification is asked.
+    void updateOnlyAsksNothing_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::addColumn<QList<int>>("firmware");
+        QTest::newRow("ZR5400TQ 4.0.15") << false << QList<int>{4, 0, 15};
+        QTest::newRow("ZR5400TQ 3.1.1") << false << QList<int>{3, 1, 1};
+        QTest::newRow("Pellar 3.1.12") << true << QList<int>{3, 1, 12};
+    }
+    void updateOnlyAsksNothing()
+    {
+        QFETCH(bool, isPellar);
+        QFETCH(QList<int>, firmware);
+        ZR5400Simulator &device = simulator(isPellar);
+        device.setFirmware(firmware.at(0), firmware.at(1), firmware.at(2));
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait(isPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(isPellar));
+        QWidget *page = window->currentView();
+        QCOMPARE(className(page), overviewClass(isPellar));
+        QVERIFY(showsOverview(page));
+        auto *notice = page->findChild<QLabel *>(QStringLiteral("unsupportedFirmware"));
+        QVERIFY(notice && notice->isVisible());
+        QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"))->isVisible());
+        QVERIFY(page->findChild<QToolButton *>(QStringLiteral("pb_firmwareUpdate"))->isVisible());
+        // Longer than the handshake's period.
+        QTest::qWait(2500);
+        QVERIFY(device.requestsOf(1, CommandDefinition).isEmpty());
+        QVERIFY(device.requestsOf(1, CommandReadValue).isEmpty());
+        QCOMPARE(device.handshakes(), 0);
+        QVERIFY(controller->deviceWindow() != nullptr);
+    }
+
+    // A controller waiting in its bootloader opens on the recovery page;
+    // the recovery flashes the built-in image, the program returns to the
+    // connect window, and the next connect finds the application.
+    void recoveryReturnsToTheApplication_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::newRow("ZR5400TQ") << false;
+        QTest::newRow("Pellar") << true;
+    }
+    void recoveryReturnsToTheApplication()
+    {
+        QFETCH(bool, isPellar);
+        ZR5400Simulator &device = simulator(isPellar);
+        const Generation &family = generationOf(isPellar);
+        device.setMode(ZR5400Simulator::Bootloader);
+        device.setFirmwareAfterUpdate(3, 0, 9);
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait(isPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(isPellar));
+        auto *page = window->findChild<VelkorRecoveryView *>();
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->windowTitle(), QStringLiteral("ZR5400Recovery"));
+        auto *start = page->findChild<QToolButton *>(QStringLiteral("pb_startRecovery"));
+        QVERIFY(start);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(page->isWaiting());
+        QVERIFY(backInTheConnectWindow());
+        // Exactly the chunks of the build's own image went out.
+        PelUpdate image;
+        QVERIFY(image.fromFile(QLatin1String(family.recoveryImage)));
+        QVERIFY(!image.getChunks().isEmpty());
+        QCOMPARE(device.chunks(), image.getChunks());
+
+        window = connectAndWait(isPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(isPellar));
+        QVERIFY(!window->findChild<VelkorRecoveryView *>());
+        QVERIFY(QTest::qWaitFor([&] {
+            return text(window->currentView(), "lbl_firmware") == QLatin1String("3.0.9");
+        }, 20000));
+    }
+
+    // The demo modes of both families open their demo device without a
+    // byte on either line.
+    void demoModesSendNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("isPellar");
+        QTest::newRow("6: ZR5400TQ") << int(VelkorM::DemoZR5400) << false;
+        QTest::newRow("5: Pellar") << int(VelkorM::DemoPellar) << true;
+    }
+    void demoModesSendNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, isPellar);
+        const Generation &family = generationOf(isPellar);
+        QVERIFY(start());
+        controller->toggleDemoActive(VelkorM::DEMOMODE(mode));
+        controller->connectDevice(-1);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() != nullptr; }, 15000));
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(isPellar));
+        QWidget *page = window->currentView();
+        QCOMPARE(className(page), overviewClass(isPellar));
+        QVERIFY(showsOverview(page));
+        QCOMPARE(text(page, "lbl_hardware"), QLatin1String(family.demoHardwareName));
+        QCOMPARE(text(page, "lbl_firmware"), QStringLiteral("%1.%2.%3")
+                                                 .arg(family.demoMajor)
+                                                 .arg(family.demoMinor)
+                                                 .arg(family.demoPatch));
+        // The buttons' pictures (the Pellar build's come from the Tarvo
+        // plugin's resources, which the program holds) are all there.
+        for (const char *name : {"pb_heliSetup", "pb_parameterSetup", "pb_backupRestore",
+                                 "pb_firmwareUpdate"}) {
+            auto *button = page->findChild<QToolButton *>(QLatin1String(name));
+            QVERIFY2(button && !button->icon().pixmap(32).isNull(), name);
+        }
+        QTest::qWait(500);
+        QVERIFY(zr5400->line().received().isEmpty());
+        QVERIFY(pellar->line().received().isEmpty());
+    }
+
+    // With both plugins queued, a Tarvo controller is still found, running
+    // or in its bootloader.
+    void tarvoIsStillFound_data()
+    {
+        QTest::addColumn<bool>("bootloader");
+        QTest::newRow("application") << false;
+        QTest::newRow("bootloader") << true;
+    }
+    void tarvoIsStillFound()
+    {
+        QFETCH(bool, bootloader);
+        QVERIFY(TarvoProgramTest::opensTarvo(bootloader));
+    }
+};
+
+VELKOR_TEST_MAIN(TestZR5400Program)
+#include "tst_zr5400program.moc"
