@@ -1,7 +1,7 @@
 include(VelkorResources)
 
 # velkor_add_translations(<target> CATALOGUE <name> [PREFIX <resource prefix>]
-#                         [SOURCES <folder>...])
+#                         [SOURCES <folder>...] [INCLUDE <folder>/<name>...])
 #
 # Compiles the catalogues <name>_de.ts, <name>_fr.ts and <name>_zh.ts of the
 # calling folder's "translations" directory with lrelease and embeds the .qm
@@ -12,21 +12,50 @@ include(VelkorResources)
 # they carry no source locations, so that a change of code elsewhere in a
 # file never touches a catalogue. familyTr() (texts a device family
 # translates in its own context, see TarvoFamily) counts as tr().
+#
+# INCLUDE <folder>/<name>...: catalogues of a library whose classes and forms
+# this target shows as its own (a family built on the Tarvo pages). Their
+# entries are compiled into this catalogue's .qm files beside its own, so
+# the one translator of the plugin translates every text its pages show,
+# whichever plugins are loaded. The included .ts files stay where they are
+# (refreshed by their own lupdate target); nothing is copied.
+
 # velkor_embed_catalogues(<target> CATALOGUE <name> PREFIX <resource prefix>
-#                         TS_FILES <file>...)
+#                         TS_FILES <file>... [INCLUDE <folder>/<name>...])
 #
 # Compiles the given .ts files with lrelease and embeds the .qm files in
 # <target>'s resources under <prefix>: the part of velkor_add_translations()
 # for catalogues that are made at configure time rather than kept in the
-# source tree.
+# source tree. With INCLUDE, each <catalogue>_<lang>.ts is compiled together
+# with <folder>/<name>_<lang>.ts into one .qm.
 function(velkor_embed_catalogues target)
-    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "TS_FILES" ${ARGN})
+    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "TS_FILES;INCLUDE" ${ARGN})
     set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/qm_${ARG_CATALOGUE})
     file(MAKE_DIRECTORY ${_qm_dir})
-    set_source_files_properties(${ARG_TS_FILES} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
-    # Qt's macro names its own output argument _qm_files: a variable of that
-    # name here would make it append every file several times over.
-    qt5_add_translation(_velkor_qm ${ARG_TS_FILES})
+    if(ARG_INCLUDE)
+        set(_velkor_qm)
+        foreach(ts IN LISTS ARG_TS_FILES)
+            get_filename_component(_name ${ts} NAME_WE)
+            string(REGEX REPLACE "^.*_" "" _lang ${_name})
+            set(_inputs ${ts})
+            foreach(included IN LISTS ARG_INCLUDE)
+                list(APPEND _inputs ${included}_${_lang}.ts)
+            endforeach()
+            set(_qm ${_qm_dir}/${_name}.qm)
+            # lrelease merges every input into the one output named by -qm.
+            add_custom_command(OUTPUT ${_qm}
+                COMMAND Qt5::lrelease -silent ${_inputs} -qm ${_qm}
+                DEPENDS ${_inputs}
+                COMMENT "Compiling the ${ARG_CATALOGUE} catalogue (${_lang})"
+                VERBATIM)
+            list(APPEND _velkor_qm ${_qm})
+        endforeach()
+    else()
+        set_source_files_properties(${ARG_TS_FILES} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
+        # Qt's macro names its own output argument _qm_files: a variable of
+        # that name here would make it append every file several times over.
+        qt5_add_translation(_velkor_qm ${ARG_TS_FILES})
+    endif()
 
     set(_resources)
     foreach(qm IN LISTS _velkor_qm)
@@ -38,7 +67,7 @@ function(velkor_embed_catalogues target)
 endfunction()
 
 function(velkor_add_translations target)
-    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "SOURCES;INCLUDE" ${ARGN})
     if(NOT ARG_CATALOGUE)
         message(FATAL_ERROR "velkor_add_translations: CATALOGUE is required")
     endif()
@@ -55,7 +84,7 @@ function(velkor_add_translations target)
     endforeach()
 
     velkor_embed_catalogues(${target} CATALOGUE ${ARG_CATALOGUE} PREFIX ${ARG_PREFIX}
-        TS_FILES ${_ts_files})
+        TS_FILES ${_ts_files} INCLUDE ${ARG_INCLUDE})
 
     add_custom_target(lupdate_${ARG_CATALOGUE}
         COMMAND Qt5::lupdate -no-obsolete -locations none -tr-function-alias tr+=familyTr

@@ -24,14 +24,13 @@
 
 #include <Velkor/velkorprotocol.h>
 
+#include <flashbench.h>
 #include <singleportqueue.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqcomport.h>
 #include <TQCom/tqserialcueentry.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -117,30 +116,14 @@ bool run(int index, int chunkCount, int chunkSize, std::vector<double> *ratios)
     }
 
     const QByteArray image = BrenicSimulator::updateFile(4, chunkCount, 0xFF, chunkSize);
-    QElapsedTimer clock;
-    double elapsedMs = -1;
     int last = -1;
-    QObject::connect(device, &VelkorDevice::updateProgress, &loop, [&](int progress) {
-        last = progress;
-        if (progress == 100 || progress == 999) {
-            elapsedMs = double(clock.nsecsElapsed()) / 1e6;
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    clock.start();
-    device->updateFirmware(image);
-    loop.exec();
-    if (elapsedMs < 0 || last != 100) {
+    const double elapsedMs = FlashBench::timeUpdate(device, image, &last);
+    if (elapsedMs < 0) {
         std::fprintf(stderr, "run %d: the update did not finish (%d)\n", index, last);
         return false;
     }
     const QList<QByteArray> chunks = controller.chunks();
-    const double floor = floorMs(chunks);
-    const double ratio = elapsedMs / floor;
-    ratios->push_back(ratio);
-    std::printf("run %d: %d chunks, %.1f ms, floor %.1f ms, ratio %.3f\n", index,
-                int(chunks.size()), elapsedMs, floor, ratio);
+    FlashBench::report(index, int(chunks.size()), elapsedMs, floorMs(chunks), ratios);
     delete device;
     return true;
 }
@@ -149,19 +132,5 @@ bool run(int index, int chunkCount, int chunkSize, std::vector<double> *ratios)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("dorvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("VelkorM-bench"));
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
-    const int chunkCount = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 64;
-    const int chunkSize = argc > 3 ? std::clamp(QByteArray(argv[3]).toInt(), 1, 4096) : 256;
-    std::vector<double> ratios;
-    for (int i = 1; i <= runs; ++i)
-        if (!run(i, chunkCount, chunkSize, &ratios))
-            return 1;
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("median ratio to the floor: %.3f (goal: at most 1.05)\n",
-                ratios[ratios.size() / 2]);
-    return 0;
+    return FlashBench::exec(argc, argv, 1.05, &run);
 }

@@ -8,7 +8,6 @@
 
 #include <Velkor/velkordevice.h>
 
-#include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 
 #include <QMetaType>
@@ -52,10 +51,7 @@ QString BrenicPlugin::classForVersion(int major, int minor, int patch)
 
 QString BrenicPlugin::classForIdentification(const QByteArray &payload)
 {
-    const TarvoProbe::Identification id = TarvoProbe::identification(payload);
-    if (!id.valid || id.hardwareCode != HardwareCode)
-        return QString();
-    return classForVersion(id.major, id.minor, id.patch);
+    return TarvoProbe::classForIdentification(payload, HardwareCode, &classForVersion);
 }
 
 bool BrenicPlugin::isFamilyBootloader(const QByteArray &payload)
@@ -96,11 +92,7 @@ void BrenicPlugin::discoverDevices(bool DemoActive)
         probeFreePorts();
         return;
     }
-    // The demo device owns its port, so the port goes with it.
-    auto *demoPort = new TQDummyPort(nullptr);
-    auto *device = new Brenicv57App(this, VelkorDevice::demoName(), demoPort, 0, false, QIcon());
-    demoPort->setParent(device);
-    reportDemoDevice(device);
+    reportDemoDevice(TarvoProbe::demoDevice<Brenicv57App>(this));
 }
 
 bool BrenicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
@@ -110,12 +102,9 @@ bool BrenicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &dat
 
 VelkorProbeStep BrenicPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
 {
-    const QByteArray payload = TarvoProbe::payload(kind, data);
-    VelkorDevice *device = nullptr;
-    if (kind == TarvoProtocol::KindIdentify)
-        device = deviceForIdentification(payload, port);
-    else if (kind == TarvoProtocol::KindBootloaderProbe)
-        device = deviceForBootloader(payload, port);
-    adoptDevice(device);
+    adoptDevice(TarvoProbe::deviceForAnswer(
+        kind, data,
+        [this, port](const QByteArray &payload) { return deviceForIdentification(payload, port); },
+        [this, port](const QByteArray &payload) { return deviceForBootloader(payload, port); }));
     return VelkorProbeStep::release();
 }

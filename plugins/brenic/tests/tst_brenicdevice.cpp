@@ -13,12 +13,16 @@
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
 
 #include <TQCore/restorepoint.h>
 #include <TQCore/tqdatapreset.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <velkortest.h>
 
@@ -224,6 +228,73 @@ private slots:
         for (quint16 id : ids)
             QVERIFY(id >= 1000 && id <= 12850);
         QVERIFY(ids.contains(1000));
+    }
+
+    // A built-in preset chosen on the backup page goes to the controller,
+    // every value confirmed by it before the page counts it written.
+    void presetWrittenAndConfirmed()
+    {
+        const QString path = QStringLiteral(":/Brenic/Resources/helipresets/Varnis_280QX.tqpre");
+        TQDataPreset preset;
+        QVERIFY(preset.reloadPresetFromFile(path));
+        const QMap<quint16, qint32> values = *preset.getDataMap();
+        BrenicTestBench bench;
+        // The controller's ranges hold what the preset sets (servo pulse
+        // widths, gear ratios), its current values differ from them.
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            TarvoSimulator::Parameter p = bench.device.parameter(it.key());
+            p.min = qMin(p.min, it.value() - 100);
+            p.max = qMax(p.max, it.value() + 100);
+            p.value = it.value() + 1;
+            bench.device.setParameter(it.key(), p);
+        }
+        TarvoFblv50App *app = bench.discoverLoaded();
+        QVERIFY(app);
+        Brenicv50BackupRestoreView *page = nullptr;
+        for (VelkorView *view : app->views())
+            if (auto *backup = qobject_cast<Brenicv50BackupRestoreView *>(view))
+                page = backup;
+        QVERIFY(page);
+        QTemporaryDir storage;
+        QVERIFY(storage.isValid());
+        page->changeStoragePath(storage.path());
+        page->show();
+        const VirtualEEP *image = app->parameterImage();
+        QVERIFY(waitUntil([&] {
+            for (quint16 id : page->presetIds())
+                if (!image->contains(id))
+                    return false;
+            return true;
+        }));
+
+        const auto deviceHolds = [&] {
+            for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+                if (bench.device.parameter(it.key()).value != it.value())
+                    return false;
+            return true;
+        };
+        QVERIFY(!deviceHolds());
+
+        // A box (settings skipped, a write refused) is answered and fails
+        // the test below rather than holding it.
+        MessageBoxCatcher boxes;
+        QSignalSpy screen(page, &VelkorBackupView::showLoadingScreen);
+        QSignalSpy progress(page, &VelkorBackupView::loadingValueChanged);
+        QSignalSpy abandoned(page, &VelkorBackupView::writeAbandoned);
+        auto *list = page->findChild<QComboBox *>(QStringLiteral("cb_heliPresets"));
+        QVERIFY(list);
+        list->setCurrentIndex(list->findText(preset.getName()));
+        QVERIFY(list->currentIndex() >= 0);
+        page->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
+        QCOMPARE(screen.count(), 1);
+        QCOMPARE(screen.at(0).at(0).toInt(), values.size());
+        QVERIFY(waitUntil([&] { return !page->isWriting(); }, 30000));
+        QCOMPARE(abandoned.count(), 0);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toInt(), values.size());
+        QVERIFY(deviceHolds());
+        QVERIFY(boxes.messages.isEmpty());
+        QCOMPARE(app->state(), VelkorDevice::Connected);
     }
 
     // A refused write shows what the device keeps, never the refused value.

@@ -1,5 +1,6 @@
 #include "brenictestbench.h"
 
+#include <Brenic/brenicfamily.h>
 #include <Brenic/brenicprotocol.h>
 #include <Brenic/brenicunknown.h>
 #include <Brenic/brenicv50app.h>
@@ -16,9 +17,13 @@
 
 #include <velkortest.h>
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 namespace {
 
@@ -340,7 +345,62 @@ private slots:
         QVERIFY(titles.contains(QStringLiteral("Expert setup")));
         QCOMPARE(demo.property("featureString").toString(),
                  QStringLiteral("Rettung, Bankumschaltung, Telemetrie"));
+        // A text the shared code sets at run time, asked in the Brenic
+        // class's context, reads as the shared class translates it.
+        QCOMPARE(Brenic::family().context("TarvoFblv50AnalyzeView"),
+                 QByteArray("Brenicv50AnalyzeView"));
+        QCOMPARE(Brenic::family().translate("TarvoFblv50AnalyzeView", "Wait..."),
+                 QStringLiteral("Bitte warten..."));
+        QCOMPARE(Brenic::family().translate("TarvoFblv50_TarvoOverview", "Recovery Mode"),
+                 QStringLiteral("Wiederherstellungsmodus"));
         plugin.loadTranslators(QLocale(QLocale::English));
+    }
+
+    // The pages Brenic shows from the Tarvo pages speak German in a run
+    // with the Brenic plugin alone: their forms' texts, the texts they set
+    // at run time and those of the Tarvo device classes all come from the
+    // "brenic" catalogue.
+    void sharedPagesGerman_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("overview") << "Brenicv50Overview" << "Firmware-Update verf\u00fcgbar!";
+        QTest::newRow("analyzer form") << "Brenicv50AnalyzeView" << "Ereignisprotokoll";
+        QTest::newRow("analyzer at run time") << "Brenicv50AnalyzeView" << "Aktualisieren";
+        QTest::newRow("parameter") << "Brenicv52ParameterView" << "Schnelltrimmung";
+        QTest::newRow("governor") << "Brenicv52GovernorView" << "Governor-Grundeinstellung";
+    }
+
+    void sharedPagesGerman()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        TestOrchestrator orchestrator;
+        BrenicPlugin plugin;
+        orchestrator.addPlugin(&plugin);
+        plugin.loadTranslators(QLocale(QLocale::German));
+        TQDummyPort port(nullptr);
+        Brenicv57App demo(&plugin, QStringLiteral("Demo Port"), &port, 0, false, QIcon());
+        QWidget *view = nullptr;
+        for (VelkorView *candidate : demo.views())
+            if (className(candidate) == page)
+                view = candidate;
+        QVERIFY(view);
+        // Some pages build their form when first shown.
+        view->show();
+        QStringList texts;
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            texts << label->text();
+        for (const QAbstractButton *button : view->findChildren<QAbstractButton *>())
+            texts << button->text();
+        for (const QGroupBox *group : view->findChildren<QGroupBox *>())
+            texts << group->title();
+        for (const QTabWidget *tabs : view->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        plugin.loadTranslators(QLocale(QLocale::English));
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1String(" | "))));
+        QCOMPARE(demo.property("firmwareVersion").toString(), QStringLiteral("5.7.0"));
     }
 
     // The other firmware lines' demo devices show their own versions.

@@ -9,9 +9,13 @@
 
 #include <Tarvo/tarvofblv57app.h>
 
+#include <Velkor/velkorupdateview.h>
+
 #include <velkortest.h>
 
 #include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -61,6 +65,55 @@ private slots:
         device.line().hangUp();
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
         QVERIFY(controller->connectWindow()->isVisible());
+    }
+
+    // A controller that answers only in its bootloader opens in the device
+    // window for recovery, takes its firmware again and, restarted, is
+    // found with its application.
+    void recoveryThroughTheDeviceWindow()
+    {
+        BrenicSimulator device;
+        device.setMode(TarvoSimulator::Bootloader);
+        controller = TarvoProgramTest::start(device.portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, device.portName());
+        QVERIFY(window);
+        QPointer<Brenicv54App> app = qobject_cast<Brenicv54App *>(window->device());
+        QVERIFY(app);
+        QVERIFY(app->isRecovery());
+        auto *page = window->findChild<Brenicv50Overview *>();
+        QVERIFY(page);
+        QCOMPARE(window->currentView(), page);
+        QCOMPARE(text(page, "lbl_systemStatus"), QStringLiteral("Recovery Mode"));
+        QVERIFY(QTest::qWaitFor([&] { return app->state() == VelkorDevice::Connected; }, 20000));
+        QCOMPARE(text(page, "lbl_hardware"), QStringLiteral("PELLAR VANTRO"));
+        QCOMPARE(text(page, "lbl_firmware"), QStringLiteral("unknown"));
+        QCOMPARE(app->views().size(), 2);
+        QVERIFY(qobject_cast<VelkorUpdateView *>(app->views().at(1)));
+
+        QSignalSpy progress(app.data(), &VelkorDevice::updateProgress);
+        app->updateFirmware(BrenicSimulator::updateFile(4, 3));
+        QVERIFY(QTest::qWaitFor([&] {
+            return !progress.isEmpty() && progress.constLast().at(0).toInt() == 100;
+        }, 20000));
+        QCOMPARE(device.chunks().size(), 3);
+        QCOMPARE(device.bootloaderResets(), 0);
+
+        // The controller starts the firmware it was given; the program lets
+        // the recovery device go and finds the application on the next
+        // connect.
+        device.setMode(TarvoSimulator::Application);
+        app->disconnect();
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
+        QVERIFY(controller->connectWindow()->isVisible());
+        window = TarvoProgramTest::connectLoaded(*controller, device.portName(), 1);
+        QVERIFY(window);
+        auto *restarted = qobject_cast<Brenicv57App *>(window->device());
+        QVERIFY(restarted);
+        QVERIFY(!restarted->isRecovery());
+        page = window->findChild<Brenicv50Overview *>();
+        QVERIFY(page);
+        QCOMPARE(text(page, "lbl_firmware"), QStringLiteral("5.7.0"));
     }
 
     void tarvoControllerIsFoundBehindBrenic()

@@ -273,6 +273,21 @@ bool contains(quint16 id)
     return known.contains(id);
 }
 
+QList<quint16> legacyIds()
+{
+    // Setup menu: swashplate servos (110 to 142), rudder servo (146 to 149),
+    // orientation and gyro directions (186 to 189), governor mode (247).
+    // Parameter menu: 161, 162 and 213 to 265. Governor menu: 248, 249,
+    // 270. Expert settings: 193, 255, 260, 264, 272, 273.
+    static constexpr Range LegacyRanges[] = {
+        {110, 111}, {114, 116}, {135, 142}, {146, 149}, {161, 162}, {186, 189},
+        {193, 193}, {213, 214}, {218, 219}, {225, 229}, {234, 234}, {243, 249},
+        {252, 255}, {260, 262}, {264, 265}, {270, 270}, {272, 273}};
+    QList<quint16> ids;
+    appendRanges(ids, LegacyRanges);
+    return ids;
+}
+
 } // namespace TarvoCatalogue
 
 QString eepParameterName(quint16 id)

@@ -56,7 +56,20 @@ QByteArray TarvoFamily::context(const char *className) const
 QString TarvoFamily::translate(const char *className, const char *text,
                                const char *disambiguation, int n) const
 {
-    return QCoreApplication::translate(context(className).constData(), text, disambiguation, n);
+    const QByteArray own = context(className);
+    const QString translated = QCoreApplication::translate(own.constData(), text, disambiguation, n);
+    if (own == className)
+        return translated;
+    // A text the family's catalogue has no entry of its own for reads as the
+    // shared class translates it: the family's catalogue carries the shared
+    // classes' entries too, so the family's pages are translated whichever
+    // plugins are loaded.
+    QString untranslated = QString::fromUtf8(text);
+    if (n >= 0)
+        untranslated.replace(QLatin1String("%n"), QString::number(n));
+    if (translated != untranslated)
+        return translated;
+    return QCoreApplication::translate(className, text, disambiguation, n);
 }
 
 QString TarvoFamily::featureText(quint16 word, const TarvoProtocol::FeatureSpelling &spelling) const

@@ -2,7 +2,14 @@
 
 #include "tarvoline.h"
 
+#include <Tarvo/expert.h>
+#include <Tarvo/governor.h>
+#include <Tarvo/parameter.h>
+#include <Tarvo/setup.h>
+#include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/velkorupdateview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -98,6 +105,24 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
         chunkAnswered(reply.payload);
         return true;
     });
+
+    if (legacyPages)
+        addLegacyPages();
+}
+
+void TarvoFblApp::addLegacyPages()
+{
+    // The older firmware's menu pages, behind the plain overview.
+    auto *overview = new TarvoOverview(this, false);
+    appendView(overview);
+    setOverrideView(overview);
+    appendView(new Setup(this));
+    appendView(new Parameter(this));
+    appendView(new Governor(this));
+    appendView(new Expert(this));
+    auto *update = new VelkorUpdateView(this, m_family->onlineDeviceType);
+    update->setIcon(QIcon(m_family->picture(QStringLiteral("mid/update.png"))));
+    appendView(update);
 }
 
 TarvoFblApp::~TarvoFblApp()

@@ -11,7 +11,6 @@
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkororchestrator.h>
 
-#include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
@@ -66,11 +65,7 @@ void TarvoPlugin::discoverDevices(bool DemoActive)
         probeFreePorts();
         return;
     }
-    // The demo device owns its port, so the port goes with it.
-    auto *demoPort = new TQDummyPort(nullptr);
-    auto *device = new TarvoFblv57App(this, VelkorDevice::demoName(), demoPort, 0, false, QIcon());
-    demoPort->setParent(device);
-    reportDemoDevice(device);
+    reportDemoDevice(TarvoProbe::demoDevice<TarvoFblv57App>(this));
 }
 
 bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
@@ -80,10 +75,7 @@ bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data
 
 QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 {
-    const TarvoProbe::Identification id = TarvoProbe::identification(payload);
-    if (!id.valid || id.hardwareCode != HardwareCode)
-        return QString();
-    return classForVersion(id.major, id.minor, id.patch);
+    return TarvoProbe::classForIdentification(payload, HardwareCode, &classForVersion);
 }
 
 bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
@@ -118,12 +110,9 @@ VelkorDevice *TarvoPlugin::deviceForBootloader(const QByteArray &payload, TQSeri
 
 VelkorProbeStep TarvoPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
 {
-    VelkorDevice *device = nullptr;
-    const QByteArray payload = TarvoProbe::payload(kind, data);
-    if (kind == KindIdentify)
-        device = deviceForIdentification(payload, port);
-    else if (kind == KindBootloaderProbe)
-        device = deviceForBootloader(payload, port);
-    adoptDevice(device);
+    adoptDevice(TarvoProbe::deviceForAnswer(
+        kind, data,
+        [this, port](const QByteArray &payload) { return deviceForIdentification(payload, port); },
+        [this, port](const QByteArray &payload) { return deviceForBootloader(payload, port); }));
     return VelkorProbeStep::release();
 }

@@ -2,10 +2,756 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CustomDoriVud</name>
+    <message>
+        <source>Custom DoriVud</source>
+        <translation>Eigenes DoriVud</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Invers</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Reaction to Cyclic input</source>
+        <translation>Reaktion auf zyklische Eingabe</translation>
+    </message>
+    <message>
+        <source>Reaction to Collective input</source>
+        <translation>Reaktion auf Pitch-Eingabe</translation>
+    </message>
+    <message>
+        <source>Asymmetry</source>
+        <translation>Asymmetrie</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSwashMix</name>
+    <message>
+        <source>Custom Swashplate Mixer</source>
+        <translation>Eigener Taumelscheibenmischer</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Mixing Type</source>
+        <translation>Mischart</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>Servo 2 Angle</source>
+        <translation>Winkel Servo 2</translation>
+    </message>
+    <message>
+        <source>Servo 3 Angle</source>
+        <translation>Winkel Servo 3</translation>
+    </message>
+    <message>
+        <source>Servo 1 Ratio</source>
+        <translation>Verhältnis Servo 1</translation>
+    </message>
+    <message>
+        <source>Servo 2 Ratio</source>
+        <translation>Verhältnis Servo 2</translation>
+    </message>
+    <message>
+        <source>Servo 3 Ratio</source>
+        <translation>Verhältnis Servo 3</translation>
+    </message>
+</context>
+<context>
     <name>DeviceUnknown</name>
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>Expert</name>
+    <message>
+        <source>Value refused</source>
+        <translation>Wert abgelehnt</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertWidget</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch Feed-Forward</source>
+        <translation>Vorsteuerung kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>Cyclic-Pitch Feed-Forward</source>
+        <translation>Vorsteuerung zyklischer Pitch</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Disable smooth Start-Up (Electric Governor only)</source>
+        <translation>Sanften Anlauf abschalten (nur Elektro-Regler)</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>Vor dem Umdrehen ausrichten</translation>
+    </message>
+    <message>
+        <source>Disable Cyclic-Stick during Bail-Out</source>
+        <translation>Zyklischen Knüppel während der Rettung sperren</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch-Stick Safety-Lock</source>
+        <translation>Sicherheitssperre des Pitchknüppels</translation>
+    </message>
+    <message>
+        <source>Maximum Tilt-Angle in Hover-Trainer</source>
+        <translation>Maximaler Neigungswinkel im Schwebetrainer</translation>
+    </message>
+</context>
+<context>
+    <name>Governor</name>
+    <message>
+        <source>Value refused</source>
+        <translation>Wert abgelehnt</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
+    </message>
+</context>
+<context>
+    <name>GovernorWidget</name>
+    <message>
+        <source>Governor Setup</source>
+        <translation>Drehzahlregler einrichten</translation>
+    </message>
+    <message>
+        <source>RPM Sensor Test</source>
+        <translation>Test des Drehzahlsensors</translation>
+    </message>
+    <message>
+        <source>Each time the RPM Sensor is triggered the Status LED will turn RED (electric governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.</source>
+        <translation>Jedes Mal, wenn der Drehzahlsensor auslöst, leuchtet die Status-LED ROT (Elektro-Regler) oder BLAU (Nitro-Regler) und zeigt so, dass der Sensor die Drehung erfasst.</translation>
+    </message>
+    <message>
+        <source>This can only be verified on the device.</source>
+        <translation>Dies lässt sich nur am Gerät prüfen.</translation>
+    </message>
+    <message>
+        <source>Motor-Off/Idle Position</source>
+        <translation>Position Motor aus/Leerlauf</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid low throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Leerlaufpunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Diese Einstellung ist nur am Gerät möglich.</translation>
+    </message>
+    <message>
+        <source>Full-Throttle Position</source>
+        <translation>Vollgasposition</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid high throttle point.</source>
+        <translation>Die Status-LED leuchtet dauerhaft blau, wenn der Empfänger einen gültigen Vollgaspunkt erkennt.</translation>
+    </message>
+    <message>
+        <source>Transmitter Setup</source>
+        <translation>Sendereinstellung</translation>
+    </message>
+    <message>
+        <source>Please refer to the manual for test and verification of the governor&apos;s activation points for throttle and governor channel(s).</source>
+        <translation>Prüfung und Kontrolle der Aktivierungspunkte des Reglers für Gas- und Reglerkanal(e) siehe Handbuch.</translation>
+    </message>
+    <message>
+        <source>Signal Divider</source>
+        <translation>Signalteiler</translation>
+    </message>
+    <message>
+        <source>Main-Gear Ratio</source>
+        <translation>Hauptgetriebe-Untersetzung</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener Wert</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>%1 (Custom Value)</source>
+        <translation>%1 (eigener Wert)</translation>
+    </message>
+    <message>
+        <source>Value refused</source>
+        <translation>Wert abgelehnt</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterWidget</name>
+    <message>
+        <source>Parameter menu</source>
+        <translation>Parameter-Menü</translation>
+    </message>
+    <message>
+        <source>Swashplate/ZezeduzoRaverov Quick-Trim</source>
+        <translation>Schnelltrimmung Taumelscheibe/ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim, hold button 2s to trim rudder. Reset all by rudder stick input.&lt;br&gt;Switch trim mode by activating ZezeduzoRaverov using the ZezeduzoRaverov switch channel.</source>
+        <translation>Mit Querruder- und Höhenruderknüppel trimmen, Taste 2 s halten, um das Heck zu trimmen. Alles mit dem Heckknüppel zurücksetzen.&lt;br&gt;Den Trimmmodus wechseln, indem ZezeduzoRaverov über seinen Schaltkanal aktiviert wird.</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Diese Einstellung ist nur am Gerät möglich.</translation>
+    </message>
+    <message>
+        <source>Control style</source>
+        <translation>Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener Wert</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sport*</source>
+        <translation>Sport*</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>Transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>High-Speed Stability</source>
+        <translation>Stabilität im Schnellflug</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium*</source>
+        <translation>Mittel*</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Custom Value:</source>
+        <translation>Eigener Wert:</translation>
+    </message>
+    <message>
+        <source>Tail-Rate Consistency</source>
+        <translation>Gleichmäßigkeit der Heckdrehrate</translation>
+    </message>
+    <message>
+        <source>Stick Dead-Band</source>
+        <translation>Knüppel-Totzone</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Vorgabe 1</translation>
+    </message>
+    <message>
+        <source>Preset 2*</source>
+        <translation>Vorgabe 2*</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Vorgabe 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Vorgabe 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Vorgabe 5</translation>
+    </message>
+    <message>
+        <source>Riza-Ruv</source>
+        <translation>Riza-Ruv</translation>
+    </message>
+    <message>
+        <source>Off*</source>
+        <translation>Aus*</translation>
+    </message>
+    <message>
+        <source>Low - normal</source>
+        <translation>Niedrig - normal</translation>
+    </message>
+    <message>
+        <source>High - normal</source>
+        <translation>Hoch - normal</translation>
+    </message>
+    <message>
+        <source>Low - reversed</source>
+        <translation>Niedrig - umgekehrt</translation>
+    </message>
+    <message>
+        <source>High - reversed</source>
+        <translation>Hoch - umgekehrt</translation>
+    </message>
+    <message>
+        <source>Cyclic Response</source>
+        <translation>Zyklisches Ansprechverhalten</translation>
+    </message>
+    <message>
+        <source>Normal*</source>
+        <translation>Normal*</translation>
+    </message>
+    <message>
+        <source>Slightly Increased</source>
+        <translation>Leicht erhöht</translation>
+    </message>
+    <message>
+        <source>Significantly Increased</source>
+        <translation>Deutlich erhöht</translation>
+    </message>
+    <message>
+        <source>Pitch Boost</source>
+        <translation>Pitch-Boost</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Throttle Response</source>
+        <translation>Gasansprechverhalten</translation>
+    </message>
+    <message>
+        <source>Slow Ramp-Up Speed</source>
+        <translation>Langsame Hochlaufgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>50 cps</source>
+        <translation>50 cps</translation>
+    </message>
+    <message>
+        <source>100 cps</source>
+        <translation>100 cps</translation>
+    </message>
+    <message>
+        <source>200 cps*</source>
+        <translation>200 cps*</translation>
+    </message>
+    <message>
+        <source>300 cps</source>
+        <translation>300 cps</translation>
+    </message>
+    <message>
+        <source>400 cps</source>
+        <translation>400 cps</translation>
+    </message>
+    <message>
+        <source>Fast Ramp-Up Speed</source>
+        <translation>Schnelle Hochlaufgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>500 cps*</source>
+        <translation>500 cps*</translation>
+    </message>
+    <message>
+        <source>700 cps</source>
+        <translation>700 cps</translation>
+    </message>
+    <message>
+        <source>900 cps</source>
+        <translation>900 cps</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Operational Mode</source>
+        <translation>Betriebsart ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Bail-Out</source>
+        <translation>Rettung</translation>
+    </message>
+    <message>
+        <source>Bail-Out with Pitch</source>
+        <translation>Rettung mit Pitch</translation>
+    </message>
+    <message>
+        <source>3D Bail-Out</source>
+        <translation>3D-Rettung</translation>
+    </message>
+    <message>
+        <source>3D Bail-Out with Pitch</source>
+        <translation>3D-Rettung mit Pitch</translation>
+    </message>
+    <message>
+        <source>Hover-Trainer</source>
+        <translation>Schwebetrainer</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Minimum-Pitch</source>
+        <translation>Minimaler Pitch ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Adjust by giving aileron stick input. Reset with rudder stick input.</source>
+        <translation>Mit dem Querruderknüppel einstellen. Mit dem Heckknüppel zurücksetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>%1 Hz (Custom Value)</source>
+        <translation>%1 Hz (eigener Wert)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>%1 us (Custom Value)</source>
+        <translation>%1 µs (eigener Wert)</translation>
+    </message>
+    <message>
+        <source>%1 us</source>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>Value refused</source>
+        <translation>Wert abgelehnt</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWidget</name>
+    <message>
+        <source>Setup menu</source>
+        <translation>Setup-Menü</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>Einbaulage</translation>
+    </message>
+    <message>
+        <source>Horizontal - Socket to front*</source>
+        <translation>Horizontal - Buchse nach vorn*</translation>
+    </message>
+    <message>
+        <source>Vertical - Socket to front</source>
+        <translation>Vertikal - Buchse nach vorn</translation>
+    </message>
+    <message>
+        <source>Horizontal inverted - Socket to front</source>
+        <translation>Horizontal umgedreht - Buchse nach vorn</translation>
+    </message>
+    <message>
+        <source>Vertical inverted - Socket to front</source>
+        <translation>Vertikal umgedreht - Buchse nach vorn</translation>
+    </message>
+    <message>
+        <source>Horizontal - Socket to back</source>
+        <translation>Horizontal - Buchse nach hinten</translation>
+    </message>
+    <message>
+        <source>Vertical - Socket to back</source>
+        <translation>Vertikal - Buchse nach hinten</translation>
+    </message>
+    <message>
+        <source>Horizontal inverted - Socket to back</source>
+        <translation>Horizontal umgedreht - Buchse nach hinten</translation>
+    </message>
+    <message>
+        <source>Vertical inverted - Socket to back</source>
+        <translation>Vertikal umgedreht - Buchse nach hinten</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Frequency</source>
+        <translation>Frequenz der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener Wert</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>Custom Value:</source>
+        <translation>Eigener Wert:</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Center-Pulse</source>
+        <translation>Mittenimpuls des Heckservos</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 µs</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 µs</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 µs*</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Frequency</source>
+        <translation>Frequenz des Heckservos</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>The frequency has been reduced to meet the given pulse length!</source>
+        <translation>Die Frequenz wurde passend zur Impulslänge verringert!</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Limits</source>
+        <translation>Endpunkte des Heckservos</translation>
+    </message>
+    <message>
+        <source>Use rudder stick to move servo to right endpoint and wait, then left endpoint and wait (or vice versa).</source>
+        <translation>Mit dem Heckknüppel das Servo an den rechten Endpunkt fahren und warten, dann an den linken Endpunkt und warten (oder umgekehrt).</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Diese Einstellung ist nur am Gerät möglich.</translation>
+    </message>
+    <message>
+        <source>Tail-Gyro Direction</source>
+        <translation>Wirkrichtung Heckkreisel</translation>
+    </message>
+    <message>
+        <source>Normal*</source>
+        <translation>Normal*</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Trims</source>
+        <translation>Trimmung der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Mixing</source>
+        <translation>Taumelscheibenmischer</translation>
+    </message>
+    <message>
+        <source>CCPM</source>
+        <translation>CCPM</translation>
+    </message>
+    <message>
+        <source>eCCPM 90°</source>
+        <translation>eCCPM 90°</translation>
+    </message>
+    <message>
+        <source>eCCPM 120°*</source>
+        <translation>eCCPM 120°*</translation>
+    </message>
+    <message>
+        <source>eCCPM 140°</source>
+        <translation>eCCPM 140°</translation>
+    </message>
+    <message>
+        <source>eCCPM 135°/140° (1:1)</source>
+        <translation>eCCPM 135°/140° (1:1)</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Directions</source>
+        <translation>Laufrichtungen der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>Normal | Inverse | Inverse</source>
+        <translation>Normal | Invers | Invers</translation>
+    </message>
+    <message>
+        <source>Normal | Normal | Inverse*</source>
+        <translation>Normal | Normal | Invers*</translation>
+    </message>
+    <message>
+        <source>Normal | Inverse | Normal</source>
+        <translation>Normal | Invers | Normal</translation>
+    </message>
+    <message>
+        <source>Normal | Normal | Normal</source>
+        <translation>Normal | Normal | Normal</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Throw</source>
+        <translation>Servoweg der Taumelscheibe</translation>
+    </message>
+    <message>
+        <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
+        <translation>Mit dem Querruderknüppel 6° zyklischen Pitch auf der Rollachse einstellen (Blätter längs zum Rumpf).</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch</source>
+        <translation>Kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>Collective stick at max or min position; use aileron stick to adjust desired pitch. Check Status LED color: BLUE = positive/RED = negative pitch. Toggle color w. rudder stick</source>
+        <translation>Pitchknüppel auf Maximum oder Minimum; gewünschten Pitch mit dem Querruderknüppel einstellen. Farbe der Status-LED prüfen: BLAU = positiver/ROT = negativer Pitch. Farbe mit dem Heckknüppel umschalten</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Limit</source>
+        <translation>Begrenzung der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>Move aileron, elevator and thrust stick. Adjust maximum limit by rudder stick input.</source>
+        <translation>Querruder-, Höhenruder- und Pitchknüppel bewegen. Maximale Begrenzung mit dem Heckknüppel einstellen.</translation>
+    </message>
+    <message>
+        <source>Swashplate-Gyro Directions</source>
+        <translation>Wirkrichtungen der Taumelscheibenkreisel</translation>
+    </message>
+    <message>
+        <source>Inverted | Inverted</source>
+        <translation>Umgekehrt | Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Inverted | Normal</source>
+        <translation>Umgekehrt | Normal</translation>
+    </message>
+    <message>
+        <source>Normal | Inverted</source>
+        <translation>Normal | Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Normal | Normal*</source>
+        <translation>Normal | Normal*</translation>
+    </message>
+    <message>
+        <source>Governor Operational Mode</source>
+        <translation>Betriebsart des Drehzahlreglers</translation>
+    </message>
+    <message>
+        <source>Off*</source>
+        <translation>Aus*</translation>
+    </message>
+    <message>
+        <source>Electric Drive</source>
+        <translation>Elektroantrieb</translation>
+    </message>
+    <message>
+        <source>Nitro or Gasser</source>
+        <translation>Nitro oder Benziner</translation>
     </message>
 </context>
 <context>
@@ -402,6 +1148,34 @@
     <message>
         <source>THROTTLE: Warning! Throttle high.</source>
         <translation>GAS: Warnung! Gas zu hoch.</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>LAGE: nicht richtig ausgerichtet</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>LAGE: Taumelscheibenknüppel loslassen!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>LAGE: Heli fliegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>LAGE: falsche Pitchstellung!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>LAGE: nicht in Ruhelage</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>LAGE: Heli bewegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>LAGE: Heli wackelt</translation>
     </message>
 </context>
 <context>
@@ -2837,6 +3611,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Activate</source>
         <translation>Aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>number</name>
+    <message>
+        <source>Modify Value</source>
+        <translation>Wert ändern</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

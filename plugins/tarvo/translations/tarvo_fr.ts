@@ -2,10 +2,756 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CustomDoriVud</name>
+    <message>
+        <source>Custom DoriVud</source>
+        <translation>DoriVud personnalisé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Reaction to Cyclic input</source>
+        <translation>Réaction à l&apos;entrée cyclique</translation>
+    </message>
+    <message>
+        <source>Reaction to Collective input</source>
+        <translation>Réaction à l&apos;entrée collective</translation>
+    </message>
+    <message>
+        <source>Asymmetry</source>
+        <translation>Asymétrie</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSwashMix</name>
+    <message>
+        <source>Custom Swashplate Mixer</source>
+        <translation>Mixage de plateau personnalisé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Mixing Type</source>
+        <translation>Type de mixage</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>Servo 2 Angle</source>
+        <translation>Angle du servo 2</translation>
+    </message>
+    <message>
+        <source>Servo 3 Angle</source>
+        <translation>Angle du servo 3</translation>
+    </message>
+    <message>
+        <source>Servo 1 Ratio</source>
+        <translation>Rapport du servo 1</translation>
+    </message>
+    <message>
+        <source>Servo 2 Ratio</source>
+        <translation>Rapport du servo 2</translation>
+    </message>
+    <message>
+        <source>Servo 3 Ratio</source>
+        <translation>Rapport du servo 3</translation>
+    </message>
+</context>
+<context>
     <name>DeviceUnknown</name>
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>Expert</name>
+    <message>
+        <source>Value refused</source>
+        <translation>Valeur refusée</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertWidget</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Réglages experts</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>Régulateur</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch Feed-Forward</source>
+        <translation>Anticipation du pas collectif</translation>
+    </message>
+    <message>
+        <source>Cyclic-Pitch Feed-Forward</source>
+        <translation>Anticipation du pas cyclique</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Disable smooth Start-Up (Electric Governor only)</source>
+        <translation>Désactiver le démarrage progressif (régulateur électrique uniquement)</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>Mettre à niveau avant le retournement</translation>
+    </message>
+    <message>
+        <source>Disable Cyclic-Stick during Bail-Out</source>
+        <translation>Désactiver le manche cyclique pendant le sauvetage</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch-Stick Safety-Lock</source>
+        <translation>Verrouillage de sécurité du manche de pas</translation>
+    </message>
+    <message>
+        <source>Maximum Tilt-Angle in Hover-Trainer</source>
+        <translation>Angle d&apos;inclinaison maximal en aide au vol stationnaire</translation>
+    </message>
+</context>
+<context>
+    <name>Governor</name>
+    <message>
+        <source>Value refused</source>
+        <translation>Valeur refusée</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
+    </message>
+</context>
+<context>
+    <name>GovernorWidget</name>
+    <message>
+        <source>Governor Setup</source>
+        <translation>Configuration du régulateur</translation>
+    </message>
+    <message>
+        <source>RPM Sensor Test</source>
+        <translation>Test du capteur de régime</translation>
+    </message>
+    <message>
+        <source>Each time the RPM Sensor is triggered the Status LED will turn RED (electric governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.</source>
+        <translation>À chaque déclenchement du capteur de régime, la LED d&apos;état s&apos;allume en ROUGE (régulateur électrique) ou en BLEU (régulateur nitro), indiquant que le capteur détecte la rotation.</translation>
+    </message>
+    <message>
+        <source>This can only be verified on the device.</source>
+        <translation>Ceci ne peut être vérifié que sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Motor-Off/Idle Position</source>
+        <translation>Position moteur coupé/ralenti</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid low throttle point.</source>
+        <translation>La LED d&apos;état s&apos;allume en bleu fixe lorsque le récepteur détecte un point de gaz bas valide.</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Ce réglage ne peut se faire que sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Full-Throttle Position</source>
+        <translation>Position plein gaz</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid high throttle point.</source>
+        <translation>La LED d&apos;état s&apos;allume en bleu fixe lorsque le récepteur détecte un point de gaz haut valide.</translation>
+    </message>
+    <message>
+        <source>Transmitter Setup</source>
+        <translation>Réglage de l&apos;émetteur</translation>
+    </message>
+    <message>
+        <source>Please refer to the manual for test and verification of the governor&apos;s activation points for throttle and governor channel(s).</source>
+        <translation>Consultez le manuel pour tester et vérifier les points d&apos;activation du régulateur sur la ou les voies de gaz et de régulateur.</translation>
+    </message>
+    <message>
+        <source>Signal Divider</source>
+        <translation>Diviseur de signal</translation>
+    </message>
+    <message>
+        <source>Main-Gear Ratio</source>
+        <translation>Rapport de réduction principal</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>%1 (Custom Value)</source>
+        <translation>%1 (valeur personnalisée)</translation>
+    </message>
+    <message>
+        <source>Value refused</source>
+        <translation>Valeur refusée</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterWidget</name>
+    <message>
+        <source>Parameter menu</source>
+        <translation>Menu des paramètres</translation>
+    </message>
+    <message>
+        <source>Swashplate/ZezeduzoRaverov Quick-Trim</source>
+        <translation>Trim rapide plateau/ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim, hold button 2s to trim rudder. Reset all by rudder stick input.&lt;br&gt;Switch trim mode by activating ZezeduzoRaverov using the ZezeduzoRaverov switch channel.</source>
+        <translation>Trimez avec les manches d&apos;ailerons et de profondeur, maintenez le bouton 2 s pour trimer l&apos;anticouple. Tout réinitialiser avec le manche d&apos;anticouple.&lt;br&gt;Changez de mode de trim en activant ZezeduzoRaverov par sa voie de commutation.</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Ce réglage ne peut se faire que sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Control style</source>
+        <translation>Style de pilotage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sport*</source>
+        <translation>Sport*</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extrême</translation>
+    </message>
+    <message>
+        <source>Transmitter</source>
+        <translation>Émetteur</translation>
+    </message>
+    <message>
+        <source>High-Speed Stability</source>
+        <translation>Stabilité à grande vitesse</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium*</source>
+        <translation>Moyen*</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Très élevé</translation>
+    </message>
+    <message>
+        <source>Custom Value:</source>
+        <translation>Valeur personnalisée :</translation>
+    </message>
+    <message>
+        <source>Tail-Rate Consistency</source>
+        <translation>Régularité du taux d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>Stick Dead-Band</source>
+        <translation>Zone morte des manches</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>Préréglage 1</translation>
+    </message>
+    <message>
+        <source>Preset 2*</source>
+        <translation>Préréglage 2*</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>Préréglage 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>Préréglage 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>Préréglage 5</translation>
+    </message>
+    <message>
+        <source>Riza-Ruv</source>
+        <translation>Riza-Ruv</translation>
+    </message>
+    <message>
+        <source>Off*</source>
+        <translation>Arrêt*</translation>
+    </message>
+    <message>
+        <source>Low - normal</source>
+        <translation>Faible - normal</translation>
+    </message>
+    <message>
+        <source>High - normal</source>
+        <translation>Élevé - normal</translation>
+    </message>
+    <message>
+        <source>Low - reversed</source>
+        <translation>Faible - inversé</translation>
+    </message>
+    <message>
+        <source>High - reversed</source>
+        <translation>Élevé - inversé</translation>
+    </message>
+    <message>
+        <source>Cyclic Response</source>
+        <translation>Réponse cyclique</translation>
+    </message>
+    <message>
+        <source>Normal*</source>
+        <translation>Normal*</translation>
+    </message>
+    <message>
+        <source>Slightly Increased</source>
+        <translation>Légèrement augmentée</translation>
+    </message>
+    <message>
+        <source>Significantly Increased</source>
+        <translation>Nettement augmentée</translation>
+    </message>
+    <message>
+        <source>Pitch Boost</source>
+        <translation>Boost de pas</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Throttle Response</source>
+        <translation>Réponse des gaz</translation>
+    </message>
+    <message>
+        <source>Slow Ramp-Up Speed</source>
+        <translation>Montée en régime lente</translation>
+    </message>
+    <message>
+        <source>50 cps</source>
+        <translation>50 cps</translation>
+    </message>
+    <message>
+        <source>100 cps</source>
+        <translation>100 cps</translation>
+    </message>
+    <message>
+        <source>200 cps*</source>
+        <translation>200 cps*</translation>
+    </message>
+    <message>
+        <source>300 cps</source>
+        <translation>300 cps</translation>
+    </message>
+    <message>
+        <source>400 cps</source>
+        <translation>400 cps</translation>
+    </message>
+    <message>
+        <source>Fast Ramp-Up Speed</source>
+        <translation>Montée en régime rapide</translation>
+    </message>
+    <message>
+        <source>500 cps*</source>
+        <translation>500 cps*</translation>
+    </message>
+    <message>
+        <source>700 cps</source>
+        <translation>700 cps</translation>
+    </message>
+    <message>
+        <source>900 cps</source>
+        <translation>900 cps</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Operational Mode</source>
+        <translation>Mode ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Bail-Out</source>
+        <translation>Sauvetage</translation>
+    </message>
+    <message>
+        <source>Bail-Out with Pitch</source>
+        <translation>Sauvetage avec pas</translation>
+    </message>
+    <message>
+        <source>3D Bail-Out</source>
+        <translation>Sauvetage 3D</translation>
+    </message>
+    <message>
+        <source>3D Bail-Out with Pitch</source>
+        <translation>Sauvetage 3D avec pas</translation>
+    </message>
+    <message>
+        <source>Hover-Trainer</source>
+        <translation>Aide au vol stationnaire</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Minimum-Pitch</source>
+        <translation>Pas minimal ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Adjust by giving aileron stick input. Reset with rudder stick input.</source>
+        <translation>Réglez avec le manche d&apos;ailerons. Réinitialisez avec le manche d&apos;anticouple.</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>%1 Hz (Custom Value)</source>
+        <translation>%1 Hz (valeur personnalisée)</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>%1 us (Custom Value)</source>
+        <translation>%1 µs (valeur personnalisée)</translation>
+    </message>
+    <message>
+        <source>%1 us</source>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>Value refused</source>
+        <translation>Valeur refusée</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWidget</name>
+    <message>
+        <source>Setup menu</source>
+        <translation>Menu de configuration</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>Orientation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Horizontal - Socket to front*</source>
+        <translation>Horizontal - prise vers l&apos;avant*</translation>
+    </message>
+    <message>
+        <source>Vertical - Socket to front</source>
+        <translation>Vertical - prise vers l&apos;avant</translation>
+    </message>
+    <message>
+        <source>Horizontal inverted - Socket to front</source>
+        <translation>Horizontal inversé - prise vers l&apos;avant</translation>
+    </message>
+    <message>
+        <source>Vertical inverted - Socket to front</source>
+        <translation>Vertical inversé - prise vers l&apos;avant</translation>
+    </message>
+    <message>
+        <source>Horizontal - Socket to back</source>
+        <translation>Horizontal - prise vers l&apos;arrière</translation>
+    </message>
+    <message>
+        <source>Vertical - Socket to back</source>
+        <translation>Vertical - prise vers l&apos;arrière</translation>
+    </message>
+    <message>
+        <source>Horizontal inverted - Socket to back</source>
+        <translation>Horizontal inversé - prise vers l&apos;arrière</translation>
+    </message>
+    <message>
+        <source>Vertical inverted - Socket to back</source>
+        <translation>Vertical inversé - prise vers l&apos;arrière</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Frequency</source>
+        <translation>Fréquence des servos de plateau</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>Custom Value:</source>
+        <translation>Valeur personnalisée :</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Center-Pulse</source>
+        <translation>Impulsion neutre du servo d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 µs</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 µs</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 µs*</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Frequency</source>
+        <translation>Fréquence du servo d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>The frequency has been reduced to meet the given pulse length!</source>
+        <translation>La fréquence a été réduite pour respecter la longueur d&apos;impulsion !</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Limits</source>
+        <translation>Fins de course du servo d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>Use rudder stick to move servo to right endpoint and wait, then left endpoint and wait (or vice versa).</source>
+        <translation>Avec le manche d&apos;anticouple, amenez le servo en butée droite et attendez, puis en butée gauche et attendez (ou inversement).</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Ce réglage ne peut se faire que sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Tail-Gyro Direction</source>
+        <translation>Sens du gyroscope d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>Normal*</source>
+        <translation>Normal*</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Trims</source>
+        <translation>Trims des servos de plateau</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Mixing</source>
+        <translation>Mixage du plateau cyclique</translation>
+    </message>
+    <message>
+        <source>CCPM</source>
+        <translation>CCPM</translation>
+    </message>
+    <message>
+        <source>eCCPM 90°</source>
+        <translation>eCCPM 90°</translation>
+    </message>
+    <message>
+        <source>eCCPM 120°*</source>
+        <translation>eCCPM 120°*</translation>
+    </message>
+    <message>
+        <source>eCCPM 140°</source>
+        <translation>eCCPM 140°</translation>
+    </message>
+    <message>
+        <source>eCCPM 135°/140° (1:1)</source>
+        <translation>eCCPM 135°/140° (1:1)</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Directions</source>
+        <translation>Sens des servos de plateau</translation>
+    </message>
+    <message>
+        <source>Normal | Inverse | Inverse</source>
+        <translation>Normal | Inversé | Inversé</translation>
+    </message>
+    <message>
+        <source>Normal | Normal | Inverse*</source>
+        <translation>Normal | Normal | Inversé*</translation>
+    </message>
+    <message>
+        <source>Normal | Inverse | Normal</source>
+        <translation>Normal | Inversé | Normal</translation>
+    </message>
+    <message>
+        <source>Normal | Normal | Normal</source>
+        <translation>Normal | Normal | Normal</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Throw</source>
+        <translation>Débattement des servos de plateau</translation>
+    </message>
+    <message>
+        <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
+        <translation>Réglez 6° de pas cyclique sur l&apos;axe de roulis (pales alignées avec le fuselage) avec le manche d&apos;ailerons.</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch</source>
+        <translation>Pas collectif</translation>
+    </message>
+    <message>
+        <source>Collective stick at max or min position; use aileron stick to adjust desired pitch. Check Status LED color: BLUE = positive/RED = negative pitch. Toggle color w. rudder stick</source>
+        <translation>Manche de pas au maximum ou au minimum ; réglez le pas voulu avec le manche d&apos;ailerons. Vérifiez la couleur de la LED d&apos;état : BLEU = pas positif/ROUGE = pas négatif. Changez la couleur avec le manche d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Limit</source>
+        <translation>Limite des servos de plateau</translation>
+    </message>
+    <message>
+        <source>Move aileron, elevator and thrust stick. Adjust maximum limit by rudder stick input.</source>
+        <translation>Bougez les manches d&apos;ailerons, de profondeur et de pas. Réglez la limite maximale avec le manche d&apos;anticouple.</translation>
+    </message>
+    <message>
+        <source>Swashplate-Gyro Directions</source>
+        <translation>Sens des gyroscopes de plateau</translation>
+    </message>
+    <message>
+        <source>Inverted | Inverted</source>
+        <translation>Inversé | Inversé</translation>
+    </message>
+    <message>
+        <source>Inverted | Normal</source>
+        <translation>Inversé | Normal</translation>
+    </message>
+    <message>
+        <source>Normal | Inverted</source>
+        <translation>Normal | Inversé</translation>
+    </message>
+    <message>
+        <source>Normal | Normal*</source>
+        <translation>Normal | Normal*</translation>
+    </message>
+    <message>
+        <source>Governor Operational Mode</source>
+        <translation>Mode du régulateur</translation>
+    </message>
+    <message>
+        <source>Off*</source>
+        <translation>Arrêt*</translation>
+    </message>
+    <message>
+        <source>Electric Drive</source>
+        <translation>Moteur électrique</translation>
+    </message>
+    <message>
+        <source>Nitro or Gasser</source>
+        <translation>Nitro ou essence</translation>
     </message>
 </context>
 <context>
@@ -402,6 +1148,34 @@
     <message>
         <source>THROTTLE: Warning! Throttle high.</source>
         <translation>GAZ : attention ! Gaz trop hauts.</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>ASSIETTE : mal positionné</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>ASSIETTE : relâchez le cyclique !</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>ASSIETTE : hélico en vol</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>ASSIETTE : mauvaise position du collectif !</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>ASSIETTE : pas en position de repos</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>ASSIETTE : hélico déplacé</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>ASSIETTE : hélico secoué</translation>
     </message>
 </context>
 <context>
@@ -2837,6 +3611,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Activate</source>
         <translation>Activer</translation>
+    </message>
+</context>
+<context>
+    <name>number</name>
+    <message>
+        <source>Modify Value</source>
+        <translation>Modifier la valeur</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,756 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CustomDoriVud</name>
+    <message>
+        <source>Custom DoriVud</source>
+        <translation>自定义 DoriVud</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Reaction to Cyclic input</source>
+        <translation>对循环输入的反应</translation>
+    </message>
+    <message>
+        <source>Reaction to Collective input</source>
+        <translation>对总距输入的反应</translation>
+    </message>
+    <message>
+        <source>Asymmetry</source>
+        <translation>不对称</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSwashMix</name>
+    <message>
+        <source>Custom Swashplate Mixer</source>
+        <translation>自定义十字盘混控</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Mixing Type</source>
+        <translation>混控类型</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>0°</source>
+        <translation>0°</translation>
+    </message>
+    <message>
+        <source>Servo 2 Angle</source>
+        <translation>舵机 2 角度</translation>
+    </message>
+    <message>
+        <source>Servo 3 Angle</source>
+        <translation>舵机 3 角度</translation>
+    </message>
+    <message>
+        <source>Servo 1 Ratio</source>
+        <translation>舵机 1 比例</translation>
+    </message>
+    <message>
+        <source>Servo 2 Ratio</source>
+        <translation>舵机 2 比例</translation>
+    </message>
+    <message>
+        <source>Servo 3 Ratio</source>
+        <translation>舵机 3 比例</translation>
+    </message>
+</context>
+<context>
     <name>DeviceUnknown</name>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>Expert</name>
+    <message>
+        <source>Value refused</source>
+        <translation>数值被拒绝</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertWidget</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>专家设置</translation>
+    </message>
+    <message>
+        <source>Governor</source>
+        <translation>定速器</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch Feed-Forward</source>
+        <translation>总距前馈</translation>
+    </message>
+    <message>
+        <source>Cyclic-Pitch Feed-Forward</source>
+        <translation>循环螺距前馈</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Disable smooth Start-Up (Electric Governor only)</source>
+        <translation>禁用软启动（仅限电动定速）</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Level before turnaround</source>
+        <translation>翻转前先改平</translation>
+    </message>
+    <message>
+        <source>Disable Cyclic-Stick during Bail-Out</source>
+        <translation>救机时禁用循环摇杆</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch-Stick Safety-Lock</source>
+        <translation>总距摇杆安全锁</translation>
+    </message>
+    <message>
+        <source>Maximum Tilt-Angle in Hover-Trainer</source>
+        <translation>悬停教练最大倾斜角</translation>
+    </message>
+</context>
+<context>
+    <name>Governor</name>
+    <message>
+        <source>Value refused</source>
+        <translation>数值被拒绝</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>GovernorWidget</name>
+    <message>
+        <source>Governor Setup</source>
+        <translation>定速器设置</translation>
+    </message>
+    <message>
+        <source>RPM Sensor Test</source>
+        <translation>转速传感器测试</translation>
+    </message>
+    <message>
+        <source>Each time the RPM Sensor is triggered the Status LED will turn RED (electric governor) or BLUE (nitro governor), indicating that the sensor is detecting rotation.</source>
+        <translation>每次转速传感器被触发时，状态 LED 会变为红色（电动定速）或蓝色（油动定速），表示传感器检测到转动。</translation>
+    </message>
+    <message>
+        <source>This can only be verified on the device.</source>
+        <translation>此项只能在设备上验证。</translation>
+    </message>
+    <message>
+        <source>Motor-Off/Idle Position</source>
+        <translation>电机关闭/怠速位置</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid low throttle point.</source>
+        <translation>当接收机检测到有效的低油门点时，状态 LED 会常亮蓝色。</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>此设置只能在设备上进行。</translation>
+    </message>
+    <message>
+        <source>Full-Throttle Position</source>
+        <translation>全油门位置</translation>
+    </message>
+    <message>
+        <source>The Status LED will turn Solid Blue when the receiver detects a valid high throttle point.</source>
+        <translation>当接收机检测到有效的高油门点时，状态 LED 会常亮蓝色。</translation>
+    </message>
+    <message>
+        <source>Transmitter Setup</source>
+        <translation>遥控器设置</translation>
+    </message>
+    <message>
+        <source>Please refer to the manual for test and verification of the governor&apos;s activation points for throttle and governor channel(s).</source>
+        <translation>有关油门和定速通道的定速器激活点的测试与验证，请参阅说明书。</translation>
+    </message>
+    <message>
+        <source>Signal Divider</source>
+        <translation>信号分频</translation>
+    </message>
+    <message>
+        <source>Main-Gear Ratio</source>
+        <translation>主齿轮比</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>%1 (Custom Value)</source>
+        <translation>%1（自定义值）</translation>
+    </message>
+    <message>
+        <source>Value refused</source>
+        <translation>数值被拒绝</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterWidget</name>
+    <message>
+        <source>Parameter menu</source>
+        <translation>参数菜单</translation>
+    </message>
+    <message>
+        <source>Swashplate/ZezeduzoRaverov Quick-Trim</source>
+        <translation>十字盘/ZezeduzoRaverov 快速微调</translation>
+    </message>
+    <message>
+        <source>Use aileron and elevator stick to trim, hold button 2s to trim rudder. Reset all by rudder stick input.&lt;br&gt;Switch trim mode by activating ZezeduzoRaverov using the ZezeduzoRaverov switch channel.</source>
+        <translation>用副翼和升降摇杆微调，按住按钮 2 秒微调尾舵。用尾舵摇杆全部复位。&lt;br&gt;通过 ZezeduzoRaverov 开关通道启用 ZezeduzoRaverov 以切换微调模式。</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>此设置只能在设备上进行。</translation>
+    </message>
+    <message>
+        <source>Control style</source>
+        <translation>操控风格</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Sport*</source>
+        <translation>运动*</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>专业</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>极限</translation>
+    </message>
+    <message>
+        <source>Transmitter</source>
+        <translation>遥控器</translation>
+    </message>
+    <message>
+        <source>High-Speed Stability</source>
+        <translation>高速稳定性</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium*</source>
+        <translation>中*</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>Custom Value:</source>
+        <translation>自定义值：</translation>
+    </message>
+    <message>
+        <source>Tail-Rate Consistency</source>
+        <translation>尾舵速率一致性</translation>
+    </message>
+    <message>
+        <source>Stick Dead-Band</source>
+        <translation>摇杆死区</translation>
+    </message>
+    <message>
+        <source>Preset 1</source>
+        <translation>预设 1</translation>
+    </message>
+    <message>
+        <source>Preset 2*</source>
+        <translation>预设 2*</translation>
+    </message>
+    <message>
+        <source>Preset 3</source>
+        <translation>预设 3</translation>
+    </message>
+    <message>
+        <source>Preset 4</source>
+        <translation>预设 4</translation>
+    </message>
+    <message>
+        <source>Preset 5</source>
+        <translation>预设 5</translation>
+    </message>
+    <message>
+        <source>Riza-Ruv</source>
+        <translation>Riza-Ruv</translation>
+    </message>
+    <message>
+        <source>Off*</source>
+        <translation>关闭*</translation>
+    </message>
+    <message>
+        <source>Low - normal</source>
+        <translation>低 - 正常</translation>
+    </message>
+    <message>
+        <source>High - normal</source>
+        <translation>高 - 正常</translation>
+    </message>
+    <message>
+        <source>Low - reversed</source>
+        <translation>低 - 反向</translation>
+    </message>
+    <message>
+        <source>High - reversed</source>
+        <translation>高 - 反向</translation>
+    </message>
+    <message>
+        <source>Cyclic Response</source>
+        <translation>循环响应</translation>
+    </message>
+    <message>
+        <source>Normal*</source>
+        <translation>正常*</translation>
+    </message>
+    <message>
+        <source>Slightly Increased</source>
+        <translation>略微提高</translation>
+    </message>
+    <message>
+        <source>Significantly Increased</source>
+        <translation>显著提高</translation>
+    </message>
+    <message>
+        <source>Pitch Boost</source>
+        <translation>螺距增强</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Throttle Response</source>
+        <translation>油门响应</translation>
+    </message>
+    <message>
+        <source>Slow Ramp-Up Speed</source>
+        <translation>慢速升速速度</translation>
+    </message>
+    <message>
+        <source>50 cps</source>
+        <translation>50 cps</translation>
+    </message>
+    <message>
+        <source>100 cps</source>
+        <translation>100 cps</translation>
+    </message>
+    <message>
+        <source>200 cps*</source>
+        <translation>200 cps*</translation>
+    </message>
+    <message>
+        <source>300 cps</source>
+        <translation>300 cps</translation>
+    </message>
+    <message>
+        <source>400 cps</source>
+        <translation>400 cps</translation>
+    </message>
+    <message>
+        <source>Fast Ramp-Up Speed</source>
+        <translation>快速升速速度</translation>
+    </message>
+    <message>
+        <source>500 cps*</source>
+        <translation>500 cps*</translation>
+    </message>
+    <message>
+        <source>700 cps</source>
+        <translation>700 cps</translation>
+    </message>
+    <message>
+        <source>900 cps</source>
+        <translation>900 cps</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Operational Mode</source>
+        <translation>ZezeduzoRaverov 工作模式</translation>
+    </message>
+    <message>
+        <source>Bail-Out</source>
+        <translation>救机</translation>
+    </message>
+    <message>
+        <source>Bail-Out with Pitch</source>
+        <translation>带螺距救机</translation>
+    </message>
+    <message>
+        <source>3D Bail-Out</source>
+        <translation>3D 救机</translation>
+    </message>
+    <message>
+        <source>3D Bail-Out with Pitch</source>
+        <translation>带螺距 3D 救机</translation>
+    </message>
+    <message>
+        <source>Hover-Trainer</source>
+        <translation>悬停教练</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov Minimum-Pitch</source>
+        <translation>ZezeduzoRaverov 最小螺距</translation>
+    </message>
+    <message>
+        <source>Adjust by giving aileron stick input. Reset with rudder stick input.</source>
+        <translation>用副翼摇杆调整。用尾舵摇杆复位。</translation>
+    </message>
+</context>
+<context>
+    <name>Setup</name>
+    <message>
+        <source>%1 Hz (Custom Value)</source>
+        <translation>%1 Hz（自定义值）</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>%1 us (Custom Value)</source>
+        <translation>%1 微秒（自定义值）</translation>
+    </message>
+    <message>
+        <source>%1 us</source>
+        <translation>%1 微秒</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>Value refused</source>
+        <translation>数值被拒绝</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWidget</name>
+    <message>
+        <source>Setup menu</source>
+        <translation>设置菜单</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>设备安装方向</translation>
+    </message>
+    <message>
+        <source>Horizontal - Socket to front*</source>
+        <translation>水平 - 插口朝前*</translation>
+    </message>
+    <message>
+        <source>Vertical - Socket to front</source>
+        <translation>垂直 - 插口朝前</translation>
+    </message>
+    <message>
+        <source>Horizontal inverted - Socket to front</source>
+        <translation>水平倒置 - 插口朝前</translation>
+    </message>
+    <message>
+        <source>Vertical inverted - Socket to front</source>
+        <translation>垂直倒置 - 插口朝前</translation>
+    </message>
+    <message>
+        <source>Horizontal - Socket to back</source>
+        <translation>水平 - 插口朝后</translation>
+    </message>
+    <message>
+        <source>Vertical - Socket to back</source>
+        <translation>垂直 - 插口朝后</translation>
+    </message>
+    <message>
+        <source>Horizontal inverted - Socket to back</source>
+        <translation>水平倒置 - 插口朝后</translation>
+    </message>
+    <message>
+        <source>Vertical inverted - Socket to back</source>
+        <translation>垂直倒置 - 插口朝后</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Frequency</source>
+        <translation>十字盘舵机频率</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>50 Hz*</source>
+        <translation>50 Hz*</translation>
+    </message>
+    <message>
+        <source>65 Hz</source>
+        <translation>65 Hz</translation>
+    </message>
+    <message>
+        <source>120 Hz</source>
+        <translation>120 Hz</translation>
+    </message>
+    <message>
+        <source>165 Hz</source>
+        <translation>165 Hz</translation>
+    </message>
+    <message>
+        <source>200 Hz</source>
+        <translation>200 Hz</translation>
+    </message>
+    <message>
+        <source>Custom Value:</source>
+        <translation>自定义值：</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Center-Pulse</source>
+        <translation>尾舵机中位脉宽</translation>
+    </message>
+    <message>
+        <source>960 us</source>
+        <translation>960 微秒</translation>
+    </message>
+    <message>
+        <source>760 us</source>
+        <translation>760 微秒</translation>
+    </message>
+    <message>
+        <source>1520 us*</source>
+        <translation>1520 微秒*</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Frequency</source>
+        <translation>尾舵机频率</translation>
+    </message>
+    <message>
+        <source>270 Hz</source>
+        <translation>270 Hz</translation>
+    </message>
+    <message>
+        <source>333 Hz</source>
+        <translation>333 Hz</translation>
+    </message>
+    <message>
+        <source>560 Hz</source>
+        <translation>560 Hz</translation>
+    </message>
+    <message>
+        <source>The frequency has been reduced to meet the given pulse length!</source>
+        <translation>频率已降低以适应给定的脉宽！</translation>
+    </message>
+    <message>
+        <source>Rudder-Servo Limits</source>
+        <translation>尾舵机行程限位</translation>
+    </message>
+    <message>
+        <source>Use rudder stick to move servo to right endpoint and wait, then left endpoint and wait (or vice versa).</source>
+        <translation>用尾舵摇杆将舵机移到右端点并等待，然后移到左端点并等待（或反之）。</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>此设置只能在设备上进行。</translation>
+    </message>
+    <message>
+        <source>Tail-Gyro Direction</source>
+        <translation>尾陀螺方向</translation>
+    </message>
+    <message>
+        <source>Normal*</source>
+        <translation>正常*</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Trims</source>
+        <translation>十字盘舵机微调</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Mixing</source>
+        <translation>十字盘舵机混控</translation>
+    </message>
+    <message>
+        <source>CCPM</source>
+        <translation>CCPM</translation>
+    </message>
+    <message>
+        <source>eCCPM 90°</source>
+        <translation>eCCPM 90°</translation>
+    </message>
+    <message>
+        <source>eCCPM 120°*</source>
+        <translation>eCCPM 120°*</translation>
+    </message>
+    <message>
+        <source>eCCPM 140°</source>
+        <translation>eCCPM 140°</translation>
+    </message>
+    <message>
+        <source>eCCPM 135°/140° (1:1)</source>
+        <translation>eCCPM 135°/140° (1:1)</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Directions</source>
+        <translation>十字盘舵机方向</translation>
+    </message>
+    <message>
+        <source>Normal | Inverse | Inverse</source>
+        <translation>正常 | 反向 | 反向</translation>
+    </message>
+    <message>
+        <source>Normal | Normal | Inverse*</source>
+        <translation>正常 | 正常 | 反向*</translation>
+    </message>
+    <message>
+        <source>Normal | Inverse | Normal</source>
+        <translation>正常 | 反向 | 正常</translation>
+    </message>
+    <message>
+        <source>Normal | Normal | Normal</source>
+        <translation>正常 | 正常 | 正常</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Throw</source>
+        <translation>十字盘舵机行程</translation>
+    </message>
+    <message>
+        <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
+        <translation>移动副翼摇杆，在横滚轴上调出 6° 循环螺距（桨叶与机身对齐）。</translation>
+    </message>
+    <message>
+        <source>Collective-Pitch</source>
+        <translation>总距</translation>
+    </message>
+    <message>
+        <source>Collective stick at max or min position; use aileron stick to adjust desired pitch. Check Status LED color: BLUE = positive/RED = negative pitch. Toggle color w. rudder stick</source>
+        <translation>总距摇杆置于最大或最小位置；用副翼摇杆调整所需螺距。检查状态 LED 颜色：蓝色 = 正螺距/红色 = 负螺距。用尾舵摇杆切换颜色</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Limit</source>
+        <translation>十字盘舵机限位</translation>
+    </message>
+    <message>
+        <source>Move aileron, elevator and thrust stick. Adjust maximum limit by rudder stick input.</source>
+        <translation>移动副翼、升降和油门/总距摇杆。用尾舵摇杆调整最大限位。</translation>
+    </message>
+    <message>
+        <source>Swashplate-Gyro Directions</source>
+        <translation>十字盘陀螺方向</translation>
+    </message>
+    <message>
+        <source>Inverted | Inverted</source>
+        <translation>反向 | 反向</translation>
+    </message>
+    <message>
+        <source>Inverted | Normal</source>
+        <translation>反向 | 正常</translation>
+    </message>
+    <message>
+        <source>Normal | Inverted</source>
+        <translation>正常 | 反向</translation>
+    </message>
+    <message>
+        <source>Normal | Normal*</source>
+        <translation>正常 | 正常*</translation>
+    </message>
+    <message>
+        <source>Governor Operational Mode</source>
+        <translation>定速器工作模式</translation>
+    </message>
+    <message>
+        <source>Off*</source>
+        <translation>关闭*</translation>
+    </message>
+    <message>
+        <source>Electric Drive</source>
+        <translation>电动</translation>
+    </message>
+    <message>
+        <source>Nitro or Gasser</source>
+        <translation>油动或汽油</translation>
     </message>
 </context>
 <context>
@@ -402,6 +1148,34 @@
     <message>
         <source>THROTTLE: Warning! Throttle high.</source>
         <translation>油门：警告！油门过高。</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>姿态：位置不正确</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>姿态：请松开循环杆！</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>姿态：直升机正在飞行</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>姿态：总距位置错误！</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>姿态：未处于静止位置</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>姿态：直升机被移动</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>姿态：直升机在抖动</translation>
     </message>
 </context>
 <context>
@@ -2837,6 +3611,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Activate</source>
         <translation>启动</translation>
+    </message>
+</context>
+<context>
+    <name>number</name>
+    <message>
+        <source>Modify Value</source>
+        <translation>修改数值</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
     </message>
 </context>
 <context>

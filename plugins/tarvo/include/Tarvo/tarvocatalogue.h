@@ -44,6 +44,12 @@ TARVO_EXPORT QList<quint16> presetIds();
 TARVO_EXPORT QList<quint16> ids();
 TARVO_EXPORT bool contains(quint16 id);
 
+// The older firmware's own ids (110 to 273), one per menu point and custom
+// value of its setup, parameter, governor and expert menus, in ascending
+// order. They are not among ids(): no device class of this build loads
+// them; the menu pages of that firmware ask for them themselves.
+TARVO_EXPORT QList<quint16> legacyIds();
+
 } // namespace TarvoCatalogue
 
 // The names of the family's parameter ids: the device's own cells (0-106),

@@ -19,7 +19,8 @@
 // translate(), in a context this record gives for the class: the name of
 // the class, or with a family of its own, the name the family's rename
 // table gives it, else the class name with the leading "Tarvo" replaced by
-// contextPrefix. So a family's catalogue holds its own entries.
+// contextPrefix. So a family's catalogue holds its own entries; a text it
+// has no entry of its own for is translated in the shared class's context.
 struct TARVO_EXPORT TarvoFamily
 {
     // VelkorDevice::DeviceType of firmware 5.1, unsupported firmware and

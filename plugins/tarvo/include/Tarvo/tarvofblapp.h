@@ -114,6 +114,10 @@ protected:
     VirtualEEP eep;
 
 private:
+    // The overview, the four menu pages of the older firmware and the
+    // firmware update, in this order; the overview shown first.
+    void addLegacyPages();
+
     Q_DISABLE_COPY(TarvoFblApp)
     const TarvoFamily *m_family;
     quint16 m_features = 0;

@@ -2,12 +2,20 @@
 
 #include <Tarvo/tarvo_global.h>
 
+#include <Velkor/velkordevice.h>
 #include <Velkor/velkorportprobe.h>
 
+#include <TQCom/tqdummyport.h>
+
 #include <QByteArray>
+#include <QIcon>
 #include <QList>
 
+#include <functional>
+
 class TQSerialCueEntry;
+class TQSerialPort;
+class VelkorPlugin;
 
 // How a plugin of a family that speaks the Tarvo protocol finds its
 // controllers: the two probes (the application's identification, then for a
@@ -44,5 +52,29 @@ TARVO_EXPORT Identification identification(const QByteArray &payload);
 // Whether a bootloader answer's payload is a genuine one (its size and check
 // pair) of the hardware code's family.
 TARVO_EXPORT bool isBootloaderOf(const QByteArray &payload, quint16 hardwareCode);
+
+// The name of the class the family's classForVersion picks for an
+// identification of the family's hardware code; empty for any other answer.
+TARVO_EXPORT QString classForIdentification(const QByteArray &payload, quint16 hardwareCode,
+                                            QString (*classForVersion)(int, int, int));
+
+// What a family's recogniser makes of the answer to the probe of kind in
+// data: identified() of an identification's payload, bootloader() of a
+// bootloader answer's; null for anything else.
+using DeviceMaker = std::function<VelkorDevice *(const QByteArray &payload)>;
+TARVO_EXPORT VelkorDevice *deviceForAnswer(int kind, const QByteArray &data,
+                                           const DeviceMaker &identified,
+                                           const DeviceMaker &bootloader);
+
+// The family's demo device of class App on a port of its own, which the
+// device owns.
+template <typename App>
+App *demoDevice(VelkorPlugin *plugin)
+{
+    auto *port = new TQDummyPort(nullptr);
+    auto *device = new App(plugin, VelkorDevice::demoName(), port, 0, false, QIcon());
+    port->setParent(device);
+    return device;
+}
 
 } // namespace TarvoProbe

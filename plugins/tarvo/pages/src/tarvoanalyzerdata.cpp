@@ -9,8 +9,9 @@ quint32 uint32At(const TQByteReader &bytes, int index)
     return (quint32(bytes.uint16At(index)) << 16) | bytes.uint16At(index + 2);
 }
 
-// Event types: one bit each.
-enum EventType : quint8 {
+// Event types: one bit each. A plain enum: lupdate skips the texts that
+// follow an enum with a declared underlying type.
+enum EventType {
     BootEvent = 0x01,
     BootError = 0x02,
     AttitudeAngle = 0x04,

@@ -4,14 +4,14 @@
 
 #include <QPointer>
 
-VelkorParameterBinding::Device TarvoBinding::device(TarvoFblv50App *app)
+VelkorParameterBinding::Device TarvoBinding::device(TarvoFblApp *app)
 {
     using Binding = VelkorParameterBinding;
-    const QPointer<TarvoFblv50App> device(app);
+    const QPointer<TarvoFblApp> device(app);
     Binding::Device callbacks;
-    callbacks.write = [device](quint16 id, qint32 value, bool burst) {
+    callbacks.write = [device](quint16 id, qint32 value, bool) {
         if (device)
-            device->writeValue(id, value, burst);
+            device->setValue(id, value);
     };
     callbacks.value = [device](quint16 id) -> std::optional<int> {
         int value = 0;
@@ -34,6 +34,18 @@ VelkorParameterBinding::Device TarvoBinding::device(TarvoFblv50App *app)
             else
                 device->requestDefinition(id);
         }
+    };
+    return callbacks;
+}
+
+VelkorParameterBinding::Device TarvoBinding::device(TarvoFblv50App *app)
+{
+    using Binding = VelkorParameterBinding;
+    const QPointer<TarvoFblv50App> device(app);
+    Binding::Device callbacks = TarvoBinding::device(static_cast<TarvoFblApp *>(app));
+    callbacks.write = [device](quint16 id, qint32 value, bool burst) {
+        if (device)
+            device->writeValue(id, value, burst);
     };
     callbacks.writePreset = [device](Binding::MenuPoint point, int preset) {
         if (device)

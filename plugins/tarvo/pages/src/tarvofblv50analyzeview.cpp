@@ -42,6 +42,9 @@ TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device)
     , m_pauseTimer(new QTimer(this))
 {
     ui->setupUi(this);
+    // Until a log is read the columns fit their headers, which are wider
+    // in some languages than the form's default width.
+    ui->tableWidget->resizeColumnsToContents();
     menuLayers = new VelkorViewModel(this);
     menuLayers->appendItem(new VelkorViewItem(this, ui->label->text()));
     menuLayers->appendItem(new VelkorViewItem(this, ui->label_2->text()));

@@ -22,9 +22,13 @@ void TestTarvoStatusTranslations::pagesSpeakTheLanguage_data()
     QTest::addColumn<QString>("refresh");
     QTest::addColumn<QString>("gyroOff");
     QTest::addColumn<QString>("value");
-    QTest::newRow("German") << "de" << "Aktualisieren" << "GYRO: AUS!" << "Wert";
-    QTest::newRow("French") << "fr" << "Actualiser" << "GYRO : DÉSACTIVÉ !" << "Valeur";
-    QTest::newRow("Chinese") << "zh" << "刷新" << "陀螺仪：关闭！" << "数值";
+    QTest::addColumn<QString>("flying");
+    QTest::newRow("German") << "de" << "Aktualisieren" << "GYRO: AUS!" << "Wert"
+                            << "LAGE: Heli fliegt";
+    QTest::newRow("French") << "fr" << "Actualiser" << "GYRO : DÉSACTIVÉ !" << "Valeur"
+                            << "ASSIETTE : hélico en vol";
+    QTest::newRow("Chinese") << "zh" << "刷新" << "陀螺仪：关闭！" << "数值"
+                             << "姿态：直升机正在飞行";
 }
 
 void TestTarvoStatusTranslations::pagesSpeakTheLanguage()
@@ -33,6 +37,7 @@ void TestTarvoStatusTranslations::pagesSpeakTheLanguage()
     QFETCH(QString, refresh);
     QFETCH(QString, gyroOff);
     QFETCH(QString, value);
+    QFETCH(QString, flying);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_")
                             + language));
@@ -41,6 +46,8 @@ void TestTarvoStatusTranslations::pagesSpeakTheLanguage()
     QCOMPARE(analyzer.findChild<QPushButton *>(QStringLiteral("pb_refresh"))->text(), refresh);
     bool pitchNext = false;
     QCOMPARE(TarvoEventLog::describe(1, 64, 0, pitchNext).event, gyroOff);
+    // The attitude states have their own texts, apart from the other events.
+    QCOMPARE(TarvoEventLog::describe(1, 8, 0x8040, pitchNext).event, flying);
     TarvoFblv50DebugView debug(nullptr);
     QCOMPARE(debug.findChild<QTableWidget *>(QStringLiteral("tbl_settings"))
                  ->horizontalHeaderItem(TarvoFblv50DebugView::ValueColumn)

@@ -39,6 +39,7 @@ public:
     quint16 features = FeatureProEdition | FeatureTailMotor;
     QByteArray identification;
     QMap<quint16, TarvoSimulator::Parameter> parameters = TarvoSimulator::standardParameters();
+    TarvoSimulator::DefinitionForm definitionForm = TarvoSimulator::DefinitionWithValue;
     QSet<quint16> refused;
     QByteArray status = QByteArray::fromHex("200032001401");
     QPair<quint8, quint8> menu{0, 0};
@@ -191,6 +192,10 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         if (payload.size() != 3 || !parameters.contains(id))
             break;
         const TarvoSimulator::Parameter &p = parameters[id];
+        // The older firmware describes a parameter without its value, which
+        // is read apart.
+        if (definitionForm == TarvoSimulator::BaseDefinition)
+            return QByteArray(1, '\0') + word(id) + word(p.min) + word(p.max) + word(p.def);
         return word(id) + word(p.min) + word(p.max) + word(p.def) + word(p.value);
     }
     case CommandReadValue: {
@@ -562,6 +567,12 @@ int TarvoSimulator::parameterCount() const
     return d->parameters.size();
 }
 
+void TarvoSimulator::setDefinitionForm(DefinitionForm form)
+{
+    QMutexLocker locker(&d->lock);
+    d->definitionForm = form;
+}
+
 void TarvoSimulator::setRefusedIds(const QSet<quint16> &ids)
 {
     TARVO_SIM_SET(refused, ids);
@@ -593,6 +604,67 @@ QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
         }
         map.insert(id, p);
     }
+    const QMap<quint16, Parameter> legacy = legacyParameters();
+    for (auto it = legacy.cbegin(); it != legacy.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::legacyParameters()
+{
+    // Choices hold an item index (the factory's preset as default), custom
+    // values a raw number; directions are 1 or -1. The factory settings:
+    // 50 Hz swashplate servos, a 1520 us rudder servo at 50 Hz, eCCPM 120,
+    // servo directions normal | normal | inverse.
+    const Parameter direction{-1, 1, 1, 1};
+    const Parameter choice{0, 5, 1, 1};
+    const Parameter custom{-100, 100, 0, 20};
+    QMap<quint16, Parameter> map;
+    const QList<quint16> ids = TarvoCatalogue::legacyIds();
+    for (quint16 id : ids)
+        map.insert(id, choice);
+    map[110] = {0, 5, 1, 1};
+    map[111] = {50, 333, 50, 165};
+    map[114] = direction;
+    map[115] = direction;
+    map[116] = {-1, 1, -1, -1};
+    map[135] = {0, 5, 3, 3};
+    map[136] = {0, 7, 7, 7};
+    map[137] = {-360, 360, 0, 0};
+    map[138] = {-360, 360, 120, 120};
+    map[139] = {-360, 360, 240, 240};
+    for (quint16 id : {140, 141, 142})
+        map[id] = {0, 2000, 1000, 1000};
+    map[146] = {0, 5, 1, 1};
+    map[147] = {50, 560, 50, 200};
+    map[148] = {0, 3, 3, 3};
+    map[149] = {500, 2000, 1520, 1520};
+    map[186] = {0, 7, 0, 0};
+    map[187] = direction;
+    map[188] = direction;
+    map[189] = direction;
+    map[193] = {0, 255, 0, 0};
+    map[247] = {0, 2, 0, 0};
+    for (quint16 id : {162, 214, 219, 244, 246, 261, 262})
+        map[id] = custom;
+    map[161] = {0, 5, 2, 2};
+    map[213] = {0, 5, 3, 3};
+    map[218] = {0, 5, 3, 3};
+    map[226] = direction;
+    for (quint16 id : {227, 228, 229})
+        map[id] = {-100, 100, 0, 10};
+    map[234] = {0, 5, 2, 2};
+    map[248] = {1, 7, 4, 4};
+    map[249] = {700, 1495, 1000, 1000};
+    map[252] = {0, 5, 3, 3};
+    map[253] = {0, 5, 3, 3};
+    map[255] = {0, 200, 50, 50};
+    map[260] = {0, 200, 40, 40};
+    map[264] = {0, 200, 30, 30};
+    map[265] = {0, 5, 0, 0};
+    map[270] = {500, 2000, 850, 850};
+    map[272] = {0, 255, 0, 0};
+    map[273] = {0, 900, 250, 250};
     return map;
 }
 

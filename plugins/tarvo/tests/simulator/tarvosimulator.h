@@ -23,9 +23,11 @@ class TarvoSimulatorPrivate;
 //   setIdentification() replaces the whole answer for bad-input tests;
 // - feature word (command 1, payload 09);
 // - definition with value (command 2) of every parameter it holds: by
-//   default every id of the family's catalogue (TarvoCatalogue::ids()),
-//   with plausible ranges (signed ones among them); an unknown id is not
-//   answered;
+//   default every id of the family's catalogue (TarvoCatalogue::ids() and
+//   the older firmware's TarvoCatalogue::legacyIds()), with plausible
+//   ranges (signed ones among them); an unknown id is not answered; with
+//   setDefinitionForm(BaseDefinition) as the older firmware answers it,
+//   without the value;
 // - value read (command 3) and write (command 4): a write of an id in
 //   setRefusedIds() is acknowledged with 01 and leaves the value as it
 //   was; others are stored and acknowledged with 00;
@@ -160,9 +162,17 @@ public:
     Parameter parameter(quint16 id) const;
     int parameterCount() const;
     void setRefusedIds(const QSet<quint16> &ids);
+    // How a definition is answered: 5.x firmware gives id, minimum,
+    // maximum, default and value; the older firmware a status byte (0),
+    // id, minimum, maximum and default, its value read apart.
+    enum DefinitionForm { DefinitionWithValue, BaseDefinition };
+    void setDefinitionForm(DefinitionForm form);
     // Every id of the family's catalogue (those the device classes load at
-    // connect and those the built-in presets set), with plausible ranges.
+    // connect and those the built-in presets set) and the older firmware's
+    // menu ids (TarvoCatalogue::legacyIds()), with plausible ranges.
     static QMap<quint16, Parameter> standardParameters();
+    // The older firmware's menu ids with their ranges and factory values.
+    static QMap<quint16, Parameter> legacyParameters();
 
     void setStatusRecord(const QByteArray &record);
     QByteArray statusRecord() const;

@@ -4,6 +4,7 @@
 
 #include <Velkor/velkorparameterbinding.h>
 
+class TarvoFblApp;
 class TarvoFblv50App;
 
 // What a parameter binding needs of a Tarvo device of firmware 5.x, for
@@ -21,5 +22,8 @@ class TarvoFblv50App;
 namespace TarvoBinding {
 
 TARVO_EXPORT VelkorParameterBinding::Device device(TarvoFblv50App *app);
+// The same for a device of the base protocol: plain writes, no burst, no
+// menu presets; reread as above.
+TARVO_EXPORT VelkorParameterBinding::Device device(TarvoFblApp *app);
 
 } // namespace TarvoBinding
