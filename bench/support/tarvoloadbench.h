@@ -1,34 +1,22 @@
 #pragma once
 
-// The loading benchmark of a family that speaks the Tarvo protocol: time
-// from the connect to "all parameters loaded", the plugin's discovery run
-// against the family's simulated controller on a pseudo-terminal, its bytes
-// paced at 115200 baud, until the start page has received every
-// definition it asked for.
-//
-// It prints each run's time, the floor that the line sets for the requests
-// that went out, and their ratio. The port pauses 20 ms after each write
-// while the echo and the answer are already coming in, so a request's
-// floor is the longer of that pause and the time its echo's and its
-// answer's bytes need on the wire (10 bits a byte).
-//
-//     int main(int argc, char **argv)
-//     {
-//         return TarvoLoadBench::main<TarvoSimulator, TarvoPlugin>(argc, argv);
-//     }
+// Time from the connect to "all parameters loaded" of a controller that
+// speaks the Tarvo SYS protocol: the plugin's discovery run against the
+// simulated controller on a pseudo-terminal, its bytes paced at 115200
+// baud, until the start page has received every definition it asked for.
+// Each run prints its time, the floor that the fixed pauses and the line
+// set for the requests that went out (TarvoLoadFloor), and their ratio;
+// main() the median ratio.
 
-#include <tarvosimulator.h>
+#include <singleportqueue.h>
+#include <tarvoloadfloor.h>
 
 #include <Tarvo/tarvofblv50app.h>
-#include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvostatusoverview.h>
 
 #include <Velkor/velkorplugin.h>
 
-#include <singleportqueue.h>
-
 #include <TQCom/tqcomport.h>
-#include <TQCom/tqserialport.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,40 +30,6 @@
 namespace TarvoLoadBench {
 
 constexpr int Baud = 115200;
-constexpr double PauseMs = 20.0;
-
-// The answer's payload length the simulated controller gives a request.
-inline int answerLength(const SYSPacket &request, int statusLength)
-{
-    using namespace TarvoProtocol;
-    const QByteArray payload = request.payload();
-    if (request.subscriberTo() == SYSPacket::Bootloader)
-        return BootloaderIdentificationSize;
-    switch (request.command()) {
-    case CommandIdentify:
-        return payload.isEmpty() ? IdentificationSize : FeatureSize;
-    case CommandDefinition:
-        return DefinitionWithValueSize;
-    case CommandMenu:
-        return statusLength;
-    default:
-        return 1;
-    }
-}
-
-inline double floorMs(const QList<SYSPacket> &requests, int statusLength)
-{
-    const double byteMs = double(SimulatedDevice::byteTimeUs(Baud)) / 1000.0;
-    double total = 0;
-    for (const SYSPacket &request : requests) {
-        const int echo = request.data().size();
-        const SYSPacket answer(SYSPacket::ConfigurationTool, request.command(),
-                               QByteArray(answerLength(request, statusLength), '\x11'), true,
-                               request.subscriberTo());
-        total += std::max(PauseMs, (echo + answer.data().size()) * byteMs);
-    }
-    return total;
-}
 
 template <class Simulator, class Plugin>
 bool run(int index, std::vector<double> *ratios)
@@ -94,6 +48,7 @@ bool run(int index, std::vector<double> *ratios)
     QEventLoop loop;
     QElapsedTimer clock;
     double elapsedMs = -1;
+    int loaded = 0;
     QObject::connect(&plugin, &VelkorPlugin::deviceDiscovered, &loop, [&](VelkorDevice *found) {
         auto *app = qobject_cast<TarvoFblv50App *>(found);
         if (!app)
@@ -103,6 +58,7 @@ bool run(int index, std::vector<double> *ratios)
             if (elapsedMs < 0 && overview->expectedCount() > 0
                 && overview->loadedCount() >= overview->expectedCount()) {
                 elapsedMs = double(clock.nsecsElapsed()) / 1e6;
+                loaded = overview->loadedCount();
                 loop.quit();
             }
         });
@@ -115,15 +71,16 @@ bool run(int index, std::vector<double> *ratios)
         std::fprintf(stderr, "run %d: the parameters did not load\n", index);
         return false;
     }
-    const double floor = floorMs(device.line().requests(), device.statusRecord().size());
+    const double floor =
+        TarvoLoadFloor::floorMs(device.line().requests(), device.statusRecord().size(), Baud);
     const double ratio = elapsedMs / floor;
     ratios->push_back(ratio);
-    std::printf("run %d: %d requests, %.1f ms, floor %.1f ms, ratio %.3f\n", index,
-                device.line().requestCount(), elapsedMs, floor, ratio);
+    std::printf("run %d: %d loaded, %d requests, %.1f ms, floor %.1f ms, ratio %.3f\n", index,
+                loaded, device.line().requestCount(), elapsedMs, floor, ratio);
     return true;
 }
 
-// [runs, default 5]
+// The benchmark's main: [runs, default 5].
 template <class Simulator, class Plugin>
 int main(int argc, char **argv)
 {

@@ -81,6 +81,16 @@ void VelkorParameterBinding::addDefaultLabel(quint16 id, QLabel *label)
     add(id, entry);
 }
 
+void VelkorParameterBinding::addDefaultLabel(quint16 id, QLabel *label, const QString &format)
+{
+    if (!label)
+        return;
+    Entry entry{DefaultLabel, label};
+    entry.base = format;
+    entry.format = true;
+    add(id, entry);
+}
+
 void VelkorParameterBinding::addGroup(quint16 id, QButtonGroup *group, Unmatched unmatched)
 {
     if (!group)
@@ -376,7 +386,8 @@ bool VelkorParameterBinding::showDefinition(quint16 id, int min, int max, int de
             button->setMax(maximum / div);
         } else if (entry.kind == DefaultLabel) {
             static_cast<QLabel *>(widget)->setText(
-                entry.base + QStringLiteral(" (%1)").arg(def / div));
+                entry.format ? entry.base.arg(def / div)
+                             : entry.base + QStringLiteral(" (%1)").arg(def / div));
         }
     }
     return true;

@@ -93,7 +93,15 @@ bool VelkorStepStack::update(const QVariant &data) const
     if (!ok || step < 0 || step >= count())
         return false;
     m_stack->setCurrentIndex(step);
+    reportButtons();
+    return true;
+}
+
+void VelkorStepStack::reportButtons() const
+{
+    if (!m_page || !m_stack)
+        return;
+    const int step = m_stack->currentIndex();
     emit m_page->previousButtonVisible(step != 0);
     emit m_page->nextButtonVisible(step < lastNextStep());
-    return true;
 }

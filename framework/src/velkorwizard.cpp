@@ -141,6 +141,16 @@ void VelkorWizardSteps::setEnteredHook(int step, std::function<void()> hook)
     m_hooks.append(qMakePair(step, std::move(hook)));
 }
 
+void VelkorWizardSteps::setEnterShownStep(bool enter)
+{
+    m_enterShownStep = enter;
+}
+
+void VelkorWizardSteps::setReportNegativeStep(bool report)
+{
+    m_reportNegativeStep = report;
+}
+
 void VelkorWizardSteps::addInnerStack(QStackedWidget *inner)
 {
     if (inner)
@@ -215,12 +225,14 @@ VelkorWizardSteps::MenuPoint VelkorWizardSteps::targetOf(int step) const
 
 void VelkorWizardSteps::sendEnter(MenuPoint point)
 {
+    m_handedOver = false;
     if (m_enter)
         m_enter(point);
 }
 
 void VelkorWizardSteps::sendLeave()
 {
+    m_handedOver = false;
     if (m_leave)
         m_leave();
 }
@@ -240,6 +252,7 @@ void VelkorWizardSteps::enterTarget(int step)
 
 void VelkorWizardSteps::pageChanged(int index)
 {
+    m_handedOver = false;
     if (index < 0 || index >= m_steps.size() || m_steps.at(index).action == Step::Leave) {
         // No step of the table: out of the menu rather than anywhere unknown.
         m_point.first = 0;
@@ -262,9 +275,13 @@ void VelkorWizardSteps::pageChanged(int index)
 bool VelkorWizardSteps::update(const QVariant &data)
 {
     const int before = current();
-    if (!VelkorStepStack::update(data))
+    if (!VelkorStepStack::update(data)) {
+        bool ok = false;
+        if (m_reportNegativeStep && data.toInt(&ok) < 0 && ok)
+            reportButtons();
         return false;
-    if (current() == before)
+    }
+    if (current() == before && m_enterShownStep)
         pageChanged(before);
     return true;
 }
@@ -299,9 +316,14 @@ void VelkorWizardSteps::exitWizard()
     m_point.second = NoPoint;
 }
 
+void VelkorWizardSteps::handOverMenu()
+{
+    m_handedOver = true;
+}
+
 bool VelkorWizardSteps::leaveMenu()
 {
-    if (!isInMenu())
+    if (!isInMenu() || m_handedOver)
         return false;
     m_point.first = 0;
     sendLeave();

@@ -340,6 +340,20 @@ private slots:
         QCOMPARE(f.label->text(), QStringLiteral("Hover pitch (65)"));
     }
 
+    // A default label with the page's own format: %1 is the default, the
+    // form's text is not kept.
+    void defaultsInAFormat()
+    {
+        ImageFixture f;
+        f.binding->addDefaultLabel(1100, f.label, QStringLiteral("Default: %1 Hz"));
+        f.binding->showDefinition(1100, 50, 333, 65);
+        QCOMPARE(f.label->text(), QStringLiteral("Default: 65 Hz"));
+        f.binding->showDefinition(1100, 50, 333, 120);
+        QCOMPARE(f.label->text(), QStringLiteral("Default: 120 Hz"));
+        f.binding->showDefinition(1100, 333, 50, 200);
+        QCOMPARE(f.label->text(), QStringLiteral("Default: 120 Hz"));
+    }
+
     // 45 shown as 4 must not become 40 by a release that changed nothing;
     // after burst writes the release is always written.
     void tenthsReleaseOnTheDevicesValue()

@@ -378,6 +378,53 @@ private slots:
         QCOMPARE(page.sent, (QStringList{"enter 2,0", "enter 2,0"}));
     }
 
+    // The older edition's table: steps without a point leave the menu on
+    // every change, the step shown is not entered again, a negative row
+    // still reports the buttons, and the exit button hands the controller
+    // to the overview with the point kept.
+    void olderEdition()
+    {
+        WizardPage page;
+        QList<VelkorWizardSteps::Step> table;
+        for (int step = 0; step < 12; ++step)
+            table << (step < 4 || step == 5 ? VelkorWizardSteps::leave()
+                                            : VelkorWizardSteps::enter({2, step + 1}));
+        page.steps.setSteps(table);
+        page.steps.setSkipRule({});
+        page.steps.setEnterShownStep(false);
+        page.steps.setReportNegativeStep(true);
+        QSignalSpy previous(&page, &VelkorView::previousButtonVisible);
+        QSignalSpy next(&page, &VelkorView::nextButtonVisible);
+        page.update(QVariant(0));
+        QVERIFY(page.sent.isEmpty());
+        page.update(QVariant(1));
+        page.update(QVariant(0));
+        page.update(QVariant(9));
+        page.update(QVariant(9));
+        QCOMPARE(page.sent, (QStringList{"leave", "leave", "enter 2,10"}));
+        QVERIFY(page.neutral->isChecked());
+        // Negative: nothing shown or sent, the buttons of step 9 reported.
+        previous.clear();
+        next.clear();
+        page.update(QVariant(-1));
+        QCOMPARE(page.stack->currentIndex(), 9);
+        QCOMPARE(previous.count(), 1);
+        QCOMPARE(previous.first().at(0).toBool(), true);
+        QCOMPARE(next.first().at(0).toBool(), true);
+        // Beyond the last: nothing at all.
+        page.update(QVariant(12));
+        QCOMPARE(previous.count(), 1);
+        // The exit button keeps the point; hiding sends nothing after it,
+        // until a step change.
+        page.sent.clear();
+        page.steps.handOverMenu();
+        QCOMPARE(page.steps.menuPoint(), MenuPoint(2, 10));
+        QVERIFY(!page.steps.leaveMenu());
+        page.update(QVariant(10));
+        QVERIFY(page.steps.leaveMenu());
+        QCOMPARE(page.sent, (QStringList{"enter 2,11", "leave"}));
+    }
+
     void stackButtonDrivesInner()
     {
         VelkorView view(nullptr);

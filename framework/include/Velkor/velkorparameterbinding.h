@@ -78,7 +78,9 @@ class TQAppButton;
 // - label: shows the value (divided) in decimal; it never writes.
 // - default label: keeps the text it had when added as its base and shows
 //   base + " (%1)" with the definition's default (divided); a repeated
-//   definition replaces the default, never appends.
+//   definition replaces the default, never appends. Added with a format
+//   (the page's translated "Default: %1 Hz"), it shows the format with %1
+//   replaced by the default instead.
 // - radio group of buttons carrying the dynamic property "value": shows by
 //   checking the first button, in the group's order, whose "value" equals
 //   the parameter (a value no button has leaves the checked button as it
@@ -154,6 +156,7 @@ public:
     void addBurstButton(quint16 id, TQAppButton *button, int divisor = 1);
     void addLabel(quint16 id, QLabel *label);
     void addDefaultLabel(quint16 id, QLabel *label);
+    void addDefaultLabel(quint16 id, QLabel *label, const QString &format);
     void addGroup(quint16 id, QButtonGroup *group, Unmatched unmatched = KeepChecked);
     void addFlags(quint16 id, QButtonGroup *group);
     void addFlag(quint16 id, QAbstractButton *box, int bit);
@@ -209,7 +212,8 @@ private:
         QPointer<QObject> widget;
         Unmatched unmatched = KeepChecked;
         int bit = 0;          // Flag
-        QString base;         // DefaultLabel
+        QString base;         // DefaultLabel: the base, or the format
+        bool format = false;  // DefaultLabel: base is a format
     };
     struct Bounds
     {

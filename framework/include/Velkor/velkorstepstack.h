@@ -65,6 +65,8 @@ public:
     // all) changes nothing and reports nothing. Returns whether it was
     // shown.
     bool update(const QVariant &data) const;
+    // Reports the step buttons for the step shown, as update does.
+    void reportButtons() const;
 
 private:
     // The last step Next leads to.

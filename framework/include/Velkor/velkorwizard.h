@@ -83,6 +83,15 @@ public:
 // - leaving the menu when the page goes out of sight while the controller
 //   is in one of the wizard's points.
 //
+// Where wizards of one family differ between firmware editions:
+// - the step already shown, picked again: entered again (the default, for
+//   a wizard whose init forgets the point), or left alone;
+// - a step before the first (a negative row): ignored (the default), or
+//   reported with the step buttons of the step shown;
+// - the exit button: the sentinel point (exitWizard), or the point kept
+//   and the controller handed to the overview, which takes it out of its
+//   menu (handOverMenu).
+//
 // Menu requests go through two callbacks, so the helper knows no protocol.
 // The page's named slots forward:
 //
@@ -125,6 +134,12 @@ public:
     // Runs after the enter request of step was sent (not when the point
     // was already remembered).
     void setEnteredHook(int step, std::function<void()> hook);
+    // Whether update() of the step shown runs its step change again
+    // (default true).
+    void setEnterShownStep(bool enter);
+    // Whether update() of a negative row reports the step buttons of the
+    // step shown (default false: it reports nothing).
+    void setReportNegativeStep(bool report);
 
     // The inner stacks that init and resetStacks return to their page 0.
     void addInnerStack(QStackedWidget *inner);
@@ -154,8 +169,12 @@ public:
     void resetStacks();
     // The exit button: the sentinel point, the menu type kept.
     void exitWizard();
-    // Leaves the menu when the controller is in one of the wizard's points;
-    // true when the exit request went out.
+    // The exit button of a wizard that leaves the controller's menu to the
+    // overview: the remembered point stays, and leaveMenu() sends nothing
+    // until the next step change.
+    void handOverMenu();
+    // Leaves the menu when the controller is in one of the wizard's points
+    // and not handed over; true when the exit request went out.
     bool leaveMenu();
 
 private:
@@ -185,4 +204,7 @@ private:
     QList<QPair<int, std::function<void()>>> m_hooks;
     QList<Inner> m_inner;
     MenuPoint m_point{0, 0};
+    bool m_enterShownStep = true;
+    bool m_reportNegativeStep = false;
+    bool m_handedOver = false;
 };

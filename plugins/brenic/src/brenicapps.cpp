@@ -1,6 +1,7 @@
 #include <Brenic/brenicapp.h>
 #include <Brenic/brenicfamily.h>
 #include <Brenic/brenicprotocol.h>
+#include <Brenic/brenicreceiverviews.h>
 #include <Brenic/brenicv50app.h>
 #include <Brenic/brenicviews.h>
 
@@ -36,21 +37,22 @@ Brenicv50App::Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 
 Brenicv50App::~Brenicv50App() = default;
 
-TarvoStatusOverview *Brenicv50App::createOverview(bool recovery)
+TarvoFblv50_TarvoOverview *Brenicv50App::createOverview(bool recovery)
 {
     return new Brenicv50Overview(this, recovery);
 }
 
-void Brenicv50App::addFirmwarePages(bool recovery, const char *const (&titles)[6])
+void Brenicv50App::addFirmwarePages(bool recovery, const char *const (&titles)[6],
+                                    VelkorView *(*receiverPage)(TarvoFblv50App *device))
 {
     // The three firmware lines share one page list; only the receiver page
-    // of "Control setup" differs, and that page, like "Basic heli setup",
-    // is not built yet (each says so plainly). The expert page keeps its
+    // of "Control setup" differs. "Basic heli setup" is not built yet (it
+    // says so plainly). The expert page keeps its
     // English title in every language, and hears the status records the
     // overview passes on, as the other pages working in the device's menus
     // do.
     const PageEntry pages[] = {
-        {ControlPage, titles[0], true, false, nullptr},
+        {ControlPage, titles[0], true, false, receiverPage},
         {ControlPage, titles[1], true, true, nullptr},
         {ControlPage, titles[2], true, true, &makePage<Brenicv52ParameterView, Brenicv50App>},
         {GovernorPage, titles[3], true, true, &makePage<Brenicv52GovernorView, Brenicv50App>},
@@ -89,7 +91,7 @@ void Brenicv54App::addViews(bool Recovery)
         QT_TRANSLATE_NOOP("Brenicv54App", "Governor setup"),
         QT_TRANSLATE_NOOP("Brenicv54App", "Backup and Presets"),
         QT_TRANSLATE_NOOP("Brenicv54App", "Analyzation")};
-    addFirmwarePages(Recovery, titles);
+    addFirmwarePages(Recovery, titles, &makePage<Brenicv54ReceiverView, Brenicv50App>);
 }
 
 void Brenicv54App::addDemoDevice()
@@ -119,7 +121,7 @@ void Brenicv56App::addViews(bool Recovery)
         QT_TRANSLATE_NOOP("Brenicv56App", "Governor setup"),
         QT_TRANSLATE_NOOP("Brenicv56App", "Backup and Presets"),
         QT_TRANSLATE_NOOP("Brenicv56App", "Analyzation")};
-    addFirmwarePages(Recovery, titles);
+    addFirmwarePages(Recovery, titles, &makePage<Brenicv56ReceiverView, Brenicv50App>);
 }
 
 void Brenicv56App::addDemoDevice()
@@ -149,7 +151,7 @@ void Brenicv57App::addViews(bool Recovery)
         QT_TRANSLATE_NOOP("Brenicv57App", "Governor setup"),
         QT_TRANSLATE_NOOP("Brenicv57App", "Backup and Presets"),
         QT_TRANSLATE_NOOP("Brenicv57App", "Analyzation")};
-    addFirmwarePages(Recovery, titles);
+    addFirmwarePages(Recovery, titles, &makePage<Brenicv57ReceiverView, Brenicv50App>);
 }
 
 void Brenicv57App::addDemoDevice()

@@ -2,6 +2,7 @@
 
 #include <Brenic/brenicfamily.h>
 #include <Brenic/brenicprotocol.h>
+#include <Brenic/brenicreceiverviews.h>
 #include <Brenic/brenicunknown.h>
 #include <Brenic/brenicv50app.h>
 #include <Brenic/brenicviews.h>
@@ -110,7 +111,7 @@ private slots:
                               "Expert setup", "Firmware update"}));
         const QList<VelkorView *> views = app->views();
         QVERIFY(qobject_cast<Brenicv50Overview *>(views.at(0)));
-        QVERIFY(qobject_cast<TarvoPlaceholderView *>(views.at(1)));
+        QVERIFY(qobject_cast<Brenicv57ReceiverView *>(views.at(1)));
         QVERIFY(qobject_cast<TarvoPlaceholderView *>(views.at(2)));
         QVERIFY(qobject_cast<Brenicv52ParameterView *>(views.at(3)));
         QVERIFY(qobject_cast<Brenicv52GovernorView *>(views.at(4)));
@@ -332,6 +333,9 @@ private slots:
         BrenicTestBench bench;
         TarvoFblv50App *app = bench.discoverLoaded();
         QVERIFY(app);
+        // The receiver page reads its values when the load ends; TelemetryInput
+        // is the last of them.
+        QVERIFY(waitUntil([&] { return bench.device.readCount(5000) > 0; }));
         QSignalSpy progress(app, &VelkorDevice::updateProgress);
         bench.device.clearRequests();
         app->updateFirmware(BrenicSimulator::updateFile(4, 4));

@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+#include <memory>
+
 namespace {
 
 QString className(const QObject *object)
@@ -353,6 +355,62 @@ private slots:
                  QStringLiteral("Bitte warten..."));
         QCOMPARE(Brenic::family().translate("TarvoFblv50_TarvoOverview", "Recovery Mode"),
                  QStringLiteral("Wiederherstellungsmodus"));
+        plugin.loadTranslators(QLocale(QLocale::English));
+    }
+
+    // The receiver pages in German: each form in its own context, the
+    // page's own texts ("No RX", "n.A.") in the page's, the names of the
+    // receiver types and telemetry devices as they stand.
+    void germanReceiverPages_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5.7 heading") << 57 << "label_125" << "Telemetriegeräte";
+        QTest::newRow("5.7 SYS port") << 57 << "pb_go_telemetry_out" << "SYS-Port";
+        QTest::newRow("5.7 scan") << 57 << "pb_scanInputType" << "Suchen";
+        QTest::newRow("5.7 HOTT untranslated") << 57 << "rb_hott" << "Graupner HOTT RX";
+        QTest::newRow("5.7 Cancel") << 57 << "pb_cancelFailsafe" << "Abbrechen";
+        QTest::newRow("5.6 output") << 56 << "label_125" << "Signalausgang";
+        QTest::newRow("5.6 no telemetry") << 56 << "radioButton_12" << "keine Telemetrie";
+        QTest::newRow("5.6 S.Port untranslated") << 56 << "radioButton_10" << "frSky S.Port";
+        QTest::newRow("5.4 heading") << 54 << "label_115" << "Signaleingang";
+        QTest::newRow("5.4 Skip") << 54 << "pb_cancelFailsafe" << "Überspringen";
+        // The demo device has found no receiver yet.
+        QTest::newRow("5.4 no receiver") << 54 << "lbl_inputType" << "Kein Empfänger";
+        QTest::newRow("5.4 ESC untranslated") << 54 << "lbl_telemetry_type" << "Kosmik";
+    }
+    void germanReceiverPages()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, widget);
+        TestOrchestrator orchestrator;
+        BrenicPlugin plugin;
+        orchestrator.addPlugin(&plugin);
+        plugin.loadTranslators(QLocale(QLocale::German));
+        TQDummyPort port(nullptr);
+        std::unique_ptr<TarvoFblv50App> demo;
+        const QString name = QStringLiteral("Demo Port");
+        if (line == 54)
+            demo = std::make_unique<Brenicv54App>(&plugin, name, &port, 0, false, QIcon());
+        else if (line == 56)
+            demo = std::make_unique<Brenicv56App>(&plugin, name, &port, 0, false, QIcon());
+        else
+            demo = std::make_unique<Brenicv57App>(&plugin, name, &port, 0, false, QIcon());
+        VelkorView *page = demo->views().value(TarvoFblv50App::ControlRow);
+        QVERIFY(page);
+        page->valueChanged(2000, 0);
+        page->valueChanged(2017, 7);
+        page->valueChanged(5000, 9);
+        QObject *shown = page->findChild<QObject *>(widget);
+        QVERIFY(shown);
+        QTEST(shown->property("text").toString(), "text");
+        // What the pages show only on a device without governor or while a
+        // stick is awaited.
+        QCOMPARE(QCoreApplication::translate("Brenicv54ReceiverView", "n.A."),
+                 QStringLiteral("n.v."));
+        QCOMPARE(QCoreApplication::translate(page->metaObject()->className(), "Move stick!"),
+                 QStringLiteral("Knüppel bewegen!"));
         plugin.loadTranslators(QLocale(QLocale::English));
     }
 

@@ -3,7 +3,9 @@
 
 #include "appsettings.h"
 #include "connectwindow.h"
+#include "devicewindow.h"
 
+#include <Brenic/brenicreceiverviews.h>
 #include <Brenic/brenicv50app.h>
 #include <Brenic/brenicviews.h>
 
@@ -13,6 +15,7 @@
 
 #include <velkortest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -141,6 +144,26 @@ private slots:
         QVERIFY(page);
         QCOMPARE(text(page, "lbl_firmware"), QStringLiteral("5.7.0"));
         QCOMPARE(text(page, "lbl_features"), QStringLiteral("Rescue, Bankswitch, Telemetry"));
+
+        // Its "Control setup" page shows without a line behind it: the
+        // form's own values, and a scan that waits for records that never
+        // come.
+        auto *open = page->findChild<QAbstractButton *>(QStringLiteral("pb_radioSetup"));
+        QVERIFY(open);
+        open->click();
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        auto *receiver = qobject_cast<Brenicv57ReceiverView *>(window->currentView());
+        QVERIFY(receiver);
+        QVERIFY(receiver->isVisible());
+        QCOMPARE(text(receiver, "lbl_inputType"), QStringLiteral("Standard"));
+        QCOMPARE(text(receiver, "lbl_telemetry_in"), QStringLiteral("none"));
+        QCOMPARE(text(receiver, "lbl_preview_governor"), QStringLiteral("8"));
+        auto *scan = receiver->findChild<QAbstractButton *>(QStringLiteral("pb_scanInputType"));
+        scan->click();
+        QTest::qWait(300);
+        QVERIFY(receiver->isVisible());
+        QCOMPARE(window->currentView(), static_cast<VelkorView *>(receiver));
     }
 };
 

@@ -54,6 +54,10 @@ void FennicApp::addEditionPages(const char *const (&titles)[5],
     // A device served for its update only lists the overview and the update
     // page, as one found in its bootloader.
     addPages(isRecovery() || m_updateOnly, pageTable(pages));
+    // Every answered definition request counts, one dropped as unreadable
+    // too, so that the start-up load always ends.
+    QObject::connect(this, &TarvoFblv50App::definitionDropped, statusOverview(),
+                     &TarvoStatusOverview::countDefinition);
 }
 
 void FennicApp::fillFennicDemo(const int (&firmware)[3], quint16 features,
@@ -78,7 +82,7 @@ Fennicv50App::Fennicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 
 Fennicv50App::~Fennicv50App() = default;
 
-TarvoStatusOverview *Fennicv50App::createOverview(bool)
+TarvoStatusOverview *Fennicv50App::createStartPage(bool)
 {
     return new FennicV50Overview(this, isRecovery(), isUpdateOnly());
 }
@@ -116,7 +120,7 @@ FennicV58App::FennicV58App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 
 FennicV58App::~FennicV58App() = default;
 
-TarvoStatusOverview *FennicV58App::createOverview(bool)
+TarvoStatusOverview *FennicV58App::createStartPage(bool)
 {
     return new FennicV58Overview(this, isRecovery(), isUpdateOnly());
 }
@@ -148,7 +152,7 @@ CoraxT7v50App::CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerial
 
 CoraxT7v50App::~CoraxT7v50App() = default;
 
-TarvoStatusOverview *CoraxT7v50App::createOverview(bool)
+TarvoStatusOverview *CoraxT7v50App::createStartPage(bool)
 {
     return new CoraxT7v50Overview(this, isRecovery());
 }

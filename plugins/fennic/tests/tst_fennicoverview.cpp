@@ -402,12 +402,13 @@ private slots:
         QStringList shown;
         for (int i = 0; i < 134; ++i) {
             if (i == 70)
-                page->definitionDropped(FennicProtocol::loadIds().at(i));
+                emit f.device->definitionDropped(FennicProtocol::loadIds().at(i));
             else
                 page->definitionChanged(FennicProtocol::loadIds().at(i), 0, 0, 0);
             if (shown.isEmpty() || shown.constLast() != f.label("lbl_loadingStatus")->text())
                 shown << f.label("lbl_loadingStatus")->text();
         }
+        QCOMPARE(dropped.count(), 1);
         QCOMPARE(shown.constFirst(), QStringLiteral("Loading data...0%"));
         QCOMPARE(shown.constLast(), QStringLiteral("Loading data...99%"));
         QCOMPARE(f.stackPage(), int(FennicOverview::OverviewPage));
@@ -426,13 +427,13 @@ private slots:
         FennicOverview *page = f.page();
         page->init();
         page->showUpdateAvailable();
-        QCOMPARE(f.stackPage(), int(FennicOverview::NoticePage));
+        QCOMPARE(f.stackPage(), int(FennicOverview::BannerPage));
         child<QPushButton>(page, "pb_updateOk")->click();
         QCOMPARE(f.stackPage(), int(FennicOverview::LoadingPage));
         page->showUpdateAvailable();
         for (quint16 id : FennicProtocol::loadIds())
             page->definitionChanged(id, 0, 0, 0);
-        QCOMPARE(f.stackPage(), int(FennicOverview::NoticePage));
+        QCOMPARE(f.stackPage(), int(FennicOverview::BannerPage));
         child<QPushButton>(page, "pb_updateOk")->click();
         QCOMPARE(f.stackPage(), int(FennicOverview::OverviewPage));
         // The backup page's loading screen.

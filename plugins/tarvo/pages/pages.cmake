@@ -95,6 +95,7 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv50receiverview.h
     ${_pages}/include/Tarvo/tarvofblv52receiverview.h
     ${_pages}/include/Tarvo/tarvofblv53receiverview.h
+    ${_pages}/include/Tarvo/tarvoportsreceiverpage.h
     ${_pages}/include/Tarvo/tarvov57receiverview.h
     ${_pages}/include/Tarvo/tarvoanalyzerdata.h
     ${_pages}/include/Tarvo/tarvofblv50analyzeview.h
@@ -103,7 +104,9 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvobinding.h
     ${_pages}/include/Tarvo/tarvofblv52parameterview.h
     ${_pages}/include/Tarvo/tarvofblv50parameterview.h
+    ${_pages}/include/Tarvo/tarvofblv52wizard.h
     ${_pages}/include/Tarvo/tarvofblv53wizard.h
+    ${_pages}/include/Tarvo/tarvowizardfeedback.h
     ${_pages}/src/tarvogovernortests.cpp
     ${_pages}/src/tarvogovernorpage.cpp
     ${_pages}/src/tarvofblv50governorview.cpp
@@ -120,6 +123,7 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvofblv50receiverview.ui
     ${_pages}/src/tarvofblv53receiverview.cpp
     ${_pages}/src/tarvofblv53receiverview.ui
+    ${_pages}/src/tarvoportsreceiverpage.cpp
     ${_pages}/src/tarvov57receiverview.cpp
     ${_pages}/src/tarvov57receiverview.ui
     ${_pages}/src/tarvoanalyzerdata.cpp
@@ -133,6 +137,9 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvofblv52parameterview.ui
     ${_pages}/src/tarvofblv50parameterview.cpp
     ${_pages}/src/tarvofblv50parameterview.ui
+    ${_pages}/src/tarvowizardfeedback.cpp
+    ${_pages}/src/tarvofblv52wizard.cpp
+    ${_pages}/src/tarvofblv52wizard.ui
     ${_pages}/src/tarvofblv53wizard.cpp
     ${_pages}/src/tarvofblv53wizard.ui
 )

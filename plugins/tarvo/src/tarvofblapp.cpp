@@ -425,6 +425,9 @@ void TarvoFblApp::handleWriteAcknowledge(const QByteArray &request, const QByteA
     const quint16 id = sent.uint16At(1);
     if (answer.size() == 1 && answer.at(0) == 0) {
         const int value = eep.isSigned(id) ? int(sent.int16At(3)) : int(sent.uint16At(3));
+        // The device holds what it acknowledged, also when the answer to a
+        // read sent before the write came in meanwhile with the old value.
+        eep.setValue(id, value);
         eep.commit(id);
         emit valueChanged(id, value);
         return;

@@ -98,6 +98,11 @@ TarvoStatusOverview *TarvoFblv50App::statusOverview() const
     return m_overview;
 }
 
+bool TarvoFblv50App::loadsPages() const
+{
+    return true;
+}
+
 QString TarvoFblv50App::featureText(quint16 word) const
 {
     return family().featureText(word, family().featureNames);
@@ -414,7 +419,8 @@ void TarvoFblv50App::handleFeatures(const QByteArray &answer)
     setProperty("features", int(word));
     setProperty("featureString", featureText(word));
     emit propertyChanged(QStringLiteral("featureString"));
-    initializeViews();
+    if (loadsPages())
+        initializeViews();
     keepAlive();
     // Asked only once the pages are loading, and answered asynchronously.
     checkForFirmwareUpdate();
@@ -434,7 +440,7 @@ void TarvoFblv50App::handleDefinitionWithValue(const QByteArray &answer)
 
 void TarvoFblv50App::addOverview(bool recovery)
 {
-    m_overview = createOverview(recovery);
+    m_overview = createStartPage(recovery);
     setOverrideView(m_overview);
     appendView(m_overview, m_overview->windowTitle());
     QObject::connect(this, &TarvoFblApp::valueChanged, m_overview,
@@ -449,13 +455,16 @@ void TarvoFblv50App::addOverview(bool recovery)
                      &TarvoStatusOverview::showUpdateAvailable);
     QObject::connect(this, &TarvoFblv50App::loadingValueChanged, m_overview,
                      &TarvoStatusOverview::updateLoadingScreen);
-    QObject::connect(this, &TarvoFblv50App::definitionDropped, m_overview,
-                     &TarvoStatusOverview::definitionDropped);
 }
 
-TarvoStatusOverview *TarvoFblv50App::createOverview(bool recovery)
+TarvoFblv50_TarvoOverview *TarvoFblv50App::createOverview(bool recovery)
 {
     return new TarvoFblv50_TarvoOverview(this, recovery);
+}
+
+TarvoStatusOverview *TarvoFblv50App::createStartPage(bool recovery)
+{
+    return createOverview(recovery);
 }
 
 void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind kind)

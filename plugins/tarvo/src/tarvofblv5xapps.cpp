@@ -8,6 +8,7 @@
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofblv52receiverview.h>
+#include <Tarvo/tarvofblv52wizard.h>
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -51,7 +52,7 @@ void TarvoFblv52App::addViews(bool Recovery)
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Control setup"), true, false,
          &makePage<TarvoFblv52ReceiverView, TarvoFblv52App>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Basic heli setup"), true, true,
-         nullptr},
+         &makePage<TarvoFblv52Wizard>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Parameter setup"), true, true,
          &makePage<TarvoFblv52ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv52App", "Governor setup"), true, true,

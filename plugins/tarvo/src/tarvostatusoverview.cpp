@@ -1,10 +1,19 @@
 #include <Tarvo/tarvostatusoverview.h>
 
+#include <Tarvo/tarvoidentity.h>
+
+#include <Tarvo/tarvofamily.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoprotocol.h>
 
+#include <Velkor/velkorviewmodel.h>
+
+#include <QAbstractButton>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
 #include <QStackedWidget>
 
 using namespace TarvoProtocol;
@@ -27,10 +36,61 @@ constexpr int BankDisplayBit = 0x4;
 
 } // namespace
 
-TarvoStatusOverview::TarvoStatusOverview(TarvoFblv50App *device)
+TarvoStatusOverview::TarvoStatusOverview(TarvoFblv50App *device, bool updateMode,
+                                         const QList<quint16> &loadIds)
     : VelkorView(device)
     , m_device(device)
+    , m_loadIds(loadIds)
+    , m_updateMode(updateMode)
 {
+}
+
+TarvoStatusOverview::~TarvoStatusOverview() = default;
+
+void TarvoStatusOverview::attachForm(const Form &form)
+{
+    m_form = form;
+    // The form draws Tarvo's controller; a family shows its own.
+    const QPixmap controller(family().picture(family().devicePicture));
+    for (QLabel *picture : m_form.controllerPictures)
+        picture->setPixmap(controller);
+    TarvoIdentity{m_form.name, m_form.hardware, m_form.firmware, m_form.features, m_form.serial}
+        .clear();
+    for (QWidget *widget : {static_cast<QWidget *>(m_form.gyroGainText),
+                            static_cast<QWidget *>(m_form.gyroGain),
+                            static_cast<QWidget *>(m_form.gyroIcon),
+                            static_cast<QWidget *>(m_form.attitudeGain),
+                            static_cast<QWidget *>(m_form.attitudeGainText),
+                            static_cast<QWidget *>(m_form.attitudeIcon),
+                            static_cast<QWidget *>(m_form.gyroWarningIcon),
+                            static_cast<QWidget *>(m_form.gyroWarning)})
+        widget->hide();
+
+    if (auto *governor = qobject_cast<QAbstractButton *>(m_form.governorSetup))
+        QObject::connect(governor, &QAbstractButton::clicked, this,
+                         &TarvoStatusOverview::openGovernorSetup);
+    if (m_form.gridButtons.isEmpty())
+        m_form.gridButtons = {m_form.radioSetup,    m_form.heliSetup,
+                              m_form.parameterSetup, m_form.governorSetup,
+                              m_form.backupRestore,  m_form.analyze};
+
+    if (m_updateMode) {
+        m_form.systemStatus->setText(m_form.updateModeText);
+        m_form.systemStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        // The update button stays: a form whose update button sits in the
+        // grid hides the other buttons one by one.
+        if (m_form.buttonFrame) {
+            m_form.buttonFrame->hide();
+        } else {
+            for (QWidget *button : setupButtons())
+                button->hide();
+        }
+        m_form.firmwareUpdate->setEnabled(true);
+    } else {
+        for (QWidget *button : setupButtons())
+            button->setEnabled(false);
+        m_form.firmwareUpdate->setEnabled(false);
+    }
     if (m_device) {
         QObject::connect(this, &TarvoStatusOverview::menuAccessChanged, m_device,
                          &TarvoFblv50App::setMenuIsAccessible);
@@ -38,31 +98,14 @@ TarvoStatusOverview::TarvoStatusOverview(TarvoFblv50App *device)
     }
 }
 
-TarvoStatusOverview::~TarvoStatusOverview() = default;
-
-void TarvoStatusOverview::setStatusWidgets(const StatusWidgets &widgets)
-{
-    m_widgets = widgets;
-}
-
-void TarvoStatusOverview::setStatusIgnored(bool ignored)
-{
-    m_ignored = ignored;
-}
-
-TarvoFblv50App *TarvoStatusOverview::device() const
-{
-    return m_device;
-}
-
 const TarvoFamily &TarvoStatusOverview::family() const
 {
     return m_device ? m_device->family() : TarvoFamily::tarvo();
 }
 
-QString TarvoStatusOverview::pageTr(const char *text) const
+TarvoFblv50App *TarvoStatusOverview::device() const
 {
-    return family().translate(textContext(), text);
+    return m_device;
 }
 
 QPixmap TarvoStatusOverview::statusLed(const char *name) const
@@ -82,12 +125,23 @@ int TarvoStatusOverview::expectedCount() const
 
 int TarvoStatusOverview::currentPage() const
 {
-    return m_widgets.stack ? m_widgets.stack->currentIndex() : -1;
+    return m_form.stack ? m_form.stack->currentIndex() : -1;
 }
 
 bool TarvoStatusOverview::showsOverview() const
 {
-    return m_widgets.stack && currentPage() == m_widgets.overviewPage;
+    return currentPage() == OverviewPage;
+}
+
+QList<QWidget *> TarvoStatusOverview::setupButtons() const
+{
+    QList<QWidget *> buttons;
+    for (QWidget *button : {m_form.radioSetup, m_form.heliSetup, m_form.governorSetup,
+                            m_form.parameterSetup, m_form.backupRestore, m_form.analyze}) {
+        if (button)
+            buttons << button;
+    }
+    return buttons;
 }
 
 bool TarvoStatusOverview::bankDisplay() const
@@ -95,19 +149,32 @@ bool TarvoStatusOverview::bankDisplay() const
     return m_bankDisplay;
 }
 
-bool TarvoStatusOverview::isResting() const
+bool TarvoStatusOverview::isRecovery() const
 {
-    return currentPage() == m_widgets.overviewPage;
+    return m_updateMode;
 }
 
-void TarvoStatusOverview::startLoad(const QList<quint16> &ids)
+void TarvoStatusOverview::init()
 {
     if (m_device)
-        m_device->requestDefinitions(ids);
+        m_device->requestDefinitions(m_loadIds);
     m_loaded = 0;
-    m_expected = ids.size();
-    if (isResting())
-        m_widgets.stack->setCurrentIndex(m_widgets.loadingPage);
+    m_expected = m_loadIds.size();
+    const int page = currentPage();
+    if (page == OverviewPage || page == HelpPage)
+        m_form.stack->setCurrentIndex(LoadingPage);
+}
+
+void TarvoStatusOverview::on_edt_deviceName_textEdited(const QString &text)
+{
+    if (m_device)
+        m_device->storeProperty(QStringLiteral("deviceName"), text);
+}
+
+void TarvoStatusOverview::updateProperty(const QString &text)
+{
+    TarvoIdentity{m_form.name, m_form.hardware, m_form.firmware, m_form.features, m_form.serial}
+        .show(m_device, text);
 }
 
 void TarvoStatusOverview::valueChanged(ushort id, int value)
@@ -118,6 +185,11 @@ void TarvoStatusOverview::valueChanged(ushort id, int value)
 
 void TarvoStatusOverview::definitionChanged(ushort, int, int, int)
 {
+    countDefinition();
+}
+
+void TarvoStatusOverview::countDefinition()
+{
     const int before = m_loaded;
     ++m_loaded;
     updateLoadingScreen(before);
@@ -125,87 +197,81 @@ void TarvoStatusOverview::definitionChanged(ushort, int, int, int)
         updateLoadingScreen(m_loaded);
 }
 
-void TarvoStatusOverview::definitionDropped(ushort id)
-{
-    definitionChanged(id, 0, 0, 0);
-}
-
 void TarvoStatusOverview::hideGainWidgets(bool keepGyroLed)
 {
-    for (QWidget *widget :
-         {static_cast<QWidget *>(m_widgets.warning),
-          static_cast<QWidget *>(m_widgets.warningIcon),
-          static_cast<QWidget *>(m_widgets.gyroText),
-          static_cast<QWidget *>(m_widgets.attitudeText),
-          static_cast<QWidget *>(m_widgets.attitudeGain),
-          static_cast<QWidget *>(m_widgets.attitudeLed)})
+    for (QWidget *widget : {static_cast<QWidget *>(m_form.gyroWarning),
+                            static_cast<QWidget *>(m_form.gyroWarningIcon),
+                            static_cast<QWidget *>(m_form.gyroGainText),
+                            static_cast<QWidget *>(m_form.attitudeGainText),
+                            static_cast<QWidget *>(m_form.attitudeGain),
+                            static_cast<QWidget *>(m_form.attitudeIcon)})
         widget->hide();
     if (keepGyroLed) {
-        m_widgets.gyroLed->setPixmap(statusLed(LedRed));
-        m_widgets.gyroLed->show();
+        m_form.gyroIcon->setPixmap(statusLed(LedRed));
+        m_form.gyroIcon->show();
     } else {
-        m_widgets.gyroLed->hide();
+        m_form.gyroIcon->hide();
     }
 }
 
 void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
 {
     const TarvoMenuStatus record(status);
-    if (record.isEmpty() || m_ignored || !m_widgets.stack)
+    if (record.isEmpty() || (m_updateMode && !m_form.statusInUpdateMode))
         return;
     const quint8 state = record.state();
-    m_widgets.status->setVisible(state != StateReady);
-    for (QWidget *button : qAsConst(m_widgets.pageButtons))
+    m_form.systemStatus->setVisible(state != StateReady);
+    for (QWidget *button :
+         {m_form.backupRestore, m_form.firmwareUpdate, m_form.radioSetup, m_form.analyze})
         button->setEnabled(true);
     const bool menus = state == StateReady || state == StateInMenu || state == StateResetOccurred;
-    for (QWidget *button : qAsConst(m_widgets.menuButtons))
-        button->setEnabled(menus);
+    for (QWidget *button : {m_form.governorSetup, m_form.heliSetup, m_form.parameterSetup}) {
+        if (button)
+            button->setEnabled(menus);
+    }
 
     switch (state) {
     case StatePowerUp:
-        m_widgets.status->setText(pageTr("Powerup"));
+        m_form.systemStatus->setText(statusText("Powerup"));
         hideGainWidgets(false);
         emit menuAccessChanged(false);
         break;
     case StateSensorInit:
     case StateRadioInit:
-        m_widgets.status->setText(state == StateSensorInit ? pageTr("Sensor init")
-                                                           : pageTr("Radio init"));
+        m_form.systemStatus->setText(state == StateSensorInit ? statusText("Sensor init")
+                                                              : statusText("Radio init"));
         hideGainWidgets(true);
         emit menuAccessChanged(false);
         break;
     case StateReady:
-        m_widgets.status->setText(pageTr("System ready"));
+        m_form.systemStatus->setText(statusText("System ready"));
         emit menuAccessChanged(true);
         showReady(status);
         break;
     case StateInMenu:
-        relayInMenu(status);
+        // The device is inside a menu: the page on screen is the one that
+        // put it there, unless it is this one, which takes it out again.
+        if (isVisible() && isActiveWindow()) {
+            if (m_device)
+                m_device->sendExitMenu();
+        } else {
+            emit menuStatusUpdated(status);
+        }
         break;
     case StateResetOccurred:
         emit menuAccessChanged(true);
-        m_widgets.status->setText(pageTr("Warning! Reset occured."));
+        m_form.systemStatus->setText(statusText("Warning! Reset occured."));
         break;
     case StateSensorFailure:
         emit menuAccessChanged(false);
-        m_widgets.status->setText(pageTr("Error! Sensor failure."));
+        m_form.systemStatus->setText(statusText("Error! Sensor failure."));
         break;
     case StateNoRadio:
         emit menuAccessChanged(false);
-        m_widgets.status->setText(pageTr("Error! No radio signal."));
+        m_form.systemStatus->setText(statusText("Error! No radio signal."));
         break;
     default:
         break;
-    }
-}
-
-void TarvoStatusOverview::relayInMenu(const QByteArray &status)
-{
-    if (isVisible() && isActiveWindow()) {
-        if (m_device)
-            m_device->sendExitMenu();
-    } else {
-        emit menuStatusUpdated(status);
     }
 }
 
@@ -214,83 +280,143 @@ void TarvoStatusOverview::showReady(const QByteArray &status)
     const TarvoMenuStatus record(status);
     if (record.size() < 3)
         return;
-    m_widgets.gyroGain->show();
+    m_form.gyroGain->show();
     if (!m_bankDisplay || record.size() == 3) {
-        m_widgets.gyroLed->show();
-        m_widgets.gyroText->show();
+        m_form.gyroIcon->show();
+        m_form.gyroGainText->show();
         const int gain = record.gyroGain();
         if (gain > GyroOffLimit) {
-            m_widgets.gyroGain->setText(QString::number(gain) + QStringLiteral(" HL"));
-            m_widgets.gyroLed->setPixmap(statusLed(LedBlue));
-            m_widgets.warning->hide();
-            m_widgets.warningIcon->hide();
+            m_form.gyroGain->setText(QString::number(gain) + QStringLiteral(" HL"));
+            m_form.gyroIcon->setPixmap(statusLed(LedBlue));
+            m_form.gyroWarning->hide();
+            m_form.gyroWarningIcon->hide();
         } else if (gain < -GyroOffLimit) {
-            m_widgets.gyroGain->setText(QString::number(gain) + QStringLiteral(" Normal"));
-            m_widgets.gyroLed->setPixmap(statusLed(LedPurple));
-            m_widgets.warning->hide();
-            m_widgets.warningIcon->hide();
+            m_form.gyroGain->setText(QString::number(gain) + QStringLiteral(" Normal"));
+            m_form.gyroIcon->setPixmap(statusLed(LedPurple));
+            m_form.gyroWarning->hide();
+            m_form.gyroWarningIcon->hide();
         } else {
-            m_widgets.gyroGain->setText(QStringLiteral("off"));
-            m_widgets.gyroLed->setPixmap(statusLed(LedBlack));
-            m_widgets.warning->show();
-            m_widgets.warningIcon->show();
+            m_form.gyroGain->setText(QStringLiteral("off"));
+            m_form.gyroIcon->setPixmap(statusLed(LedBlack));
+            m_form.gyroWarning->show();
+            m_form.gyroWarningIcon->show();
         }
     } else if (record.size() > 5) {
-        m_widgets.gyroLed->hide();
-        m_widgets.warning->hide();
-        m_widgets.warningIcon->hide();
-        m_widgets.gyroText->hide();
+        m_form.gyroIcon->hide();
+        m_form.gyroWarning->hide();
+        m_form.gyroWarningIcon->hide();
+        m_form.gyroGainText->hide();
         const quint8 bank = record.bank();
-        m_widgets.gyroGain->setText(bank == 1   ? pageTr("Flightmode/Bank 1")
-                                    : bank == 3 ? pageTr("Flightmode/Bank 3")
-                                                : pageTr("Flightmode/Bank 2"));
+        m_form.gyroGain->setText(bank == 1   ? statusText("Flightmode/Bank 1")
+                                 : bank == 3 ? statusText("Flightmode/Bank 3")
+                                             : statusText("Flightmode/Bank 2"));
     }
     if (record.size() < 5) {
-        m_widgets.attitudeText->hide();
-        m_widgets.attitudeGain->hide();
-        m_widgets.attitudeLed->hide();
+        m_form.attitudeGainText->hide();
+        m_form.attitudeGain->hide();
+        m_form.attitudeIcon->hide();
         return;
     }
-    m_widgets.attitudeText->show();
-    m_widgets.attitudeGain->show();
-    m_widgets.attitudeLed->show();
+    m_form.attitudeGainText->show();
+    m_form.attitudeGain->show();
+    m_form.attitudeIcon->show();
     const int attitude = record.attitudeGain();
     if (attitude > AttitudeOffLimit) {
-        m_widgets.attitudeGain->setText(QString::number(attitude));
-        m_widgets.attitudeLed->setPixmap(statusLed(LedRed));
+        m_form.attitudeGain->setText(QString::number(attitude));
+        m_form.attitudeIcon->setPixmap(statusLed(LedRed));
     } else {
-        m_widgets.attitudeGain->setText(QStringLiteral("off"));
-        m_widgets.attitudeLed->setPixmap(statusLed(LedBlack));
+        m_form.attitudeGain->setText(QStringLiteral("off"));
+        m_form.attitudeIcon->setPixmap(statusLed(LedBlack));
     }
+}
+
+void TarvoStatusOverview::resizeEvent(QResizeEvent *event)
+{
+    const int before = orientation;
+    setOrientationFor(event->size());
+    if (orientation != before)
+        placeButtons(orientation);
+    event->accept();
+}
+
+void TarvoStatusOverview::placeButtons(int newOrientation)
+{
+    QList<QWidget *> order = m_form.gridButtons;
+    for (QWidget *button : qAsConst(order))
+        m_form.buttonGrid->removeWidget(button);
+    const int columns = newOrientation == 1 ? 2 : 3;
+    if (newOrientation == 1 && order.size() > 3)
+        order.swapItemsAt(2, 3);
+    for (int i = 0; i < order.size(); ++i)
+        m_form.buttonGrid->addWidget(order.at(i), i / columns, i % columns);
 }
 
 void TarvoStatusOverview::showLoadingScreen(int DataSize)
 {
     m_expected = DataSize;
-    if (isResting())
-        m_widgets.stack->setCurrentIndex(m_widgets.loadingPage);
+    const int page = currentPage();
+    if (page == OverviewPage || page == HelpPage)
+        m_form.stack->setCurrentIndex(LoadingPage);
 }
 
 void TarvoStatusOverview::showUpdateAvailable()
 {
-    if (m_widgets.stack)
-        m_widgets.stack->setCurrentIndex(m_widgets.noticePage);
+    m_form.stack->setCurrentIndex(BannerPage);
 }
 
 void TarvoStatusOverview::updateLoadingScreen(int Status)
 {
-    if (!m_widgets.stack)
-        return;
     if (Status < m_expected) {
-        m_widgets.loadingStatus->setText(
-            pageTr("Loading data...%1%").arg(qint64(Status) * 100 / m_expected));
-    } else if (currentPage() == m_widgets.loadingPage) {
-        m_widgets.stack->setCurrentIndex(m_widgets.overviewPage);
+        m_form.loadingStatus->setText(
+            statusText("Loading data...%1%").arg(qint64(Status) * 100 / m_expected));
+    } else if (currentPage() == LoadingPage) {
+        m_form.stack->setCurrentIndex(OverviewPage);
     }
 }
 
 void TarvoStatusOverview::hideLoadingScreen()
 {
-    if (m_widgets.stack && currentPage() == m_widgets.loadingPage)
-        m_widgets.stack->setCurrentIndex(m_widgets.overviewPage);
+    if (currentPage() == LoadingPage)
+        m_form.stack->setCurrentIndex(OverviewPage);
+}
+
+void TarvoStatusOverview::on_pb_radioSetup_clicked()
+{
+    emit menuLayerUpdated(m_form.controlRow);
+}
+
+void TarvoStatusOverview::on_pb_heliSetup_clicked()
+{
+    emit menuLayerUpdated(m_form.wizardRow);
+}
+
+void TarvoStatusOverview::openGovernorSetup()
+{
+    emit menuLayerUpdated(m_form.governorRow);
+}
+
+void TarvoStatusOverview::on_pb_parameterSetup_clicked()
+{
+    emit menuLayerUpdated(m_form.parameterRow);
+}
+
+void TarvoStatusOverview::on_pb_backupRestore_clicked()
+{
+    emit menuLayerUpdated(m_form.backupRow);
+}
+
+void TarvoStatusOverview::on_pb_firmwareUpdate_clicked()
+{
+    // In update mode the list holds the overview and the update page only.
+    emit menuLayerUpdated(m_updateMode ? 1 : m_form.updateRow);
+}
+
+void TarvoStatusOverview::on_pb_analyze_clicked()
+{
+    emit menuLayerUpdated(m_form.analyzeRow);
+}
+
+void TarvoStatusOverview::on_pb_updateOk_clicked()
+{
+    m_form.stack->setCurrentIndex(m_loaded < m_expected ? LoadingPage : OverviewPage);
 }

@@ -235,6 +235,35 @@ private slots:
         QCOMPARE(valuesOfId(confirmed).constLast(), 7);
     }
 
+    // A read sent before a write is answered with the old value after the
+    // write put the new one into the image; the acknowledgement of the
+    // write leaves the image with what the device holds.
+    void readOvertakenByWrite()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoTestBench &bench = *m_bench;
+        const quint16 id = 1100;
+        app->writeValue(id, 40, false);
+        QVERIFY(waitUntil([&] { return bench.device.parameter(id).value == 40; }));
+        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        const auto ofId = [&values] {
+            QList<int> list;
+            for (const QList<QVariant> &arguments : qAsConst(values))
+                if (arguments.at(0).toUInt() == 1100)
+                    list << arguments.at(1).toInt();
+            return list;
+        };
+        app->requestValue(id, true);
+        app->writeValue(id, 41, false);
+        QVERIFY(waitUntil([&] { return ofId().contains(41); }));
+        QCOMPARE(ofId().constLast(), 41);
+        QCOMPARE(bench.device.parameter(id).value, 41);
+        int held = 0;
+        QVERIFY(app->getValue(id, held));
+        QCOMPARE(held, 41);
+    }
+
     void factoryReset()
     {
         TarvoTestBench bench;

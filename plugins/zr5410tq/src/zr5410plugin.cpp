@@ -1,20 +1,85 @@
 #include <ZR5410TQ/zr5410plugin.h>
 
-#include <Velkor/velkororchestrator.h>
+#include <ZR5410TQ/zr5410fblapp.h>
+#include <ZR5410TQ/zr5410protocol.h>
+
+#include <Tarvo/tarvoprobe.h>
+
+#include <Velkor/velkordevice.h>
+
+#include <TQCom/tqdummyport.h>
+#include <TQCom/tqserialcueentry.h>
+
+#include <QMetaType>
+
+using namespace ZR5410Protocol;
 
 ZR5410Plugin::ZR5410Plugin(QObject *parent)
-    : VelkorPlugin(QStringLiteral("ZR5410TQ"), QIcon(), QStringLiteral("Velkor ZR5410TQ Plugin"),
-                   tr("Devices of this family are not supported by this build."),
-                   QStringLiteral(":/Translations/Resources/translations"), parent)
+    : VelkorPlugin(QLatin1String(SettingsKey), QIcon(), QLatin1String(PluginDescription),
+                   tr("Configures the Vexaro ZR5410TQ flybarless controller with its "
+                      "integrated receiver."),
+                   QLatin1String(TranslationsPath), parent)
 {
-    addTranslator(QStringLiteral("zr5410"));
+    addTranslator(QLatin1String(Catalogue));
+    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
+    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
+    setDiscovery(TarvoProbe::probes(), this,
+                 [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
+                     return recognise(port, kind, data);
+                 });
 }
 
 ZR5410Plugin::~ZR5410Plugin() = default;
 
+ZR5410Plugin::Opening ZR5410Plugin::openingFor(const QByteArray &identificationPayload)
+{
+    const TarvoProbe::Identification id = TarvoProbe::identification(identificationPayload);
+    if (!id.valid || id.hardwareCode != HardwareCode)
+        return Opening::None;
+    return id.major == SupportedMajor && id.minor == SupportedMinor ? Opening::Normal
+                                                                    : Opening::UpdateOnly;
+}
+
+bool ZR5410Plugin::isFamilyBootloader(const QByteArray &payload)
+{
+    return TarvoProbe::isBootloaderOf(payload, HardwareCode);
+}
+
 void ZR5410Plugin::discoverDevices(bool DemoActive)
 {
-    Q_UNUSED(DemoActive)
-    if (VelkorOrchestrator *runner = orchestrator())
-        runner->pluginFinished(this);
+    if (!orchestrator())
+        return;
+    if (!DemoActive) {
+        probeFreePorts();
+        return;
+    }
+    // The demo device owns its port, so the port goes with it.
+    auto *demoPort = new TQDummyPort(nullptr);
+    auto *device = new ZR5410FblV50App(this, VelkorDevice::demoName(), demoPort, 0, false, false,
+                                       QIcon());
+    demoPort->setParent(device);
+    reportDemoDevice(device);
+}
+
+bool ZR5410Plugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
+{
+    return TarvoProbe::answers(entry, data);
+}
+
+VelkorProbeStep ZR5410Plugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
+{
+    const QByteArray payload = TarvoProbe::payload(kind, data);
+    const QString name = QLatin1String(DeviceName);
+    VelkorDevice *device = nullptr;
+    if (kind == TarvoProtocol::KindIdentify) {
+        const Opening opening = openingFor(payload);
+        if (opening != Opening::None)
+            device = new ZR5410FblV50App(this, name, port,
+                                         TarvoProbe::identification(payload).linkWord, false,
+                                         opening == Opening::UpdateOnly, QIcon());
+    } else if (kind == TarvoProtocol::KindBootloaderProbe && isFamilyBootloader(payload)) {
+        device = new ZR5410FblV50App(this, name, port, 0, true, false, QIcon());
+    }
+    adoptDevice(device);
+    return VelkorProbeStep::release();
 }

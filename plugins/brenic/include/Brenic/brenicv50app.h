@@ -16,12 +16,13 @@ protected:
     Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
                  bool recovery, const QIcon &icon);
 
-    TarvoStatusOverview *createOverview(bool recovery) override;
+    TarvoFblv50_TarvoOverview *createOverview(bool recovery) override;
     // The page list of every firmware line: the overview, the six titled
-    // pages (titles in the firmware class's context, in their order),
-    // "Expert setup" and "Firmware update"; in recovery the overview and
-    // the update page only.
-    void addFirmwarePages(bool recovery, const char *const (&titles)[6]);
+    // pages (titles in the firmware class's context, in their order; the
+    // first, "Control setup", made by receiverPage), "Expert setup" and
+    // "Firmware update"; in recovery the overview and the update page only.
+    void addFirmwarePages(bool recovery, const char *const (&titles)[6],
+                          VelkorView *(*receiverPage)(TarvoFblv50App *device));
     // The demo device of a firmware line: its version, its feature text.
     void fillBrenicDemo(const int (&firmware)[3], const TarvoProtocol::FeatureSpelling &spelling);
 

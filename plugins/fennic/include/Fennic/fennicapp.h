@@ -73,7 +73,7 @@ public:
     ~Fennicv50App() override;
 
 protected:
-    TarvoStatusOverview *createOverview(bool recovery) override;
+    TarvoStatusOverview *createStartPage(bool recovery) override;
 
 protected slots:
     void addViews(bool Recovery) override;
@@ -94,7 +94,7 @@ public:
     ~FennicV58App() override;
 
 protected:
-    TarvoStatusOverview *createOverview(bool recovery) override;
+    TarvoStatusOverview *createStartPage(bool recovery) override;
 
 protected slots:
     void addViews(bool Recovery) override;
@@ -115,7 +115,7 @@ public:
     ~CoraxT7v50App() override;
 
 protected:
-    TarvoStatusOverview *createOverview(bool recovery) override;
+    TarvoStatusOverview *createStartPage(bool recovery) override;
 
 protected slots:
     void addViews(bool Recovery) override;

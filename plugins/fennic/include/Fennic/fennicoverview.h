@@ -8,9 +8,6 @@ class FennicApp;
 class Fennicv50App;
 class FennicV58App;
 class CoraxT7v50App;
-class QLabel;
-class QLineEdit;
-class QResizeEvent;
 
 namespace Ui {
 class FennicV50OverviewWidget;
@@ -27,6 +24,8 @@ class CoraxT7v50OverviewWidget;
 // A device that cannot be used (found in its bootloader, or with firmware
 // the program does not serve) gets a limited page: a red status text, the
 // firmware-update button alone, and no start-up load or status records.
+// The status, loading, banner, identity and button logic is the shared
+// TarvoStatusOverview's; this class gives it the Fennic form.
 //
 // Each edition's class builds its own form (the same form under the
 // edition's form name, so each translates in its own context) and its texts
@@ -35,48 +34,32 @@ class FENNIC_EXPORT FennicOverview : public TarvoStatusOverview
 {
     Q_OBJECT
 public:
-    // Stacked widget pages.
-    enum Page { NoticePage = 0, LoadingPage = 1, OverviewPage = 2 };
-
     ~FennicOverview() override;
 
     bool isLimited() const;
 
 public slots:
     void init() override;
-    void on_edt_deviceName_textEdited(const QString &text);
-    void updateProperty(const QString &text) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private slots:
-    void on_pb_radioSetup_clicked();
-    void on_pb_heliSetup_clicked();
-    void on_pb_parameterSetup_clicked();
-    void on_pb_backupRestore_clicked();
-    void on_pb_firmwareUpdate_clicked();
-    void on_pb_analyze_clicked();
-    void on_pb_updateOk_clicked();
 
 protected:
-    FennicOverview(FennicApp *device, bool recovery, bool updateOnly);
+    FennicOverview(FennicApp *device, bool limited);
 
-    // Takes the form's widgets once the edition's form is built on this
-    // page, and puts the page into its first state.
-    void setupPage();
-    const char *textContext() const override;
-    QLabel *firmwareLabel() const;
+    // Builds the edition's form on this page and hands its widgets over:
+    // five setup buttons and the update button in one grid, the rows of
+    // the Fennic page list, and a limited page that reads no status.
+    template <class Ui>
+    void setupPage(Ui *ui, bool recovery)
+    {
+        ui->setupUi(this);
+        Form form = Form::of(*ui);
+        form.buttonGrid = ui->layout_setupButtons;
+        attachForm(fennicForm(form, recovery));
+    }
+    QString statusText(const char *text) const override;
 
 private:
     Q_DISABLE_COPY(FennicOverview)
-    void placeButtons(int orientation);
-
-    bool m_recovery;
-    bool m_updateOnly;
-    QLineEdit *m_name = nullptr;
-    QLabel *m_hardware = nullptr;
-    QLabel *m_firmware = nullptr;
-    QLabel *m_features = nullptr;
-    QLabel *m_serial = nullptr;
+    Form fennicForm(Form form, bool recovery) const;
 };
 
 // The start page of the 5.x line (and of every device served for its update

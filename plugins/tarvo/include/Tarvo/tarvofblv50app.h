@@ -45,9 +45,10 @@ public:
     bool isRecovery() const;
     bool isInMenu() const;
     bool isWaitingForFirstStatus() const;
-    // Tarvo's own start page; null for a family with a page of its own.
+    // The Tarvo overview page; null for a family whose start page has a
+    // form of its own.
     TarvoFblv50_TarvoOverview *overview() const;
-    // The start page, whichever family's it is.
+    // The start page, whichever its form.
     TarvoStatusOverview *statusOverview() const;
 
     void writeValue(quint16 id, qint32 value, bool burstmode);
@@ -68,8 +69,8 @@ signals:
     void readFailed(int kind, QString errorString);
     void updateAvailable();
     void loadingValueChanged(int value);
-    // A definition the device answered in a form that could not be read;
-    // it is not in the parameter image.
+    // A definition answer of the wrong length for the id: nothing of it is
+    // taken, but the device did answer (a load counting answers goes on).
     void definitionDropped(ushort id);
 
 public slots:
@@ -132,7 +133,14 @@ protected:
     }
 
     // The overview page of this device (a family's own overview class).
-    virtual TarvoStatusOverview *createOverview(bool recovery);
+    virtual TarvoFblv50_TarvoOverview *createOverview(bool recovery);
+    // The start page of this device: by default the Tarvo overview
+    // (createOverview()); a family with a start page of its own form gives
+    // that.
+    virtual TarvoStatusOverview *createStartPage(bool recovery);
+    // Whether a features answer initialises the pages (a device opened only
+    // for its firmware update loads nothing).
+    virtual bool loadsPages() const;
     void handleFeatures(const QByteArray &answer) override;
     void requestFailed(int kind, const QString &errorString) override;
     // The overview as override view and first page, wired to the device;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
-#include <Tarvo/tarvofamily.h>
+#include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorview.h>
 
@@ -9,114 +9,203 @@
 #include <QList>
 #include <QPixmap>
 
+class QGridLayout;
 class QLabel;
+class QLineEdit;
+class QResizeEvent;
 class QStackedWidget;
-class TarvoFblv50App;
+struct TarvoFamily;
 
-// What the start pages of the 5.x device classes (Tarvo's and those of the
-// families built on its classes) share, whatever their form looks like:
-// the status line read from the menu status record (states, gyro and
-// attitude gains, the flight-mode display of parameter 2500), the decision
-// whether the device's menus may be entered, the relay of a device inside
-// its menu to the pages working there, and the loading page that counts
-// the definitions of the start-up load.
+// What the start pages of the 5.x devices share, whatever their form: the
+// device's identity, the status line and lamps read from the menu status
+// record, the bank display, the loading progress of the parameter image,
+// the banner of newer firmware, the relay of the records of a device
+// inside one of its menus, and the grid of page buttons.
 //
-// A page gives its form's widgets once (setStatusWidgets) after building
-// the form. Its texts are translated in the page's own context (through
-// the device's family): each page class marks them for its catalogue.
+// A page derives from it, sets its own form up on itself and hands the
+// form's widgets over with attachForm(); the form's page buttons reach the
+// slots below by name. The page's texts are translated by the page
+// (statusText()), so each family's catalogue holds its own; its pictures
+// come from the device's family.
 class TARVO_EXPORT TarvoStatusOverview : public VelkorView
 {
     Q_OBJECT
 public:
+    // Stacked widget pages.
+    enum Page { BannerPage = 0, LoadingPage = 1, OverviewPage = 2, HelpPage = 3 };
+
+    // The widgets of a page's form the shared logic works on.
+    struct Form
+    {
+        QStackedWidget *stack = nullptr;
+        QLineEdit *name = nullptr;
+        QLabel *hardware = nullptr;
+        QLabel *firmware = nullptr;
+        QLabel *features = nullptr;
+        QLabel *serial = nullptr;
+        QLabel *systemStatus = nullptr;
+        QLabel *gyroGainText = nullptr;
+        QLabel *gyroGain = nullptr;
+        QLabel *gyroIcon = nullptr;
+        QLabel *attitudeGainText = nullptr;
+        QLabel *attitudeGain = nullptr;
+        QLabel *attitudeIcon = nullptr;
+        QLabel *gyroWarningIcon = nullptr;
+        QLabel *gyroWarning = nullptr;
+        QLabel *loadingStatus = nullptr;
+        // The pictures of the controller (banner and loading screen).
+        QList<QLabel *> controllerPictures;
+        // The frame of the six setup buttons and their grid.
+        QWidget *buttonFrame = nullptr;
+        QGridLayout *buttonGrid = nullptr;
+        QWidget *radioSetup = nullptr;
+        QWidget *heliSetup = nullptr;
+        // None on a form without a governor page.
+        QWidget *governorSetup = nullptr;
+        QWidget *parameterSetup = nullptr;
+        QWidget *backupRestore = nullptr;
+        QWidget *analyze = nullptr;
+        QWidget *firmwareUpdate = nullptr;
+        // The buttons of the grid in their landscape order (three to a
+        // row; portrait puts two to a row and swaps the third and fourth);
+        // Tarvo's six setup buttons when empty.
+        QList<QWidget *> gridButtons;
+        // The rows of the page list the buttons open (Tarvo's by default).
+        int controlRow = TarvoFblv50App::ControlRow;
+        int wizardRow = TarvoFblv50App::WizardRow;
+        int parameterRow = TarvoFblv50App::ParameterRow;
+        int governorRow = TarvoFblv50App::GovernorRow;
+        int backupRow = TarvoFblv50App::BackupRow;
+        int analyzeRow = TarvoFblv50App::AnalyzeRow;
+        // The row of the firmware update page in the full page list.
+        int updateRow = 0;
+        // What the status line says in update mode.
+        QString updateModeText;
+        // Whether status records still reach the page in update mode (a
+        // family whose device there says nothing the page could use turns
+        // this off, and its update-mode text stays).
+        bool statusInUpdateMode = true;
+
+        // The widgets every start page form names alike, taken from ui by
+        // their object names; the frame and grid of the setup buttons, the
+        // pictures, the update row and text are the page's to add.
+        template <class Ui>
+        static Form of(const Ui &ui)
+        {
+            Form form;
+            form.stack = ui.stackedWidget;
+            form.name = ui.edt_deviceName;
+            form.hardware = ui.lbl_hardware;
+            form.firmware = ui.lbl_firmware;
+            form.features = ui.lbl_features;
+            form.serial = ui.lbl_serial;
+            form.systemStatus = ui.lbl_systemStatus;
+            form.gyroGainText = ui.lbl_gyroGain_text;
+            form.gyroGain = ui.lbl_gyroGain;
+            form.gyroIcon = ui.lbl_gyroIcn;
+            form.attitudeGainText = ui.lbl_attitudeGainText;
+            form.attitudeGain = ui.lbl_attitudeGain;
+            form.attitudeIcon = ui.lbl_attitudeIcn;
+            form.gyroWarningIcon = ui.lbl_gyroWarning_icon;
+            form.gyroWarning = ui.lbl_gyroWarning;
+            form.loadingStatus = ui.lbl_loadingStatus;
+            form.radioSetup = ui.pb_radioSetup;
+            form.heliSetup = ui.pb_heliSetup;
+            form.governorSetup = governorButton(ui, 0);
+            form.parameterSetup = ui.pb_parameterSetup;
+            form.backupRestore = ui.pb_backupRestore;
+            form.analyze = ui.pb_analyze;
+            form.firmwareUpdate = ui.pb_firmwareUpdate;
+            return form;
+        }
+
+    private:
+        // A form's governor button, or none on a form without one.
+        template <class Ui>
+        static auto governorButton(const Ui &ui, int)
+            -> decltype(ui.pb_governorSetup, static_cast<QWidget *>(nullptr))
+        {
+            return ui.pb_governorSetup;
+        }
+        template <class Ui>
+        static QWidget *governorButton(const Ui &, long)
+        {
+            return nullptr;
+        }
+    };
+
+    TarvoStatusOverview(TarvoFblv50App *device, bool updateMode, const QList<quint16> &loadIds);
     ~TarvoStatusOverview() override;
 
     int loadedCount() const;
     int expectedCount() const;
     int currentPage() const;
-    // Whether the overview proper is shown (neither the notice nor the
-    // loading page).
+    // Whether the overview proper is shown (neither the banner, the loading
+    // page nor the help).
     bool showsOverview() const;
     bool bankDisplay() const;
+    bool isRecovery() const;
 
 signals:
     void menuStatusUpdated(QByteArray status);
     void menuAccessChanged(bool Access);
 
 public slots:
+    void init() override;
+    void on_edt_deviceName_textEdited(const QString &text);
+    virtual void updateProperty(const QString &text);
     void valueChanged(ushort id, int value) override;
     void definitionChanged(ushort id, int min, int max, int def) override;
+    // One more answer of the load counted (definitionChanged() counts each
+    // definition; a device whose load must end also when an answer is
+    // dropped counts that one here).
+    void countDefinition();
     void updateMenuStatus(const QByteArray &status) override;
-    virtual void updateProperty(const QString &text) = 0;
+    void resizeEvent(QResizeEvent *event) override;
     void showLoadingScreen(int DataSize);
     void showUpdateAvailable();
     void updateLoadingScreen(int Status);
     // A write that ended before every value was confirmed: the loading
     // screen shown for it gives way to the overview.
     void hideLoadingScreen();
-    // A definition the device answered but that could not be read: it
-    // counts as loaded, so that the loading page always ends.
-    void definitionDropped(ushort id);
+
+private slots:
+    void on_pb_radioSetup_clicked();
+    void on_pb_heliSetup_clicked();
+    // Connected by attachForm(): not every form has a governor button.
+    void openGovernorSetup();
+    void on_pb_parameterSetup_clicked();
+    void on_pb_backupRestore_clicked();
+    void on_pb_firmwareUpdate_clicked();
+    void on_pb_analyze_clicked();
+    void on_pb_updateOk_clicked();
 
 protected:
-    // The form's widgets this class drives.
-    struct StatusWidgets
-    {
-        QStackedWidget *stack = nullptr;
-        int noticePage = 0;
-        int loadingPage = 1;
-        int overviewPage = 2;
-        QLabel *status = nullptr;
-        QLabel *gyroText = nullptr;
-        QLabel *gyroGain = nullptr;
-        QLabel *gyroLed = nullptr;
-        QLabel *attitudeText = nullptr;
-        QLabel *attitudeGain = nullptr;
-        QLabel *attitudeLed = nullptr;
-        QLabel *warningIcon = nullptr;
-        QLabel *warning = nullptr;
-        QLabel *loadingStatus = nullptr;
-        // Enabled by any status record.
-        QList<QWidget *> pageButtons;
-        // Enabled only while the device's menus can be used (ready, inside
-        // a menu, after a reset).
-        QList<QWidget *> menuButtons;
-    };
-
-    explicit TarvoStatusOverview(TarvoFblv50App *device);
-
-    void setStatusWidgets(const StatusWidgets &widgets);
-    // A page of a device that cannot be used (found in its bootloader, or
-    // with firmware the program does not serve) reads no status records.
-    void setStatusIgnored(bool ignored);
-    // The start-up load: asks the device for the ids' definitions and shows
-    // the loading page until they are in.
-    void startLoad(const QList<quint16> &ids);
-    // Whether the page shown is one the loading page may cover.
-    virtual bool isResting() const;
-
-    TarvoFblv50App *device() const;
-    // The device's family (Tarvo's without a device): it translates the
-    // page's texts and gives its pictures.
+    // Takes the page's form over: clears the identity, hides the gain
+    // display, disables the page buttons until the first status (update
+    // mode: shows the update mode and offers only the update).
+    void attachForm(const Form &form);
+    // A status or loading text of the shared logic in the page's own
+    // translation context.
+    virtual QString statusText(const char *text) const = 0;
+    // The device's family (Tarvo's without a device).
     const TarvoFamily &family() const;
-    // The page's texts, in the context of the page class (mapped by the
-    // family); a page class names its context here.
-    virtual const char *textContext() const = 0;
-    QString pageTr(const char *text) const;
-    QPixmap statusLed(const char *name) const;
+    TarvoFblv50App *device() const;
 
 private:
     Q_DISABLE_COPY(TarvoStatusOverview)
+    QPixmap statusLed(const char *name) const;
+    // The setup buttons the form has (all but the update button).
+    QList<QWidget *> setupButtons() const;
     void hideGainWidgets(bool keepGyroLed);
     void showReady(const QByteArray &status);
-    // A device inside one of its menus: while this page is on screen in the
-    // active window the device is told to leave it; otherwise the record
-    // goes to the pages working in the menu.
-    void relayInMenu(const QByteArray &status);
+    void placeButtons(int orientation);
 
     TarvoFblv50App *m_device;
-    StatusWidgets m_widgets;
+    QList<quint16> m_loadIds;
+    Form m_form;
     int m_loaded = 0;
     int m_expected = 0;
     bool m_bankDisplay = false;
-    bool m_ignored = false;
+    bool m_updateMode;
 };

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QList>
 #include <QMetaObject>
+#include <QPointer>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -54,6 +56,15 @@ private:
         QWidget *active = QApplication::activeModalWidget();
         if (!active || m_steps.isEmpty() || !m_steps.constFirst().type->cast(active))
             return;
+        // A dialog met again must be back in its own loop: a closed inner
+        // dialog makes it the active one before the inner loop has returned
+        // and handed the inner dialog's result to it.
+        const int level = QThread::currentThread()->loopLevel();
+        for (const Met &met : qAsConst(m_met)) {
+            if (met.dialog == active && met.level != level)
+                return;
+        }
+        m_met.append({active, level});
         // Taken first: the action may open a dialog whose loop polls again.
         const Step step = m_steps.takeFirst();
         ++m_handled;
@@ -62,6 +73,12 @@ private:
 
     QTimer m_poll;
     QList<Step> m_steps;
+    struct Met
+    {
+        QPointer<QWidget> dialog;
+        int level;
+    };
+    QList<Met> m_met;
     int m_handled = 0;
 };
 

@@ -34,14 +34,22 @@ public:
 } // namespace
 
 TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device)
+    : TarvoFblv50AnalyzeView(device, [](QWidget *page) {
+        Ui::analyzeScreen form;
+        form.setupUi(page);
+        return TarvoAnalyzerForm::of(form);
+    })
+{
+}
+
+TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device, const FormSetup &setup)
     : VelkorView(device)
-    , ui(new Ui::analyzeScreen)
     , m_device(device)
     , m_logTimer(new QTimer(this))
     , m_spectrumTimer(new QTimer(this))
     , m_pauseTimer(new QTimer(this))
 {
-    ui->setupUi(this);
+    m_form = setup(this);
     // Until a log is read the columns fit their headers, which are wider
     // in some languages than the form's default width.
     ui->tableWidget->resizeColumnsToContents();
@@ -68,10 +76,7 @@ TarvoFblv50AnalyzeView::TarvoFblv50AnalyzeView(TarvoFblv50App *device)
     }
 }
 
-TarvoFblv50AnalyzeView::~TarvoFblv50AnalyzeView()
-{
-    delete ui;
-}
+TarvoFblv50AnalyzeView::~TarvoFblv50AnalyzeView() = default;
 
 bool TarvoFblv50AnalyzeView::isReadingLog() const
 {

@@ -1,5 +1,7 @@
 #include <Tarvo/tarvofblv53receiverpage.h>
 
+#include <Tarvo/tarvoprotocol.h>
+
 #include <Velkor/velkorparameterbinding.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -17,8 +19,9 @@ constexpr quint16 AmpGainId = 5010;
 
 TarvoFblv53ReceiverPage::TarvoFblv53ReceiverPage(TarvoFblv50App *device,
                                                  const TarvoReceiverWalk::Texts &texts,
-                                                 bool leavesToOverview)
-    : TarvoReceiverPage(device, texts)
+                                                 bool leavesToOverview,
+                                                 VelkorParameterBinding::Wiring wiring)
+    : TarvoReceiverPage(device, texts, wiring)
     , m_leavesToOverview(leavesToOverview)
 {
 }
@@ -61,6 +64,78 @@ void TarvoFblv53ReceiverPage::showFailsafeStep()
 {
     m_form.steps->setCurrentWidget(m_form.failsafe);
     m_form.setFailsafe->hide();
+}
+
+QWidget *TarvoFblv53ReceiverPage::failsafeStep() const
+{
+    return m_form.failsafe;
+}
+
+void TarvoFblv53ReceiverPage::setTelemetryStep(QWidget *step, QAbstractButton *open,
+                                               QStackedWidget *teachFunctions,
+                                               QButtonGroup *escTypes, const QString &noReceiver,
+                                               int typeEnables)
+{
+    using W = TarvoReceiverWalk;
+    m_telemetryStep = step;
+    m_openTelemetry = open;
+    m_teachFunctions = teachFunctions;
+    QList<W::ReceiverType> types = W::tarvoReceiverTypes(10);
+    for (W::ReceiverType &type : types) {
+        if (type.value >= 9)
+            type.enables = typeEnables;
+    }
+    W::ReceiverType other;
+    other.text = noReceiver;
+    other.style = QLatin1String(W::PlainFrame);
+    receiverWalk().setReceiverTypes(types, other);
+    connect(&receiverWalk(), &W::assignmentFinished, this,
+            &TarvoFblv53ReceiverPage::telemetryAfterAssignment);
+    binding()->addGroup(TelemetryInputId, escTypes);
+}
+
+void TarvoFblv53ReceiverPage::enterTelemetryOrFailsafe()
+{
+    if (hasFeature(TarvoProtocol::FeatureTelemetry)) {
+        receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
+        m_form.steps->setCurrentWidget(m_telemetryStep);
+    } else {
+        m_form.steps->setCurrentWidget(m_form.failsafe);
+    }
+}
+
+void TarvoFblv53ReceiverPage::telemetryAfterAssignment()
+{
+    enterTelemetryOrFailsafe();
+    if (m_teachFunctions)
+        m_teachFunctions->setCurrentIndex(0);
+}
+
+void TarvoFblv53ReceiverPage::telemetryAfterDefaultOrder()
+{
+    receiverWalk().setBusy(false);
+    if (hasFeature(TarvoProtocol::FeatureTelemetry))
+        enterTelemetryOrFailsafe();
+    else
+        showFailsafeStep();
+}
+
+void TarvoFblv53ReceiverPage::openTelemetryStep()
+{
+    receiverWalk().setBusy(false);
+    if (!hasFeature(TarvoProtocol::FeatureTelemetry)) {
+        if (m_openTelemetry)
+            m_openTelemetry->setEnabled(false);
+        return;
+    }
+    receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
+    m_form.steps->setCurrentWidget(m_telemetryStep);
+}
+
+void TarvoFblv53ReceiverPage::telemetryStepDone()
+{
+    // The controller stays in its menu: the failsafe step ends it.
+    m_form.steps->setCurrentWidget(m_form.failsafe);
 }
 
 void TarvoFblv53ReceiverPage::on_pb_scanInputType_clicked()

@@ -13,20 +13,6 @@ namespace {
 
 constexpr quint16 TelemetryInputId = 5000;
 
-// The ESC types and how the scan page shows each.
-const struct
-{
-    int value;
-    const char *text;
-    const char *style;
-} escTypes[] = {
-    {1, "HW V4", "background-color: rgb(255, 180, 255); color: rgb(255, 255, 255);"},
-    {2, "HW V5", "background-color: rgb(210, 100, 210); color: rgb(255, 255, 255);"},
-    {8, "Jive", "background-color: rgb(255, 153, 153); color: rgb(255, 255, 255);"},
-    {9, "Kosmik", "background-color: rgb(255, 51, 51); color: rgb(255, 255, 255);"},
-    {16, "UnSc", "background-color: rgb(51, 51, 255); color: rgb(255, 255, 255);"},
-};
-
 } // namespace
 
 TarvoFblv53ReceiverView::TarvoFblv53ReceiverView(TarvoFblv50App *device)
@@ -39,22 +25,9 @@ TarvoFblv53ReceiverView::TarvoFblv53ReceiverView(TarvoFblv50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &TarvoFblv53ReceiverView::updateProperty);
     bindForm(*ui, ui->frm_inputType);
-    QList<W::ReceiverType> types = W::tarvoReceiverTypes(10);
-    for (W::ReceiverType &type : types) {
-        if (type.value >= 9)
-            type.enables = TelemetryType;
-    }
-    W::ReceiverType other;
-    other.text = tr("No RX");
-    other.style = QLatin1String(W::PlainFrame);
-    receiverWalk().setReceiverTypes(types, other);
+    bindTelemetryStep(*ui, tr("No RX"), TelemetryType);
     connect(&receiverWalk(), &W::typeShown, this,
             [this](int, int enables) { applyReceiverType(enables); });
-    connect(&receiverWalk(), &W::assignmentFinished, this, [this] {
-        openTelemetryOrFailsafe();
-        ui->stk_teach_functions->setCurrentIndex(0);
-    });
-    binding()->addGroup(TelemetryInputId, ui->btngrp_telemetry);
 }
 
 TarvoFblv53ReceiverView::~TarvoFblv53ReceiverView()
@@ -102,49 +75,22 @@ void TarvoFblv53ReceiverView::applyReceiverType(int enables)
 
 void TarvoFblv53ReceiverView::updateTelemetryLabel(int value)
 {
-    for (const auto &type : escTypes) {
-        if (type.value == value) {
-            ui->lbl_telemetry_type->setText(QLatin1String(type.text));
-            ui->frm_telemetry_type->setStyleSheet(QLatin1String(type.style));
-            return;
-        }
-    }
-    ui->lbl_telemetry_type->setText(QStringLiteral("none"));
-    ui->frm_telemetry_type->setStyleSheet(QLatin1String(TarvoReceiverWalk::PlainFrame));
-}
-
-void TarvoFblv53ReceiverView::openTelemetryOrFailsafe()
-{
-    if (hasFeature(FeatureTelemetry)) {
-        receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
-        ui->centerStack->setCurrentWidget(ui->frm_teach_telemetry);
-    } else {
-        ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
-    }
+    TarvoReceiverWalk::showTelemetryDevice(TarvoReceiverWalk::escTypes(), value,
+                                           ui->lbl_telemetry_type, ui->frm_telemetry_type,
+                                           QStringLiteral("none"));
 }
 
 void TarvoFblv53ReceiverView::on_pb_yesUseDefault_clicked()
 {
-    receiverWalk().setBusy(false);
-    if (hasFeature(FeatureTelemetry))
-        openTelemetryOrFailsafe();
-    else
-        showFailsafeStep();
+    telemetryAfterDefaultOrder();
 }
 
 void TarvoFblv53ReceiverView::on_pb_telemetry_clicked()
 {
-    receiverWalk().setBusy(false);
-    if (!hasFeature(FeatureTelemetry)) {
-        ui->pb_telemetry->setEnabled(false);
-        return;
-    }
-    receiverWalk().enterPoint(TarvoReceiverWalk::TelemetryPoint);
-    ui->centerStack->setCurrentWidget(ui->frm_teach_telemetry);
+    openTelemetryStep();
 }
 
 void TarvoFblv53ReceiverView::on_pb_skip_telemetry_clicked()
 {
-    // The controller stays in its menu: the failsafe step ends it.
-    ui->centerStack->setCurrentWidget(ui->frm_teachFailsafe);
+    telemetryStepDone();
 }

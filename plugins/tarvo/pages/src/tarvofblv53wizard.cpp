@@ -4,7 +4,7 @@
 
 #include <Tarvo/tarvobinding.h>
 #include <Tarvo/tarvofblv50app.h>
-#include <Tarvo/tarvomenustatus.h>
+#include <Tarvo/tarvowizardfeedback.h>
 
 #include <Velkor/velkorparameterbinding.h>
 #include <Velkor/velkorviewmodel.h>
@@ -34,17 +34,9 @@ constexpr int ThrowStep = 9;
 // The swashplate-type preset of step G, and what it sets.
 constexpr int SwashTypePoint = 6;
 const QList<quint16> SwashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
-// The setup points whose records carry live sticks, and how many.
-constexpr int RudderPoint = 5;
-constexpr int CyclicPoint = 8;
-constexpr int ThrowPoint = 10;
-constexpr int CollectivePoint = 11;
 // The stick command of step K: stick 3 to the centre, then to full travel.
 constexpr uchar ThrowStick = 3;
 constexpr short ThrowTravel = 1600;
-// The rudder-rate dial's notch targets at 560 and 333 Hz.
-constexpr double NarrowNotchTarget = 51.0;
-constexpr double NormalNotchTarget = 28.0;
 
 // The step topics, as the form's topic labels show them.
 const char *const StepTopics[TarvoFblv53Wizard::StepCount] = {
@@ -72,13 +64,6 @@ const char *const OrientationPictures[8] = {
     ":/Tarvo/Resources/png/large/hor_inv_front.png", ":/Tarvo/Resources/png/large/vert_inv_front.png",
     ":/Tarvo/Resources/png/large/hor_rear.png",      ":/Tarvo/Resources/png/large/vert_rear.png",
     ":/Tarvo/Resources/png/large/hor_inv_rear.png",  ":/Tarvo/Resources/png/large/vert_inv_rear.png"};
-
-// The swashplate view's servo points 1 to 3 (CH1, CH2, CH3).
-void (TQSwashplateV2::*const SwashAngles[3])(int) = {&TQSwashplateV2::setAngle1,
-                                                     &TQSwashplateV2::setAngle2,
-                                                     &TQSwashplateV2::setAngle3};
-void (TQSwashplateV2::*const SwashRatios[2])(int) = {&TQSwashplateV2::setRatio1,
-                                                     &TQSwashplateV2::setRatio2};
 
 // What a value button in pulse widths shows of a parameter value.
 int shownOf(const TQAppButton *button, int value)
@@ -178,6 +163,10 @@ void TarvoFblv53Wizard::buildForm()
     for (QStackedWidget *inner : {ui->stk_parameter_B, ui->stk_parameter_C, ui->stk_parameter_D,
                                   ui->stk_parameter_EF, ui->stk_parameter_G, ui->stk_parameter_J})
         m_steps.addInnerStack(inner);
+    m_feedback = std::make_unique<TarvoWizardFeedback>(
+        this, app, TarvoWizardFeedback::Texts{tr("Increase!"), tr("right"), tr("left"),
+                                              tr("forwards"), tr("backwards"), tr("positive"),
+                                              tr("negative")});
     bindForm();
 
     // What the device reported before: its image holds the parameters and
@@ -210,10 +199,14 @@ void TarvoFblv53Wizard::bindForm()
     Binding &b = *m_binding;
     b.addButton(SwashRateId, ui->ab_setupB);
     b.addGroup(SwashRateId, ui->btnGrpSetupTarvoOverviewB, Binding::ClearUnmatched);
+    b.addDefaultLabel(SwashRateId, ui->lbl_setupTarvoOverviewB_default, tr("Default: %1 Hz"));
     b.addButton(RudderPulseId, ui->ab_setupC);
     b.addGroup(RudderPulseId, ui->btnGrpSetupTarvoOverviewC, Binding::ClearUnmatched);
+    b.addDefaultLabel(RudderPulseId, ui->lbl_setupTarvoOverviewC_default,
+                      tr("Default: %1 <html>&mu;</html>s"));
     b.addButton(RudderRateId, ui->ab_setupD);
     b.addGroup(RudderRateId, ui->btnGrpSetupTarvoOverviewD, Binding::ClearUnmatched);
+    b.addDefaultLabel(RudderRateId, ui->lbl_setupTarvoOverviewD_default, tr("Default: %1 Hz"));
     // The tail buttons of step E & F show through the binding; the throw
     // buttons follow the rudder direction and are shown by the page.
     b.addButton(1333, ui->ab_setupEF_servo_center);
@@ -406,233 +399,34 @@ void TarvoFblv53Wizard::on_pb_setupA_minus_clicked()
 
 // What the device reports -----------------------------------------------------
 
-void TarvoFblv53Wizard::setStyleIfChanged(QFrame *frame, const QString &style)
-{
-    if (frame->styleSheet() != style)
-        frame->setStyleSheet(style);
-}
-
-void TarvoFblv53Wizard::showSides(int stick, const StickSide &positive, const StickSide &negative)
-{
-    for (const auto &[side, s] : {std::make_pair(Rules::Side::Positive, &positive),
-                                   std::make_pair(Rules::Side::Negative, &negative)}) {
-        const Rules::Reach reach = Rules::reach(stick, side);
-        setStyleIfChanged(s->frame, Rules::sideStyle(reach, side));
-        const QString text = Rules::sideText(reach, s->word, tr("Increase!"));
-        if (s->label->text() != text)
-            s->label->setText(text);
-    }
-}
-
 void TarvoFblv53Wizard::updateMenuStatus(const QByteArray &status)
 {
     // Live sticks matter only on show; a form built later starts afresh.
-    if (!m_formBuilt)
-        return;
-    const TarvoMenuStatus record(status);
-    if (record.size() < 3 || record.menuType() != SetupMenu)
-        return;
-    switch (qint8(record.menuPoint())) {
-    case RudderPoint:
-        if (!record.hasSticks(1))
-            return;
-        ui->sldr_rudder->setValue(record.stick(0));
-        showSides(record.stick(0), {ui->frm_setupEF_right, ui->lbl_moveRudderToRight, tr("right")},
-                  {ui->frm_setupEF_left, ui->lbl_moveRudderToLeft, tr("left")});
-        break;
-    case CyclicPoint:
-        if (!record.hasSticks(2))
-            return;
-        showSides(record.stick(0), {ui->frm_setupI_right, ui->lbl_moveRollToRight, tr("right")},
-                  {ui->frm_setupI_left, ui->lbl_moveRollToLeft, tr("left")});
-        showSides(record.stick(1),
-                  {ui->frm_setupI_forwards, ui->lbl_movePitchToRight, tr("forwards")},
-                  {ui->frm_setupI_backwards, ui->lbl_movePitchToLeft, tr("backwards")});
-        ui->sldr_aileron->setValue(record.stick(0));
-        ui->sldr_elevator->setValue(record.stick(1));
-        break;
-    case ThrowPoint: {
-        // The controller measures once it has a test state (a fourth byte).
-        const bool measuring = record.size() > 3;
-        ui->rb_setupK_measure->setEnabled(!measuring);
-        ui->rb_setupK_neutral->setEnabled(measuring);
-        break;
-    }
-    case CollectivePoint:
-        if (!record.hasSticks(1))
-            return;
-        ui->sldr_collective->setValue(record.stick(0));
-        showSides(record.stick(0), {ui->frm_setupL_positive, ui->label_40, tr("positive")},
-                  {ui->frm_setupL_negative, ui->label_41, tr("negative")});
-        break;
-    default:
-        break;
-    }
-}
-
-void TarvoFblv53Wizard::setDialIfDifferent(QDial *dial, int value)
-{
-    if (dial->value() != value)
-        dial->setValue(value);
-}
-
-void TarvoFblv53Wizard::setButtonIfDifferent(TQAppButton *button, int value)
-{
-    if (button->getValue() == value)
-        return;
-    const QSignalBlocker blocker(button);
-    button->setValue(value);
-}
-
-void TarvoFblv53Wizard::showThrowLimit(int limit, int value)
-{
-    switch (Rules::throwButton(limit, held(RudderDirectionId))) {
-    case Rules::ThrowButton::Left:
-        setButtonIfDifferent(ui->ab_setupEF_servo_left, value);
-        break;
-    case Rules::ThrowButton::Right:
-        setButtonIfDifferent(ui->ab_setupEF_servo_right, value);
-        break;
-    case Rules::ThrowButton::None:
-        break;
-    }
-}
-
-void TarvoFblv53Wizard::applyRudderRate(int pulse)
-{
-    // A rate only a narrow-pulse servo stands goes back to the safe rate,
-    // whether the page has been opened or not.
-    if (app && Rules::rudderRateNeedsReset(pulse, held(RudderRateId), RudderRateCap))
-        app->setValue(RudderRateId, Rules::SafeRudderRate);
-    if (!m_formBuilt)
-        return;
-    const bool narrow = pulse == Rules::NarrowPulse;
-    ui->rb_setupD_560Hz->setEnabled(narrow);
-    ui->dial_setupD_value->setMaximum(Rules::rudderRateMaximum(pulse, RudderRateCap));
-    ui->dial_setupD_value->setNotchTarget(narrow ? NarrowNotchTarget : NormalNotchTarget);
+    if (m_formBuilt)
+        m_feedback->showMenuStatus(status);
 }
 
 void TarvoFblv53Wizard::valueChanged(ushort id, int value)
 {
     if (!m_formBuilt) {
-        if (id == RudderPulseId)
-            applyRudderRate(value);
+        // The rate rule holds whether the page has been opened or not.
+        if (id == TarvoWizardFeedback::RudderPulseId)
+            TarvoWizardFeedback::correctRudderRate(app, value);
         return;
     }
     m_binding->showValue(id, value);
-    TQSwashplateV2 *swash = ui->tQSwashplat_setupG;
-    const auto swashType = [](int v) {
-        return v != 0 ? TQSwashplateV2::FourPoint : TQSwashplateV2::ThreePoint;
-    };
-    switch (id) {
-    case OrientationId:
+    if (id == OrientationId)
         showOrientation(value);
-        break;
-    case SwashRateId:
-        setDialIfDifferent(ui->dial_setupB_value, value);
-        break;
-    case RudderPulseId:
-        setDialIfDifferent(ui->dial_setupC_value, value);
-        applyRudderRate(value);
-        break;
-    case RudderRateId:
-        setDialIfDifferent(ui->dial_setupD_value, value);
-        break;
-    case TailLimitId:
-    case TailLimitId + 1:
-        showThrowLimit(id - TailLimitId, value);
-        break;
-    case RudderDirectionId:
-        // The throw buttons change sides with the direction; a limit the
-        // image lacks leaves its button as it is.
-        for (int limit : {0, 1}) {
-            const std::optional<int> limitValue = held(quint16(TailLimitId + limit));
-            if (limitValue)
-                showThrowLimit(limit, *limitValue);
-        }
-        break;
-    case 1150:
-        setDialIfDifferent(ui->dial_setupK_value, value);
-        break;
-    case 1302:
-        setDialIfDifferent(ui->dial_setupM_value, value);
-        break;
-    case 1160:
-        swash->setValue(value);
-        break;
-    case 1170:
-    case 1171:
-    case 1172:
-        (swash->*SwashAngles[id - 1170])(value);
-        break;
-    case 1173:
-        swash->setType(swashType(value));
-        swash->setAngle4(value);
-        break;
-    case 1180:
-    case 1181:
-        (swash->*SwashRatios[id - 1180])(value);
-        break;
-    case 1182:
-        swash->setRatio3(value);
-        ui->frame_60->setEnabled(value != 0);
-        ui->frame_59->setEnabled(value != 0);
-        break;
-    case 1183:
-        swash->setType(swashType(value));
-        swash->setRatio4(value);
-        ui->frame_25->setEnabled(value != 0);
-        ui->frame_55->setEnabled(value != 0);
-        break;
-    default:
-        break;
-    }
+    else
+        m_feedback->showValue(id, value);
 }
 
 void TarvoFblv53Wizard::definitionChanged(ushort id, int min, int max, int def)
 {
-    // No range holds such a definition: everything keeps what it has.
-    if (!m_formBuilt || min > max)
+    if (!m_formBuilt)
         return;
     m_binding->showDefinition(id, min, max, def);
-    const auto range = [min, max](QDial *dial) {
-        dial->setMinimum(min);
-        dial->setMaximum(max);
-    };
-    const auto blockedRange = [min, max](TQAppButton *button) {
-        const QSignalBlocker blocker(button);
-        button->setMin(min);
-        button->setMax(max);
-    };
-    switch (id) {
-    case SwashRateId:
-        range(ui->dial_setupB_value);
-        ui->lbl_setupTarvoOverviewB_default->setText(tr("Default: %1 Hz").arg(def));
-        break;
-    case RudderPulseId:
-        range(ui->dial_setupC_value);
-        ui->lbl_setupTarvoOverviewC_default->setText(
-            tr("Default: %1 <html>&mu;</html>s").arg(def));
-        break;
-    case RudderRateId:
-        range(ui->dial_setupD_value);
-        ui->lbl_setupTarvoOverviewD_default->setText(tr("Default: %1 Hz").arg(def));
-        break;
-    case TailLimitId:
-        blockedRange(ui->ab_setupEF_servo_right);
-        break;
-    case TailLimitId + 1:
-        blockedRange(ui->ab_setupEF_servo_left);
-        break;
-    case 1150:
-        range(ui->dial_setupK_value);
-        break;
-    case 1302:
-        range(ui->dial_setupM_value);
-        break;
-    default:
-        break;
-    }
+    m_feedback->showDefinition(id, min, max, def);
 }
 
 void TarvoFblv53Wizard::updatePreset(QPair<int, int> menupoint, int value)

@@ -17,15 +17,17 @@ constexpr quint16 AttitudeBit = 0x1;
 } // namespace
 
 TarvoReceiverPage::TarvoReceiverPage(TarvoFblv50App *device,
-                                     const TarvoReceiverWalk::Texts &texts)
+                                     const TarvoReceiverWalk::Texts &texts,
+                                     VelkorParameterBinding::Wiring wiring)
     : VelkorView(device)
     , m_app(device)
     , m_binding(new VelkorParameterBinding(
-          [this](quint16 id, qint32 value) {
-              if (m_app)
-                  m_app->setValue(id, value);
-          },
-          this))
+          VelkorParameterBinding::Device{[this](quint16 id, qint32 value, bool) {
+                                             if (m_app)
+                                                 m_app->setValue(id, value);
+                                         },
+                                         {}, {}, {}, {}},
+          wiring, this))
     , m_walk(this, device, texts)
 {
 }

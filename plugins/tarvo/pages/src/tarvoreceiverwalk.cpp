@@ -58,6 +58,49 @@ QList<TarvoReceiverWalk::ReceiverType> TarvoReceiverWalk::tarvoReceiverTypes(int
     return types;
 }
 
+QList<TarvoReceiverWalk::TelemetryDevice> TarvoReceiverWalk::escTypes()
+{
+    const struct
+    {
+        int value;
+        const char *text;
+        const char *style;
+    } rows[] = {
+        {1, "HW V4", "background-color: rgb(255, 180, 255); color: rgb(255, 255, 255);"},
+        {2, "HW V5", "background-color: rgb(210, 100, 210); color: rgb(255, 255, 255);"},
+        {8, "Jive", "background-color: rgb(255, 153, 153); color: rgb(255, 255, 255);"},
+        {9, "Kosmik", "background-color: rgb(255, 51, 51); color: rgb(255, 255, 255);"},
+        {16, "UnSc", "background-color: rgb(51, 51, 255); color: rgb(255, 255, 255);"},
+    };
+    QList<TelemetryDevice> devices;
+    for (const auto &row : rows) {
+        TelemetryDevice device;
+        device.value = row.value;
+        device.text = QLatin1String(row.text);
+        device.style = QLatin1String(row.style);
+        devices << device;
+    }
+    return devices;
+}
+
+int TarvoReceiverWalk::showTelemetryDevice(const QList<TelemetryDevice> &devices, int value,
+                                           QLabel *label, QWidget *frame,
+                                           const QString &fallback)
+{
+    for (const TelemetryDevice &device : devices) {
+        if (device.value == value) {
+            if (label)
+                label->setText(device.text);
+            showStyle(frame, device.style);
+            return device.enables;
+        }
+    }
+    if (label)
+        label->setText(fallback);
+    showStyle(frame, QLatin1String(PlainFrame));
+    return 0;
+}
+
 TarvoReceiverWalk::TarvoReceiverWalk(VelkorView *page, TarvoFblv50App *device, const Texts &texts)
     : QObject(nullptr)
     , m_device(device)
@@ -110,6 +153,19 @@ void TarvoReceiverWalk::setReceiverTypes(const QList<ReceiverType> &types,
 {
     m_types = types;
     m_fallback = fallback;
+}
+
+void TarvoReceiverWalk::setTypeFromLowByte(bool lowByte)
+{
+    m_typeFromLowByte = lowByte;
+}
+
+void TarvoReceiverWalk::keepSkipButtons(quint16 skipBits)
+{
+    for (Function &function : m_functions) {
+        if (function.skipBits & skipBits)
+            function.keepSkipButton = true;
+    }
 }
 
 void TarvoReceiverWalk::setScanCodes(const QMap<quint8, int> &codes)
@@ -464,8 +520,8 @@ bool TarvoReceiverWalk::showValue(ushort id, int value)
 void TarvoReceiverWalk::showChannel(const Function &function, int value)
 {
     const bool there = available(function);
-    for (QWidget *widget : {function.caption, function.frame,
-                            static_cast<QWidget *>(function.skipButton)}) {
+    QWidget *skipButton = function.keepSkipButton ? nullptr : function.skipButton;
+    for (QWidget *widget : {function.caption, function.frame, skipButton}) {
         if (widget && function.feature)
             widget->setVisible(there);
     }
@@ -515,6 +571,8 @@ void TarvoReceiverWalk::applySkipMask()
 
 void TarvoReceiverWalk::showReceiverType(int value)
 {
+    if (m_typeFromLowByte)
+        value &= 0xFF;
     const ReceiverType *shown = &m_fallback;
     for (const ReceiverType &type : qAsConst(m_types)) {
         if (type.value == value) {

@@ -10,11 +10,14 @@
 
 #include <Tarvo/tarvoprotocol.h>
 
+#include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 #include <TQWidgets/tqappbutton.h>
 
 #include <QByteArray>
+#include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,6 +50,33 @@ template <typename T>
 T *child(QObject *parent, const char *name)
 {
     return parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// The menu requests since the device's last clearRequests(), in order:
+// "E1.3" enters point 3 of menu type 1, "S" is the scan's stick request,
+// "R1.0" a menu reset, "X" the exit.
+inline QStringList menuTrail(const TarvoSimulator &device)
+{
+    QStringList trail;
+    for (const TarvoSimulator::Request &request : device.requests(TarvoProtocol::CommandMenu)) {
+        const TQByteReader bytes(request.payload);
+        switch (bytes.byteAt(0)) {
+        case TarvoProtocol::MenuEnter:
+            trail << (bytes.byteAt(1) == 0
+                          ? QStringLiteral("X")
+                          : QStringLiteral("E%1.%2").arg(bytes.byteAt(1)).arg(bytes.byteAt(2)));
+            break;
+        case TarvoProtocol::MenuStick:
+            trail << QStringLiteral("S");
+            break;
+        case TarvoProtocol::MenuReset:
+            trail << QStringLiteral("R%1.%2").arg(bytes.byteAt(1)).arg(bytes.byteAt(2));
+            break;
+        default:
+            break;
+        }
+    }
+    return trail;
 }
 
 // How often the controller received exactly these bytes (a whole frame, as
@@ -199,6 +229,121 @@ inline TarvoSimulator::Request readOf(quint16 id)
     return {TarvoProtocol::CommandReadValue, word(id)};
 }
 
+
+// A controller with the setup wizard's parameters and the wizard of its
+// firmware, shown on its own as the device window shows it: focus flag,
+// init, step A.
+template <typename Wizard>
+struct WizardRig
+{
+    // firmwareMinor: 5.x of the controller, the simulator's own unless told.
+    explicit WizardRig(quint16 features, int firmwareMinor = -1)
+    {
+        if (firmwareMinor >= 0)
+            bench.device.setFirmware(5, firmwareMinor, 0);
+        bench.device.setFeatureWord(features);
+        addWizardParameters(bench.device);
+        app = bench.discoverLoaded();
+        page = devicePage<Wizard>(app);
+        if (page) {
+            page->setFocus();
+            page->show();
+            page->init();
+            page->update(QVariant(0));
+        }
+    }
+    ~WizardRig()
+    {
+        // The page is the device's: hidden, not deleted, before it goes.
+        if (page)
+            page->hide();
+    }
+
+    template <typename W>
+    W *widget(const char *name) const
+    {
+        return child<W>(page.data(), name);
+    }
+    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
+    QLabel *label(const char *name) const { return widget<QLabel>(name); }
+    QFrame *frame(const char *name) const { return widget<QFrame>(name); }
+    QRadioButton *radio(const char *name) const { return widget<QRadioButton>(name); }
+    int shownStep() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
+
+    // Waits until the controller is in the menu point (its requests are
+    // logged as they arrive, after the page made them).
+    bool at(int type, int point)
+    {
+        return waitUntil([&] {
+            return bench.device.menuPoint() == qMakePair(quint8(type), quint8(point));
+        }, 10000);
+    }
+    // What the device's image holds of id; -99999 when it holds nothing.
+    int held(quint16 id) const
+    {
+        int value = -99999;
+        return app && app->getValue(id, value) ? value : -99999;
+    }
+    // The controller reports id anew (its definition with the value).
+    bool report(quint16 id, int value)
+    {
+        TarvoSimulator::Parameter p = bench.device.parameter(id);
+        p.value = value;
+        bench.device.setParameter(id, p);
+        app->requestDefinition(id);
+        return waitUntil([&] { return held(id) == value; }, 10000);
+    }
+    // Everything the page asked for so far has reached the controller (the
+    // port keeps the order: a read sent now arrives after it).
+    bool flush()
+    {
+        const int reads = bench.device.readCount(1000);
+        app->requestValue(1000, true);
+        return waitUntil([&] { return bench.device.readCount(1000) > reads; }, 10000);
+    }
+    // flush(), then the log starts afresh.
+    bool settle()
+    {
+        const bool done = flush();
+        bench.device.clearRequests();
+        return done;
+    }
+    // The menu requests the page made (the status poll left out).
+    QList<TarvoSimulator::Request> menuRequests() const
+    {
+        QList<TarvoSimulator::Request> found;
+        for (const TarvoSimulator::Request &request :
+             bench.device.requests(TarvoProtocol::CommandMenu))
+            if (!request.payload.startsWith('\x01'))
+                found << request;
+        return found;
+    }
+    // The menu requests whose payload starts with the operation byte.
+    QList<TarvoSimulator::Request> menu(char operation) const
+    {
+        QList<TarvoSimulator::Request> found;
+        for (const TarvoSimulator::Request &request : menuRequests())
+            if (request.payload.startsWith(operation))
+                found << request;
+        return found;
+    }
+    QList<TarvoSimulator::Request> writes() const
+    {
+        return bench.device.requests(TarvoProtocol::CommandWriteValue);
+    }
+    QList<TarvoSimulator::Request> sent(const TarvoSimulator::Request &request) const
+    {
+        QList<TarvoSimulator::Request> found;
+        for (const TarvoSimulator::Request &r : bench.device.requests())
+            if (r == request)
+                found << r;
+        return found;
+    }
+
+    TarvoTestBench bench;
+    QPointer<TarvoFblv50App> app;
+    QPointer<Wizard> page;
+};
 
 // A controller with a parameter page's parameters and its page, shown
 // on its own as the window shows it.

@@ -6,6 +6,7 @@
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv52wizard.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvov57receiverview.h>
@@ -105,8 +106,36 @@ private slots:
                                  "120Hz (low quality digital servo)", "Virtual phasing",
                                  "Maximum collective pitch", "Servo CH7 (Elevator 2)"})
             QTest::newRow(text) << "TarvoFblv53WizardWidget" << text;
+        for (const char *text : {"Increase!", "left", "forwards", "positive", "Default: %1 Hz",
+                                 "Default: %1 <html>&mu;</html>s",
+                                 "<html>vertical,btn. down<br />(socket front)</html>"})
+            QTest::newRow(qPrintable(QStringLiteral("5.2 %1").arg(text)))
+                << "TarvoFblv52Wizard" << text;
+        for (const char *text : {"Rudder setup", "Swashplate servo subtrim", "Exit Wizard",
+                                 "Center position", "Servo throw", "560 Hz (760µs pulse servo only)",
+                                 "Collective pitch adjustment", "Setup Point  "})
+            QTest::newRow(qPrintable(QStringLiteral("5.2 %1").arg(text)))
+                << "TarvoFblv52WizardWidget" << text;
     }
     void wizardContexts() { contexts(); }
+
+    void wizard52SpeaksGerman()
+    {
+        TarvoFblv52Wizard wizard(nullptr);
+        QCOMPARE(wizard.menuLayers->index(0, 0).data().toString(), QStringLiteral("Einbaulage"));
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>waagerecht<br />(Buchse vorn)</html>"));
+        const QString help = wizard.findChild<QLabel *>("lbl_infotext_setupD")->text();
+        QVERIFY(help.contains(QStringLiteral("Manuals:TarvoFblV52:Setupmenu_D/en?setlang=en")));
+        QVERIFY(help.contains(QStringLiteral("/index.php/The_TORQEN_servo_list/en?setlang=en")));
+        QVERIFY(help.contains(QStringLiteral("Online-Handbuch")));
+        wizard.updateMenuStatus(QByteArray::fromHex("210205000300"));
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_moveRudderToRight")->text(),
+                 QStringLiteral("Erhöhen!"));
+        wizard.definitionChanged(1100, 50, 333, 65);
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_setupTarvoOverviewB_default")->text(),
+                 QCoreApplication::translate("TarvoFblv52Wizard", "Default: %1 Hz").arg(65));
+    }
 
     void wizardSpeaksGerman()
     {

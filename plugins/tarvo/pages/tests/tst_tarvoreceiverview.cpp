@@ -74,30 +74,7 @@ struct Rig
     // The menu requests since the last clearRequests(), in order: "E1.3"
     // enters point 3 of menu type 1, "S" is the scan's stick request, "R1.0"
     // a menu reset, "X" the exit.
-    QStringList trail() const
-    {
-        QStringList trail;
-        for (const TarvoSimulator::Request &request : bench.device.requests(CommandMenu)) {
-            const TQByteReader bytes(request.payload);
-            switch (bytes.byteAt(0)) {
-            case MenuEnter:
-                trail << (bytes.byteAt(1) == 0 ? QStringLiteral("X")
-                                               : QStringLiteral("E%1.%2")
-                                                     .arg(bytes.byteAt(1))
-                                                     .arg(bytes.byteAt(2)));
-                break;
-            case MenuStick:
-                trail << QStringLiteral("S");
-                break;
-            case MenuReset:
-                trail << QStringLiteral("R%1.%2").arg(bytes.byteAt(1)).arg(bytes.byteAt(2));
-                break;
-            default:
-                break;
-            }
-        }
-        return trail;
-    }
+    QStringList trail() const { return menuTrail(bench.device); }
 
     // The last value the page reads: 5000, or 3000 on the 5.1 and 5.2 form.
     quint16 lastReadId() const

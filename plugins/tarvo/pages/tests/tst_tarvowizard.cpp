@@ -58,86 +58,18 @@ const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
 const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
 const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
-// A controller with the wizard's parameters and its wizard, shown on its own
-// as the device window shows it: focus flag, init, step A.
-struct Rig
+// A controller with the wizard's parameters and its wizard, in step A's
+// point of its setup menu.
+struct Rig : WizardRig<Wizard>
 {
     explicit Rig(quint16 features)
+        : WizardRig<Wizard>(features)
     {
-        bench.device.setFeatureWord(features);
-        addWizardParameters(bench.device);
-        app = bench.discoverLoaded();
-        page = devicePage<Wizard>(app);
         if (page) {
             page->resize(380, 543);
-            page->setFocus();
-            page->show();
-            page->init();
-            page->update(QVariant(0));
             at(2, 0);
         }
     }
-    ~Rig()
-    {
-        // The page is the device's: hidden, not deleted, before it goes.
-        if (page)
-            page->hide();
-    }
-
-    template <typename W>
-    W *widget(const char *name) const
-    {
-        return child<W>(page.data(), name);
-    }
-    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
-    // Waits until the controller is in the menu point (its requests are
-    // logged as they arrive, after the page made them).
-    bool at(int type, int point)
-    {
-        return waitUntil([&] {
-            return bench.device.menuPoint() == qMakePair(quint8(type), quint8(point));
-        }, 10000);
-    }
-    QLabel *label(const char *name) const { return widget<QLabel>(name); }
-    QFrame *frame(const char *name) const { return widget<QFrame>(name); }
-
-    int held(quint16 id) const
-    {
-        int value = -99999;
-        return app && app->getValue(id, value) ? value : -99999;
-    }
-    // The controller reports id anew (its definition with the value).
-    bool report(quint16 id, int value)
-    {
-        TarvoSimulator::Parameter p = bench.device.parameter(id);
-        p.value = value;
-        bench.device.setParameter(id, p);
-        app->requestDefinition(id);
-        return waitUntil([&] { return held(id) == value; }, 10000);
-    }
-    QList<Request> menuRequests() const { return bench.device.requests(CommandMenu); }
-    // The menu requests whose payload starts with the operation byte.
-    QList<Request> menu(char operation) const
-    {
-        QList<Request> found;
-        for (const Request &request : menuRequests())
-            if (request.payload.startsWith(operation))
-                found << request;
-        return found;
-    }
-    QList<Request> writes() const { return bench.device.requests(CommandWriteValue); }
-    QList<Request> sent(const Request &request) const
-    {
-        QList<Request> found;
-        for (const Request &r : bench.device.requests())
-            if (r == request)
-                found << r;
-        return found;
-    }
-
-    TarvoTestBench bench;
-    QPointer<TarvoFblv50App> app;
-    QPointer<Wizard> page;
 };
 
 } // namespace

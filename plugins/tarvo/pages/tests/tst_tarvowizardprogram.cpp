@@ -2,6 +2,7 @@
 #include "tarvoprogramtest.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv52wizard.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv57app.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -50,6 +51,7 @@ class TestTarvoWizardProgram : public QObject
                 found << request;
         return found;
     }
+    Request exitRequest() const { return {CommandMenu, QByteArray(3, '\0')}; }
 
 private slots:
     void initTestCase()
@@ -123,6 +125,60 @@ private slots:
 
         // The exit button of the last step leads home.
         steps()->setCurrentIndex(11);
+        child<QPushButton>(page, "btnExitWizard")->click();
+        QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+
+    // Firmware 5.2: opened on step A without a menu request, then Next
+    // through every step in the device window: A to D and G leave the
+    // menu, the others enter their points; the exit button leads home.
+    void basicHeliSetupOnFirmware52()
+    {
+        device = std::make_unique<TarvoSimulator>();
+        device->setFirmware(5, 2, 0);
+        addWizardParameters(*device);
+        device->setSticks(5, {-1600});
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QCOMPARE(app->metaObject()->className(), "TarvoFblv52App");
+        device->clearRequests();
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        auto *page = qobject_cast<TarvoFblv52Wizard *>(window->currentView());
+        QVERIFY(page);
+        auto *pages = child<QStackedWidget>(page, "stackedWidget");
+        QCOMPARE(steps()->count(), 12);
+        QCOMPARE(steps()->currentText(), QStringLiteral("Device orientation"));
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(child<QLabel>(page, "lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>inverted<br />(socket front)</html>"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            device->requests(CommandMenu).contains({CommandMenu, QByteArray::fromHex("030206")}),
+            10000);
+
+        QList<Request> expected;
+        const int points[12] = {0, 0, 0, 0, 5, 0, 7, 8, 9, 10, 11, 12};
+        for (int step = 1; step < 12; ++step) {
+            next();
+            QCOMPARE(pages->currentIndex(), step);
+            QCOMPARE(steps()->currentIndex(), step);
+            expected << (points[step] ? enterOf(2, points[step]) : exitRequest());
+            if (step == 4)
+                QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(page, "lbl_moveRudderToLeft")->text(),
+                                          QStringLiteral("OK"), 10000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(entered().size() >= expected.size(), 10000);
+        QCOMPARE(entered(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(2), quint8(12)), 10000);
+
+        // The exit button: the overview takes the controller out of its menu.
         child<QPushButton>(page, "btnExitWizard")->click();
         QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
         QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);

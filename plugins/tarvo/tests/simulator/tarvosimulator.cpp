@@ -41,6 +41,7 @@ public:
     QMap<quint16, TarvoSimulator::Parameter> parameters = TarvoSimulator::standardParameters();
     TarvoSimulator::DefinitionForm definitionForm = TarvoSimulator::DefinitionWithValue;
     QSet<quint16> refused;
+    QMap<quint16, QByteArray> definitionAnswers;
     QByteArray status = QByteArray::fromHex("200032001401");
     QPair<quint8, quint8> menu{0, 0};
     QMap<QPair<quint8, quint8>, QByteArray> menuRecords;
@@ -56,6 +57,7 @@ public:
     QList<QByteArray> spectrumReplies;
     int spectrumReplyPosition = 0;
     QSet<quint8> silentCommands;
+    QMap<quint8, TarvoSimulator::MenuAnswer> menuAnswers;
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
@@ -189,6 +191,8 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         break;
     case CommandDefinition: {
         const quint16 id = bytes.uint16At(0);
+        if (payload.size() == 3 && definitionAnswers.contains(id))
+            return definitionAnswers.value(id);
         if (payload.size() != 3 || !parameters.contains(id))
             break;
         const TarvoSimulator::Parameter &p = parameters[id];
@@ -230,6 +234,15 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         }
         break;
     case CommandMenu:
+        switch (menuAnswers.value(bytes.byteAt(0), TarvoSimulator::MenuAccepted)) {
+        case TarvoSimulator::MenuRefused:
+            return QByteArray(1, '\x01');
+        case TarvoSimulator::MenuIgnored:
+            *silent = true;
+            return QByteArray();
+        case TarvoSimulator::MenuAccepted:
+            break;
+        }
         switch (bytes.byteAt(0)) {
         case MenuStatusPoll: {
             if (!queuedRecords.isEmpty())
@@ -578,6 +591,12 @@ void TarvoSimulator::setRefusedIds(const QSet<quint16> &ids)
     TARVO_SIM_SET(refused, ids);
 }
 
+void TarvoSimulator::setDefinitionAnswer(quint16 id, const QByteArray &payload)
+{
+    QMutexLocker locker(&d->lock);
+    d->definitionAnswers.insert(id, payload);
+}
+
 QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
 {
     QMap<quint16, Parameter> map;
@@ -744,6 +763,12 @@ void TarvoSimulator::setSpectrumReplies(const QList<QByteArray> &replies)
 void TarvoSimulator::setSilentCommands(const QSet<quint8> &commands)
 {
     TARVO_SIM_SET(silentCommands, commands);
+}
+
+void TarvoSimulator::setMenuAnswer(quint8 operation, MenuAnswer answer)
+{
+    QMutexLocker locker(&d->lock);
+    d->menuAnswers[operation] = answer;
 }
 
 void TarvoSimulator::setSpectrum(quint8 axis, const QList<qint16> &samples)

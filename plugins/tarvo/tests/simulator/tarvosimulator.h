@@ -45,7 +45,7 @@ class TarvoSimulatorPrivate;
 //   setSticks() gives a setup point's record live stick positions;
 //   queueStatusRecords() has the next polls answer
 //   whole records of any length and content, one each, before anything
-//   else;
+//   else; setMenuAnswer() has an operation refused (01) or ignored;
 // - the receiver menu (type 1) with a receiver attached (setReceiver(),
 //   until then its points answer as any other): at point 0 a scan starts
 //   with the stick request; its polls answer the type found, running
@@ -167,6 +167,9 @@ public:
     // id, minimum, maximum and default, its value read apart.
     enum DefinitionForm { DefinitionWithValue, BaseDefinition };
     void setDefinitionForm(DefinitionForm form);
+    // The definition request of the id is answered with this payload (of
+    // any length) in place of the parameter's definition.
+    void setDefinitionAnswer(quint16 id, const QByteArray &payload);
     // Every id of the family's catalogue (those the device classes load at
     // connect and those the built-in presets set) and the older firmware's
     // menu ids (TarvoCatalogue::legacyIds()), with plausible ranges.
@@ -202,6 +205,13 @@ public:
     static int spectrumBlockSize();
     // Requests of these application commands are counted but not answered.
     void setSilentCommands(const QSet<quint8> &commands);
+    // How the device takes a menu operation (the first payload byte of
+    // command 7: enter, stick, reset...): carried out and acknowledged with
+    // 00 (the default), refused with 01 and left undone, or ignored (no
+    // answer, nothing done) while the status poll and the other operations
+    // go on.
+    enum MenuAnswer { MenuAccepted, MenuRefused, MenuIgnored };
+    void setMenuAnswer(quint8 operation, MenuAnswer answer);
 
     void setBootloaderHardwareByte(quint8 byte);
     // Byte 0 of the bootloader identification; byte 1 follows the check

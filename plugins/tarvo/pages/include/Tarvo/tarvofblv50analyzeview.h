@@ -10,13 +10,42 @@
 #include <QByteArray>
 #include <QPointer>
 
+#include <functional>
+
+class FftWidget;
+class QButtonGroup;
 class QEvent;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
 class QTimer;
 class TarvoFblv50App;
 
-namespace Ui {
-class analyzeScreen;
-}
+// The widgets of an analysis form the page's logic works on, by their
+// object names; of(ui) takes them from any form that has them.
+struct TarvoAnalyzerForm
+{
+    QStackedWidget *stackedWidget = nullptr;
+    QLabel *label = nullptr;
+    QLabel *label_2 = nullptr;
+    QLabel *lbl_lastUpdate = nullptr;
+    QLabel *lbl_logStatus = nullptr;
+    QLabel *lbl_fftStatus = nullptr;
+    QPushButton *pb_refresh = nullptr;
+    QPushButton *pb_startFft = nullptr;
+    QTableWidget *tableWidget = nullptr;
+    FftWidget *fftWidget = nullptr;
+    QButtonGroup *btnGrpFft = nullptr;
+
+    template <class Ui>
+    static TarvoAnalyzerForm of(const Ui &ui)
+    {
+        return {ui.stackedWidget, ui.label,      ui.label_2,     ui.lbl_lastUpdate,
+                ui.lbl_logStatus, ui.lbl_fftStatus, ui.pb_refresh, ui.pb_startFft,
+                ui.tableWidget,   ui.fftWidget,  ui.btnGrpFft};
+    }
+};
 
 // The "Analyzation" page of every 5.x device: the device's event log (step
 // 0) and the vibration spectrum of one sensor axis (step 1), refreshed
@@ -44,6 +73,9 @@ public:
     explicit TarvoFblv50AnalyzeView(TarvoFblv50App *device);
     ~TarvoFblv50AnalyzeView() override;
 
+    // Sets a form up on the page and gives its widgets.
+    using FormSetup = std::function<TarvoAnalyzerForm(QWidget *page)>;
+
     bool isReadingLog() const;
     bool isSpectrumRunning() const;
     // A spectrum request is on its way.
@@ -63,6 +95,8 @@ public slots:
     void on_stackedWidget_currentChanged(int index);
 
 protected:
+    // The page's logic on another form (a family's own), set up by setup.
+    TarvoFblv50AnalyzeView(TarvoFblv50App *device, const FormSetup &setup);
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -94,7 +128,8 @@ private:
     int selectedAxis() const;
 
     Q_DISABLE_COPY(TarvoFblv50AnalyzeView)
-    Ui::analyzeScreen *ui;
+    TarvoAnalyzerForm m_form;
+    const TarvoAnalyzerForm *ui = &m_form;
     // The device owns the page; a page handed out of the device window may
     // outlive it.
     QPointer<TarvoFblv50App> m_device;

@@ -6,6 +6,7 @@
 #include <QList>
 
 class QAbstractButton;
+class QButtonGroup;
 class QEvent;
 class QLabel;
 class QStackedWidget;
@@ -44,7 +45,9 @@ protected:
     // leavesToOverview: Set and Skip of the failsafe also return to the
     // device's overview page.
     TarvoFblv53ReceiverPage(TarvoFblv50App *device, const TarvoReceiverWalk::Texts &texts,
-                            bool leavesToOverview);
+                            bool leavesToOverview,
+                            VelkorParameterBinding::Wiring wiring
+                            = VelkorParameterBinding::ConnectSignals);
 
     // Once, after the form is built: typeFrame is the frame of the
     // receiver type.
@@ -78,6 +81,35 @@ protected:
     virtual void showOverview();
     // The failsafe question, Set not yet offered.
     void showFailsafeStep();
+    // The failsafe step's page, as it stands.
+    QWidget *failsafeStep() const;
+
+    // The forms with one telemetry step (the ESC type at menu point 12,
+    // firmware 5.3 to 5.5), once, after bindForm(): the step's page, the
+    // overview's button that opens it, the stack of the function pages and
+    // the ESC type group (bound to TelemetryInput, 5000, as a whole). The
+    // end of the assignment leads to the step. Their receiver types are
+    // those of 1 to 10, the ones from 9 on with telemetry (typeEnables),
+    // any other read noReceiver on white.
+    template <typename Ui>
+    void bindTelemetryStep(const Ui &ui, const QString &noReceiver, int typeEnables)
+    {
+        setTelemetryStep(ui.frm_teach_telemetry, ui.pb_telemetry, ui.stk_teach_functions,
+                         ui.btngrp_telemetry, noReceiver, typeEnables);
+    }
+    // The end of the function assignment: the telemetry step with the
+    // telemetry feature, else the failsafe question; the controller stays
+    // in its menu.
+    void telemetryAfterAssignment();
+    // "Use default": as after the assignment; the failsafe question
+    // without Set.
+    void telemetryAfterDefaultOrder();
+    // The overview's telemetry button: the step, or, without the telemetry
+    // feature, the button disabled.
+    void openTelemetryStep();
+    // "Done": the failsafe question, the controller still at point 12
+    // until that step sends its next request.
+    void telemetryStepDone();
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -92,6 +124,13 @@ private:
     void bind(const Form &form, QStackedWidget *help, TQAppButton *ampGain);
 
     Q_DISABLE_COPY(TarvoFblv53ReceiverPage)
+    void enterTelemetryOrFailsafe();
+    void setTelemetryStep(QWidget *step, QAbstractButton *open, QStackedWidget *teachFunctions,
+                          QButtonGroup *escTypes, const QString &noReceiver, int typeEnables);
+
     Form m_form;
     bool m_leavesToOverview;
+    QWidget *m_telemetryStep = nullptr;
+    QAbstractButton *m_openTelemetry = nullptr;
+    QStackedWidget *m_teachFunctions = nullptr;
 };

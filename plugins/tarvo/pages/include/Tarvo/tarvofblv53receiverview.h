@@ -40,7 +40,6 @@ private:
     enum Enables { TelemetryType = 0x1 };
 
     void applyReceiverType(int enables);
-    void openTelemetryOrFailsafe();
 
     Q_DISABLE_COPY(TarvoFblv53ReceiverView)
     Ui::TarvoFblv53ReceiverSetupWidget *ui;

@@ -11,18 +11,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
-class QDial;
-class QFrame;
 class QHideEvent;
 class QLabel;
 class QResizeEvent;
 class QShowEvent;
-class QSlider;
 class TarvoFblv50App;
-class TarvoMenuStatus;
+class TarvoWizardFeedback;
 class TQAppButton;
 class VelkorParameterBinding;
 
@@ -40,9 +38,10 @@ class TarvoFblv53WizardWidget;
 //
 // The steps run on the shared VelkorWizardSteps (menu points, the skip of
 // the rudder-servo step on a tail motor, the subtrim gear that moves step J
-// into the parameter menu), the shared VelkorWizardRules decide the stick
-// sides, orientation, tail-throw placement and rudder-rate cap, and every
-// plain parameter shows and writes through one VelkorParameterBinding.
+// into the parameter menu), TarvoWizardFeedback shows the stick sides,
+// dials, swashplate, tail-throw placement and rudder-rate cap by the shared
+// VelkorWizardRules, and every plain parameter shows and writes through one
+// VelkorParameterBinding.
 //
 // The controller is never left in a setup point unseen: when the page is
 // hidden while it is in one (another page, the window closing) or loses
@@ -66,8 +65,6 @@ public:
     static constexpr quint16 RudderDirectionId = 1313;
     static constexpr quint16 PitchMinId = 10800;
     static constexpr quint16 PitchMaxId = 10801;
-    // The fastest rudder rate of a servo with the normal centre pulse.
-    static constexpr int RudderRateCap = 333;
 
     explicit TarvoFblv53Wizard(TarvoFblv50App *device);
     ~TarvoFblv53Wizard() override;
@@ -171,25 +168,11 @@ private slots:
     void resetStacks();
 
 private:
-    // One live side of a stick: its frame, label and word.
-    struct StickSide
-    {
-        QFrame *frame;
-        QLabel *label;
-        QString word;
-    };
-
     void buildForm();
     void bindForm();
     bool hasTailMotor() const;
     std::optional<int> held(quint16 id) const;
     void showOrientation(int value);
-    void showSides(int stick, const StickSide &positive, const StickSide &negative);
-    void setStyleIfChanged(QFrame *frame, const QString &style);
-    void setDialIfDifferent(QDial *dial, int value);
-    void setButtonIfDifferent(TQAppButton *button, int value);
-    void showThrowLimit(int limit, int value);
-    void applyRudderRate(int pulse);
     void stepOrientation(int delta);
     // The throw buttons write the limit the rudder direction gives them;
     // the tail buttons in pulse widths never rewrite what they show of the
@@ -205,6 +188,7 @@ private:
     QPixmap orientationPictures[8];
     QString orientationTexts[8];
     VelkorParameterBinding *m_binding;
+    std::unique_ptr<TarvoWizardFeedback> m_feedback;
     VelkorWizardSteps m_steps;
     // Ids with burst writes since the last release, of the tail buttons.
     QHash<quint16, bool> m_tailBurst;

@@ -3,6 +3,7 @@
 #include <Tarvo/tarvo_global.h>
 #include <Tarvo/tarvoreceiverwalk.h>
 
+#include <Velkor/velkorparameterbinding.h>
 #include <Velkor/velkorview.h>
 
 #include <QPointer>
@@ -10,7 +11,6 @@
 class QResizeEvent;
 class QStackedWidget;
 class TarvoFblv50App;
-class VelkorParameterBinding;
 
 // What every Tarvo "Control setup" page does around its TarvoReceiverWalk,
 // whatever its form: it opens on the first page of its steps and resets
@@ -42,7 +42,11 @@ public slots:
     void definitionChanged(ushort id, int min, int max, int def) override;
 
 protected:
-    TarvoReceiverPage(TarvoFblv50App *device, const TarvoReceiverWalk::Texts &texts);
+    // With PageSlots the page's form connects a slot by name for each bound
+    // widget, which hands the user's signal to binding() in one line.
+    TarvoReceiverPage(TarvoFblv50App *device, const TarvoReceiverWalk::Texts &texts,
+                      VelkorParameterBinding::Wiring wiring
+                      = VelkorParameterBinding::ConnectSignals);
 
     // The stacked widget of the page's steps; its first page is the
     // overview.

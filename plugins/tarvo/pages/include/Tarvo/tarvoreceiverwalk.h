@@ -135,6 +135,9 @@ public:
         QList<QLabel *> previews; // the other labels showing its channel
         QAbstractButton *skipButton = nullptr;
         QWidget *caption = nullptr;   // hidden with the frame and the button when absent
+        // An absent function's skip button stays in its place, disabled,
+        // where the form keeps the row's height by it.
+        bool keepSkipButton = false;
         QWidget *stackPage = nullptr; // a stack page shown when the walk reaches it
     };
 
@@ -148,6 +151,27 @@ public:
         bool standard = false; // no channel map: channels and failsafe show empty
         int enables = 0;
     };
+
+    // One telemetry device as a page shows it (a byte or the whole of
+    // TelemetryInput, 5000): its short name and its frame's colours.
+    // enables is the page's own, handed back by showTelemetryDevice().
+    struct TelemetryDevice
+    {
+        int value = 0;
+        QString text;
+        QString style;
+        int enables = 0;
+    };
+
+    // The ESC types of the telemetry input that every firmware from 5.3 on
+    // knows (Hobbywing V4 and V5, Kontronik Jive, Kosmik, Scorpion); a
+    // page adds its own. Their names stay untranslated.
+    static QList<TelemetryDevice> escTypes();
+    // Shows the device of value on the label and the frame, or fallback on
+    // white for a value the list lacks; returns the row's enables (0 for
+    // the fallback).
+    static int showTelemetryDevice(const QList<TelemetryDevice> &devices, int value,
+                                   QLabel *label, QWidget *frame, const QString &fallback);
 
     // The receiver types that every Tarvo firmware from 5.2 on shows alike,
     // 1 to last (at most 11, "F.Port"): "Standard" (8) without channel map.
@@ -195,6 +219,12 @@ public:
     }
     // fallback is shown for any value the list lacks.
     void setReceiverTypes(const QList<ReceiverType> &types, const ReceiverType &fallback);
+    // The receiver type is the low byte of RXType (2000), whatever its
+    // upper bits say; by default the whole value.
+    void setTypeFromLowByte(bool lowByte);
+    // The skip button of the functions with these bits stays shown, only
+    // disabled, when the device lacks them (see Function::keepSkipButton).
+    void keepSkipButtons(quint16 skipBits);
     // What the code in byte 3 of a point-0 record stands for: a code with an
     // entry is that receiver type, any other ends the scan without result.
     // Without a table (the default) code 0 ends it and any other code is
@@ -289,6 +319,7 @@ private:
     ReceiverType m_fallback;
     QMap<quint8, int> m_scanCodes;
     bool m_codesAreTypes = true;
+    bool m_typeFromLowByte = false;
     // The page's widgets outlive the walk, a member of the page.
     QLabel *m_typeLabel = nullptr;
     QWidget *m_typeFrame = nullptr;

@@ -1,0 +1,332 @@
+#include "brenicreceiverrig.h"
+
+#include <Brenic/brenicreceiverviews.h>
+#include <Brenic/brenicv50app.h>
+
+#include <velkortest.h>
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+using namespace BrenicReceiverTest;
+
+// What the receiver pages show of the controller's values and what the
+// user's choices write, page by page.
+class TestBrenicReceiverView : public QObject
+{
+    Q_OBJECT
+
+    Rigs m_rigs;
+    Rig *rig(int minor, quint16 features) { return m_rigs.rig(minor, features); }
+
+private slots:
+    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
+    void cleanupTestCase() { m_rigs.clear(); }
+
+    // Each firmware line has its own page, with the form and texts of its
+    // line and the controller's values.
+    void pagesOfTheFirmwareLines_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("scan");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("5.4") << 4 << "Brenicv54ReceiverSetupWidget" << "Scan" << "Signal input type";
+        QTest::newRow("5.6") << 6 << "Brenicv56ReceiverSetupWidget" << "Receiver" << "Signal input";
+        QTest::newRow("5.7") << 7 << "Brenicv57ReceiverSetupWidget" << "Scan" << "Receiver";
+    }
+
+    void pagesOfTheFirmwareLines()
+    {
+        QFETCH(int, minor);
+        QFETCH(QString, form);
+        Rig *r = rig(minor, AllFeatures);
+        QVERIFY(r);
+        QCOMPARE(r->page->objectName(), form);
+        QTEST(r->button("pb_scanInputType")->text(), "scan");
+        QTEST(r->text("label_115"), "heading");
+        // The controller's values: SRXL, channels 1 to 9, failsafe -120.
+        QCOMPARE(r->text("lbl_inputType"), QStringLiteral("SRXL"));
+        QCOMPARE(r->text("lbl_preview_rudder"), QStringLiteral("4"));
+        QCOMPARE(r->text("lbl_preview_attitudeControl"), QStringLiteral("9"));
+        QCOMPARE(r->text("lbl_throttleFailsafe_2"), QStringLiteral("-120"));
+        QVERIFY(!r->widget("pb_setFailsafe")->isVisible());
+        // The warning picture of the failsafe question is the family's own.
+        auto *warning = child<QLabel>(r->page, "label_4");
+        QVERIFY(warning && !warning->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(r->text("label_16").contains(
+            QStringLiteral("Manuals:BrenicFblV52:ReceiverType")));
+    }
+
+    // "Skip" outside the menu adds the function's bit to FunctionSkipped as
+    // the controller reported it; skipped functions read "-" and their
+    // buttons are disabled. With "Standard" nothing shows and nothing is
+    // offered.
+    void skipOutsideTheMenu_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::newRow("5.4") << 4;
+        QTest::newRow("5.6") << 6;
+        QTest::newRow("5.7") << 7;
+    }
+
+    void skipOutsideTheMenu()
+    {
+        QFETCH(int, minor);
+        Rig *r = rig(minor, AllFeatures);
+        QVERIFY(r);
+        r->bench.device.setParameter(2500, {0, 255, 0, 0x9});
+        QVERIFY(r->reload());
+        QCOMPARE(r->text("lbl_preview_aux"), QStringLiteral("-"));
+        QCOMPARE(r->text("lbl_preview_attitudeControl_2"), QStringLiteral("-"));
+        QCOMPARE(r->text("lbl_preview_governor"), QStringLiteral("8"));
+        QVERIFY(!r->button("pb_aux")->isEnabled());
+        QVERIFY(!r->button("pb_attitudeControl")->isEnabled());
+        QVERIFY(r->button("pb_governor")->isEnabled());
+        r->bench.device.clearRequests();
+        r->button("pb_governor")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(r->bench.device.requests(CommandWriteValue),
+                                  QList<TarvoSimulator::Request>{writeOf(2500, 0xB)}, 10000);
+
+        // A standard receiver: the skips change nothing that is shown.
+        r->bench.device.setParameter(2000, {0, 20, 8, 8});
+        r->bench.device.setParameter(2500, {0, 255, 0, 0x9});
+        QVERIFY(r->reload());
+        QVERIFY(r->reload());
+        QCOMPARE(r->text("lbl_preview_aux"), QString());
+        QVERIFY(!r->button("pb_governor")->isEnabled());
+    }
+
+    // The receiver types of each page as data: the text, the frame's
+    // colours and which buttons a type opens.
+    void receiverTypes_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("style");
+        // The buttons enabled afterwards, of: in, out (5.4: the telemetry
+        // button), failsafe, hott (5.7 only).
+        QTest::addColumn<QStringList>("enabled");
+        const QString purple = QLatin1String(W::PurpleFrame);
+        const QString blue = QLatin1String(W::BlueFrame);
+        const QString plain = QLatin1String(W::PlainFrame);
+        const int all = AllFeatures;
+        const int governor = FeatureGovernor;
+        QTest::newRow("5.7 SRXL") << 7 << all << 5 << "SRXL" << blue
+                                  << QStringList{"out", "failsafe", "hott"};
+        QTest::newRow("5.7 SRXL in the low byte") << 7 << all << 0x105 << "SRXL" << blue
+                                                  << QStringList{"out", "failsafe", "hott"};
+        QTest::newRow("5.7 SBUS2") << 7 << all << 12 << "SBUS2" << purple
+                                   << QStringList{"in", "out", "failsafe"};
+        QTest::newRow("5.7 F.Port without telemetry")
+            << 7 << governor << 11 << "F.Port" << purple << QStringList{"failsafe"};
+        QTest::newRow("5.7 unknown") << 7 << all << 13 << "-" << plain << QStringList{"failsafe"};
+        QTest::newRow("5.6 SBus") << 6 << all << 4 << "SBus" << blue
+                                  << QStringList{"out", "failsafe"};
+        QTest::newRow("5.6 EXBus") << 6 << all << 10 << "EXBus" << purple
+                                   << QStringList{"in", "failsafe"};
+        QTest::newRow("5.6 no SBUS2") << 6 << all << 12 << "-" << plain << QStringList{"failsafe"};
+        QTest::newRow("5.6 whole value") << 6 << all << 0x105 << "-" << plain
+                                         << QStringList{"failsafe"};
+        QTest::newRow("5.4 no receiver") << 4 << all << 0 << "No RX" << plain
+                                         << QStringList{"failsafe"};
+        QTest::newRow("5.4 code 11") << 4 << all << 11 << "No RX" << plain
+                                     << QStringList{"failsafe"};
+        QTest::newRow("5.4 code 256") << 4 << all << 256 << "No RX" << plain
+                                      << QStringList{"failsafe"};
+        QTest::newRow("5.4 EXBus blue") << 4 << all << 6 << "EXBus" << blue
+                                        << QStringList{"failsafe"};
+        QTest::newRow("5.4 EXBus purple, no telemetry feature")
+            << 4 << governor << 10 << "EXBus" << purple << QStringList{"out", "failsafe"};
+        QTest::newRow("5.4 Standard") << 4 << all << 8 << "Standard" << plain << QStringList{};
+    }
+
+    void receiverTypes()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, features);
+        QFETCH(int, type);
+        QFETCH(QStringList, enabled);
+        Rig *r = rig(minor, quint16(features));
+        QVERIFY(r);
+        r->bench.device.setParameter(2000, {0, 0xFFFF, 8, type});
+        QVERIFY(r->reload());
+        QTEST(r->text("lbl_inputType"), "text");
+        QTEST(child<QWidget>(r->page, minor == 4 ? "frm_inputType" : "frm_rx_input")->styleSheet(),
+              "style");
+        const bool five4 = minor == 4;
+        QCOMPARE(five4 ? false : r->button("pb_go_telemetry_in")->isEnabled(),
+                 enabled.contains("in"));
+        QCOMPARE(r->button(five4 ? "pb_telemetry" : "pb_go_telemetry_out")->isEnabled(),
+                 enabled.contains("out"));
+        QCOMPARE(r->button("pb_failsafe")->isEnabled(), enabled.contains("failsafe"));
+        if (minor == 7)
+            QCOMPARE(r->button("rb_hott")->isEnabled(), enabled.contains("hott"));
+        if (five4 && !(features & FeatureTelemetry) && enabled.contains("out")) {
+            // The button itself finds out that the device has no telemetry.
+            r->button("pb_telemetry")->click();
+            QVERIFY(!r->button("pb_telemetry")->isEnabled());
+            QCOMPARE(r->centerPageName(), QStringLiteral("frm_scanReceiver"));
+            QVERIFY(r->trail().isEmpty());
+        }
+    }
+
+    // TelemetryInput as each page shows it: both bytes on 5.6 and 5.7 (a
+    // HOTT output opening the IO2 port on 5.7), the whole value on 5.4; a
+    // device without the feature shows "-" on 5.6 and 5.7.
+    void telemetryShown_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("checked");
+        const int all = AllFeatures;
+        QTest::newRow("5.7 HW V4 and HOTT") << 7 << all << 0x0401 << "HW V4" << "HOTT"
+                                            << QStringList{"radioButton_2", "rb_hott"};
+        QTest::newRow("5.7 YGE and SRXL2") << 7 << all << 0x010C << "YGE" << "SRXL2"
+                                           << QStringList{"radioButton_7", "radioButton_10"};
+        QTest::newRow("5.7 without telemetry")
+            << 7 << int(FeatureGovernor) << 0x0401 << "-" << "-"
+            << QStringList{"radioButton_2", "rb_hott"};
+        QTest::newRow("5.6 Kosmik and S.Port") << 6 << all << 0x0109 << "Kosmik" << "S.Port"
+                                               << QStringList{"radioButton_5", "radioButton_10"};
+        QTest::newRow("5.6 no YGE") << 6 << all << 0x040C << "-" << "HOTT"
+                                    << QStringList{"radioButton", "radioButton_11"};
+        QTest::newRow("5.4 Kosmik") << 4 << all << 9 << "Kosmik" << "" << QStringList{"radioButton_5"};
+        QTest::newRow("5.4 no YGE") << 4 << all << 12 << "none" << "" << QStringList{"radioButton"};
+        QTest::newRow("5.4 no byte split") << 4 << all << 257 << "none" << ""
+                                           << QStringList{"radioButton"};
+        QTest::newRow("5.4 without telemetry") << 4 << int(FeatureGovernor) << 1 << "HW V4" << ""
+                                               << QStringList{"radioButton_2"};
+    }
+
+    void telemetryShown()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, features);
+        QFETCH(int, value);
+        QFETCH(QString, output);
+        QFETCH(QStringList, checked);
+        Rig *r = rig(minor, quint16(features));
+        QVERIFY(r);
+        // From a value with no button of its own, the buttons keep theirs.
+        r->bench.device.setParameter(5000, {0, 0xFFFF, 0, 0});
+        QVERIFY(r->reload());
+        r->bench.device.setParameter(5000, {0, 0xFFFF, 0, value});
+        QVERIFY(r->reload());
+        if (minor == 4) {
+            QTEST(r->text("lbl_telemetry_type"), "input");
+        } else {
+            QTEST(r->text("lbl_telemetry_in"), "input");
+            QCOMPARE(r->text("lbl_telemetry_out"), output);
+            if (output == QLatin1String("HOTT") && minor == 7)
+                QVERIFY(r->button("pb_go_telemetry_in")->isEnabled());
+        }
+        for (const QString &name : checked)
+            QVERIFY2(r->page->findChild<QRadioButton *>(name)->isChecked(), qPrintable(name));
+    }
+
+    // A click in a telemetry group writes TelemetryInput at once: the
+    // other byte as the controller reported it on 5.6 and 5.7, the whole
+    // value on 5.4.
+    void telemetryWritten_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("written");
+        QTest::newRow("5.6 HW V5, then HOTT") << 6 << 0x0002 << "radioButton_11" << 0x0402;
+        QTest::newRow("5.6 none, then S.Port") << 6 << 0x0000 << "radioButton_10" << 0x0100;
+        QTest::newRow("5.7 HOTT kept, Jive") << 7 << 0x0401 << "radioButton_3" << 0x0408;
+        // The output byte the controller reported is kept even where no
+        // button shows it.
+        QTest::newRow("5.7 unknown output kept") << 7 << 0x0901 << "radioButton_4" << 0x0910;
+        QTest::newRow("5.4 Kosmik") << 4 << 0x0001 << "radioButton_5" << 9;
+    }
+
+    void telemetryWritten()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, reported);
+        QFETCH(QString, option);
+        QFETCH(int, written);
+        Rig *r = rig(minor, AllFeatures);
+        QVERIFY(r);
+        r->bench.device.setParameter(5000, {0, 0xFFFF, 0, reported});
+        QVERIFY(r->reload());
+        r->bench.device.clearRequests();
+        r->page->findChild<QRadioButton *>(option)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(r->bench.device.requests(CommandWriteValue),
+                                  QList<TarvoSimulator::Request>{writeOf(5000, written)}, 10000);
+    }
+
+    // Before the controller has reported TelemetryInput a click writes
+    // nothing (the other byte is not known) and reads the value again.
+    void telemetryUnknownWritesNothing()
+    {
+        Rig *r = rig(7, AllFeatures);
+        QVERIFY(r);
+        Brenicv57ReceiverView page(static_cast<Brenicv50App *>(r->app.data()));
+        r->bench.device.clearRequests();
+        page.findChild<QRadioButton *>("radioButton_3")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(r->bench.device.readCount(5000), 1, 10000);
+        QTest::qWait(300);
+        QVERIFY(!r->wrote());
+    }
+
+    // A device without governor or attitude control: the 5.4 page reads
+    // "n.A." where the later pages read "-"; the governor's Skip stays in
+    // its row, disabled, attitude control's row goes.
+    void functionsTheDeviceLacks_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("5.4") << 4 << "n.A.";
+        QTest::newRow("5.7") << 7 << "-";
+    }
+
+    void functionsTheDeviceLacks()
+    {
+        QFETCH(int, minor);
+        QFETCH(QString, absent);
+        Rig *r = rig(minor, FeatureTelemetry);
+        QVERIFY(r);
+        for (const char *name : {"lbl_preview_governor", "lbl_preview_governor_2",
+                                 "lbl_preview_attitudeControl", "lbl_preview_attitudeControl_2"})
+            QCOMPARE(r->text(QLatin1String(name)), absent);
+        QVERIFY(r->widget("label_123")->isHidden());
+        QVERIFY(r->widget("frm_governor")->isHidden());
+        QVERIFY(!r->widget("pb_governor")->isHidden());
+        QVERIFY(!r->button("pb_governor")->isEnabled());
+        QVERIFY(r->widget("label_124")->isHidden());
+        QVERIFY(r->widget("frm_attitudeControl")->isHidden());
+        QVERIFY(r->widget("pb_attitudeControl")->isHidden());
+        QCOMPARE(r->text("lbl_preview_aux"), QStringLiteral("7"));
+    }
+
+    // A capacity correction whose minimum exceeds its maximum changes no
+    // bound; the value button keeps the controller's limits and writes
+    // within them.
+    void impossibleCorrectionLimits()
+    {
+        Rig *r = rig(4, AllFeatures);
+        QVERIFY(r);
+        auto *gain = child<TQAppButton>(r->page, "ab_telemetry_ampgain");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(gain), QStringLiteral("100"), 10000);
+        r->bench.device.setParameter(5010, {150, 50, 100, 100});
+        QSignalSpy definitions(r->app.data(), &TarvoFblApp::definitionChanged);
+        r->app->requestDefinition(5010);
+        QTRY_VERIFY_WITH_TIMEOUT(!definitions.isEmpty(), 10000);
+        r->bench.device.clearRequests();
+        step(gain);
+        QTRY_COMPARE_WITH_TIMEOUT(r->bench.device.requests(CommandWriteValue),
+                                  QList<TarvoSimulator::Request>{writeOf(5010, 101)}, 10000);
+    }
+};
+
+VELKOR_TEST_MAIN(TestBrenicReceiverView)
+#include "tst_brenicreceiverview.moc"

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <Tarvo/tarvo_global.h>
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class QDial;
+class QFrame;
+class QLabel;
+class QRadioButton;
+class QSlider;
+class QWidget;
+class TarvoFblv50App;
+class TQAppButton;
+class TQSwashplateV2;
+
+// What the setup wizards of the Tarvo family show of the controller beside
+// the parameter binding: the live stick sides of the setup points, the
+// dials of the step pages, the swashplate view and the frames its ratios
+// switch, the tail-throw buttons placed by the rudder direction, and the
+// rudder-rate cap. Every firmware edition's form names these widgets alike,
+// so the helper finds them by name in the form it is given; a form without
+// one of them simply shows less.
+//
+// It shows only: the one write it makes is the rudder-rate correction
+// (correctRudderRate), which the wizard runs also before its form exists.
+// The stick words come translated from the wizard, so that each edition
+// keeps them in its own context.
+class TARVO_EXPORT TarvoWizardFeedback
+{
+public:
+    struct Texts
+    {
+        QString increase;
+        QString right;
+        QString left;
+        QString forwards;
+        QString backwards;
+        QString positive;
+        QString negative;
+    };
+
+    static constexpr int SetupMenu = 2;
+    static constexpr quint16 SwashRateId = 1100;
+    static constexpr quint16 RudderRateId = 1200;
+    static constexpr quint16 RudderPulseId = 1201;
+    static constexpr quint16 TailLimitId = 1205; // and 1206
+    static constexpr quint16 RudderDirectionId = 1313;
+    // The fastest rudder rate of a servo with the normal centre pulse.
+    static constexpr int RudderRateCap = 333;
+
+    TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts);
+
+    // A status record of the controller inside a menu: the sticks of the
+    // rudder (point 5), cyclic (8) and collective (11) points, the throw
+    // step's buttons (10). A record too short for its sticks changes
+    // nothing.
+    void showMenuStatus(const QByteArray &record);
+    // The wizard's rules for a value the controller reports (the binding
+    // shows the value itself): dials, swashplate view, frames, throw
+    // buttons and the rudder rate.
+    void showValue(quint16 id, int value);
+    // Ranges of the dials and the throw buttons; a definition with its
+    // minimum above its maximum changes nothing.
+    void showDefinition(quint16 id, int min, int max, int def);
+
+    // Puts a rudder rate above the cap back to the safe rate when the
+    // centre pulse is not the narrow one: one plain write, only when the
+    // device's image holds the rate.
+    static void correctRudderRate(TarvoFblv50App *app, int pulse);
+
+    // Helpers of the wizards' own rules.
+    static void setDialIfDifferent(QDial *dial, int value);
+    static void setButtonIfDifferent(TQAppButton *button, int value);
+    std::optional<int> held(quint16 id) const;
+
+private:
+    struct Side
+    {
+        QFrame *frame;
+        QLabel *label;
+        QString word;
+    };
+    void showSides(int stick, const Side &positive, const Side &negative);
+    void showThrowLimit(int limit, int value);
+    void showRudderRateRange(int pulse);
+    template <typename W>
+    W *find(const char *name) const;
+
+    QWidget *m_form;
+    QPointer<TarvoFblv50App> m_app;
+    Texts m_texts;
+};

@@ -1,0 +1,312 @@
+#include <Tarvo/tarvowizardfeedback.h>
+
+#include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvomenustatus.h>
+
+#include <Velkor/velkorwizard.h>
+
+#include <TQWidgets/tqappbutton.h>
+#include <TQWidgets/tqswashplate_v2.h>
+
+#include <QDial>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace {
+
+using Rules = VelkorWizardRules;
+
+// The setup points whose records carry live sticks, and the throw point.
+constexpr int RudderPoint = 5;
+constexpr int CyclicPoint = 8;
+constexpr int ThrowPoint = 10;
+constexpr int CollectivePoint = 11;
+// The rudder-rate dial's notch targets at 560 and 333 Hz.
+constexpr double NarrowNotchTarget = 51.0;
+constexpr double NormalNotchTarget = 28.0;
+
+void setStyleIfChanged(QFrame *frame, const QString &style)
+{
+    if (frame && frame->styleSheet() != style)
+        frame->setStyleSheet(style);
+}
+
+// The swashplate view's servo points 1 to 4 (CH1, CH2, CH3, CH7).
+void (TQSwashplateV2::*const SwashAngles[4])(int) = {
+    &TQSwashplateV2::setAngle1, &TQSwashplateV2::setAngle2, &TQSwashplateV2::setAngle3,
+    &TQSwashplateV2::setAngle4};
+void (TQSwashplateV2::*const SwashRatios[4])(int) = {
+    &TQSwashplateV2::setRatio1, &TQSwashplateV2::setRatio2, &TQSwashplateV2::setRatio3,
+    &TQSwashplateV2::setRatio4};
+
+TQSwashplateV2::SwashType swashType(int value)
+{
+    return value != 0 ? TQSwashplateV2::FourPoint : TQSwashplateV2::ThreePoint;
+}
+
+} // namespace
+
+TarvoWizardFeedback::TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts)
+    : m_form(form)
+    , m_app(app)
+    , m_texts(texts)
+{
+}
+
+template <typename W>
+W *TarvoWizardFeedback::find(const char *name) const
+{
+    return m_form ? m_form->findChild<W *>(QLatin1String(name)) : nullptr;
+}
+
+std::optional<int> TarvoWizardFeedback::held(quint16 id) const
+{
+    int value = 0;
+    if (m_app && m_app->getValue(id, value))
+        return value;
+    return std::nullopt;
+}
+
+void TarvoWizardFeedback::setDialIfDifferent(QDial *dial, int value)
+{
+    if (dial && dial->value() != value)
+        dial->setValue(value);
+}
+
+void TarvoWizardFeedback::setButtonIfDifferent(TQAppButton *button, int value)
+{
+    if (!button || button->getValue() == value)
+        return;
+    const QSignalBlocker blocker(button);
+    button->setValue(value);
+}
+
+void TarvoWizardFeedback::showSides(int stick, const Side &positive, const Side &negative)
+{
+    for (const auto &[side, s] : {std::make_pair(Rules::Side::Positive, &positive),
+                                   std::make_pair(Rules::Side::Negative, &negative)}) {
+        const Rules::Reach reach = Rules::reach(stick, side);
+        setStyleIfChanged(s->frame, Rules::sideStyle(reach, side));
+        const QString text = Rules::sideText(reach, s->word, m_texts.increase);
+        if (s->label && s->label->text() != text)
+            s->label->setText(text);
+    }
+}
+
+void TarvoWizardFeedback::showMenuStatus(const QByteArray &status)
+{
+    const TarvoMenuStatus record(status);
+    if (record.size() < 3 || record.menuType() != SetupMenu)
+        return;
+    const auto slide = [this](const char *name, int value) {
+        if (auto *slider = find<QSlider>(name))
+            slider->setValue(value);
+    };
+    switch (qint8(record.menuPoint())) {
+    case RudderPoint:
+        if (!record.hasSticks(1))
+            return;
+        slide("sldr_rudder", record.stick(0));
+        showSides(record.stick(0),
+                  {find<QFrame>("frm_setupEF_right"), find<QLabel>("lbl_moveRudderToRight"),
+                   m_texts.right},
+                  {find<QFrame>("frm_setupEF_left"), find<QLabel>("lbl_moveRudderToLeft"),
+                   m_texts.left});
+        break;
+    case CyclicPoint:
+        if (!record.hasSticks(2))
+            return;
+        showSides(record.stick(0),
+                  {find<QFrame>("frm_setupI_right"), find<QLabel>("lbl_moveRollToRight"),
+                   m_texts.right},
+                  {find<QFrame>("frm_setupI_left"), find<QLabel>("lbl_moveRollToLeft"),
+                   m_texts.left});
+        showSides(record.stick(1),
+                  {find<QFrame>("frm_setupI_forwards"), find<QLabel>("lbl_movePitchToRight"),
+                   m_texts.forwards},
+                  {find<QFrame>("frm_setupI_backwards"), find<QLabel>("lbl_movePitchToLeft"),
+                   m_texts.backwards});
+        slide("sldr_aileron", record.stick(0));
+        slide("sldr_elevator", record.stick(1));
+        break;
+    case ThrowPoint: {
+        // The controller holds the measuring position once its record
+        // carries a test state (a fourth byte).
+        const bool measuring = record.size() > 3;
+        if (auto *measure = find<QRadioButton>("rb_setupK_measure"))
+            measure->setEnabled(!measuring);
+        if (auto *neutral = find<QRadioButton>("rb_setupK_neutral"))
+            neutral->setEnabled(measuring);
+        break;
+    }
+    case CollectivePoint:
+        if (!record.hasSticks(1))
+            return;
+        slide("sldr_collective", record.stick(0));
+        showSides(record.stick(0),
+                  {find<QFrame>("frm_setupL_positive"), find<QLabel>("label_40"),
+                   m_texts.positive},
+                  {find<QFrame>("frm_setupL_negative"), find<QLabel>("label_41"),
+                   m_texts.negative});
+        break;
+    default:
+        break;
+    }
+}
+
+void TarvoWizardFeedback::showThrowLimit(int limit, int value)
+{
+    switch (Rules::throwButton(limit, held(RudderDirectionId))) {
+    case Rules::ThrowButton::Left:
+        setButtonIfDifferent(find<TQAppButton>("ab_setupEF_servo_left"), value);
+        break;
+    case Rules::ThrowButton::Right:
+        setButtonIfDifferent(find<TQAppButton>("ab_setupEF_servo_right"), value);
+        break;
+    case Rules::ThrowButton::None:
+        break;
+    }
+}
+
+void TarvoWizardFeedback::correctRudderRate(TarvoFblv50App *app, int pulse)
+{
+    int rate = 0;
+    if (app && app->getValue(RudderRateId, rate)
+        && Rules::rudderRateNeedsReset(pulse, rate, RudderRateCap))
+        app->setValue(RudderRateId, Rules::SafeRudderRate);
+}
+
+void TarvoWizardFeedback::showRudderRateRange(int pulse)
+{
+    const bool narrow = pulse == Rules::NarrowPulse;
+    if (auto *fast = find<QRadioButton>("rb_setupD_560Hz"))
+        fast->setEnabled(narrow);
+    if (auto *dial = find<QDial>("dial_setupD_value")) {
+        dial->setMaximum(Rules::rudderRateMaximum(pulse, RudderRateCap));
+        dial->setNotchTarget(narrow ? NarrowNotchTarget : NormalNotchTarget);
+    }
+}
+
+void TarvoWizardFeedback::showValue(quint16 id, int value)
+{
+    TQSwashplateV2 *swash = find<TQSwashplateV2>("tQSwashplat_setupG");
+    const auto enable = [this](std::initializer_list<const char *> names, bool on) {
+        for (const char *name : names) {
+            if (auto *widget = find<QWidget>(name))
+                widget->setEnabled(on);
+        }
+    };
+    switch (id) {
+    case SwashRateId:
+        setDialIfDifferent(find<QDial>("dial_setupB_value"), value);
+        break;
+    case RudderPulseId:
+        setDialIfDifferent(find<QDial>("dial_setupC_value"), value);
+        showRudderRateRange(value);
+        correctRudderRate(m_app, value);
+        break;
+    case RudderRateId:
+        setDialIfDifferent(find<QDial>("dial_setupD_value"), value);
+        break;
+    case TailLimitId:
+    case TailLimitId + 1:
+        showThrowLimit(id - TailLimitId, value);
+        break;
+    case RudderDirectionId:
+        // The throw buttons change sides with the direction; a limit the
+        // image lacks leaves its button as it is.
+        for (int limit : {0, 1}) {
+            if (const std::optional<int> limitValue = held(quint16(TailLimitId + limit)))
+                showThrowLimit(limit, *limitValue);
+        }
+        break;
+    case 1150:
+        setDialIfDifferent(find<QDial>("dial_setupK_value"), value);
+        break;
+    case 1302:
+        setDialIfDifferent(find<QDial>("dial_setupM_value"), value);
+        break;
+    case 1160:
+        if (swash)
+            swash->setValue(value);
+        break;
+    case 1170:
+    case 1171:
+    case 1172:
+    case 1173:
+        if (!swash)
+            break;
+        if (id == 1173)
+            swash->setType(swashType(value));
+        (swash->*SwashAngles[id - 1170])(value);
+        break;
+    case 1180:
+    case 1181:
+    case 1182:
+    case 1183:
+        if (swash) {
+            if (id == 1183)
+                swash->setType(swashType(value));
+            (swash->*SwashRatios[id - 1180])(value);
+        }
+        // Without a third servo ratio no third or fourth servo is set up;
+        // without a fourth, neither its subtrim nor its direction.
+        if (id == 1182)
+            enable({"frame_60", "frame_59"}, value != 0);
+        else if (id == 1183)
+            enable({"frame_25", "frame_55"}, value != 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
+{
+    Q_UNUSED(def)
+    // No range holds such a definition: everything keeps what it has.
+    if (min > max)
+        return;
+    const auto range = [this, min, max](const char *name) {
+        if (auto *dial = find<QDial>(name)) {
+            dial->setMinimum(min);
+            dial->setMaximum(max);
+        }
+    };
+    const auto blockedRange = [this, min, max](const char *name) {
+        if (auto *button = find<TQAppButton>(name)) {
+            const QSignalBlocker blocker(button);
+            button->setMin(min);
+            button->setMax(max);
+        }
+    };
+    switch (id) {
+    case SwashRateId:
+        range("dial_setupB_value");
+        break;
+    case RudderPulseId:
+        range("dial_setupC_value");
+        break;
+    case RudderRateId:
+        range("dial_setupD_value");
+        break;
+    // The throw buttons' ranges stay by id, whatever the direction.
+    case TailLimitId:
+        blockedRange("ab_setupEF_servo_right");
+        break;
+    case TailLimitId + 1:
+        blockedRange("ab_setupEF_servo_left");
+        break;
+    case 1150:
+        range("dial_setupK_value");
+        break;
+    case 1302:
+        range("dial_setupM_value");
+        break;
+    default:
+        break;
+    }
+}
