@@ -3,6 +3,7 @@
 #include "zr5400backuprestoreview.h"
 #include "zr5400line.h"
 #include "zr5400overview.h"
+#include "zr5400parameter.h"
 #include "zr5400placeholderview.h"
 
 #include <ZR5400TQ/zr5400catalogue.h>
@@ -113,10 +114,18 @@ void ZR5400App::createPages()
     QObject::connect(this, &ZR5400App::definitionChanged, m_overview,
                      &ZR5400Overview::definitionChanged);
     if (!m_limited) {
-        // The setup wizard and the parameter page come with their own
-        // work; until then their places in the list say so.
+        // The setup wizard comes with its own work; until then its place
+        // in the list says so.
         appendView(new ZR5400PlaceholderView(this, tr("Basic heli setup")), tr("Basic heli setup"));
-        appendView(new ZR5400PlaceholderView(this, tr("Parameter setup")), tr("Parameter setup"));
+#if defined(ZR5400_BUILD_PELLAR)
+        auto *parameter = new ZR5400Parameter(this);
+#else
+        auto *parameter = new ZR5400Parameter(this, m_variant);
+#endif
+        QObject::connect(this, &ZR5400App::valueChanged, parameter, &ZR5400Parameter::valueChanged);
+        QObject::connect(this, &ZR5400App::definitionChanged, parameter,
+                         &ZR5400Parameter::definitionChanged);
+        appendView(parameter, tr("Parameter setup"));
         auto *backup = new ZR5400BackupRestoreView(this);
         QObject::connect(this, &VelkorDevice::storagePathChanged, backup,
                          &VelkorBackupView::changeStoragePath);

@@ -18,13 +18,17 @@
 #  define ZR5400BackupRestoreView PelBackupRestoreView
 #  define ZR5400PlaceholderView PelPlaceholderView
 #  define ZR5400OverviewWidget PelOverviewWidget
+#  define ZR5400Parameter PelParameter
+#  define ZR5400ParameterWidget PelParameterWidget
 #  define ZR5400_PLUGIN_HEADER <Pellar/pelplugin.h>
 #  define ZR5400_OVERVIEW_FORM "ui_PelOverviewWidget.h"
+#  define ZR5400_PARAMETER_FORM "ui_PelParameterWidget.h"
 #else
 #  include <ZR5400TQ/zr5400tq_global.h>
 #  define ZR5400_EXPORT ZR5400TQ_EXPORT
 #  define ZR5400_PLUGIN_HEADER <ZR5400TQ/zr5400plugin.h>
 #  define ZR5400_OVERVIEW_FORM "ui_ZR5400OverviewWidget.h"
+#  define ZR5400_PARAMETER_FORM "ui_ZR5400ParameterWidget.h"
 #endif
 
 namespace ZR5400Build {
@@ -41,11 +45,14 @@ constexpr int VariantGovernor = generation.variantGovernor;
 constexpr int VariantRecovery = generation.variantRecovery;
 constexpr bool HasGovernor = VariantGovernor >= 0;
 
-// The overview's icon.
+// The overview's icon and the folder of the build's small pictures (the
+// status LEDs of the preset lists).
 #if defined(ZR5400_BUILD_PELLAR)
 constexpr char OverviewIcon[] = ":/Pellar/Resources/png/small/torqen.png";
+constexpr char SmallPictures[] = ":/Pellar/Resources/png/small/";
 #else
 constexpr char OverviewIcon[] = ":/ZR5400TQ/Resources/png/small/torqen.png";
+constexpr char SmallPictures[] = ":/ZR5400TQ/Resources/png/small/";
 #endif
 
 } // namespace ZR5400Build

@@ -79,6 +79,341 @@
     </message>
 </context>
 <context>
+    <name>ZR5400ParameterWidget</name>
+    <message>
+        <source>ZR5400Parameter menu</source>
+        <translation>ZR5400Parameter menu</translation>
+    </message>
+    <message>
+        <source>Control style</source>
+        <translation>Steuercharakteristik</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose how the ZR5400TQ receiver turns the helicopter for your stick inputs. Each preset combines rotation rates and stick expo to suit a flying style, from calm beginner flying to extreme 3D.&lt;/p&gt;&lt;p&gt;With a custom setup you adjust the rate and expo of every axis yourself.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wählen Sie, wie der ZR5400TQ-Empfänger den Helikopter auf Ihre Knüppeleingaben drehen lässt. Jede Vorgabe verbindet Drehraten und Knüppel-Expo passend zu einem Flugstil, vom ruhigen Anfängerflug bis zum extremen 3D.&lt;/p&gt;&lt;p&gt;Mit einer eigenen Einstellung legen Sie Rate und Expo jeder Achse selbst fest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Edit custom setup</source>
+        <translation>Eigene Einstellung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Expo</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Extrem</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Custom setup</source>
+        <translation>Eigene Einstellung</translation>
+    </message>
+    <message>
+        <source>Speed flight stability</source>
+        <translation>Stabilität im Schnellflug</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Test this setting in fast forward flight with jerky collective inputs. If the helicopter pitches up or down, raise the stability only as far as needed.&lt;/p&gt;&lt;p&gt;Keep the cyclic gain of the ZR5400TQ receiver as high as possible.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Testen Sie diese Einstellung im schnellen Vorwärtsflug mit ruckartigen Pitcheingaben. Nickt der Helikopter auf oder ab, erhöhen Sie die Stabilität nur so weit wie nötig.&lt;/p&gt;&lt;p&gt;Halten Sie die zyklische Verstärkung des ZR5400TQ-Empfängers so hoch wie möglich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Stability value</source>
+        <translation>Stabilitätswert</translation>
+    </message>
+    <message>
+        <source>Very low </source>
+        <translation>Sehr gering </translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Gering</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Rudder rate consistency</source>
+        <translation>Gleichmäßigkeit der Heckdrehrate</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How hard the ZR5400TQ receiver holds a rotation rate on the tail in heading-lock mode.&lt;/p&gt;&lt;p&gt;Too low a value gives inconsistent pirouettes; too high a value makes the rudder delayed and imprecise.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wie fest der ZR5400TQ-Empfänger im Heading-Lock-Modus eine Drehrate am Heck hält.&lt;/p&gt;&lt;p&gt;Ein zu kleiner Wert ergibt ungleichmäßige Pirouetten, ein zu großer ein verzögertes, ungenaues Heck.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Consistency value</source>
+        <translation>Gleichmäßigkeitswert</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Sehr gering</translation>
+    </message>
+    <message>
+        <source>Stick deadzone</source>
+        <translation>Knüppel-Totzone</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The range around stick centre in which the ZR5400TQ receiver ignores stick input.&lt;/p&gt;&lt;p&gt;If your transmitter sticks do not return exactly to centre and the helicopter drifts, raise the deadzone step by step only until the drift stops.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der Bereich um die Knüppelmitte, in dem der ZR5400TQ-Empfänger Knüppeleingaben nicht beachtet.&lt;/p&gt;&lt;p&gt;Kehren die Knüppel Ihres Senders nicht genau zur Mitte zurück und driftet der Helikopter, erhöhen Sie die Totzone schrittweise nur, bis das Driften aufhört.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Deadzone value</source>
+        <translation>Totzonenwert</translation>
+    </message>
+    <message>
+        <source>Very small </source>
+        <translation>Sehr klein </translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Very large</source>
+        <translation>Sehr groß</translation>
+    </message>
+    <message>
+        <source>DoriVud</source>
+        <translation>DoriVud</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;DoriVud precompensates the torque on the tail when collective and cyclic change.&lt;/p&gt;&lt;p&gt;First check that the direction matches the sense of rotation of your main rotor, then pick low or high, or a custom setup of the ZR5400TQ receiver.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;DoriVud kompensiert das Drehmoment am Heck vorab, wenn sich Pitch und zyklische Steuerung ändern.&lt;/p&gt;&lt;p&gt;Prüfen Sie zuerst, ob die Richtung zur Drehrichtung Ihres Hauptrotors passt, und wählen Sie dann gering oder hoch oder eine eigene Einstellung des ZR5400TQ-Empfängers.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cyclic</source>
+        <translation>Zyklisch</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Low - normal</source>
+        <translation>Gering - normal</translation>
+    </message>
+    <message>
+        <source>High - normal</source>
+        <translation>Hoch - normal</translation>
+    </message>
+    <message>
+        <source>Low - reversed</source>
+        <translation>Gering - umgekehrt</translation>
+    </message>
+    <message>
+        <source>High - reversed</source>
+        <translation>Hoch - umgekehrt</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Cyclic response</source>
+        <translation>Zyklische Reaktion</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A more aggressive response of the ZR5400TQ receiver to roll and pitch commands, for a feel like a flybarred helicopter.&lt;/p&gt;&lt;p&gt;Start with &quot;slightly increased&quot;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine aggressivere Reaktion des ZR5400TQ-Empfängers auf Roll- und Nickbefehle, für ein Gefühl wie bei einem Helikopter mit Paddelstange.&lt;/p&gt;&lt;p&gt;Beginnen Sie mit „leicht erhöht“.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Response value</source>
+        <translation>Reaktionswert</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Slightly increased</source>
+        <translation>Leicht erhöht</translation>
+    </message>
+    <message>
+        <source>Increased</source>
+        <translation>Erhöht</translation>
+    </message>
+    <message>
+        <source>Pitch boost</source>
+        <translation>Pitch-Boost</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Extra collective pitch that the ZR5400TQ receiver adds for fast movements of the thrust stick.&lt;/p&gt;&lt;p&gt;Start with &quot;low&quot;: too high a boost feels spongy and overshoots.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zusätzlicher Pitch, den der ZR5400TQ-Empfänger bei schnellen Bewegungen des Pitchknüppels gibt.&lt;/p&gt;&lt;p&gt;Beginnen Sie mit „gering“: ein zu hoher Boost fühlt sich schwammig an und schießt über.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Boost value</source>
+        <translation>Boost-Wert</translation>
+    </message>
+    <message>
+        <source>Nitro Governor</source>
+        <translation>Nitro-Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Some parts of this setting can only be made on the device.</source>
+        <translation>Manche Teile dieser Einstellung sind nur am Gerät möglich.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The governor keeps a constant rotor head speed. It needs a motor speed sensor on the AUX3 port.&lt;/p&gt;&lt;p&gt;Switch the function on here and set the parameters from which the rotor speed is computed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der Drehzahlregler hält eine konstante Rotorkopfdrehzahl. Er braucht einen Motordrehzahlsensor am Anschluss AUX3.&lt;/p&gt;&lt;p&gt;Schalten Sie die Funktion hier ein und legen Sie die Werte fest, aus denen die Rotordrehzahl berechnet wird.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Governor function</source>
+        <translation>Reglerfunktion</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>Sensor prescaler</source>
+        <translation>Sensor-Vorteiler</translation>
+    </message>
+    <message>
+        <source>Gear ratio (x.xx : 1)</source>
+        <translation>Untersetzung (x.xx : 1)</translation>
+    </message>
+    <message>
+        <source>Throttle response in unloaded conditions</source>
+        <translation>Gasreaktion ohne Last</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This setting keeps the governor from overspeeding the head or giving too much throttle when the helicopter goes from a loaded to an unloaded condition.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Engines of larger 700-size helicopters: the low setting.&lt;/li&gt;&lt;li&gt;Smaller .30-size engines: the aggressive setting.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;Diese Einstellung verhindert, dass der Regler den Kopf überdreht oder zu viel Gas gibt, wenn der Helikopter von Last in einen lastfreien Zustand wechselt.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Motoren größerer Helikopter der 700er-Klasse: die geringe Einstellung.&lt;/li&gt;&lt;li&gt;Kleinere Motoren der .30er-Klasse: die aggressive Einstellung.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Custom throttle response</source>
+        <translation>Eigene Gasreaktion</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Mäßig</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation>Aggressiv</translation>
+    </message>
+    <message>
+        <source>Initial rotor spool-up rate</source>
+        <translation>Anfängliche Hochlaufrate des Rotors</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The rate at which the motor speed rises from the point where the governor engages to the set rotor speed.&lt;/p&gt;&lt;p&gt;It applies only when the throttle is raised slowly; else the bailout function may act.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Rate, mit der die Motordrehzahl vom Einsetzen des Reglers bis zur eingestellten Rotordrehzahl steigt.&lt;/p&gt;&lt;p&gt;Sie gilt nur, wenn das Gas langsam erhöht wird; sonst kann die Bailout-Funktion greifen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Custom spool-up rate</source>
+        <translation>Eigene Hochlaufrate</translation>
+    </message>
+    <message>
+        <source>50 rpm/s</source>
+        <translation>50 U/min/s</translation>
+    </message>
+    <message>
+        <source>100 rpm/s</source>
+        <translation>100 U/min/s</translation>
+    </message>
+    <message>
+        <source>200 rpm/s</source>
+        <translation>200 U/min/s</translation>
+    </message>
+    <message>
+        <source>300 rpm/s</source>
+        <translation>300 U/min/s</translation>
+    </message>
+    <message>
+        <source>400 rpm/s</source>
+        <translation>400 U/min/s</translation>
+    </message>
+    <message>
+        <source>Bailout function</source>
+        <translation>Bailout-Funktion</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the throttle channel moves from below 25% to above 60% very quickly, the governor uses a faster spool-up to recover from an autorotation. This setting chooses how aggressively the throttle rises then.&lt;/p&gt;&lt;p&gt;&quot;Bailout OFF&quot; turns this off and leaves the normal spool-up.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bewegt sich der Gaskanal sehr schnell von unter 25 % auf über 60 %, nutzt der Regler einen schnelleren Hochlauf, um eine Autorotation abzufangen. Diese Einstellung wählt, wie aggressiv das Gas dann steigt.&lt;/p&gt;&lt;p&gt;„Bailout AUS“ schaltet dies ab und lässt den normalen Hochlauf.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bailout OFF</source>
+        <translation>Bailout AUS</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Sanft</translation>
+    </message>
+</context>
+<context>
     <name>ZR5400PlaceholderView</name>
     <message>
         <source>&quot;%1&quot; is not available yet.</source>

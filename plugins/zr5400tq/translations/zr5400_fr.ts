@@ -79,6 +79,341 @@
     </message>
 </context>
 <context>
+    <name>ZR5400ParameterWidget</name>
+    <message>
+        <source>ZR5400Parameter menu</source>
+        <translation>ZR5400Parameter menu</translation>
+    </message>
+    <message>
+        <source>Control style</source>
+        <translation>Style de pilotage</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose how the ZR5400TQ receiver turns the helicopter for your stick inputs. Each preset combines rotation rates and stick expo to suit a flying style, from calm beginner flying to extreme 3D.&lt;/p&gt;&lt;p&gt;With a custom setup you adjust the rate and expo of every axis yourself.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Choisissez comment le récepteur ZR5400TQ fait tourner l&apos;hélicoptère selon vos manches. Chaque préréglage combine vitesses de rotation et expo des manches pour un style de vol, du vol calme de débutant à la 3D extrême.&lt;/p&gt;&lt;p&gt;Avec un réglage personnalisé, vous réglez vous-même la vitesse et l&apos;expo de chaque axe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Edit custom setup</source>
+        <translation>Modifier le réglage personnalisé</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Aileron</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Expo</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Anticouple</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pas collectif</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <source>Extrem</source>
+        <translation>Extrême</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Custom setup</source>
+        <translation>Réglage personnalisé</translation>
+    </message>
+    <message>
+        <source>Speed flight stability</source>
+        <translation>Stabilité en vol rapide</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Test this setting in fast forward flight with jerky collective inputs. If the helicopter pitches up or down, raise the stability only as far as needed.&lt;/p&gt;&lt;p&gt;Keep the cyclic gain of the ZR5400TQ receiver as high as possible.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Testez ce réglage en vol rapide avec des coups de pas collectif. Si l&apos;hélicoptère se cabre ou pique, augmentez la stabilité seulement autant que nécessaire.&lt;/p&gt;&lt;p&gt;Gardez le gain cyclique du récepteur ZR5400TQ aussi élevé que possible.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Stability value</source>
+        <translation>Valeur de stabilité</translation>
+    </message>
+    <message>
+        <source>Very low </source>
+        <translation>Très faible </translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Très élevé</translation>
+    </message>
+    <message>
+        <source>Rudder rate consistency</source>
+        <translation>Régularité de la vitesse d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;How hard the ZR5400TQ receiver holds a rotation rate on the tail in heading-lock mode.&lt;/p&gt;&lt;p&gt;Too low a value gives inconsistent pirouettes; too high a value makes the rudder delayed and imprecise.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La fermeté avec laquelle le récepteur ZR5400TQ maintient une vitesse de rotation de l&apos;anticouple en mode conservateur de cap.&lt;/p&gt;&lt;p&gt;Une valeur trop faible donne des pirouettes irrégulières ; une valeur trop élevée rend l&apos;anticouple lent et imprécis.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Consistency value</source>
+        <translation>Valeur de régularité</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <source>Stick deadzone</source>
+        <translation>Zone morte des manches</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The range around stick centre in which the ZR5400TQ receiver ignores stick input.&lt;/p&gt;&lt;p&gt;If your transmitter sticks do not return exactly to centre and the helicopter drifts, raise the deadzone step by step only until the drift stops.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La plage autour du neutre des manches dans laquelle le récepteur ZR5400TQ ignore les commandes.&lt;/p&gt;&lt;p&gt;Si les manches de votre émetteur ne reviennent pas exactement au neutre et que l&apos;hélicoptère dérive, augmentez la zone morte pas à pas, juste jusqu&apos;à l&apos;arrêt de la dérive.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Deadzone value</source>
+        <translation>Valeur de zone morte</translation>
+    </message>
+    <message>
+        <source>Very small </source>
+        <translation>Très petite </translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Very large</source>
+        <translation>Très grande</translation>
+    </message>
+    <message>
+        <source>DoriVud</source>
+        <translation>DoriVud</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;DoriVud precompensates the torque on the tail when collective and cyclic change.&lt;/p&gt;&lt;p&gt;First check that the direction matches the sense of rotation of your main rotor, then pick low or high, or a custom setup of the ZR5400TQ receiver.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;DoriVud précompense le couple sur l&apos;anticouple quand le pas collectif et le cyclique changent.&lt;/p&gt;&lt;p&gt;Vérifiez d&apos;abord que le sens correspond au sens de rotation de votre rotor principal, puis choisissez faible ou élevé, ou un réglage personnalisé du récepteur ZR5400TQ.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cyclic</source>
+        <translation>Cyclique</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>inversé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Low - normal</source>
+        <translation>Faible - normal</translation>
+    </message>
+    <message>
+        <source>High - normal</source>
+        <translation>Élevé - normal</translation>
+    </message>
+    <message>
+        <source>Low - reversed</source>
+        <translation>Faible - inversé</translation>
+    </message>
+    <message>
+        <source>High - reversed</source>
+        <translation>Élevé - inversé</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Cyclic response</source>
+        <translation>Réponse cyclique</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A more aggressive response of the ZR5400TQ receiver to roll and pitch commands, for a feel like a flybarred helicopter.&lt;/p&gt;&lt;p&gt;Start with &quot;slightly increased&quot;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une réponse plus agressive du récepteur ZR5400TQ aux commandes de roulis et de tangage, pour des sensations proches d&apos;un hélicoptère à barre de Bell.&lt;/p&gt;&lt;p&gt;Commencez par « légèrement augmentée ».&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Response value</source>
+        <translation>Valeur de réponse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Slightly increased</source>
+        <translation>Légèrement augmentée</translation>
+    </message>
+    <message>
+        <source>Increased</source>
+        <translation>Augmentée</translation>
+    </message>
+    <message>
+        <source>Pitch boost</source>
+        <translation>Boost de pas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Extra collective pitch that the ZR5400TQ receiver adds for fast movements of the thrust stick.&lt;/p&gt;&lt;p&gt;Start with &quot;low&quot;: too high a boost feels spongy and overshoots.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pas collectif supplémentaire que le récepteur ZR5400TQ ajoute lors de mouvements rapides du manche des gaz.&lt;/p&gt;&lt;p&gt;Commencez par « faible » : un boost trop élevé paraît mou et dépasse.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Boost value</source>
+        <translation>Valeur de boost</translation>
+    </message>
+    <message>
+        <source>Nitro Governor</source>
+        <translation>Régulateur nitro</translation>
+    </message>
+    <message>
+        <source>Some parts of this setting can only be made on the device.</source>
+        <translation>Certaines parties de ce réglage ne peuvent se faire que sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The governor keeps a constant rotor head speed. It needs a motor speed sensor on the AUX3 port.&lt;/p&gt;&lt;p&gt;Switch the function on here and set the parameters from which the rotor speed is computed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le régulateur maintient une vitesse constante de la tête rotor. Il nécessite un capteur de régime moteur sur le port AUX3.&lt;/p&gt;&lt;p&gt;Activez ici la fonction et réglez les paramètres à partir desquels la vitesse du rotor est calculée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Governor function</source>
+        <translation>Fonction du régulateur</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>Sensor prescaler</source>
+        <translation>Prédiviseur du capteur</translation>
+    </message>
+    <message>
+        <source>Gear ratio (x.xx : 1)</source>
+        <translation>Rapport de réduction (x.xx : 1)</translation>
+    </message>
+    <message>
+        <source>Throttle response in unloaded conditions</source>
+        <translation>Réponse des gaz sans charge</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This setting keeps the governor from overspeeding the head or giving too much throttle when the helicopter goes from a loaded to an unloaded condition.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Engines of larger 700-size helicopters: the low setting.&lt;/li&gt;&lt;li&gt;Smaller .30-size engines: the aggressive setting.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;Ce réglage empêche le régulateur de faire survirer la tête ou de donner trop de gaz quand l&apos;hélicoptère passe d&apos;un état chargé à un état non chargé.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Moteurs des grands hélicoptères de classe 700 : le réglage faible.&lt;/li&gt;&lt;li&gt;Petits moteurs de classe .30 : le réglage agressif.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Custom throttle response</source>
+        <translation>Réponse des gaz personnalisée</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Modérée</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Aggressive</source>
+        <translation>Agressive</translation>
+    </message>
+    <message>
+        <source>Initial rotor spool-up rate</source>
+        <translation>Vitesse initiale de montée du rotor</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The rate at which the motor speed rises from the point where the governor engages to the set rotor speed.&lt;/p&gt;&lt;p&gt;It applies only when the throttle is raised slowly; else the bailout function may act.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La vitesse à laquelle le régime moteur monte du point où le régulateur s&apos;enclenche jusqu&apos;à la vitesse rotor réglée.&lt;/p&gt;&lt;p&gt;Elle ne s&apos;applique que si les gaz sont montés lentement ; sinon la fonction bailout peut agir.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Custom spool-up rate</source>
+        <translation>Vitesse de montée personnalisée</translation>
+    </message>
+    <message>
+        <source>50 rpm/s</source>
+        <translation>50 tr/min/s</translation>
+    </message>
+    <message>
+        <source>100 rpm/s</source>
+        <translation>100 tr/min/s</translation>
+    </message>
+    <message>
+        <source>200 rpm/s</source>
+        <translation>200 tr/min/s</translation>
+    </message>
+    <message>
+        <source>300 rpm/s</source>
+        <translation>300 tr/min/s</translation>
+    </message>
+    <message>
+        <source>400 rpm/s</source>
+        <translation>400 tr/min/s</translation>
+    </message>
+    <message>
+        <source>Bailout function</source>
+        <translation>Fonction bailout</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the throttle channel moves from below 25% to above 60% very quickly, the governor uses a faster spool-up to recover from an autorotation. This setting chooses how aggressively the throttle rises then.&lt;/p&gt;&lt;p&gt;&quot;Bailout OFF&quot; turns this off and leaves the normal spool-up.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Quand la voie des gaz passe très vite de moins de 25 % à plus de 60 %, le régulateur utilise une montée plus rapide pour sortir d&apos;une autorotation. Ce réglage choisit avec quelle agressivité les gaz montent alors.&lt;/p&gt;&lt;p&gt;« Bailout DÉSACTIVÉ » désactive cela et garde la montée normale.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bailout OFF</source>
+        <translation>Bailout DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Douce</translation>
+    </message>
+</context>
+<context>
     <name>ZR5400PlaceholderView</name>
     <message>
         <source>&quot;%1&quot; is not available yet.</source>

@@ -1,0 +1,372 @@
+#include "zr5400parameter.h"
+
+#include ZR5400_PARAMETER_FORM
+
+#include "zr5400app.h"
+#include "zr5400binding.h"
+
+#include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <TQWidgets/tqappbutton.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QStackedWidget>
+
+namespace {
+
+// The sections in the page's stack.
+constexpr int LastFlightSection = 6;
+constexpr int LastGovernorSection = 10;
+
+} // namespace
+
+#if defined(ZR5400_BUILD_PELLAR)
+ZR5400Parameter::ZR5400Parameter(ZR5400App *device)
+    : VelkorView(device)
+    , ui(new Ui::ZR5400ParameterWidget)
+    , m_binding(new VelkorParameterBinding(ZR5400Binding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+    , m_presets(m_binding)
+    , m_steps(new VelkorViewModel(this))
+{
+    setUp(device, false);
+}
+#else
+ZR5400Parameter::ZR5400Parameter(ZR5400App *device, int variant)
+    : VelkorView(device)
+    , ui(new Ui::ZR5400ParameterWidget)
+    , m_binding(new VelkorParameterBinding(ZR5400Binding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+    , m_presets(m_binding)
+    , m_steps(new VelkorViewModel(this))
+{
+    setUp(device, variant == ZR5400Build::VariantGovernor);
+}
+#endif
+
+ZR5400Parameter::~ZR5400Parameter()
+{
+    delete ui;
+}
+
+void ZR5400Parameter::setUp(ZR5400App *device, bool governor)
+{
+    Q_UNUSED(device)
+    ui->setupUi(this);
+    menuLayers = m_steps;
+
+    // Each section: its preset list, its box and its inner stack.
+    m_presets.add(0x1128, ui->btnGrp_controlStyle, ui->cb_controlStyleAdvanced_1, ui->stack_parameterB_1);
+    m_presets.add(0x110C, ui->btnGrp_speed, ui->cb_speedFlight, ui->stack_parameterB_2);
+    m_presets.add(0x1154, ui->btnGrp_rate, ui->cb_rudderConsistency, ui->stack_parameterB_3);
+    m_presets.add(0x1098, ui->btnGrp_deadzone, ui->cb_stickDeadzone, ui->stack_parameterB_4);
+    m_presets.add(0x1170, ui->btnGrp_doriVud, ui->cb_doriVud, ui->stack_parameterB_5);
+    m_presets.add(0x1125, ui->btnGrp_cyclic, ui->cb_cyclicCustom, ui->stack_parameterB_6);
+    m_presets.add(0x111E, ui->btnGrp_pitch, ui->cb_customPitchBoost, ui->stack_parameterB_7);
+    m_binding->addGroup(0x1174, ui->btnGrp_doriVudCustom, VelkorParameterBinding::KeepChecked);
+    m_binding->addButton(0x112C, ui->ab_parametersControlStyle_aileronRate_bank_1);
+    m_binding->addButton(0x1130, ui->ab_parametersControlStyle_elevatorRate_bank_1);
+    m_binding->addButton(0x1134, ui->ab_parametersControlStyle_aileronExpo_bank_1);
+    m_binding->addButton(0x1138, ui->ab_parametersControlStyle_elevatorExpo_bank_1);
+    m_binding->addButton(0x113C, ui->ab_parametersControlStyle_collectiveExpo_bank_1);
+    m_binding->addButton(0x1140, ui->ab_parametersControlStyle_rudderRate_bank_1);
+    m_binding->addButton(0x1144, ui->ab_parametersControlStyle_rudderExpo_bank_1);
+    m_binding->addButton(0x1110, ui->ab_speedFlight);
+    m_binding->addButton(0x1158, ui->ab_rudderConsistency);
+    m_binding->addButton(0x109C, ui->ab_stickDeadzone);
+    m_binding->addButton(0x1126, ui->ab_cyclicResponse);
+    m_binding->addButton(0x111F, ui->ab_pitchBoost);
+    m_binding->addButton(0x1178, ui->ab_doriVud_pitch);
+    m_binding->addButton(0x117C, ui->ab_doriVud_cyclic);
+
+    const QList<QLabel *> titles = {ui->lbl_controlStyle_bank_1, ui->lbl_controlStyle_bank_2,
+                                    ui->lbl_controlStyle_bank_3, ui->lbl_controlStyle_bank_4,
+                                    ui->lbl_controlStyle_bank_5, ui->lbl_controlStyle_bank_6,
+                                    ui->lbl_controlStyle_bank_7};
+    for (QLabel *title : titles)
+        m_steps->appendItem(new VelkorViewItem(this, title->text()));
+
+#if !defined(ZR5400_BUILD_PELLAR)
+    // The governor section is in every form of this build; its values are
+    // shown whether or not its steps are listed.
+    m_presets.add(0x11BC, ui->btnGrp_throttleResponse, ui->cb_govThrottleResponse_advanced, ui->stack_parameterB_10);
+    m_presets.add(0x11A8, ui->btngrp_spoolUp, ui->cb_govSpoolUp_advanced, ui->stack_parameterB_8);
+    m_presets.add(0x11B0, ui->btngrp_bailout, ui->cb_govBailout_advanced, ui->stack_parameterB_9);
+    m_binding->addGroup(0x1190, ui->btnGrp_governor, VelkorParameterBinding::KeepChecked);
+    // The prescaler shows its first value, 1, until the device says more.
+    ui->ab_prescaler->setMin(ui->ab_prescaler->property("value_min").toInt());
+    m_binding->addButton(0x1198, ui->ab_govGearRatio);
+    m_binding->addButton(0x1194, ui->ab_prescaler);
+    m_binding->addButton(0x11AC, ui->ab_spoolUp_custom);
+    m_binding->addButton(0x11B4, ui->ab_bailout_custom);
+    m_binding->addButton(0x11C0, ui->ab_throttleResponse_custom);
+    m_hasGovernorSection = governor;
+    if (m_hasGovernorSection) {
+        const QList<QLabel *> governorTitles = {ui->lbl_controlStyle_bank_8, ui->lbl_controlStyle_bank_11,
+                                                ui->lbl_controlStyle_bank_9, ui->lbl_controlStyle_bank_10};
+        for (QLabel *title : governorTitles)
+            m_steps->appendItem(new VelkorViewItem(this, title->text()));
+    }
+#else
+    Q_UNUSED(governor)
+#endif
+}
+
+#if !defined(ZR5400_BUILD_PELLAR)
+bool ZR5400Parameter::hasGovernorSection() const
+{
+    return m_hasGovernorSection;
+}
+#endif
+
+int ZR5400Parameter::lastSection() const
+{
+    return m_hasGovernorSection ? LastGovernorSection : LastFlightSection;
+}
+
+void ZR5400Parameter::nextStep()
+{
+    const int current = ui->stackedWidget->currentIndex();
+    if (current < lastSection())
+        emit menuLayerUpdated(current + 1);
+}
+
+void ZR5400Parameter::previousStep()
+{
+    const int current = ui->stackedWidget->currentIndex();
+    if (current > 0)
+        emit menuLayerUpdated(current - 1);
+}
+
+void ZR5400Parameter::update(const QVariant &data)
+{
+    bool ok = false;
+    const int section = data.toInt(&ok);
+    if (!ok || section < 0 || section > lastSection())
+        return;
+    ui->stackedWidget->setCurrentIndex(section);
+    const int current = ui->stackedWidget->currentIndex();
+    emit previousButtonVisible(current != 0);
+    emit nextButtonVisible(current != lastSection());
+}
+
+void ZR5400Parameter::valueChanged(ushort id, int value)
+{
+    m_binding->showValue(id, value);
+}
+
+void ZR5400Parameter::definitionChanged(ushort id, int min, int max, int def)
+{
+    m_binding->showDefinition(id, min, max, def);
+}
+
+void ZR5400Parameter::on_btnGrp_controlStyle_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_controlStyle, button);
+}
+
+void ZR5400Parameter::on_btnGrp_speed_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_speed, button);
+}
+
+void ZR5400Parameter::on_btnGrp_rate_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_rate, button);
+}
+
+void ZR5400Parameter::on_btnGrp_deadzone_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_deadzone, button);
+}
+
+void ZR5400Parameter::on_btnGrp_cyclic_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_cyclic, button);
+}
+
+void ZR5400Parameter::on_btnGrp_pitch_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_pitch, button);
+}
+
+void ZR5400Parameter::on_btnGrp_doriVud_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_doriVud, button);
+}
+
+void ZR5400Parameter::on_btnGrp_doriVudCustom_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_doriVudCustom, button);
+}
+
+void ZR5400Parameter::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
+}
+
+void ZR5400Parameter::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
+}
+
+void ZR5400Parameter::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
+}
+
+void ZR5400Parameter::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
+}
+
+void ZR5400Parameter::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
+}
+
+void ZR5400Parameter::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
+}
+
+void ZR5400Parameter::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
+}
+
+void ZR5400Parameter::on_ab_speedFlight_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlight, value);
+}
+
+void ZR5400Parameter::on_ab_rudderConsistency_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderConsistency, value);
+}
+
+void ZR5400Parameter::on_ab_stickDeadzone_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_stickDeadzone, value);
+}
+
+void ZR5400Parameter::on_ab_cyclicResponse_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse, value);
+}
+
+void ZR5400Parameter::on_ab_pitchBoost_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost, value);
+}
+
+void ZR5400Parameter::on_ab_doriVud_pitch_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch, value);
+}
+
+void ZR5400Parameter::on_ab_doriVud_cyclic_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic, value);
+}
+
+void ZR5400Parameter::on_cb_controlStyleAdvanced_1_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_controlStyleAdvanced_1, checked);
+}
+
+void ZR5400Parameter::on_cb_speedFlight_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_speedFlight, checked);
+}
+
+void ZR5400Parameter::on_cb_rudderConsistency_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_rudderConsistency, checked);
+}
+
+void ZR5400Parameter::on_cb_stickDeadzone_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_stickDeadzone, checked);
+}
+
+void ZR5400Parameter::on_cb_doriVud_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_doriVud, checked);
+}
+
+void ZR5400Parameter::on_cb_cyclicCustom_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_cyclicCustom, checked);
+}
+
+void ZR5400Parameter::on_cb_customPitchBoost_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_customPitchBoost, checked);
+}
+
+#if !defined(ZR5400_BUILD_PELLAR)
+void ZR5400Parameter::on_btnGrp_governor_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_governor, button);
+}
+
+void ZR5400Parameter::on_btngrp_spoolUp_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btngrp_spoolUp, button);
+}
+
+void ZR5400Parameter::on_btngrp_bailout_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btngrp_bailout, button);
+}
+
+void ZR5400Parameter::on_btnGrp_throttleResponse_buttonClicked(QAbstractButton *button)
+{
+    m_presets.clicked(ui->btnGrp_throttleResponse, button);
+}
+
+void ZR5400Parameter::on_ab_govGearRatio_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_govGearRatio, value);
+}
+
+void ZR5400Parameter::on_ab_prescaler_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_prescaler, value);
+}
+
+void ZR5400Parameter::on_ab_spoolUp_custom_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_spoolUp_custom, value);
+}
+
+void ZR5400Parameter::on_ab_bailout_custom_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_bailout_custom, value);
+}
+
+void ZR5400Parameter::on_ab_throttleResponse_custom_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_throttleResponse_custom, value);
+}
+
+void ZR5400Parameter::on_cb_govThrottleResponse_advanced_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_govThrottleResponse_advanced, checked);
+}
+
+void ZR5400Parameter::on_cb_govSpoolUp_advanced_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_govSpoolUp_advanced, checked);
+}
+
+void ZR5400Parameter::on_cb_govBailout_advanced_clicked(bool checked)
+{
+    m_presets.customClicked(ui->cb_govBailout_advanced, checked);
+}
+
+#endif
