@@ -14,6 +14,8 @@
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvostatusoverview.h>
 
+#include <Velkor/velkorplugin.h>
+
 #include <TQCom/tqcomport.h>
 
 #include <QApplication>

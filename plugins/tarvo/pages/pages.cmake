@@ -19,7 +19,7 @@ target_include_directories(tarvopresetc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/incl
 target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
 
 # velkor_add_helipresets(<target> NAME <name> SOURCE_DIR <folder>
-#     OUTPUT_DIR <folder> RESOURCES <variable> PRESETS <entry>...)
+#     OUTPUT_DIR <folder> RESOURCES <variable> [IDS <file>] PRESETS <entry>...)
 # Builds the built-in presets of a family that runs on the Tarvo classes:
 # each entry "preset|canopy colour|stripe colour|size|rotor tips (left,
 # right)" names <SOURCE_DIR>/<preset>.json, a readable source that the
@@ -28,9 +28,11 @@ target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
 # helicopter (one drawing, coloured and sized for each preset; only rendered
 # here: the plugin embeds the preset files, not the pictures). RESOURCES
 # receives the "helipresets/<preset>.tqpre|<file>" entries for
-# velkor_add_resources; the target <NAME> builds them all.
+# velkor_add_resources; the target <NAME> builds them all. IDS names a file
+# (one id a line, made by the build or kept) of the ids a family's presets
+# set, in place of the Tarvo catalogue's preset ids.
 function(velkor_add_helipresets target)
-    cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;RESOURCES" "PRESETS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;RESOURCES;IDS" "PRESETS" ${ARGN})
     # The tool runs during the build, built with the project's sanitizers;
     # the offscreen platform's own allocations are suppressed as in the
     # tests.
@@ -58,8 +60,8 @@ function(velkor_add_helipresets target)
         set(_out ${ARG_OUTPUT_DIR}/helipresets/${_name}.tqpre)
         add_custom_command(OUTPUT ${_out}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}/helipresets
-            COMMAND ${_tool_env} $<TARGET_FILE:tarvopresetc> ${_source} ${_png} ${_out}
-            DEPENDS ${_source} ${_png} tarvopresetc
+            COMMAND ${_tool_env} $<TARGET_FILE:tarvopresetc> ${_source} ${_png} ${_out} ${ARG_IDS}
+            DEPENDS ${_source} ${_png} tarvopresetc ${ARG_IDS}
             COMMENT "Building preset ${_name}.tqpre"
             VERBATIM)
         list(APPEND _files ${_out})

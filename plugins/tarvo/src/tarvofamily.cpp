@@ -35,8 +35,9 @@ QString TarvoFamily::resource(const QString &path) const
 QStringList TarvoFamily::presetPaths() const
 {
     QStringList paths;
+    const QString prefix = presetPrefix.isEmpty() ? resourcePrefix : presetPrefix;
     for (const QString &name : presets)
-        paths << resource(QStringLiteral("helipresets/") + name + QStringLiteral(".tqpre"));
+        paths << prefix + QStringLiteral("helipresets/") + name + QStringLiteral(".tqpre");
     return paths;
 }
 
@@ -74,6 +75,8 @@ QString TarvoFamily::translate(const char *className, const char *text,
 QString TarvoFamily::featureText(quint16 word, const TarvoProtocol::FeatureSpelling &spelling) const
 {
     QStringList texts;
+    if (spelling.leadText)
+        texts << QLatin1String(spelling.leadText);
     const bool pro = spelling.proMask != 0 && (word & spelling.proMask) == spelling.proMask;
     if (pro)
         texts << QLatin1String(spelling.proText);

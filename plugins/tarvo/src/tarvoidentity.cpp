@@ -1,4 +1,4 @@
-#include "tarvoidentity.h"
+#include <Tarvo/tarvoidentity.h>
 
 #include <QLabel>
 #include <QLineEdit>

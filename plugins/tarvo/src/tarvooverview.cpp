@@ -1,6 +1,6 @@
 #include <Tarvo/tarvooverview.h>
 
-#include "tarvoidentity.h"
+#include <Tarvo/tarvoidentity.h>
 #include "ui_tarvooverview.h"
 
 #include <Tarvo/deviceunknown.h>

@@ -1,6 +1,6 @@
 #include <Tarvo/tarvostatusoverview.h>
 
-#include "tarvoidentity.h"
+#include <Tarvo/tarvoidentity.h>
 
 #include <Tarvo/tarvofamily.h>
 #include <Tarvo/tarvofblv50app.h>
@@ -9,6 +9,7 @@
 
 #include <Velkor/velkorviewmodel.h>
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,16 +66,30 @@ void TarvoStatusOverview::attachForm(const Form &form)
                             static_cast<QWidget *>(m_form.gyroWarning)})
         widget->hide();
 
+    if (auto *governor = qobject_cast<QAbstractButton *>(m_form.governorSetup))
+        QObject::connect(governor, &QAbstractButton::clicked, this,
+                         &TarvoStatusOverview::openGovernorSetup);
+    if (m_form.gridButtons.isEmpty())
+        m_form.gridButtons = {m_form.radioSetup,    m_form.heliSetup,
+                              m_form.parameterSetup, m_form.governorSetup,
+                              m_form.backupRestore,  m_form.analyze};
+
     if (m_updateMode) {
         m_form.systemStatus->setText(m_form.updateModeText);
         m_form.systemStatus->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-        m_form.buttonFrame->hide();
+        // The update button stays: a form whose update button sits in the
+        // grid hides the other buttons one by one.
+        if (m_form.buttonFrame) {
+            m_form.buttonFrame->hide();
+        } else {
+            for (QWidget *button : setupButtons())
+                button->hide();
+        }
         m_form.firmwareUpdate->setEnabled(true);
     } else {
-        for (QWidget *button : {m_form.radioSetup, m_form.heliSetup, m_form.governorSetup,
-                                m_form.parameterSetup, m_form.backupRestore, m_form.analyze,
-                                m_form.firmwareUpdate})
+        for (QWidget *button : setupButtons())
             button->setEnabled(false);
+        m_form.firmwareUpdate->setEnabled(false);
     }
     if (m_device) {
         QObject::connect(this, &TarvoStatusOverview::menuAccessChanged, m_device,
@@ -111,6 +126,22 @@ int TarvoStatusOverview::expectedCount() const
 int TarvoStatusOverview::currentPage() const
 {
     return m_form.stack ? m_form.stack->currentIndex() : -1;
+}
+
+bool TarvoStatusOverview::showsOverview() const
+{
+    return currentPage() == OverviewPage;
+}
+
+QList<QWidget *> TarvoStatusOverview::setupButtons() const
+{
+    QList<QWidget *> buttons;
+    for (QWidget *button : {m_form.radioSetup, m_form.heliSetup, m_form.governorSetup,
+                            m_form.parameterSetup, m_form.backupRestore, m_form.analyze}) {
+        if (button)
+            buttons << button;
+    }
+    return buttons;
 }
 
 bool TarvoStatusOverview::bankDisplay() const
@@ -186,7 +217,7 @@ void TarvoStatusOverview::hideGainWidgets(bool keepGyroLed)
 void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
 {
     const TarvoMenuStatus record(status);
-    if (record.isEmpty())
+    if (record.isEmpty() || (m_updateMode && !m_form.statusInUpdateMode))
         return;
     const quint8 state = record.state();
     m_form.systemStatus->setVisible(state != StateReady);
@@ -194,8 +225,10 @@ void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
          {m_form.backupRestore, m_form.firmwareUpdate, m_form.radioSetup, m_form.analyze})
         button->setEnabled(true);
     const bool menus = state == StateReady || state == StateInMenu || state == StateResetOccurred;
-    for (QWidget *button : {m_form.governorSetup, m_form.heliSetup, m_form.parameterSetup})
-        button->setEnabled(menus);
+    for (QWidget *button : {m_form.governorSetup, m_form.heliSetup, m_form.parameterSetup}) {
+        if (button)
+            button->setEnabled(menus);
+    }
 
     switch (state) {
     case StatePowerUp:
@@ -308,21 +341,14 @@ void TarvoStatusOverview::resizeEvent(QResizeEvent *event)
 
 void TarvoStatusOverview::placeButtons(int newOrientation)
 {
-    QWidget *const buttons[] = {m_form.radioSetup,    m_form.heliSetup,
-                                m_form.parameterSetup, m_form.governorSetup,
-                                m_form.backupRestore,  m_form.analyze};
-    for (QWidget *button : buttons)
+    QList<QWidget *> order = m_form.gridButtons;
+    for (QWidget *button : qAsConst(order))
         m_form.buttonGrid->removeWidget(button);
-    if (newOrientation == 1) {
-        QWidget *const order[] = {m_form.radioSetup,    m_form.heliSetup,
-                                  m_form.governorSetup, m_form.parameterSetup,
-                                  m_form.backupRestore, m_form.analyze};
-        for (int i = 0; i < 6; ++i)
-            m_form.buttonGrid->addWidget(order[i], i / 2, i % 2);
-    } else {
-        for (int i = 0; i < 6; ++i)
-            m_form.buttonGrid->addWidget(buttons[i], i / 3, i % 3);
-    }
+    const int columns = newOrientation == 1 ? 2 : 3;
+    if (newOrientation == 1 && order.size() > 3)
+        order.swapItemsAt(2, 3);
+    for (int i = 0; i < order.size(); ++i)
+        m_form.buttonGrid->addWidget(order.at(i), i / columns, i % columns);
 }
 
 void TarvoStatusOverview::showLoadingScreen(int DataSize)
@@ -356,27 +382,27 @@ void TarvoStatusOverview::hideLoadingScreen()
 
 void TarvoStatusOverview::on_pb_radioSetup_clicked()
 {
-    emit menuLayerUpdated(TarvoFblv50App::ControlRow);
+    emit menuLayerUpdated(m_form.controlRow);
 }
 
 void TarvoStatusOverview::on_pb_heliSetup_clicked()
 {
-    emit menuLayerUpdated(TarvoFblv50App::WizardRow);
+    emit menuLayerUpdated(m_form.wizardRow);
 }
 
-void TarvoStatusOverview::on_pb_governorSetup_clicked()
+void TarvoStatusOverview::openGovernorSetup()
 {
-    emit menuLayerUpdated(TarvoFblv50App::GovernorRow);
+    emit menuLayerUpdated(m_form.governorRow);
 }
 
 void TarvoStatusOverview::on_pb_parameterSetup_clicked()
 {
-    emit menuLayerUpdated(TarvoFblv50App::ParameterRow);
+    emit menuLayerUpdated(m_form.parameterRow);
 }
 
 void TarvoStatusOverview::on_pb_backupRestore_clicked()
 {
-    emit menuLayerUpdated(TarvoFblv50App::BackupRow);
+    emit menuLayerUpdated(m_form.backupRow);
 }
 
 void TarvoStatusOverview::on_pb_firmwareUpdate_clicked()
@@ -387,7 +413,7 @@ void TarvoStatusOverview::on_pb_firmwareUpdate_clicked()
 
 void TarvoStatusOverview::on_pb_analyze_clicked()
 {
-    emit menuLayerUpdated(TarvoFblv50App::AnalyzeRow);
+    emit menuLayerUpdated(m_form.analyzeRow);
 }
 
 void TarvoStatusOverview::on_pb_updateOk_clicked()

@@ -11,6 +11,7 @@
 #include "velkorm.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvostatusoverview.h>
 #include <Tarvo/tarvofblv50app.h>
 
 #include <tarvosimulator.h>
@@ -63,12 +64,11 @@ inline DeviceWindow *connectLoaded(VelkorM &controller, const QString &portName,
     auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
     if (!app)
         return nullptr;
-    TarvoFblv50_TarvoOverview *overview = app->overview();
+    TarvoStatusOverview *overview = app->statusOverview();
     const bool loaded = QTest::qWaitFor([&] {
         return overview->expectedCount() > 0
                && overview->loadedCount() >= overview->expectedCount()
-               && overview->currentPage() == TarvoFblv50_TarvoOverview::OverviewPage
-               && app->isMenuAccessible(row);
+               && overview->showsOverview() && app->isMenuAccessible(row);
     }, 20000);
     return loaded ? window : nullptr;
 }

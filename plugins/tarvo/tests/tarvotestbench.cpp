@@ -1,6 +1,7 @@
 #include "tarvotestbench.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvostatusoverview.h>
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkordevice.h>
@@ -75,7 +76,7 @@ TarvoFblv50App *discoverLoadedWith(TestOrchestrator &orchestrator, VelkorPlugin 
     auto *app = qobject_cast<TarvoFblv50App *>(discoverWith(orchestrator, plugin, timeoutMs));
     if (!app)
         return nullptr;
-    TarvoFblv50_TarvoOverview *overview = app->overview();
+    TarvoStatusOverview *overview = app->statusOverview();
     if (!waitUntil([&] {
             return overview->expectedCount() > 0
                    && overview->loadedCount() >= overview->expectedCount();

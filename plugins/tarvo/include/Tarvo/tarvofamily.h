@@ -53,8 +53,10 @@ struct TARVO_EXPORT TarvoFamily
     QString devicePicture = QStringLiteral("mid/tarvo_3D@2x.png");
     QByteArray contextPrefix;
     // The built-in presets, in the order the backup page lists them: file
-    // names without ".tqpre" below "helipresets/".
+    // names without ".tqpre" below "helipresets/" of presetPrefix (the
+    // resource prefix when empty).
     QStringList presets;
+    QString presetPrefix;
     // Shared class name -> the context of the family's class.
     QHash<QByteArray, QByteArray> contexts;
 

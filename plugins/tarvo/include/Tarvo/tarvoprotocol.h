@@ -187,7 +187,8 @@ constexpr char ContextPrefix[] = "Tarvo";
 // Feature texts. A spelling names feature word bits in the order its texts
 // are joined (by ", "), each translated in the spelling's context; when all
 // bits of proMask are set, proText (not translated) stands in place of the
-// names whose bits lie in proMask.
+// names whose bits lie in proMask. leadText (not translated), when given,
+// comes first whatever the bits are: the product's own name.
 struct FeatureName
 {
     quint16 mask;
@@ -200,6 +201,7 @@ struct FeatureSpelling
     int count;
     quint16 proMask;
     const char *proText;
+    const char *leadText = nullptr;
 };
 
 // What the base device class shows for a features answer.

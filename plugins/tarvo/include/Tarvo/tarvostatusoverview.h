@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorview.h>
 
@@ -13,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QResizeEvent;
 class QStackedWidget;
-class TarvoFblv50App;
 struct TarvoFamily;
 
 // What the start pages of the 5.x devices share, whatever their form: the
@@ -60,15 +60,31 @@ public:
         QGridLayout *buttonGrid = nullptr;
         QWidget *radioSetup = nullptr;
         QWidget *heliSetup = nullptr;
+        // None on a form without a governor page.
         QWidget *governorSetup = nullptr;
         QWidget *parameterSetup = nullptr;
         QWidget *backupRestore = nullptr;
         QWidget *analyze = nullptr;
         QWidget *firmwareUpdate = nullptr;
+        // The buttons of the grid in their landscape order (three to a
+        // row; portrait puts two to a row and swaps the third and fourth);
+        // Tarvo's six setup buttons when empty.
+        QList<QWidget *> gridButtons;
+        // The rows of the page list the buttons open (Tarvo's by default).
+        int controlRow = TarvoFblv50App::ControlRow;
+        int wizardRow = TarvoFblv50App::WizardRow;
+        int parameterRow = TarvoFblv50App::ParameterRow;
+        int governorRow = TarvoFblv50App::GovernorRow;
+        int backupRow = TarvoFblv50App::BackupRow;
+        int analyzeRow = TarvoFblv50App::AnalyzeRow;
         // The row of the firmware update page in the full page list.
         int updateRow = 0;
         // What the status line says in update mode.
         QString updateModeText;
+        // Whether status records still reach the page in update mode (a
+        // family whose device there says nothing the page could use turns
+        // this off, and its update-mode text stays).
+        bool statusInUpdateMode = true;
 
         // The widgets every start page form names alike, taken from ui by
         // their object names; the frame and grid of the setup buttons, the
@@ -95,12 +111,26 @@ public:
             form.loadingStatus = ui.lbl_loadingStatus;
             form.radioSetup = ui.pb_radioSetup;
             form.heliSetup = ui.pb_heliSetup;
-            form.governorSetup = ui.pb_governorSetup;
+            form.governorSetup = governorButton(ui, 0);
             form.parameterSetup = ui.pb_parameterSetup;
             form.backupRestore = ui.pb_backupRestore;
             form.analyze = ui.pb_analyze;
             form.firmwareUpdate = ui.pb_firmwareUpdate;
             return form;
+        }
+
+    private:
+        // A form's governor button, or none on a form without one.
+        template <class Ui>
+        static auto governorButton(const Ui &ui, int)
+            -> decltype(ui.pb_governorSetup, static_cast<QWidget *>(nullptr))
+        {
+            return ui.pb_governorSetup;
+        }
+        template <class Ui>
+        static QWidget *governorButton(const Ui &, long)
+        {
+            return nullptr;
         }
     };
 
@@ -110,6 +140,9 @@ public:
     int loadedCount() const;
     int expectedCount() const;
     int currentPage() const;
+    // Whether the overview proper is shown (neither the banner, the loading
+    // page nor the help).
+    bool showsOverview() const;
     bool bankDisplay() const;
     bool isRecovery() const;
 
@@ -120,7 +153,7 @@ signals:
 public slots:
     void init() override;
     void on_edt_deviceName_textEdited(const QString &text);
-    void updateProperty(const QString &text);
+    virtual void updateProperty(const QString &text);
     void valueChanged(ushort id, int value) override;
     void definitionChanged(ushort id, int min, int max, int def) override;
     // One more answer of the load counted (definitionChanged() counts each
@@ -139,7 +172,8 @@ public slots:
 private slots:
     void on_pb_radioSetup_clicked();
     void on_pb_heliSetup_clicked();
-    void on_pb_governorSetup_clicked();
+    // Connected by attachForm(): not every form has a governor button.
+    void openGovernorSetup();
     void on_pb_parameterSetup_clicked();
     void on_pb_backupRestore_clicked();
     void on_pb_firmwareUpdate_clicked();
@@ -161,6 +195,8 @@ protected:
 private:
     Q_DISABLE_COPY(TarvoStatusOverview)
     QPixmap statusLed(const char *name) const;
+    // The setup buttons the form has (all but the update button).
+    QList<QWidget *> setupButtons() const;
     void hideGainWidgets(bool keepGyroLed);
     void showReady(const QByteArray &status);
     void placeButtons(int orientation);

@@ -15,7 +15,8 @@ class TestTarvoPresetc : public QObject
     QTemporaryDir m_dir;
     QString m_picture;
 
-    int run(const QByteArray &source, const QString &picture, QString *error = nullptr)
+    int run(const QByteArray &source, const QString &picture, QString *error = nullptr,
+            const QString &ids = QString())
     {
         QFile file(m_dir.filePath(QStringLiteral("source.json")));
         if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
@@ -23,7 +24,10 @@ class TestTarvoPresetc : public QObject
         file.close();
         QFile::remove(output());
         QProcess tool;
-        tool.start(QStringLiteral(TARVOPRESETC), {file.fileName(), picture, output()});
+        QStringList arguments{file.fileName(), picture, output()};
+        if (!ids.isEmpty())
+            arguments << ids;
+        tool.start(QStringLiteral(TARVOPRESETC), arguments);
         if (!tool.waitForFinished(30000))
             return -1;
         if (error)
@@ -39,6 +43,8 @@ private slots:
     void faultySource_data();
     void faultySource();
     void missingPicture();
+    void familyIdList_data();
+    void familyIdList();
 };
 
 void TestTarvoPresetc::initTestCase()
@@ -107,6 +113,52 @@ void TestTarvoPresetc::missingPicture()
     QCOMPARE(run(source, m_dir.filePath(QStringLiteral("none.png")), &error), 1);
     QVERIFY(error.contains(QStringLiteral("picture")));
     QVERIFY(!QFile::exists(output()));
+}
+
+void TestTarvoPresetc::familyIdList_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("banks 2 and 3 listed")
+        << QByteArray("1100\n11100\n12100\n") << QByteArray(R"({"SwashFrequency": 120,
+            "TailGain_Fm2": 40, "TailGain_Fm3": 45})") << 0 << "";
+    QTest::newRow("an id not listed")
+        << QByteArray("1100\n11100\n") << QByteArray(R"({"TailGain": 40})") << 1
+        << "TailGain";
+    QTest::newRow("no id in the list") << QByteArray("\n") << QByteArray(R"({"TailGain": 40})")
+                                       << 1 << "no ids";
+    QTest::newRow("no number in the list")
+        << QByteArray("1100\nbank\n") << QByteArray(R"({"SwashFrequency": 120})") << 1
+        << "bank";
+}
+
+// A family that lists its presets' ids may set exactly those, banks 2 and
+// 3 among them; the Tarvo family's presets stay within the catalogue's.
+void TestTarvoPresetc::familyIdList()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, values);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    const QString ids = m_dir.filePath(QStringLiteral("ids.txt"));
+    QFile file(ids);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(list);
+    file.close();
+    const QByteArray source = R"({"name": "Family heli", "values": )" + values + "}";
+    QString error;
+    QCOMPARE(run(source, m_picture, &error, ids), exitCode);
+    QVERIFY2(error.contains(says), qPrintable(error));
+    if (exitCode != 0) {
+        QVERIFY(!QFile::exists(output()));
+        return;
+    }
+    TQDataPreset preset;
+    QVERIFY(preset.reloadPresetFromFile(output()));
+    const QMap<quint16, qint32> expected = {{1100, 120}, {11100, 40}, {12100, 45}};
+    QCOMPARE(*preset.getDataMap(), expected);
 }
 
 VELKOR_TEST_MAIN(TestTarvoPresetc)

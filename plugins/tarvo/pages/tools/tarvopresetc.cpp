@@ -1,15 +1,17 @@
 // Build-time tool: turns the readable source of a built-in helicopter
 // preset into the ".tqpre" file the plugin embeds.
 //
-//   tarvopresetc <source.json> <picture> <output.tqpre>
+//   tarvopresetc <source.json> <picture> <output.tqpre> [<ids.txt>]
 //
 // The source is a JSON object with "name", "description" and "values", an
 // object of parameter names (as the family's catalogue spells them) and
 // whole numbers. Only the catalogue's preset ids may be set (setup
 // parameters and bank-1 parameters: a preset never touches the device's
-// own cells or banks 2 and 3). Every value must fit the 16 bits the device
-// takes. Any fault stops the build
-// with a message naming the source and the fault.
+// own cells or banks 2 and 3), unless a family gives the list of ids its
+// presets set (ids.txt, one decimal id a line): then exactly those may be
+// set, banks 2 and 3 among them where the family's controllers take them.
+// Every value must fit the 16 bits the device takes. Any fault stops the
+// build with a message naming the source and the fault.
 
 #include <Tarvo/tarvocatalogue.h>
 
@@ -23,6 +25,7 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cmath>
 #include <cstdio>
@@ -42,10 +45,38 @@ int main(int argc, char **argv)
     // A pixmap needs the GUI application; the build runs it off screen.
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: tarvopresetc <source.json> <picture> <output.tqpre>\n");
+    if (args.size() != 4 && args.size() != 5) {
+        std::fprintf(stderr,
+                     "usage: tarvopresetc <source.json> <picture> <output.tqpre> [<ids.txt>]\n");
         return 2;
     }
+    // A family's own list of the ids its presets set.
+    QSet<quint16> familyIds;
+    if (args.size() == 5) {
+        QFile list(args.at(4));
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+            return fail(args.at(4), QStringLiteral("cannot be read"));
+        const QList<QByteArray> lines = list.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            const QByteArray text = line.trimmed();
+            if (text.isEmpty())
+                continue;
+            bool ok = false;
+            const uint id = text.toUInt(&ok);
+            if (!ok || id > 0xFFFF)
+                return fail(args.at(4), QStringLiteral("\"%1\" is no parameter id")
+                                            .arg(QString::fromLatin1(text)));
+            familyIds.insert(quint16(id));
+        }
+        if (familyIds.isEmpty())
+            return fail(args.at(4), QStringLiteral("lists no ids"));
+    }
+    const auto maySet = [&familyIds](int id) {
+        if (!familyIds.isEmpty())
+            return familyIds.contains(quint16(id));
+        return TarvoCatalogue::presetMaySet(id)
+               && TarvoCatalogue::presetIds().contains(quint16(id));
+    };
     const QString sourcePath = args.at(1);
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
@@ -75,8 +106,7 @@ int main(int argc, char **argv)
         return fail(sourcePath, QStringLiteral("sets no values"));
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const int id = eepParameterId(it.key());
-        if (id < 0 || !TarvoCatalogue::presetMaySet(id)
-            || !TarvoCatalogue::presetIds().contains(quint16(id)))
+        if (id < 0 || !maySet(id))
             return fail(sourcePath, QStringLiteral("\"%1\" is no parameter a preset sets")
                                         .arg(it.key()));
         const double number = it.value().toDouble(std::nan(""));

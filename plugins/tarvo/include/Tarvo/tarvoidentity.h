@@ -1,13 +1,15 @@
 #pragma once
 
+#include <Tarvo/tarvo_global.h>
+
 class QLabel;
 class QLineEdit;
 class QObject;
 class QString;
 
-// The identity block both overview forms share: name, hardware, firmware,
+// The identity block every overview form shares: name, hardware, firmware,
 // features and serial number, filled from the device's properties.
-struct TarvoIdentity
+struct TARVO_EXPORT TarvoIdentity
 {
     QLineEdit *name;
     QLabel *hardware;

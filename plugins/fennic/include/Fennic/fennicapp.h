@@ -1,0 +1,126 @@
+#pragma once
+
+#include <Fennic/fennic_global.h>
+#include <Fennic/fennicfamily.h>
+
+#include <Tarvo/tarvofblv50app.h>
+
+// The device base of the Fennic family: the Tarvo 5.x device class with an
+// edition's family record (Fennic::family()): device type 5, hardware id 3,
+// "FENNIC", the product keys, feature names, update target, preset,
+// pictures and translation contexts. The protocol exchanges
+// (identification, features, the status poll, definitions with values,
+// reads and writes, menus, log and spectrum, the settings reset, the
+// firmware upload, also from the bootloader) are the Tarvo core's, so the
+// Tarvo pages take a Fennic device as they take a Tarvo one.
+//
+// Every edition has the same page list: 0 the overview, 1 "Control setup",
+// 2 "Basic heli setup", 3 "Parameter setup", 4 "Backup and Presets",
+// 5 "Analysis", 6 "Firmware update"; pages 2 and 3 open only while the
+// device's menus may be entered. A device found in its bootloader
+// (recovery) or with firmware the program does not serve (update-only)
+// lists the overview and "Firmware update" only.
+class FENNIC_EXPORT FennicApp : public TarvoFblv50App
+{
+    Q_OBJECT
+public:
+    // Pages by row of the page list.
+    enum FennicRow {
+        FennicOverviewRow = 0,
+        FennicControlRow = 1,
+        FennicWizardRow = 2,
+        FennicParameterRow = 3,
+        FennicBackupRow = 4,
+        FennicAnalysisRow = 5,
+        FennicUpdateRow = 6
+    };
+
+    ~FennicApp() override;
+
+    bool isUpdateOnly() const;
+    Fennic::Edition edition() const;
+
+protected:
+    // Only the editions are made.
+    FennicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 deviceWord,
+              bool recovery, bool updateOnly, const QIcon &icon, Fennic::Edition edition);
+
+    // The page list of every edition, titles in the edition class's context
+    // (in their order: control, wizard, parameter, backup, analysis), with
+    // the edition's backup page.
+    void addEditionPages(const char *const (&titles)[5],
+                         VelkorView *(*backupPage)(TarvoFblv50App *device));
+    // The demo device of an edition: its version and feature text.
+    void fillFennicDemo(const int (&firmware)[3], quint16 features,
+                        const TarvoProtocol::FeatureSpelling &spelling);
+    static bool onDemoPort(TQSerialPort *port);
+
+private:
+    Q_DISABLE_COPY(FennicApp)
+    bool m_updateOnly;
+    Fennic::Edition m_edition;
+};
+
+// The 5.x line from 5.1.6 on; also every Fennic controller whose firmware
+// the program does not serve (update-only) and every one found in its
+// bootloader (recovery).
+class FENNIC_EXPORT Fennicv50App : public FennicApp
+{
+    Q_OBJECT
+public:
+    Fennicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                 quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
+    ~Fennicv50App() override;
+
+protected:
+    TarvoStatusOverview *createStartPage(bool recovery) override;
+
+protected slots:
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
+private:
+    Q_DISABLE_COPY(Fennicv50App)
+};
+
+// The edition with the newer line's pages; the plugin makes it for the demo
+// port only, where it shows the demo device.
+class FENNIC_EXPORT FennicV58App : public FennicApp
+{
+    Q_OBJECT
+public:
+    FennicV58App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                 quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
+    ~FennicV58App() override;
+
+protected:
+    TarvoStatusOverview *createStartPage(bool recovery) override;
+
+protected slots:
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
+private:
+    Q_DISABLE_COPY(FennicV58App)
+};
+
+// The helicopter edition CoraxT7 (firmware 2005.1.6 on), always in normal
+// mode. It has no demo device.
+class FENNIC_EXPORT CoraxT7v50App : public FennicApp
+{
+    Q_OBJECT
+public:
+    CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
+    ~CoraxT7v50App() override;
+
+protected:
+    TarvoStatusOverview *createStartPage(bool recovery) override;
+
+protected slots:
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
+private:
+    Q_DISABLE_COPY(CoraxT7v50App)
+};

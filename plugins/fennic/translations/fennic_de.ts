@@ -1,0 +1,393 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CoraxT7v50App</name>
+    <message>
+        <source>SRXL ZR6020 Only</source>
+        <translation>Nur SRXL ZR6020</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Control setup</source>
+        <translation>Steuerung einrichten</translation>
+    </message>
+    <message>
+        <source>Basic heli setup</source>
+        <translation>Grundeinstellung Heli</translation>
+    </message>
+    <message>
+        <source>Parameter setup</source>
+        <translation>Parameter einstellen</translation>
+    </message>
+    <message>
+        <source>Backup and Presets</source>
+        <translation>Sicherung und Vorlagen</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50Overview</name>
+    <message>
+        <source>Recovery Mode</source>
+        <translation>Wiederherstellungsmodus</translation>
+    </message>
+    <message>
+        <source>Powerup</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Sensor init</source>
+        <translation>Sensor wird initialisiert</translation>
+    </message>
+    <message>
+        <source>Radio init</source>
+        <translation>Funk wird initialisiert</translation>
+    </message>
+    <message>
+        <source>System ready</source>
+        <translation>System bereit</translation>
+    </message>
+    <message>
+        <source>Warning! Reset occured.</source>
+        <translation>Warnung! Ein Neustart ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Error! Sensor failure.</source>
+        <translation>Fehler! Sensorausfall.</translation>
+    </message>
+    <message>
+        <source>Error! No radio signal.</source>
+        <translation>Fehler! Kein Funksignal.</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 1</source>
+        <translation>Flugmodus/Bank 1</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 2</source>
+        <translation>Flugmodus/Bank 2</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 3</source>
+        <translation>Flugmodus/Bank 3</translation>
+    </message>
+    <message>
+        <source>Loading data...%1%</source>
+        <translation>Daten werden geladen...%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50OverviewWidget</name>
+    <message>
+        <source>TarvoOverview</source>
+        <translation>TarvoOverview</translation>
+    </message>
+    <message>
+        <source>Firmware update available!</source>
+        <translation>Firmware-Update verfügbar!</translation>
+    </message>
+    <message>
+        <source>There is a new firmware available for your device. It is recommended to update soon.</source>
+        <translation>Für Ihr Gerät ist eine neue Firmware verfügbar. Es wird empfohlen, bald zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please wait, data transfer in progress.</source>
+        <translation>Bitte warten, Daten werden übertragen.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>FENNIC</source>
+        <translation>FENNIC</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>The gyro is disabled. Do not attempt to fly!</source>
+        <translation>Der Kreisel ist ausgeschaltet. Nicht fliegen!</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Gyro:</source>
+        <translation>Kreisel:</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Attitude:</source>
+        <translation>Lage:</translation>
+    </message>
+    <message>
+        <source>Control setup</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Basic heli setup</source>
+        <translation>Grundeinstellung</translation>
+    </message>
+    <message>
+        <source>Backup and Reset</source>
+        <translation>Sicherung/Reset</translation>
+    </message>
+    <message>
+        <source>Parameter setup</source>
+        <translation>Parameter einstellen</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>FennicPlugin</name>
+    <message>
+        <source>Configures the FENNIC flybarless controllers and their CORAX T7 edition.</source>
+        <translation>Richtet die FENNIC-Flybarless-Regler und ihre Ausgabe CORAX T7 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>FennicV50Overview</name>
+    <message>
+        <source>Recovery Mode</source>
+        <translation>Wiederherstellungsmodus</translation>
+    </message>
+    <message>
+        <source>Unsupported firmware, please update your device!</source>
+        <translation>Nicht unterstützte Firmware, bitte aktualisieren Sie Ihr Gerät!</translation>
+    </message>
+    <message>
+        <source>Powerup</source>
+        <translation>Einschalten</translation>
+    </message>
+    <message>
+        <source>Sensor init</source>
+        <translation>Sensor wird initialisiert</translation>
+    </message>
+    <message>
+        <source>Radio init</source>
+        <translation>Funk wird initialisiert</translation>
+    </message>
+    <message>
+        <source>System ready</source>
+        <translation>System bereit</translation>
+    </message>
+    <message>
+        <source>Warning! Reset occured.</source>
+        <translation>Warnung! Ein Neustart ist aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Error! Sensor failure.</source>
+        <translation>Fehler! Sensorausfall.</translation>
+    </message>
+    <message>
+        <source>Error! No radio signal.</source>
+        <translation>Fehler! Kein Funksignal.</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 1</source>
+        <translation>Flugmodus/Bank 1</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 2</source>
+        <translation>Flugmodus/Bank 2</translation>
+    </message>
+    <message>
+        <source>Flightmode/Bank 3</source>
+        <translation>Flugmodus/Bank 3</translation>
+    </message>
+    <message>
+        <source>Loading data...%1%</source>
+        <translation>Daten werden geladen...%1%</translation>
+    </message>
+</context>
+<context>
+    <name>FennicV50OverviewWidget</name>
+    <message>
+        <source>TarvoOverview</source>
+        <translation>TarvoOverview</translation>
+    </message>
+    <message>
+        <source>Firmware update available!</source>
+        <translation>Firmware-Update verfügbar!</translation>
+    </message>
+    <message>
+        <source>There is a new firmware available for your device. It is recommended to update soon.</source>
+        <translation>Für Ihr Gerät ist eine neue Firmware verfügbar. Es wird empfohlen, bald zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please wait, data transfer in progress.</source>
+        <translation>Bitte warten, Daten werden übertragen.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>FENNIC</source>
+        <translation>FENNIC</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>The gyro is disabled. Do not attempt to fly!</source>
+        <translation>Der Kreisel ist ausgeschaltet. Nicht fliegen!</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Gyro:</source>
+        <translation>Kreisel:</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Attitude:</source>
+        <translation>Lage:</translation>
+    </message>
+    <message>
+        <source>Control setup</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Basic heli setup</source>
+        <translation>Grundeinstellung</translation>
+    </message>
+    <message>
+        <source>Backup and Presets</source>
+        <translation>Sicherung/Vorlagen</translation>
+    </message>
+    <message>
+        <source>Parameter setup</source>
+        <translation>Parameter einstellen</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50App</name>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Rescue, Banks</source>
+        <translation>Rettung, Bänke</translation>
+    </message>
+    <message>
+        <source>SRXL ZR6020 Only</source>
+        <translation>Nur SRXL ZR6020</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Governor, ZezeduzoRaverov</source>
+        <translation>Drehzahlregler, ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Control setup</source>
+        <translation>Steuerung einrichten</translation>
+    </message>
+    <message>
+        <source>Basic heli setup</source>
+        <translation>Grundeinstellung Heli</translation>
+    </message>
+    <message>
+        <source>Parameter setup</source>
+        <translation>Parameter einstellen</translation>
+    </message>
+    <message>
+        <source>Backup and Presets</source>
+        <translation>Sicherung und Vorlagen</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+</TS>
