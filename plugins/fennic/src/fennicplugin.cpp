@@ -7,7 +7,6 @@
 
 #include <Velkor/velkordevice.h>
 
-#include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 
 #include <QMetaType>
@@ -82,12 +81,7 @@ void FennicPlugin::discoverDevices(bool DemoActive)
         probeFreePorts();
         return;
     }
-    // The demo device owns its port, so the port goes with it.
-    auto *demoPort = new TQDummyPort(nullptr);
-    auto *device = new FennicV58App(this, VelkorDevice::demoName(), demoPort, 0, false, false,
-                                    QIcon());
-    demoPort->setParent(device);
-    reportDemoDevice(device);
+    reportDemoDevice(TarvoProbe::demoDevice<FennicV58App>(this, false));
 }
 
 bool FennicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

@@ -7,7 +7,6 @@
 
 #include <Velkor/velkordevice.h>
 
-#include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 
 #include <QMetaType>
@@ -53,12 +52,7 @@ void ZR5410Plugin::discoverDevices(bool DemoActive)
         probeFreePorts();
         return;
     }
-    // The demo device owns its port, so the port goes with it.
-    auto *demoPort = new TQDummyPort(nullptr);
-    auto *device = new ZR5410FblV50App(this, VelkorDevice::demoName(), demoPort, 0, false, false,
-                                       QIcon());
-    demoPort->setParent(device);
-    reportDemoDevice(device);
+    reportDemoDevice(TarvoProbe::demoDevice<ZR5410FblV50App>(this, false));
 }
 
 bool ZR5410Plugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

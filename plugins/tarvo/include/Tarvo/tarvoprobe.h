@@ -67,12 +67,12 @@ TARVO_EXPORT VelkorDevice *deviceForAnswer(int kind, const QByteArray &data,
                                            const DeviceMaker &bootloader);
 
 // The family's demo device of class App on a port of its own, which the
-// device owns.
-template <typename App>
-App *demoDevice(VelkorPlugin *plugin)
+// device owns. Flags a family's class takes after the mode go in between.
+template <typename App, typename... Flags>
+App *demoDevice(VelkorPlugin *plugin, Flags... flags)
 {
     auto *port = new TQDummyPort(nullptr);
-    auto *device = new App(plugin, VelkorDevice::demoName(), port, 0, false, QIcon());
+    auto *device = new App(plugin, VelkorDevice::demoName(), port, 0, false, flags..., QIcon());
     port->setParent(device);
     return device;
 }
