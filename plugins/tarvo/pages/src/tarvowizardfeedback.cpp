@@ -20,11 +20,8 @@ namespace {
 
 using Rules = VelkorWizardRules;
 
-// The setup points whose records carry live sticks, and the throw point.
+// The rudder point is the same in every edition's menu.
 constexpr int RudderPoint = 5;
-constexpr int CyclicPoint = 8;
-constexpr int ThrowPoint = 10;
-constexpr int CollectivePoint = 11;
 // The rudder-rate dial's notch targets at 560 and 333 Hz.
 constexpr double NarrowNotchTarget = 51.0;
 constexpr double NormalNotchTarget = 28.0;
@@ -57,10 +54,26 @@ TarvoWizardFeedback::TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, con
 {
 }
 
+TarvoWizardFeedback::TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts,
+                                         const Layout &layout)
+    : m_form(form)
+    , m_app(app)
+    , m_texts(texts)
+    , m_layout(layout)
+{
+}
+
 template <typename W>
 W *TarvoWizardFeedback::find(const char *name) const
 {
     return m_form ? m_form->findChild<W *>(QLatin1String(name)) : nullptr;
+}
+
+template <typename W>
+W *TarvoWizardFeedback::find(const char *format, char step) const
+{
+    const QString name = QString::fromLatin1(format).arg(QLatin1Char(step));
+    return m_form ? m_form->findChild<W *>(name) : nullptr;
 }
 
 std::optional<int> TarvoWizardFeedback::held(quint16 id) const
@@ -117,8 +130,9 @@ void TarvoWizardFeedback::showMenuStatus(const QByteArray &status)
         if (auto *slider = find<QSlider>(name))
             slider->setValue(value);
     };
-    switch (qint8(record.menuPoint())) {
-    case RudderPoint:
+    const int point = qint8(record.menuPoint());
+    const Layout &l = m_layout;
+    if (point == RudderPoint) {
         if (!record.hasSticks(1))
             return;
         slide("sldr_rudder", record.stick(0));
@@ -127,45 +141,38 @@ void TarvoWizardFeedback::showMenuStatus(const QByteArray &status)
                    m_texts.right},
                   {find<QFrame>("frm_setupEF_left"), find<QLabel>("lbl_moveRudderToLeft"),
                    m_texts.left});
-        break;
-    case CyclicPoint:
+    } else if (point == l.cyclicPoint) {
         if (!record.hasSticks(2))
             return;
         showSides(record.stick(0),
-                  {find<QFrame>("frm_setupI_right"), find<QLabel>("lbl_moveRollToRight"),
-                   m_texts.right},
-                  {find<QFrame>("frm_setupI_left"), find<QLabel>("lbl_moveRollToLeft"),
-                   m_texts.left});
+                  {find<QFrame>("frm_setup%1_right", l.cyclicStep),
+                   find<QLabel>("lbl_moveRollToRight"), m_texts.right},
+                  {find<QFrame>("frm_setup%1_left", l.cyclicStep),
+                   find<QLabel>("lbl_moveRollToLeft"), m_texts.left});
         showSides(record.stick(1),
-                  {find<QFrame>("frm_setupI_forwards"), find<QLabel>("lbl_movePitchToRight"),
-                   m_texts.forwards},
-                  {find<QFrame>("frm_setupI_backwards"), find<QLabel>("lbl_movePitchToLeft"),
-                   m_texts.backwards});
+                  {find<QFrame>("frm_setup%1_forwards", l.cyclicStep),
+                   find<QLabel>("lbl_movePitchToRight"), m_texts.forwards},
+                  {find<QFrame>("frm_setup%1_backwards", l.cyclicStep),
+                   find<QLabel>("lbl_movePitchToLeft"), m_texts.backwards});
         slide("sldr_aileron", record.stick(0));
         slide("sldr_elevator", record.stick(1));
-        break;
-    case ThrowPoint: {
+    } else if (point == l.throwPoint) {
         // The controller holds the measuring position once its record
         // carries a test state (a fourth byte).
         const bool measuring = record.size() > 3;
-        if (auto *measure = find<QRadioButton>("rb_setupK_measure"))
+        if (auto *measure = find<QRadioButton>("rb_setup%1_measure", l.throwStep))
             measure->setEnabled(!measuring);
-        if (auto *neutral = find<QRadioButton>("rb_setupK_neutral"))
+        if (auto *neutral = find<QRadioButton>("rb_setup%1_neutral", l.throwStep))
             neutral->setEnabled(measuring);
-        break;
-    }
-    case CollectivePoint:
+    } else if (point == l.collectivePoint) {
         if (!record.hasSticks(1))
             return;
         slide("sldr_collective", record.stick(0));
         showSides(record.stick(0),
-                  {find<QFrame>("frm_setupL_positive"), find<QLabel>("label_40"),
-                   m_texts.positive},
-                  {find<QFrame>("frm_setupL_negative"), find<QLabel>("label_41"),
-                   m_texts.negative});
-        break;
-    default:
-        break;
+                  {find<QFrame>("frm_setup%1_positive", l.collectiveStep),
+                   find<QLabel>("label_40"), m_texts.positive},
+                  {find<QFrame>("frm_setup%1_negative", l.collectiveStep),
+                   find<QLabel>("label_41"), m_texts.negative});
     }
 }
 
@@ -236,10 +243,10 @@ void TarvoWizardFeedback::showValue(quint16 id, int value)
         }
         break;
     case 1150:
-        setDialIfDifferent(find<QDial>("dial_setupK_value"), value);
+        setDialIfDifferent(find<QDial>("dial_setup%1_value", m_layout.throwStep), value);
         break;
     case 1302:
-        setDialIfDifferent(find<QDial>("dial_setupM_value"), value);
+        setDialIfDifferent(find<QDial>("dial_setup%1_value", m_layout.rangeStep), value);
         break;
     case 1160:
         if (swash)
@@ -264,10 +271,16 @@ void TarvoWizardFeedback::showValue(quint16 id, int value)
                 swash->setType(swashType(value));
             (swash->*SwashRatios[id - 1180])(value);
         }
-        // Without a third servo ratio no third or fourth servo is set up;
-        // without a fourth, neither its subtrim nor its direction.
-        if (id == 1182)
+        // Without a third servo ratio no third or fourth servo is set up
+        // (a form with a mixing switch shows it off); without a fourth,
+        // neither its subtrim nor its direction.
+        if (id == 1182) {
+            if (auto *mixing = find<QRadioButton>(value != 0 ? "rb_eCCPMOn" : "rb_eCCPMOff")) {
+                const QSignalBlocker blocker(mixing);
+                mixing->setChecked(true);
+            }
             enable({"frame_60", "frame_59"}, value != 0);
+        }
         else if (id == 1183)
             enable({"frame_25", "frame_55"}, value != 0);
         break;
@@ -282,8 +295,8 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
     // No range holds such a definition: everything keeps what it has.
     if (min > max)
         return;
-    const auto range = [this, min, max](const char *name) {
-        if (auto *dial = find<QDial>(name)) {
+    const auto range = [this, min, max](const QString &name) {
+        if (auto *dial = m_form ? m_form->findChild<QDial *>(name) : nullptr) {
             dial->setMinimum(min);
             dial->setMaximum(max);
         }
@@ -297,13 +310,13 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
     };
     switch (id) {
     case SwashRateId:
-        range("dial_setupB_value");
+        range(QStringLiteral("dial_setupB_value"));
         break;
     case RudderPulseId:
-        range("dial_setupC_value");
+        range(QStringLiteral("dial_setupC_value"));
         break;
     case RudderRateId:
-        range("dial_setupD_value");
+        range(QStringLiteral("dial_setupD_value"));
         break;
     // The throw buttons' ranges stay by id, whatever the direction.
     case TailLimitId:
@@ -313,10 +326,10 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
         blockedRange("ab_setupEF_servo_left");
         break;
     case 1150:
-        range("dial_setupK_value");
+        range(QString::fromLatin1("dial_setup%1_value").arg(QLatin1Char(m_layout.throwStep)));
         break;
     case 1302:
-        range("dial_setupM_value");
+        range(QString::fromLatin1("dial_setup%1_value").arg(QLatin1Char(m_layout.rangeStep)));
         break;
     default:
         break;

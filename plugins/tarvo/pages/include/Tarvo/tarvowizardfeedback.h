@@ -45,6 +45,24 @@ public:
         QString negative;
     };
 
+    // Where an edition's menu puts its live steps: the setup points whose
+    // records the helper reads and the letters of the steps that show
+    // them (the widgets carry the letter: "frm_setupI_right",
+    // "rb_setupK_measure", "dial_setupM_value"). Firmware 5.2 and later
+    // by default; the 5.1 menu orders its steps otherwise.
+    struct Layout
+    {
+        int cyclicPoint;
+        char cyclicStep;
+        int throwPoint;
+        char throwStep;
+        int collectivePoint;
+        char collectiveStep;
+        // The step of the servo range (cyclic limit) dial.
+        char rangeStep;
+    };
+    static constexpr Layout Layout52{8, 'I', 10, 'K', 11, 'L', 'M'};
+
     static constexpr int SetupMenu = 2;
     static constexpr quint16 SwashRateId = 1100;
     static constexpr quint16 RudderRateId = 1200;
@@ -55,10 +73,12 @@ public:
     static constexpr int RudderRateCap = 333;
 
     TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts);
+    TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts,
+                        const Layout &layout);
 
     // A status record of the controller inside a menu: the sticks of the
-    // rudder (point 5), cyclic (8) and collective (11) points, the throw
-    // step's buttons (10). A record too short for its sticks changes
+    // rudder (point 5), cyclic and collective points, the throw step's
+    // buttons (by the layout). A record too short for its sticks changes
     // nothing.
     void showMenuStatus(const QByteArray &record);
     // The wizard's rules for a value the controller reports (the binding
@@ -95,8 +115,12 @@ private:
     void showRudderRateRange(int pulse);
     template <typename W>
     W *find(const char *name) const;
+    // A widget of a step the layout places: format holds %1 for the letter.
+    template <typename W>
+    W *find(const char *format, char step) const;
 
     QWidget *m_form;
     QPointer<TarvoFblv50App> m_app;
     Texts m_texts;
+    Layout m_layout = Layout52;
 };
