@@ -9,6 +9,7 @@
 #include <Tarvo/tarvofblv50governorview.h>
 #include <Tarvo/tarvofblv50parameterview.h>
 #include <Tarvo/tarvofblv50receiverview.h>
+#include <Tarvo/tarvofblv50wizard.h>
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoplaceholderview.h>
@@ -544,7 +545,7 @@ void TarvoFblv50App::addViews(bool Recovery)
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
          &makePage<TarvoFblv50ReceiverView>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
-         nullptr},
+         &makePage<TarvoFblv50Wizard>},
         {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
          &makePage<TarvoFblv50ParameterView>},
         {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,

@@ -14,8 +14,8 @@
 #include <Tarvo/tarvofblv50parameterview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofblv53wizard.h>
+#include <Tarvo/tarvofblv50wizard.h>
 #include <Tarvo/tarvofblv52wizard.h>
-#include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoplugin.h>
 
 #include <Velkor/velkorupdateview.h>
@@ -331,9 +331,8 @@ private slots:
         QCOMPARE(device->overrideView(), static_cast<VelkorView *>(device->overview()));
         // The receiver page of each version, the governor, backup and
         // analyzer and parameter pages of every version, the debug page of
-        // 5.1, the expert pages of the later ones, the setup wizards of 5.2
-        // and of 5.3 and later; 5.1's wizard says plainly that it is not
-        // there yet.
+        // 5.1, the expert pages of the later ones, the setup wizard of each
+        // edition.
         const QList<VelkorView *> views = device->views();
         QCOMPARE(views.size(), 9);
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
@@ -351,11 +350,7 @@ private slots:
         QCOMPARE(qobject_cast<TarvoFblv50ParameterView *>(views.at(3)) != nullptr, minor == 1);
         QCOMPARE(qobject_cast<TarvoFblv53Wizard *>(views.at(2)) != nullptr, minor >= 3);
         QCOMPARE(qobject_cast<TarvoFblv52Wizard *>(views.at(2)) != nullptr, minor == 2);
-        if (minor < 2) {
-            auto *placeholder = qobject_cast<TarvoPlaceholderView *>(views.at(2));
-            QVERIFY(placeholder);
-            QCOMPARE(placeholder->notice(), QStringLiteral("This page is not available yet."));
-        }
+        QCOMPARE(qobject_cast<TarvoFblv50Wizard *>(views.at(2)) != nullptr, minor == 1);
     }
 
     void demoDevices_data()

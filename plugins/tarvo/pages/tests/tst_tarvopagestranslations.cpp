@@ -6,6 +6,7 @@
 #include <Tarvo/tarvofblv52expertview.h>
 #include <Tarvo/tarvofblv52governorview.h>
 #include <Tarvo/tarvofblv52parameterview.h>
+#include <Tarvo/tarvofblv50wizard.h>
 #include <Tarvo/tarvofblv52wizard.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv53receiverview.h>
@@ -116,8 +117,39 @@ private slots:
                                  "Collective pitch adjustment", "Setup Point  "})
             QTest::newRow(qPrintable(QStringLiteral("5.2 %1").arg(text)))
                 << "TarvoFblv52WizardWidget" << text;
+        for (const char *text : {"Increase!", "right", "Default: %1 Hz",
+                                 "<html>inverted<br />(socket front)</html>"})
+            QTest::newRow(qPrintable(QStringLiteral("5.1 %1").arg(text)))
+                << "TarvoFblv50Wizard" << text;
+        for (const char *text : {"Rudder servo and gyro adjustment", "Swash mixing (eCCPM)", "On",
+                                 "Off", "Swashplate servo center positions",
+                                 "Cyclic limit adjustment", "Rudder direction", "Exit Wizard"})
+            QTest::newRow(qPrintable(QStringLiteral("5.1 %1").arg(text)))
+                << "TarvoFblv50WizardWidget" << text;
     }
     void wizardContexts() { contexts(); }
+
+    void wizard51SpeaksGerman()
+    {
+        TarvoFblv50Wizard wizard(nullptr);
+        QCOMPARE(wizard.menuLayers->index(0, 0).data().toString(), QStringLiteral("Einbaulage"));
+        QCOMPARE(wizard.findChild<QLabel *>("lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>waagerecht<br />(Buchse vorn)</html>"));
+        // The help texts link the 5.1 manual's pages, also where the text
+        // is adapted to the 5.1 step.
+        for (const char *letter : {"B", "H", "L"}) {
+            const QString help =
+                wizard.findChild<QLabel *>(QStringLiteral("lbl_infotext_setup%1").arg(letter))->text();
+            QVERIFY(help.contains(
+                QStringLiteral("Manuals:TarvoFblV5:setupLenu_%1/en?setlang=en").arg(letter)));
+            QVERIFY(help.contains(QStringLiteral("Online-Handbuch")));
+        }
+        QVERIFY(wizard.findChild<QLabel *>("lbl_infotext_setupL")->text().contains(
+            QStringLiteral("Begrenzung")));
+        QCOMPARE(wizard.findChild<QRadioButton *>("rb_eCCPMOff")->text(), QStringLiteral("Aus"));
+        wizard.updateMenuStatus(QByteArray::fromHex("21020a000300"));
+        QCOMPARE(wizard.findChild<QLabel *>("label_40")->text(), QStringLiteral("Erhöhen!"));
+    }
 
     void wizard52SpeaksGerman()
     {

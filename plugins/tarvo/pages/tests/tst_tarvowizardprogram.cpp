@@ -2,6 +2,7 @@
 #include "tarvoprogramtest.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
+#include <Tarvo/tarvofblv50wizard.h>
 #include <Tarvo/tarvofblv52wizard.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv57app.h>
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStackedWidget>
 
 #include <memory>
@@ -179,6 +181,60 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(2), quint8(12)), 10000);
 
         // The exit button: the overview takes the controller out of its menu.
+        child<QPushButton>(page, "btnExitWizard")->click();
+        QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+
+    // Firmware 5.1: Next through every step in the device window, which
+    // shows its previous and next buttons as the page asks; step J enters
+    // point 9 and shows "neutral"; the exit button leads home.
+    void basicHeliSetupOnFirmware51()
+    {
+        device = std::make_unique<TarvoSimulator>();
+        device->setFirmware(5, 1, 0);
+        addWizardParameters(*device);
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QCOMPARE(app->metaObject()->className(), "TarvoFblv50App");
+        device->clearRequests();
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        auto *page = qobject_cast<TarvoFblv50Wizard *>(window->currentView());
+        QVERIFY(page);
+        auto *pages = child<QStackedWidget>(page, "stackedWidget");
+        auto *previousButton = child<QPushButton>(window, "pb_previousStep");
+        auto *nextButton = child<QPushButton>(window, "pb_nextStep");
+        QCOMPARE(steps()->count(), 12);
+        QCOMPARE(steps()->itemText(8),
+                 QStringLiteral("Swashplate servo throw (cyclic pitch ratio)"));
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(previousButton->isHidden());
+        QVERIFY(!nextButton->isHidden());
+
+        QList<Request> expected;
+        const int points[12] = {0, 0, 0, 0, 5, 0, 7, 8, 9, 10, 11, 12};
+        for (int step = 1; step < 12; ++step) {
+            next();
+            QCOMPARE(pages->currentIndex(), step);
+            QCOMPARE(steps()->currentIndex(), step);
+            QVERIFY(!previousButton->isHidden());
+            QCOMPARE(nextButton->isHidden(), step == 11);
+            expected << (points[step] ? enterOf(2, points[step]) : exitRequest());
+            if (step == 8)
+                QVERIFY(child<QRadioButton>(page, "rb_setupJ_neutral")->isChecked());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(entered().size() >= expected.size(), 10000);
+        QCOMPARE(entered(), expected);
+        QVERIFY(device->requests(CommandWriteValue).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(2), quint8(12)), 10000);
+
         child<QPushButton>(page, "btnExitWizard")->click();
         QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
         QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);
