@@ -57,6 +57,21 @@ TarvoWizardFeedback::TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, con
 {
 }
 
+void TarvoWizardFeedback::setRudderRateCap(int cap)
+{
+    m_rudderRateCap = cap;
+}
+
+int TarvoWizardFeedback::rudderRateCap() const
+{
+    return m_rudderRateCap;
+}
+
+void TarvoWizardFeedback::setThrowRangesFollowDirection(bool follow)
+{
+    m_throwRangesFollowDirection = follow;
+}
+
 template <typename W>
 W *TarvoWizardFeedback::find(const char *name) const
 {
@@ -183,11 +198,30 @@ void TarvoWizardFeedback::showThrowLimit(int limit, int value)
     }
 }
 
-void TarvoWizardFeedback::correctRudderRate(TarvoFblv50App *app, int pulse)
+void TarvoWizardFeedback::showThrowRange(int limit, int min, int max)
+{
+    // The fixed pairing, also while no direction places the limit.
+    Rules::ThrowButton side = limit == 0 ? Rules::ThrowButton::Right : Rules::ThrowButton::Left;
+    if (m_throwRangesFollowDirection) {
+        const Rules::ThrowButton placed = Rules::throwButton(limit, held(RudderDirectionId));
+        if (placed != Rules::ThrowButton::None)
+            side = placed;
+    }
+    TQAppButton *button = find<TQAppButton>(side == Rules::ThrowButton::Left
+                                                ? "ab_setupEF_servo_left"
+                                                : "ab_setupEF_servo_right");
+    if (!button)
+        return;
+    const QSignalBlocker blocker(button);
+    button->setMin(min);
+    button->setMax(max);
+}
+
+void TarvoWizardFeedback::correctRudderRate(TarvoFblv50App *app, int pulse, int cap)
 {
     int rate = 0;
     if (app && app->getValue(RudderRateId, rate)
-        && Rules::rudderRateNeedsReset(pulse, rate, RudderRateCap))
+        && Rules::rudderRateNeedsReset(pulse, rate, cap))
         app->setValue(RudderRateId, Rules::SafeRudderRate);
 }
 
@@ -197,7 +231,7 @@ void TarvoWizardFeedback::showRudderRateRange(int pulse)
     if (auto *fast = find<QRadioButton>("rb_setupD_560Hz"))
         fast->setEnabled(narrow);
     if (auto *dial = find<QDial>("dial_setupD_value")) {
-        dial->setMaximum(Rules::rudderRateMaximum(pulse, RudderRateCap));
+        dial->setMaximum(Rules::rudderRateMaximum(pulse, m_rudderRateCap));
         dial->setNotchTarget(narrow ? NarrowNotchTarget : NormalNotchTarget);
     }
 }
@@ -218,7 +252,7 @@ void TarvoWizardFeedback::showValue(quint16 id, int value)
     case RudderPulseId:
         setDialIfDifferent(find<QDial>("dial_setupC_value"), value);
         showRudderRateRange(value);
-        correctRudderRate(m_app, value);
+        correctRudderRate(m_app, value, m_rudderRateCap);
         break;
     case RudderRateId:
         setDialIfDifferent(find<QDial>("dial_setupD_value"), value);
@@ -229,7 +263,16 @@ void TarvoWizardFeedback::showValue(quint16 id, int value)
         break;
     case RudderDirectionId:
         // The throw buttons change sides with the direction; a limit the
-        // image lacks leaves its button as it is.
+        // image lacks leaves its button as it is. Ranges that follow the
+        // direction change sides first, so that no value is clamped to the
+        // other limit's range.
+        if (m_throwRangesFollowDirection && m_app) {
+            for (int limit : {0, 1}) {
+                int min = 0, max = 0, def = 0;
+                if (m_app->getDefinition(quint16(TailLimitId + limit), min, max, def) && min <= max)
+                    showThrowRange(limit, min, max);
+            }
+        }
         for (int limit : {0, 1}) {
             if (const std::optional<int> limitValue = held(quint16(TailLimitId + limit)))
                 showThrowLimit(limit, *limitValue);
@@ -288,13 +331,6 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
             dial->setMaximum(max);
         }
     };
-    const auto blockedRange = [this, min, max](const char *name) {
-        if (auto *button = find<TQAppButton>(name)) {
-            const QSignalBlocker blocker(button);
-            button->setMin(min);
-            button->setMax(max);
-        }
-    };
     switch (id) {
     case SwashRateId:
         range("dial_setupB_value");
@@ -305,12 +341,10 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
     case RudderRateId:
         range("dial_setupD_value");
         break;
-    // The throw buttons' ranges stay by id, whatever the direction.
+    // The throw buttons' ranges stay by id, or follow the direction.
     case TailLimitId:
-        blockedRange("ab_setupEF_servo_right");
-        break;
     case TailLimitId + 1:
-        blockedRange("ab_setupEF_servo_left");
+        showThrowRange(id - TailLimitId, min, max);
         break;
     case 1150:
         range("dial_setupK_value");

@@ -56,6 +56,17 @@ public:
 
     TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts);
 
+    // Where a family's servos run faster: the highest rudder rate of a servo
+    // with another centre pulse than the narrow one (RudderRateCap unless
+    // set).
+    void setRudderRateCap(int cap);
+    int rudderRateCap() const;
+    // Whether the ranges of the two tail-throw buttons follow the rudder
+    // direction as their values do (the button that shows 1205 takes
+    // 1205's range, again whenever the direction changes), instead of the
+    // fixed pairing of 1205 to the right button and 1206 to the left one.
+    void setThrowRangesFollowDirection(bool follow);
+
     // A status record of the controller inside a menu: the sticks of the
     // rudder (point 5), cyclic (8) and collective (11) points, the throw
     // step's buttons (10). A record too short for its sticks changes
@@ -72,7 +83,7 @@ public:
     // Puts a rudder rate above the cap back to the safe rate when the
     // centre pulse is not the narrow one: one plain write, only when the
     // device's image holds the rate.
-    static void correctRudderRate(TarvoFblv50App *app, int pulse);
+    static void correctRudderRate(TarvoFblv50App *app, int pulse, int cap = RudderRateCap);
 
     // Helpers of the wizards' own rules.
     static void setDialIfDifferent(QDial *dial, int value);
@@ -92,6 +103,7 @@ private:
     };
     void showSides(int stick, const Side &positive, const Side &negative);
     void showThrowLimit(int limit, int value);
+    void showThrowRange(int limit, int min, int max);
     void showRudderRateRange(int pulse);
     template <typename W>
     W *find(const char *name) const;
@@ -99,4 +111,6 @@ private:
     QWidget *m_form;
     QPointer<TarvoFblv50App> m_app;
     Texts m_texts;
+    int m_rudderRateCap = RudderRateCap;
+    bool m_throwRangesFollowDirection = false;
 };
