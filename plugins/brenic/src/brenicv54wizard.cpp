@@ -29,9 +29,8 @@ using Steps = VelkorWizardSteps;
 constexpr int StepPoints[Brenicv54Wizard::StepCount] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr int SubtrimStep = 8;
 constexpr int ThrowStep = 9;
-// The swashplate-type preset of step G, and what it sets.
-constexpr int SwashTypePoint = 6;
-const QList<quint16> SwashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
+// The swashplate-type preset of step G.
+constexpr int SwashTypePoint = TarvoWizardFeedback::SwashTypePoint;
 // The stick command of step K: stick 3 to the centre, then to full travel.
 constexpr uchar ThrowStick = 3;
 constexpr short ThrowTravel = 1600;
@@ -184,51 +183,13 @@ void Brenicv54Wizard::buildForm()
 
 void Brenicv54Wizard::bindForm()
 {
-    using Binding = VelkorParameterBinding;
-    Binding &b = *m_binding;
-    b.addButton(1100, ui->ab_setupB);
-    b.addGroup(1100, ui->btnGrpSetupBrenicOverviewB, Binding::ClearUnmatched);
-    b.addDefaultLabel(1100, ui->lbl_setupBrenicOverviewB_default, tr("Default: %1 Hz"));
-    b.addButton(RudderPulseId, ui->ab_setupC);
-    b.addGroup(RudderPulseId, ui->btnGrpSetupBrenicOverviewC, Binding::ClearUnmatched);
-    b.addDefaultLabel(RudderPulseId, ui->lbl_setupBrenicOverviewC_default,
-                      tr("Default: %1 <html>&mu;</html>s"));
-    b.addButton(1200, ui->ab_setupD);
-    b.addGroup(1200, ui->btnGrpSetupBrenicOverviewD, Binding::ClearUnmatched);
-    b.addDefaultLabel(1200, ui->lbl_setupBrenicOverviewD_default, tr("Default: %1 Hz"));
-    // The throw buttons of step E & F follow the rudder direction and are
-    // shown by the feedback; the other tail buttons write in bursts.
-    b.addBurstButton(1333, ui->ab_setupEF_servo_center);
-    b.addBurstButton(1208, ui->ab_setupEF_motor_off);
-    b.addBurstButton(1202, ui->ab_setupEF_left_boost);
-    b.addGroup(RudderDirectionId, ui->btnGrpSetupBrenicOverviewEF, Binding::ClearUnmatched);
-    b.addButton(1160, ui->ab_setupG);
-    TQAppButton *angles[4] = {ui->ab_setupG_servoCH1_angle, ui->ab_setupG_servoCH2_angle,
-                              ui->ab_setupG_servoCH3_angle, ui->ab_setupG_servoCH7_angle};
-    TQAppButton *ratios[4] = {ui->ab_setupG_servoCH1_ratio, ui->ab_setupG_servoCH2_ratio,
-                              ui->ab_setupG_servoCH3_ratio, ui->ab_setupG_servoCH7_ratio};
-    QButtonGroup *directions[4] = {
-        ui->btnGrpSetupBrenicOverviewH_ch1, ui->btnGrpSetupBrenicOverviewH_ch2,
-        ui->btnGrpSetupBrenicOverviewH_ch3, ui->btnGrpSetupBrenicOverviewH_ch7};
-    TQAppButton *subtrims[4] = {ui->ab_setupJ_ch1, ui->ab_setupJ_ch2, ui->ab_setupJ_ch3,
-                                ui->ab_setupJ_ch7};
-    for (int i = 0; i < 4; ++i) {
-        b.addButton(quint16(1170 + i), angles[i]);
-        b.addButton(quint16(1180 + i), ratios[i]);
-        b.addGroup(quint16(1110 + i), directions[i], Binding::ClearUnmatched);
-        b.addBurstButton(quint16(1120 + i), subtrims[i]);
-    }
-    b.addPresetGroup({SetupMenu, SwashTypePoint}, ui->btnGrpSetupBrenicOverviewG, SwashPresetIds);
-    b.addGroup(1311, ui->btnGrpSetupBrenicOverviewI_aileron, Binding::ClearUnmatched);
-    b.addGroup(1312, ui->btnGrpSetupBrenicOverviewI_elevator, Binding::ClearUnmatched);
-    b.addBurstButton(1330, ui->ab_setupJ_collective);
-    b.addBurstButton(1331, ui->ab_setupJ_roll);
-    b.addBurstButton(1332, ui->ab_setupJ_pitch);
-    b.addBurstButton(1150, ui->ab_setupK);
-    b.addBurstButton(PitchMinId, ui->ab_setupL_pitch_negativ);
-    b.addBurstButton(PitchMaxId, ui->ab_setupL_pitch_positiv);
-    b.addGroup(PitchDirectionId, ui->btnGrpSetupBrenicOverviewL, Binding::ClearUnmatched);
-    b.addBurstButton(1302, ui->ab_setupM);
+    m_feedback->bindSteps(*m_binding, QStringLiteral("Brenic"), tr("Default: %1 Hz"),
+                          tr("Default: %1 <html>&mu;</html>s"));
+    // The tail buttons of step E & F write in bursts while held; the throw
+    // buttons follow the rudder direction and write through writeThrow.
+    m_binding->addBurstButton(1333, ui->ab_setupEF_servo_center);
+    m_binding->addBurstButton(1208, ui->ab_setupEF_motor_off);
+    m_binding->addBurstButton(1202, ui->ab_setupEF_left_boost);
 }
 
 QPair<int, int> Brenicv54Wizard::menuPoint() const

@@ -3,12 +3,14 @@
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvomenustatus.h>
 
+#include <Velkor/velkorparameterbinding.h>
 #include <Velkor/velkorwizard.h>
 
 #include <TQWidgets/tqappbutton.h>
 #include <TQWidgets/tqswashplate_v2.h>
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDial>
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +27,8 @@ constexpr int RudderPoint = 5;
 constexpr int CyclicPoint = 8;
 constexpr int ThrowPoint = 10;
 constexpr int CollectivePoint = 11;
+// What the swashplate-type preset sets, read again in this order.
+const QList<quint16> SwashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
 // The rudder-rate dial's notch targets at 560 and 333 Hz.
 constexpr double NarrowNotchTarget = 51.0;
 constexpr double NormalNotchTarget = 28.0;
@@ -355,4 +359,55 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
     default:
         break;
     }
+}
+
+void TarvoWizardFeedback::bindSteps(VelkorParameterBinding &b, const QString &family,
+                                    const QString &rateFormat, const QString &pulseFormat) const
+{
+    using Binding = VelkorParameterBinding;
+    const auto group = [this, &family](const char *letters) {
+        const QString name = QStringLiteral("btnGrpSetup%1Overview%2").arg(family, QLatin1String(letters));
+        return m_form ? m_form->findChild<QButtonGroup *>(name) : nullptr;
+    };
+    const auto defaultLabel = [this, &family](const char *letter) {
+        const QString name = QStringLiteral("lbl_setup%1Overview%2_default").arg(family, QLatin1String(letter));
+        return m_form ? m_form->findChild<QLabel *>(name) : nullptr;
+    };
+    const auto button = [this](const char *name) { return find<TQAppButton>(name); };
+    const struct
+    {
+        quint16 id;
+        const char *letter;
+        const QString &format;
+    } rates[] = {{SwashRateId, "B", rateFormat}, {RudderPulseId, "C", pulseFormat},
+                 {RudderRateId, "D", rateFormat}};
+    for (const auto &rate : rates) {
+        b.addButton(rate.id, button(QByteArray("ab_setup").append(rate.letter).constData()));
+        b.addGroup(rate.id, group(rate.letter), Binding::ClearUnmatched);
+        b.addDefaultLabel(rate.id, defaultLabel(rate.letter), rate.format);
+    }
+    b.addGroup(RudderDirectionId, group("EF"), Binding::ClearUnmatched);
+    b.addButton(1160, button("ab_setupG"));
+    const char *const servos[4] = {"CH1", "CH2", "CH3", "CH7"};
+    const char *const channels[4] = {"ch1", "ch2", "ch3", "ch7"};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray servo = QByteArray("ab_setupG_servo") + servos[i];
+        b.addButton(quint16(1170 + i), button((servo + "_angle").constData()));
+        b.addButton(quint16(1180 + i), button((servo + "_ratio").constData()));
+        b.addGroup(quint16(1110 + i), group((QByteArray("H_") + channels[i]).constData()),
+                   Binding::ClearUnmatched);
+        b.addBurstButton(quint16(1120 + i),
+                         button((QByteArray("ab_setupJ_") + channels[i]).constData()));
+    }
+    b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), SwashPresetIds);
+    b.addGroup(1311, group("I_aileron"), Binding::ClearUnmatched);
+    b.addGroup(1312, group("I_elevator"), Binding::ClearUnmatched);
+    b.addBurstButton(1330, button("ab_setupJ_collective"));
+    b.addBurstButton(1331, button("ab_setupJ_roll"));
+    b.addBurstButton(1332, button("ab_setupJ_pitch"));
+    b.addBurstButton(1150, button("ab_setupK"));
+    b.addBurstButton(PitchMinId, button("ab_setupL_pitch_negativ"));
+    b.addBurstButton(PitchMaxId, button("ab_setupL_pitch_positiv"));
+    b.addGroup(PitchDirectionId, group("L"), Binding::ClearUnmatched);
+    b.addBurstButton(1302, button("ab_setupM"));
 }

@@ -16,6 +16,7 @@ class QRadioButton;
 class QSlider;
 class QWidget;
 class TarvoFblv50App;
+class VelkorParameterBinding;
 class TQAppButton;
 class TQSwashplateV2;
 
@@ -51,6 +52,11 @@ public:
     static constexpr quint16 RudderPulseId = 1201;
     static constexpr quint16 TailLimitId = 1205; // and 1206
     static constexpr quint16 RudderDirectionId = 1313;
+    static constexpr quint16 PitchDirectionId = 1310;
+    static constexpr quint16 PitchMinId = 10800;
+    static constexpr quint16 PitchMaxId = 10801;
+    // The swashplate-type preset of step G, in the setup menu.
+    static constexpr int SwashTypePoint = 6;
     // The fastest rudder rate of a servo with the normal centre pulse.
     static constexpr int RudderRateCap = 333;
 
@@ -79,6 +85,15 @@ public:
     // Ranges of the dials and the throw buttons; a definition with its
     // minimum above its maximum changes nothing.
     void showDefinition(quint16 id, int min, int max, int def);
+
+    // Binds the step widgets every edition's form names alike to their
+    // parameters: the value buttons, the groups (named "btnGrpSetup",
+    // family, "Overview" and the step's letters) and the default labels
+    // of steps B to D (formats in the wizard's context), the swashplate
+    // preset group with the nine ids it changes. The tail buttons of step
+    // E & F (1333, 1208, 1202) and the throw buttons are each edition's.
+    void bindSteps(VelkorParameterBinding &binding, const QString &family,
+                   const QString &rateFormat, const QString &pulseFormat) const;
 
     // Puts a rudder rate above the cap back to the safe rate when the
     // centre pulse is not the narrow one: one plain write, only when the
