@@ -3,6 +3,7 @@
 #include <Brenic/brenicprotocol.h>
 #include <Brenic/brenicreceiverviews.h>
 #include <Brenic/brenicv50app.h>
+#include <Brenic/brenicv54wizard.h>
 #include <Brenic/brenicviews.h>
 
 #include <TQCom/tqserialport.h>
@@ -46,14 +47,13 @@ void Brenicv50App::addFirmwarePages(bool recovery, const char *const (&titles)[6
                                     VelkorView *(*receiverPage)(TarvoFblv50App *device))
 {
     // The three firmware lines share one page list; only the receiver page
-    // of "Control setup" differs. "Basic heli setup" is not built yet (it
-    // says so plainly). The expert page keeps its
-    // English title in every language, and hears the status records the
-    // overview passes on, as the other pages working in the device's menus
-    // do.
+    // of "Control setup" differs; "Basic heli setup" is the family's setup
+    // wizard. The expert page keeps its English title in every language,
+    // and hears the status records the overview passes on, as the other
+    // pages working in the device's menus do.
     const PageEntry pages[] = {
         {ControlPage, titles[0], true, false, receiverPage},
-        {ControlPage, titles[1], true, true, nullptr},
+        {ControlPage, titles[1], true, true, &makePage<Brenicv54Wizard, Brenicv50App>},
         {ControlPage, titles[2], true, true, &makePage<Brenicv52ParameterView, Brenicv50App>},
         {GovernorPage, titles[3], true, true, &makePage<Brenicv52GovernorView, Brenicv50App>},
         {BackupPage, titles[4], true, false, &makePage<Brenicv50BackupRestoreView, Brenicv50App>},

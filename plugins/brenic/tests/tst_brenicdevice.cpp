@@ -5,10 +5,10 @@
 #include <Brenic/brenicreceiverviews.h>
 #include <Brenic/brenicunknown.h>
 #include <Brenic/brenicv50app.h>
+#include <Brenic/brenicv54wizard.h>
 #include <Brenic/brenicviews.h>
 
 #include <Tarvo/tarvofirmwarecheck.h>
-#include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
@@ -112,7 +112,7 @@ private slots:
         const QList<VelkorView *> views = app->views();
         QVERIFY(qobject_cast<Brenicv50Overview *>(views.at(0)));
         QVERIFY(qobject_cast<Brenicv57ReceiverView *>(views.at(1)));
-        QVERIFY(qobject_cast<TarvoPlaceholderView *>(views.at(2)));
+        QVERIFY(qobject_cast<Brenicv54Wizard *>(views.at(2)));
         QVERIFY(qobject_cast<Brenicv52ParameterView *>(views.at(3)));
         QVERIFY(qobject_cast<Brenicv52GovernorView *>(views.at(4)));
         QVERIFY(qobject_cast<Brenicv50BackupRestoreView *>(views.at(5)));

@@ -33,7 +33,6 @@ constexpr int SubtrimStep = 8;
 constexpr int ThrowStep = 9;
 // The swashplate-type preset of step G, and what it sets.
 constexpr int SwashTypePoint = 6;
-const QList<quint16> SwashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
 // The stick command of step K: stick 3 to the centre, then to full travel.
 constexpr uchar ThrowStick = 3;
 constexpr short ThrowTravel = 1600;
@@ -195,50 +194,13 @@ TarvoFblv53Wizard::~TarvoFblv53Wizard()
 
 void TarvoFblv53Wizard::bindForm()
 {
-    using Binding = VelkorParameterBinding;
-    Binding &b = *m_binding;
-    b.addButton(SwashRateId, ui->ab_setupB);
-    b.addGroup(SwashRateId, ui->btnGrpSetupTarvoOverviewB, Binding::ClearUnmatched);
-    b.addDefaultLabel(SwashRateId, ui->lbl_setupTarvoOverviewB_default, tr("Default: %1 Hz"));
-    b.addButton(RudderPulseId, ui->ab_setupC);
-    b.addGroup(RudderPulseId, ui->btnGrpSetupTarvoOverviewC, Binding::ClearUnmatched);
-    b.addDefaultLabel(RudderPulseId, ui->lbl_setupTarvoOverviewC_default,
-                      tr("Default: %1 <html>&mu;</html>s"));
-    b.addButton(RudderRateId, ui->ab_setupD);
-    b.addGroup(RudderRateId, ui->btnGrpSetupTarvoOverviewD, Binding::ClearUnmatched);
-    b.addDefaultLabel(RudderRateId, ui->lbl_setupTarvoOverviewD_default, tr("Default: %1 Hz"));
-    // The tail buttons of step E & F show through the binding; the throw
-    // buttons follow the rudder direction and are shown by the page.
-    b.addButton(1333, ui->ab_setupEF_servo_center);
-    b.addButton(1208, ui->ab_setupEF_motor_off);
-    b.addBurstButton(1202, ui->ab_setupEF_left_boost);
-    b.addGroup(RudderDirectionId, ui->btnGrpSetupTarvoOverviewEF, Binding::ClearUnmatched);
-    b.addButton(1160, ui->ab_setupG);
-    TQAppButton *angles[4] = {ui->ab_setupG_servoCH1_angle, ui->ab_setupG_servoCH2_angle,
-                              ui->ab_setupG_servoCH3_angle, ui->ab_setupG_servoCH7_angle};
-    TQAppButton *ratios[4] = {ui->ab_setupG_servoCH1_ratio, ui->ab_setupG_servoCH2_ratio,
-                              ui->ab_setupG_servoCH3_ratio, ui->ab_setupG_servoCH7_ratio};
-    QButtonGroup *directions[4] = {ui->btnGrpSetupTarvoOverviewH_ch1, ui->btnGrpSetupTarvoOverviewH_ch2,
-                                   ui->btnGrpSetupTarvoOverviewH_ch3, ui->btnGrpSetupTarvoOverviewH_ch7};
-    TQAppButton *subtrims[4] = {ui->ab_setupJ_ch1, ui->ab_setupJ_ch2, ui->ab_setupJ_ch3,
-                                ui->ab_setupJ_ch7};
-    for (int i = 0; i < 4; ++i) {
-        b.addButton(quint16(1170 + i), angles[i]);
-        b.addButton(quint16(1180 + i), ratios[i]);
-        b.addGroup(quint16(1110 + i), directions[i], Binding::ClearUnmatched);
-        b.addBurstButton(quint16(1120 + i), subtrims[i]);
-    }
-    b.addPresetGroup({SetupMenu, SwashTypePoint}, ui->btnGrpSetupTarvoOverviewG, SwashPresetIds);
-    b.addGroup(1311, ui->btnGrpSetupTarvoOverviewI_aileron, Binding::ClearUnmatched);
-    b.addGroup(1312, ui->btnGrpSetupTarvoOverviewI_elevator, Binding::ClearUnmatched);
-    b.addBurstButton(1330, ui->ab_setupJ_collective);
-    b.addBurstButton(1331, ui->ab_setupJ_roll);
-    b.addBurstButton(1332, ui->ab_setupJ_pitch);
-    b.addBurstButton(1150, ui->ab_setupK);
-    b.addBurstButton(PitchMinId, ui->ab_setupL_pitch_negativ);
-    b.addBurstButton(PitchMaxId, ui->ab_setupL_pitch_positiv);
-    b.addGroup(PitchDirectionId, ui->btnGrpSetupTarvoOverviewL, Binding::ClearUnmatched);
-    b.addBurstButton(1302, ui->ab_setupM);
+    m_feedback->bindSteps(*m_binding, QStringLiteral("Tarvo"), tr("Default: %1 Hz"),
+                          tr("Default: %1 <html>&mu;</html>s"));
+    // The tail buttons of step E & F in pulse widths write through
+    // writeTail; the throw buttons follow the rudder direction.
+    m_binding->addButton(1333, ui->ab_setupEF_servo_center);
+    m_binding->addButton(1208, ui->ab_setupEF_motor_off);
+    m_binding->addBurstButton(1202, ui->ab_setupEF_left_boost);
 }
 
 QPair<int, int> TarvoFblv53Wizard::menuPoint() const

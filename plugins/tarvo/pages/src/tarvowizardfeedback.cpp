@@ -3,12 +3,14 @@
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvomenustatus.h>
 
+#include <Velkor/velkorparameterbinding.h>
 #include <Velkor/velkorwizard.h>
 
 #include <TQWidgets/tqappbutton.h>
 #include <TQWidgets/tqswashplate_v2.h>
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDial>
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +24,8 @@ using Rules = VelkorWizardRules;
 
 // The rudder point is the same in every edition's menu.
 constexpr int RudderPoint = 5;
+// What the swashplate-type preset sets, read again in this order.
+const QList<quint16> SwashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
 // The rudder-rate dial's notch targets at 560 and 333 Hz.
 constexpr double NarrowNotchTarget = 51.0;
 constexpr double NormalNotchTarget = 28.0;
@@ -61,6 +65,21 @@ TarvoWizardFeedback::TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, con
     , m_texts(texts)
     , m_layout(layout)
 {
+}
+
+void TarvoWizardFeedback::setRudderRateCap(int cap)
+{
+    m_rudderRateCap = cap;
+}
+
+int TarvoWizardFeedback::rudderRateCap() const
+{
+    return m_rudderRateCap;
+}
+
+void TarvoWizardFeedback::setThrowRangesFollowDirection(bool follow)
+{
+    m_throwRangesFollowDirection = follow;
 }
 
 template <typename W>
@@ -190,11 +209,30 @@ void TarvoWizardFeedback::showThrowLimit(int limit, int value)
     }
 }
 
-void TarvoWizardFeedback::correctRudderRate(TarvoFblv50App *app, int pulse)
+void TarvoWizardFeedback::showThrowRange(int limit, int min, int max)
+{
+    // The fixed pairing, also while no direction places the limit.
+    Rules::ThrowButton side = limit == 0 ? Rules::ThrowButton::Right : Rules::ThrowButton::Left;
+    if (m_throwRangesFollowDirection) {
+        const Rules::ThrowButton placed = Rules::throwButton(limit, held(RudderDirectionId));
+        if (placed != Rules::ThrowButton::None)
+            side = placed;
+    }
+    TQAppButton *button = find<TQAppButton>(side == Rules::ThrowButton::Left
+                                                ? "ab_setupEF_servo_left"
+                                                : "ab_setupEF_servo_right");
+    if (!button)
+        return;
+    const QSignalBlocker blocker(button);
+    button->setMin(min);
+    button->setMax(max);
+}
+
+void TarvoWizardFeedback::correctRudderRate(TarvoFblv50App *app, int pulse, int cap)
 {
     int rate = 0;
     if (app && app->getValue(RudderRateId, rate)
-        && Rules::rudderRateNeedsReset(pulse, rate, RudderRateCap))
+        && Rules::rudderRateNeedsReset(pulse, rate, cap))
         app->setValue(RudderRateId, Rules::SafeRudderRate);
 }
 
@@ -204,7 +242,7 @@ void TarvoWizardFeedback::showRudderRateRange(int pulse)
     if (auto *fast = find<QRadioButton>("rb_setupD_560Hz"))
         fast->setEnabled(narrow);
     if (auto *dial = find<QDial>("dial_setupD_value")) {
-        dial->setMaximum(Rules::rudderRateMaximum(pulse, RudderRateCap));
+        dial->setMaximum(Rules::rudderRateMaximum(pulse, m_rudderRateCap));
         dial->setNotchTarget(narrow ? NarrowNotchTarget : NormalNotchTarget);
     }
 }
@@ -225,7 +263,7 @@ void TarvoWizardFeedback::showValue(quint16 id, int value)
     case RudderPulseId:
         setDialIfDifferent(find<QDial>("dial_setupC_value"), value);
         showRudderRateRange(value);
-        correctRudderRate(m_app, value);
+        correctRudderRate(m_app, value, m_rudderRateCap);
         break;
     case RudderRateId:
         setDialIfDifferent(find<QDial>("dial_setupD_value"), value);
@@ -236,7 +274,16 @@ void TarvoWizardFeedback::showValue(quint16 id, int value)
         break;
     case RudderDirectionId:
         // The throw buttons change sides with the direction; a limit the
-        // image lacks leaves its button as it is.
+        // image lacks leaves its button as it is. Ranges that follow the
+        // direction change sides first, so that no value is clamped to the
+        // other limit's range.
+        if (m_throwRangesFollowDirection && m_app) {
+            for (int limit : {0, 1}) {
+                int min = 0, max = 0, def = 0;
+                if (m_app->getDefinition(quint16(TailLimitId + limit), min, max, def) && min <= max)
+                    showThrowRange(limit, min, max);
+            }
+        }
         for (int limit : {0, 1}) {
             if (const std::optional<int> limitValue = held(quint16(TailLimitId + limit)))
                 showThrowLimit(limit, *limitValue);
@@ -301,13 +348,6 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
             dial->setMaximum(max);
         }
     };
-    const auto blockedRange = [this, min, max](const char *name) {
-        if (auto *button = find<TQAppButton>(name)) {
-            const QSignalBlocker blocker(button);
-            button->setMin(min);
-            button->setMax(max);
-        }
-    };
     switch (id) {
     case SwashRateId:
         range(QStringLiteral("dial_setupB_value"));
@@ -318,12 +358,10 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
     case RudderRateId:
         range(QStringLiteral("dial_setupD_value"));
         break;
-    // The throw buttons' ranges stay by id, whatever the direction.
+    // The throw buttons' ranges stay by id, or follow the direction.
     case TailLimitId:
-        blockedRange("ab_setupEF_servo_right");
-        break;
     case TailLimitId + 1:
-        blockedRange("ab_setupEF_servo_left");
+        showThrowRange(id - TailLimitId, min, max);
         break;
     case 1150:
         range(QString::fromLatin1("dial_setup%1_value").arg(QLatin1Char(m_layout.throwStep)));
@@ -334,4 +372,55 @@ void TarvoWizardFeedback::showDefinition(quint16 id, int min, int max, int def)
     default:
         break;
     }
+}
+
+void TarvoWizardFeedback::bindSteps(VelkorParameterBinding &b, const QString &family,
+                                    const QString &rateFormat, const QString &pulseFormat) const
+{
+    using Binding = VelkorParameterBinding;
+    const auto group = [this, &family](const char *letters) {
+        const QString name = QStringLiteral("btnGrpSetup%1Overview%2").arg(family, QLatin1String(letters));
+        return m_form ? m_form->findChild<QButtonGroup *>(name) : nullptr;
+    };
+    const auto defaultLabel = [this, &family](const char *letter) {
+        const QString name = QStringLiteral("lbl_setup%1Overview%2_default").arg(family, QLatin1String(letter));
+        return m_form ? m_form->findChild<QLabel *>(name) : nullptr;
+    };
+    const auto button = [this](const char *name) { return find<TQAppButton>(name); };
+    const struct
+    {
+        quint16 id;
+        const char *letter;
+        const QString &format;
+    } rates[] = {{SwashRateId, "B", rateFormat}, {RudderPulseId, "C", pulseFormat},
+                 {RudderRateId, "D", rateFormat}};
+    for (const auto &rate : rates) {
+        b.addButton(rate.id, button(QByteArray("ab_setup").append(rate.letter).constData()));
+        b.addGroup(rate.id, group(rate.letter), Binding::ClearUnmatched);
+        b.addDefaultLabel(rate.id, defaultLabel(rate.letter), rate.format);
+    }
+    b.addGroup(RudderDirectionId, group("EF"), Binding::ClearUnmatched);
+    b.addButton(1160, button("ab_setupG"));
+    const char *const servos[4] = {"CH1", "CH2", "CH3", "CH7"};
+    const char *const channels[4] = {"ch1", "ch2", "ch3", "ch7"};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray servo = QByteArray("ab_setupG_servo") + servos[i];
+        b.addButton(quint16(1170 + i), button((servo + "_angle").constData()));
+        b.addButton(quint16(1180 + i), button((servo + "_ratio").constData()));
+        b.addGroup(quint16(1110 + i), group((QByteArray("H_") + channels[i]).constData()),
+                   Binding::ClearUnmatched);
+        b.addBurstButton(quint16(1120 + i),
+                         button((QByteArray("ab_setupJ_") + channels[i]).constData()));
+    }
+    b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), SwashPresetIds);
+    b.addGroup(1311, group("I_aileron"), Binding::ClearUnmatched);
+    b.addGroup(1312, group("I_elevator"), Binding::ClearUnmatched);
+    b.addBurstButton(1330, button("ab_setupJ_collective"));
+    b.addBurstButton(1331, button("ab_setupJ_roll"));
+    b.addBurstButton(1332, button("ab_setupJ_pitch"));
+    b.addBurstButton(1150, button("ab_setupK"));
+    b.addBurstButton(PitchMinId, button("ab_setupL_pitch_negativ"));
+    b.addBurstButton(PitchMaxId, button("ab_setupL_pitch_positiv"));
+    b.addGroup(PitchDirectionId, group("L"), Binding::ClearUnmatched);
+    b.addBurstButton(1302, button("ab_setupM"));
 }

@@ -232,8 +232,9 @@ inline TarvoSimulator::Request readOf(quint16 id)
 
 // A controller with the setup wizard's parameters and the wizard of its
 // firmware, shown on its own as the device window shows it: focus flag,
-// init, step A.
-template <typename Wizard>
+// init, step A. Bench: the test bench of the controller's family (a
+// simulated controller derived from TarvoSimulator behind a real port).
+template <typename Wizard, typename Bench = TarvoTestBench>
 struct WizardRig
 {
     // firmwareMinor: 5.x of the controller, the simulator's own unless told.
@@ -340,7 +341,7 @@ struct WizardRig
         return found;
     }
 
-    TarvoTestBench bench;
+    Bench bench;
     QPointer<TarvoFblv50App> app;
     QPointer<Wizard> page;
 };

@@ -16,6 +16,7 @@ class QRadioButton;
 class QSlider;
 class QWidget;
 class TarvoFblv50App;
+class VelkorParameterBinding;
 class TQAppButton;
 class TQSwashplateV2;
 
@@ -69,12 +70,28 @@ public:
     static constexpr quint16 RudderPulseId = 1201;
     static constexpr quint16 TailLimitId = 1205; // and 1206
     static constexpr quint16 RudderDirectionId = 1313;
+    static constexpr quint16 PitchDirectionId = 1310;
+    static constexpr quint16 PitchMinId = 10800;
+    static constexpr quint16 PitchMaxId = 10801;
+    // The swashplate-type preset of step G, in the setup menu.
+    static constexpr int SwashTypePoint = 6;
     // The fastest rudder rate of a servo with the normal centre pulse.
     static constexpr int RudderRateCap = 333;
 
     TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts);
     TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts,
                         const Layout &layout);
+
+    // Where a family's servos run faster: the highest rudder rate of a servo
+    // with another centre pulse than the narrow one (RudderRateCap unless
+    // set).
+    void setRudderRateCap(int cap);
+    int rudderRateCap() const;
+    // Whether the ranges of the two tail-throw buttons follow the rudder
+    // direction as their values do (the button that shows 1205 takes
+    // 1205's range, again whenever the direction changes), instead of the
+    // fixed pairing of 1205 to the right button and 1206 to the left one.
+    void setThrowRangesFollowDirection(bool follow);
 
     // A status record of the controller inside a menu: the sticks of the
     // rudder (point 5), cyclic and collective points, the throw step's
@@ -89,10 +106,19 @@ public:
     // minimum above its maximum changes nothing.
     void showDefinition(quint16 id, int min, int max, int def);
 
+    // Binds the step widgets every edition's form names alike to their
+    // parameters: the value buttons, the groups (named "btnGrpSetup",
+    // family, "Overview" and the step's letters) and the default labels
+    // of steps B to D (formats in the wizard's context), the swashplate
+    // preset group with the nine ids it changes. The tail buttons of step
+    // E & F (1333, 1208, 1202) and the throw buttons are each edition's.
+    void bindSteps(VelkorParameterBinding &binding, const QString &family,
+                   const QString &rateFormat, const QString &pulseFormat) const;
+
     // Puts a rudder rate above the cap back to the safe rate when the
     // centre pulse is not the narrow one: one plain write, only when the
     // device's image holds the rate.
-    static void correctRudderRate(TarvoFblv50App *app, int pulse);
+    static void correctRudderRate(TarvoFblv50App *app, int pulse, int cap = RudderRateCap);
 
     // Helpers of the wizards' own rules.
     static void setDialIfDifferent(QDial *dial, int value);
@@ -112,6 +138,7 @@ private:
     };
     void showSides(int stick, const Side &positive, const Side &negative);
     void showThrowLimit(int limit, int value);
+    void showThrowRange(int limit, int min, int max);
     void showRudderRateRange(int pulse);
     template <typename W>
     W *find(const char *name) const;
@@ -123,4 +150,6 @@ private:
     QPointer<TarvoFblv50App> m_app;
     Texts m_texts;
     Layout m_layout = Layout52;
+    int m_rudderRateCap = RudderRateCap;
+    bool m_throwRangesFollowDirection = false;
 };
