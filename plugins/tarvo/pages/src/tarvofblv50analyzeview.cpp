@@ -178,7 +178,7 @@ void TarvoFblv50AnalyzeView::updateLogData(const QByteArray &data)
 
 void TarvoFblv50AnalyzeView::appendLogRows(const QByteArray &batch)
 {
-    const QList<TarvoEventLog::Row> rows = TarvoEventLog::decodeBatch(batch, m_pitchNext);
+    const QList<TarvoEventLog::Row> rows = TarvoEventLog::decodeBatch(batch, m_pitchNext, family());
     if (rows.isEmpty())
         return;
     QTableWidget *table = ui->tableWidget;
