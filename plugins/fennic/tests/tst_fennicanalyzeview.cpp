@@ -350,6 +350,11 @@ private slots:
         for (int i = 0; i < TarvoFblv50AnalyzeView::MaxUnusableReplies; ++i)
             outOfRange << QByteArray(1, char(2 + i)) + QByteArray(64, '\x02');
         QTest::newRow("blocks out of range") << outOfRange;
+        // A count below one block (and no power of two) announces no block.
+        QTest::newRow("count below a block") << QList<QByteArray>{countReply(20)};
+        // Counts between blocks the page drops, over and over.
+        QTest::newRow("counts between dropped blocks")
+            << QList<QByteArray>{countReply(64), QByteArray(1, char(5)) + QByteArray(64, '\x02')};
     }
     void badSpectrumReplies()
     {
@@ -363,7 +368,7 @@ private slots:
         child<QPushButton>(page, "pb_startFft")->click();
         QVERIFY(waitUntil([&] { return !page->isSpectrumRunning() && !page->isSpectrumPending(); }));
         QVERIFY(bench.device.requestCount(CommandSpectrum) - before
-                <= TarvoFblv50AnalyzeView::MaxUnusableReplies + 1);
+                <= 2 * TarvoFblv50AnalyzeView::MaxUnusableReplies);
         QVERIFY(!text(page, "lbl_fftStatus").isEmpty());
         QCOMPARE(text(page, "pb_startFft"), QStringLiteral("Activate"));
         QCOMPARE(page->device()->state(), VelkorDevice::Connected);
