@@ -16,6 +16,11 @@ void VelkorStepStack::setStack(VelkorView *page, QStackedWidget *stack)
     m_stack = stack;
 }
 
+void VelkorStepStack::setPageOffset(int offset)
+{
+    m_offset = qMax(0, offset);
+}
+
 void VelkorStepStack::setStepLimit(int steps)
 {
     m_stepLimit = steps;
@@ -38,7 +43,7 @@ bool VelkorStepStack::skipped(int step) const
 
 int VelkorStepStack::count() const
 {
-    const int steps = m_stack ? m_stack->count() : 0;
+    const int steps = m_stack ? qMax(0, m_stack->count() - m_offset) : 0;
     return m_stepLimit >= 0 ? qMin(steps, m_stepLimit) : steps;
 }
 
@@ -50,14 +55,17 @@ int VelkorStepStack::lastNextStep() const
 
 int VelkorStepStack::current() const
 {
-    return m_stack ? m_stack->currentIndex() : -1;
+    if (!m_stack)
+        return -1;
+    const int index = m_stack->currentIndex();
+    return index < m_offset ? -1 : index - m_offset;
 }
 
 void VelkorStepStack::nextStep() const
 {
     if (!m_page || !m_stack)
         return;
-    const int index = m_stack->currentIndex();
+    const int index = current();
     if (index < 0)
         return;
     const int last = lastNextStep();
@@ -73,7 +81,7 @@ void VelkorStepStack::previousStep() const
 {
     if (!m_page || !m_stack)
         return;
-    const int index = m_stack->currentIndex();
+    const int index = current();
     if (index <= 0 || index > count())
         return;
     for (int step = index - 1; step >= 0; --step) {
@@ -92,7 +100,7 @@ bool VelkorStepStack::update(const QVariant &data) const
     const int step = data.toInt(&ok);
     if (!ok || step < 0 || step >= count())
         return false;
-    m_stack->setCurrentIndex(step);
+    m_stack->setCurrentIndex(step + m_offset);
     reportButtons();
     return true;
 }
@@ -101,7 +109,7 @@ void VelkorStepStack::reportButtons() const
 {
     if (!m_page || !m_stack)
         return;
-    const int step = m_stack->currentIndex();
-    emit m_page->previousButtonVisible(step != 0);
+    const int step = current();
+    emit m_page->previousButtonVisible(step > 0);
     emit m_page->nextButtonVisible(step < lastNextStep());
 }

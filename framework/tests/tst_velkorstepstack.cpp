@@ -146,6 +146,45 @@ private slots:
             QCOMPARE(layers.last().at(0).toInt(), step - 1);
     }
 
+    // Step i on stack page i + offset: the pages before it are never steps.
+    void pageOffset()
+    {
+        StepPage page;
+        page.steps.setPageOffset(1);
+        QCOMPARE(page.steps.count(), 2);
+        // The stack's first page is no step: Next and Previous stay quiet.
+        QCOMPARE(page.steps.current(), -1);
+        QSignalSpy layers(&page, &VelkorView::menuLayerUpdated);
+        QSignalSpy previousVisible(&page, &VelkorView::previousButtonVisible);
+        QSignalSpy nextVisible(&page, &VelkorView::nextButtonVisible);
+        page.nextStep();
+        page.previousStep();
+        QCOMPARE(layers.count(), 0);
+
+        QVERIFY(page.steps.update(QVariant(0)));
+        QCOMPARE(page.stack->currentIndex(), 1);
+        QCOMPARE(page.steps.current(), 0);
+        QCOMPARE(previousVisible.constLast().at(0).toBool(), false);
+        QCOMPARE(nextVisible.constLast().at(0).toBool(), true);
+        page.nextStep();
+        page.previousStep();
+        QCOMPARE(layers.count(), 1);
+        QCOMPARE(layers.constLast().at(0).toInt(), 1);
+
+        QVERIFY(page.steps.update(QVariant(1)));
+        QCOMPARE(page.stack->currentIndex(), 2);
+        QCOMPARE(previousVisible.constLast().at(0).toBool(), true);
+        QCOMPARE(nextVisible.constLast().at(0).toBool(), false);
+        page.nextStep();
+        page.previousStep();
+        QCOMPARE(layers.count(), 2);
+        QCOMPARE(layers.constLast().at(0).toInt(), 0);
+
+        // Beyond the last step: nothing changes.
+        QVERIFY(!page.steps.update(QVariant(2)));
+        QCOMPARE(page.stack->currentIndex(), 2);
+    }
+
     void withoutStack()
     {
         VelkorView page(nullptr);

@@ -30,7 +30,10 @@ class VelkorView;
 // at any time; they act on the next call. A page whose Next and Previous
 // pass over a step while a setting holds (a wizard's rudder-servo step on a
 // controller with a tail motor) sets a skip rule; the step can still be
-// shown when picked directly.
+// shown when picked directly. A page whose stack holds pages before its
+// first step (the backup page of a device without presets, whose preset
+// page stays unused) sets a page offset: step i shows stack page
+// i + offset.
 class VELKOR_EXPORT VelkorStepStack
 {
 public:
@@ -39,6 +42,9 @@ public:
 
     // For pages whose form is built after their members.
     void setStack(VelkorView *page, QStackedWidget *stack);
+    // Step i shows stack page i + offset; 0 (the default) the stack's own
+    // pages. The pages before the offset are never shown as steps.
+    void setPageOffset(int offset);
     // Offers only the first steps steps of the stack; -1 (the default) all.
     void setStepLimit(int steps);
     // Next leads no further than step; -1 (the default) to the last step
@@ -50,6 +56,7 @@ public:
 
     // The steps offered.
     int count() const;
+    // The step shown; -1 while the stack shows no step.
     int current() const;
 
     // Emits menuLayerUpdated(current + 1), or of the first step after it
@@ -75,6 +82,7 @@ private:
 
     QPointer<VelkorView> m_page;
     QPointer<QStackedWidget> m_stack;
+    int m_offset = 0;
     int m_stepLimit = -1;
     int m_nextLimit = -1;
     std::function<bool(int)> m_skip;

@@ -1,6 +1,8 @@
 #include <Fennic/fennicfamily.h>
 #include <Fennic/fennicprotocol.h>
 
+#include <iterator>
+
 namespace Fennic {
 
 namespace {
@@ -29,6 +31,7 @@ TarvoFamily makeFamily(const QByteArray &appClass, const TarvoProtocol::FeatureS
     fennic.contextPrefix = ContextPrefix;
     fennic.presets << QLatin1String(PresetName);
     fennic.presetPrefix = QLatin1String(PresetPrefix);
+    fennic.eventRules = {GovernorEventRules, int(std::size(GovernorEventRules))};
     // The shared device classes translate in the edition class's context.
     fennic.contexts = pages;
     fennic.contexts.insert("TarvoFblApp", appClass);

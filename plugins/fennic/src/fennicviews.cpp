@@ -20,47 +20,31 @@ FennicV58BackupRestoreView::FennicV58BackupRestoreView(FennicV58App *device)
 
 FennicV58BackupRestoreView::~FennicV58BackupRestoreView() = default;
 
-namespace {
-
-// The stack pages of the framework's backup form.
-constexpr int BackupPage = 1;
-constexpr int ResetPage = 2;
-
-QStackedWidget *stackOf(QObject *page)
-{
-    return page->findChild<QStackedWidget *>(QStringLiteral("stkWdgt_backupRestore"));
-}
-
-} // namespace
-
 CoraxT7v50BackupRestoreView::CoraxT7v50BackupRestoreView(CoraxT7v50App *device)
     : VelkorBackupView(device)
 {
     menuLayers->appendItem(new VelkorViewItem(this, backupTitle()));
     menuLayers->appendItem(new VelkorViewItem(this, resetTitle()));
     setProfile(FennicProtocol::RestorePointProfile);
+    // The form's first page holds the presets, which this edition has not:
+    // its two steps are the stack's pages 1 and 2.
+    m_steps.setStack(this, findChild<QStackedWidget *>(QStringLiteral("stkWdgt_backupRestore")));
+    m_steps.setPageOffset(1);
 }
 
 CoraxT7v50BackupRestoreView::~CoraxT7v50BackupRestoreView() = default;
 
 void CoraxT7v50BackupRestoreView::update(const QVariant &data)
 {
-    QStackedWidget *stack = stackOf(this);
-    const int page = data.toInt() + 1;
-    if (!stack || page < 1 || page >= stack->count())
-        return;
-    stack->setCurrentIndex(page);
-    emit previousButtonVisible(stack->currentIndex() > BackupPage);
-    emit nextButtonVisible(stack->currentIndex() < ResetPage);
+    m_steps.update(data);
 }
 
 void CoraxT7v50BackupRestoreView::nextStep()
 {
-    // Two steps: forward is always the reset step.
-    emit menuLayerUpdated(ResetPage - 1);
+    m_steps.nextStep();
 }
 
 void CoraxT7v50BackupRestoreView::previousStep()
 {
-    emit menuLayerUpdated(BackupPage - 1);
+    m_steps.previousStep();
 }

@@ -556,7 +556,13 @@ private slots:
         page->update(QVariant(2));
         QCOMPARE(stack->currentIndex(), 2);
         QCOMPARE(previous.count(), shownBefore);
+        // Next from the last step and Previous from the first ask for none.
         page->nextStep();
+        page->update(QVariant(0));
+        page->previousStep();
+        QCOMPARE(layers.count(), 0);
+        page->nextStep();
+        page->update(QVariant(1));
         page->previousStep();
         QCOMPARE(layers.count(), 2);
         QCOMPARE(layers.at(0).at(0).toInt(), 1);

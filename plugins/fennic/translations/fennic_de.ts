@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CoraxT7v50AnalyzeView</name>
+    <message>
+        <source>CoraxT7v50AnalyzeView</source>
+        <translation>CoraxT7v50AnalyzeView</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Timestamp (ms)</source>
+        <translation>Zeitstempel (ms)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Last Update: </source>
+        <translation>Letzte Aktualisierung: </translation>
+    </message>
+    <message>
+        <source>Frequency spectrum</source>
+        <translation>Frequenzspektrum</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Last update: </source>
+        <translation>Letzte Aktualisierung: </translation>
+    </message>
+    <message>
+        <source>The log was cut short after %1 replies without its end.</source>
+        <translation>Das Protokoll wurde nach %1 Antworten ohne sein Ende abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The table shows the entries read so far.</source>
+        <translation>Das Gerät antwortet nicht mehr. Die Tabelle zeigt die bisher gelesenen Einträge.</translation>
+    </message>
+    <message>
+        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
+        <translation>Das Gerät hat kein brauchbares Spektrum gesendet. Das Diagramm zeigt das letzte vollständige.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
+        <translation>Das Gerät antwortet nicht mehr. Das Diagramm zeigt das letzte vollständige Spektrum.</translation>
+    </message>
+    <message>
+        <source>Device booting!</source>
+        <translation>Gerät startet!</translation>
+    </message>
+    <message>
+        <source>Starting sensor init.</source>
+        <translation>Sensorinitialisierung beginnt.</translation>
+    </message>
+    <message>
+        <source>Waiting for receiver.</source>
+        <translation>Warte auf Empfänger.</translation>
+    </message>
+    <message>
+        <source>Unknown boot event.</source>
+        <translation>Unbekanntes Startereignis.</translation>
+    </message>
+    <message>
+        <source>BOOT error!</source>
+        <translation>STARTFEHLER!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>LAGE: nicht richtig ausgerichtet</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>LAGE: Taumelscheibenknüppel loslassen!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>LAGE: Heli fliegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>LAGE: falsche Pitchstellung!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>LAGE: nicht in Ruhelage</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>LAGE: Heli bewegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>LAGE: Heli wackelt</translation>
+    </message>
+    <message>
+        <source>BANK SWITCH: Current bank</source>
+        <translation>BANKUMSCHALTUNG: Aktuelle Bank</translation>
+    </message>
+    <message>
+        <source>GYRO: HeadingLock</source>
+        <translation>GYRO: HeadingLock</translation>
+    </message>
+    <message>
+        <source>GYRO: Rate mode</source>
+        <translation>GYRO: Normalmodus</translation>
+    </message>
+    <message>
+        <source>GYRO: OFF!</source>
+        <translation>GYRO: AUS!</translation>
+    </message>
+    <message>
+        <source>THROTTLE: Warning! Throttle high.</source>
+        <translation>GAS: Warnung! Gas zu hoch.</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: Roll angle</source>
+        <translation>LAGE: Rollwinkel</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: Pitch angle</source>
+        <translation>LAGE: Nickwinkel</translation>
+    </message>
+    <message>
+        <source>GOVERNOR: Set RPM</source>
+        <translation>DREHZAHLREGLER: Solldrehzahl</translation>
+    </message>
+    <message>
+        <source>GOVERNOR: Throttle</source>
+        <translation>DREHZAHLREGLER: Gas</translation>
+    </message>
+    <message>
+        <source>GOVERNOR: Could not reach RPM!</source>
+        <translation>DREHZAHLREGLER: Drehzahl nicht erreicht!</translation>
+    </message>
+</context>
+<context>
     <name>CoraxT7v50App</name>
     <message>
         <source>SRXL ZR6020 Only</source>
@@ -187,6 +342,161 @@
     <message>
         <source>Configures the FENNIC flybarless controllers and their CORAX T7 edition.</source>
         <translation>Richtet die FENNIC-Flybarless-Regler und ihre Ausgabe CORAX T7 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>FennicV50AnalyzeView</name>
+    <message>
+        <source>FennicV50AnalyzeView</source>
+        <translation>FennicV50AnalyzeView</translation>
+    </message>
+    <message>
+        <source>Event Log</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Timestamp (ms)</source>
+        <translation>Zeitstempel (ms)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Last Update: </source>
+        <translation>Letzte Aktualisierung: </translation>
+    </message>
+    <message>
+        <source>Frequency spectrum</source>
+        <translation>Frequenzspektrum</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>GOVERNOR: Set RPM</source>
+        <translation>DREHZAHLREGLER: Solldrehzahl</translation>
+    </message>
+    <message>
+        <source>GOVERNOR: Throttle</source>
+        <translation>DREHZAHLREGLER: Gas</translation>
+    </message>
+    <message>
+        <source>GOVERNOR: Could not reach RPM!</source>
+        <translation>DREHZAHLREGLER: Drehzahl nicht erreicht!</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Last update: </source>
+        <translation>Letzte Aktualisierung: </translation>
+    </message>
+    <message>
+        <source>The log was cut short after %1 replies without its end.</source>
+        <translation>Das Protokoll wurde nach %1 Antworten ohne sein Ende abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The table shows the entries read so far.</source>
+        <translation>Das Gerät antwortet nicht mehr. Die Tabelle zeigt die bisher gelesenen Einträge.</translation>
+    </message>
+    <message>
+        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
+        <translation>Das Gerät hat kein brauchbares Spektrum gesendet. Das Diagramm zeigt das letzte vollständige.</translation>
+    </message>
+    <message>
+        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
+        <translation>Das Gerät antwortet nicht mehr. Das Diagramm zeigt das letzte vollständige Spektrum.</translation>
+    </message>
+    <message>
+        <source>Device booting!</source>
+        <translation>Gerät startet!</translation>
+    </message>
+    <message>
+        <source>Starting sensor init.</source>
+        <translation>Sensorinitialisierung beginnt.</translation>
+    </message>
+    <message>
+        <source>Waiting for receiver.</source>
+        <translation>Warte auf Empfänger.</translation>
+    </message>
+    <message>
+        <source>Unknown boot event.</source>
+        <translation>Unbekanntes Startereignis.</translation>
+    </message>
+    <message>
+        <source>BOOT error!</source>
+        <translation>STARTFEHLER!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not positioned correctly</source>
+        <translation>LAGE: nicht richtig ausgerichtet</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: release cyclic!</source>
+        <translation>LAGE: Taumelscheibenknüppel loslassen!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli flying</source>
+        <translation>LAGE: Heli fliegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: wrong collective position!</source>
+        <translation>LAGE: falsche Pitchstellung!</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: not in rest position</source>
+        <translation>LAGE: nicht in Ruhelage</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli moved</source>
+        <translation>LAGE: Heli bewegt</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: heli shaking</source>
+        <translation>LAGE: Heli wackelt</translation>
+    </message>
+    <message>
+        <source>BANK SWITCH: Current bank</source>
+        <translation>BANKUMSCHALTUNG: Aktuelle Bank</translation>
+    </message>
+    <message>
+        <source>GYRO: HeadingLock</source>
+        <translation>GYRO: HeadingLock</translation>
+    </message>
+    <message>
+        <source>GYRO: Rate mode</source>
+        <translation>GYRO: Normalmodus</translation>
+    </message>
+    <message>
+        <source>GYRO: OFF!</source>
+        <translation>GYRO: AUS!</translation>
+    </message>
+    <message>
+        <source>THROTTLE: Warning! Throttle high.</source>
+        <translation>GAS: Warnung! Gas zu hoch.</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: Roll angle</source>
+        <translation>LAGE: Rollwinkel</translation>
+    </message>
+    <message>
+        <source>ATTITUDE: Pitch angle</source>
+        <translation>LAGE: Nickwinkel</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,21 @@ constexpr FeatureName DemoV50Names[] = {
 constexpr FeatureSpelling DemoV50Features = {"Fennicv50App", DemoV50Names,
                                              int(std::size(DemoV50Names)), 0, nullptr};
 
+// The governor's rows of the event log, where they differ from the Tarvo
+// family's: both bits read whatever the sign, bit 14 names the throttle
+// ("GOVERNOR: Throttle"), and an error entry names the missed speed only.
+// The texts translate in the analysis page's context.
+constexpr TarvoProtocol::EventRule GovernorEventRules[] = {
+    {0x10, 0x2000, 0x2000, -32768, 32767,
+     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "GOVERNOR: Set RPM"),
+     TarvoProtocol::EventData::Low13},
+    {0x10, 0x4000, 0x4000, -32768, 32767,
+     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "GOVERNOR: Throttle"),
+     TarvoProtocol::EventData::Low13},
+    {0x20, 0x2000, 0x2000, -32768, 32767,
+     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "GOVERNOR: Could not reach RPM!"),
+     TarvoProtocol::EventData::Low13}};
+
 // The parameters the overview loads at connect and the built-in preset
 // sets: the setup ids, the receiver ids and the trims, then each bank's.
 constexpr quint16 SetupIds[] = {1000, 1002, 1100, 1101, 1110, 1111, 1112, 1120, 1121, 1122, 1150,

@@ -5,6 +5,7 @@
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 
 #include <Velkor/velkorbackupview.h>
+#include <Velkor/velkorstepstack.h>
 
 class CoraxT7v50App;
 class FennicV58App;
@@ -48,4 +49,5 @@ public slots:
 
 private:
     Q_DISABLE_COPY(CoraxT7v50BackupRestoreView)
+    VelkorStepStack m_steps;
 };

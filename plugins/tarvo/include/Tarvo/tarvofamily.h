@@ -57,6 +57,9 @@ struct TARVO_EXPORT TarvoFamily
     // resource prefix when empty).
     QStringList presets;
     QString presetPrefix;
+    // The family's own rows of the analysis page's event table, where they
+    // differ from the shared table's.
+    TarvoProtocol::EventRules eventRules;
     // Shared class name -> the context of the family's class.
     QHash<QByteArray, QByteArray> contexts;
 

@@ -240,4 +240,35 @@ constexpr FeatureName Demo53FeatureNames[] = {
 constexpr FeatureSpelling Demo53Features = {"TarvoFblv53App", Demo53FeatureNames,
                                             int(std::size(Demo53FeatureNames)), 0, nullptr};
 
+// Event-log rows. A family's event table is a list of rules, each for one
+// event type: an entry of that type whose 16-bit data w has (w & mask) ==
+// bits and whose signed value lies in [min, max] reads text (translated in
+// the analysis page's context; nullptr: no text) and shows its data as
+// data says. The first matching rule of the type holds; no match leaves
+// the row's texts empty.
+enum class EventData : quint8 {
+    None,   // nothing
+    Signed, // w as a signed number
+    Low13,  // the governor's number: w & 0x1FFF
+    Low4    // the bank: w & 0xF
+};
+struct EventRule
+{
+    quint8 type;
+    quint16 mask;
+    quint16 bits;
+    qint16 min;
+    qint16 max;
+    const char *text;
+    EventData data;
+};
+// A family's own rules. Its rules of a type replace the shared table's
+// rules of that type; the types it has none of read as the shared table
+// says (count 0: the shared table throughout).
+struct EventRules
+{
+    const EventRule *rules = nullptr;
+    int count = 0;
+};
+
 } // namespace TarvoProtocol

@@ -2,6 +2,10 @@
 
 #include <TQCore/tqbytereader.h>
 
+#include <QCoreApplication>
+
+#include <iterator>
+
 namespace {
 
 quint32 uint32At(const TQByteReader &bytes, int index)
@@ -9,59 +13,110 @@ quint32 uint32At(const TQByteReader &bytes, int index)
     return (quint32(bytes.uint16At(index)) << 16) | bytes.uint16At(index + 2);
 }
 
-// Event types: one bit each. A plain enum: lupdate skips the texts that
-// follow an enum with a declared underlying type.
-enum EventType {
-    BootEvent = 0x01,
-    BootError = 0x02,
-    AttitudeAngle = 0x04,
-    AttitudeState = 0x08,
-    GovernorSetting = 0x10,
-    GovernorError = 0x20,
-    BankOrGyro = 0x40,
-    ThrottleWarning = 0x80
-};
+using TarvoProtocol::EventData;
+using TarvoProtocol::EventRule;
 
-// The governor packs its number into the low 13 bits and says what it is
-// in bits 13 and 14.
-constexpr quint16 GovernorRpmBit = 0x2000;
-constexpr quint16 GovernorThrottleBit = 0x4000;
-constexpr quint16 GovernorNumberMask = 0x1FFF;
-constexpr quint16 BankSwitchBit = 0x1000;
-// The gyro's gain is off within +-11.
-constexpr int GyroActiveGain = 12;
+constexpr qint16 Min = -32768;
+constexpr qint16 Max = 32767;
+
+// The shared event table, type by type (attitude angles, type 4, alternate
+// by the page's roll/pitch toggle and have no rule). The governor packs its
+// number into the low 13 bits and says what it is in bits 13 and 14; the
+// gyro's gain is off within +-11.
+constexpr EventRule SharedRules[] = {
+    {0x01, 0xFFFF, 0, Min, Max, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "Device booting!"),
+     EventData::None},
+    {0x01, 0xFFFF, 1, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "Starting sensor init."), EventData::None},
+    {0x01, 0xFFFF, 2, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "Waiting for receiver."), EventData::None},
+    {0x01, 0, 0, Min, Max, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "Unknown boot event."),
+     EventData::None},
+    {0x02, 0, 0, Min, Max, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "BOOT error!"),
+     EventData::Signed},
+    // Attitude states: with bit 15 the reason in bits 4-7, else with bit 7
+    // the one in bits 0-3.
+    {0x08, 0x80F0, 0x8010, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: not positioned correctly"),
+     EventData::None},
+    {0x08, 0x80F0, 0x8020, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: release cyclic!"), EventData::None},
+    {0x08, 0x80F0, 0x8040, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: heli flying"), EventData::None},
+    {0x08, 0x80F0, 0x8080, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: wrong collective position!"),
+     EventData::None},
+    {0x08, 0x808F, 0x0082, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: not in rest position"),
+     EventData::None},
+    {0x08, 0x808F, 0x0084, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: heli moved"), EventData::None},
+    {0x08, 0x808F, 0x0088, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: heli shaking"), EventData::None},
+    {0x10, 0x2000, 0x2000, 1, Max, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GOVERNOR: Set RPM"),
+     EventData::Low13},
+    {0x10, 0x4000, 0x4000, 1, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GOVERNOR: Minimum Throttle"), EventData::Low13},
+    {0x10, 0, 0, Min, -1, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GOVERNOR: Minimum Throttle"),
+     EventData::Signed},
+    {0x20, 0x2000, 0x2000, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GOVERNOR: Could not reach RPM!"),
+     EventData::Low13},
+    {0x20, 0x4000, 0x4000, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GOVERNOR: Set RPM too high!"), EventData::Low13},
+    {0x20, 0, 0, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GOVERNOR: Error! Sensor signal lost!"),
+     EventData::None},
+    {0x40, 0x1000, 0x1000, 1, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "BANK SWITCH: Current bank"), EventData::Low4},
+    {0x40, 0, 0, 12, Max, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GYRO: HeadingLock"),
+     EventData::Signed},
+    {0x40, 0, 0, Min, -12, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GYRO: Rate mode"),
+     EventData::Signed},
+    {0x40, 0, 0, Min, Max, QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "GYRO: OFF!"),
+     EventData::None},
+    {0x80, 0, 0, Min, Max,
+     QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "THROTTLE: Warning! Throttle high."),
+     EventData::Signed}};
+
+const char *const RollAngle = QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: Roll angle");
+const char *const PitchAngle =
+    QT_TRANSLATE_NOOP("TarvoFblv50AnalyzeView", "ATTITUDE: Pitch angle");
+
+// The first rule of the type in rules that the data matches; found tells
+// whether rules has any rule of the type.
+const EventRule *match(const TarvoProtocol::EventRules &rules, quint8 type, quint16 data,
+                       bool &found)
+{
+    found = false;
+    const qint16 value = qint16(data);
+    for (int i = 0; i < rules.count; ++i) {
+        const EventRule &rule = rules.rules[i];
+        if (rule.type != type)
+            continue;
+        found = true;
+        if ((data & rule.mask) == rule.bits && value >= rule.min && value <= rule.max)
+            return &rule;
+    }
+    return nullptr;
+}
+
+QString dataText(EventData form, quint16 data)
+{
+    switch (form) {
+    case EventData::None:
+        break;
+    case EventData::Signed:
+        return QString::number(qint16(data));
+    case EventData::Low13:
+        return QString::number(data & 0x1FFF);
+    case EventData::Low4:
+        return QString::number(data & 0xF);
+    }
+    return QString();
+}
 
 } // namespace
-
-QString TarvoEventLog::attitudeState(quint16 u)
-{
-    if (u & 0x8000) {
-        switch ((u >> 4) & 0xF) {
-        case 1:
-            return tr("ATTITUDE: not positioned correctly");
-        case 2:
-            return tr("ATTITUDE: release cyclic!");
-        case 4:
-            return tr("ATTITUDE: heli flying");
-        case 8:
-            return tr("ATTITUDE: wrong collective position!");
-        default:
-            return QString();
-        }
-    }
-    if (!(u & 0x0080))
-        return QString();
-    switch (u & 0xF) {
-    case 2:
-        return tr("ATTITUDE: not in rest position");
-    case 4:
-        return tr("ATTITUDE: heli moved");
-    case 8:
-        return tr("ATTITUDE: heli shaking");
-    default:
-        return QString();
-    }
-}
 
 QString TarvoEventLog::timeText(quint32 milliseconds)
 {
@@ -72,89 +127,36 @@ QString TarvoEventLog::timeText(quint32 milliseconds)
         .arg(rest % 1000, 3, 10, QLatin1Char('0'));
 }
 
-TarvoEventLog::Row TarvoEventLog::describe(quint32 time, quint8 type, quint16 u, bool &pitchNext)
+TarvoProtocol::EventRules TarvoEventLog::sharedRules()
 {
-    const qint16 s = qint16(u);
+    return {SharedRules, int(std::size(SharedRules))};
+}
+
+TarvoEventLog::Row TarvoEventLog::describe(quint32 time, quint8 type, quint16 data,
+                                           bool &pitchNext, const TarvoFamily &family)
+{
     Row row;
     row.time = time;
-    const auto number = [](int value) { return QString::number(value); };
-    switch (type) {
-    case BootEvent:
-        switch (s) {
-        case 0:
-            row.event = tr("Device booting!");
-            break;
-        case 1:
-            row.event = tr("Starting sensor init.");
-            break;
-        case 2:
-            row.event = tr("Waiting for receiver.");
-            break;
-        default:
-            row.event = tr("Unknown boot event.");
-            break;
-        }
-        break;
-    case BootError:
-        row.event = tr("BOOT error!");
-        row.data = number(s);
-        break;
-    case AttitudeAngle:
-        row.event = pitchNext ? tr("ATTITUDE: Pitch angle") : tr("ATTITUDE: Roll angle");
-        row.data = number(s);
+    if (type == AttitudeAngle) {
+        row.event = family.translate(Context, pitchNext ? PitchAngle : RollAngle);
+        row.data = dataText(EventData::Signed, data);
         pitchNext = !pitchNext;
-        break;
-    case AttitudeState:
-        row.event = attitudeState(u);
-        break;
-    case GovernorSetting:
-        if (s > 0 && (u & GovernorRpmBit)) {
-            row.event = tr("GOVERNOR: Set RPM");
-            row.data = number(u & GovernorNumberMask);
-        } else if (s > 0 && (u & GovernorThrottleBit)) {
-            row.event = tr("GOVERNOR: Minimum Throttle");
-            row.data = number(u & GovernorNumberMask);
-        } else if (s < 0) {
-            row.event = tr("GOVERNOR: Minimum Throttle");
-            row.data = number(s);
-        }
-        break;
-    case GovernorError:
-        if (u & GovernorRpmBit) {
-            row.event = tr("GOVERNOR: Could not reach RPM!");
-            row.data = number(u & GovernorNumberMask);
-        } else if (u & GovernorThrottleBit) {
-            row.event = tr("GOVERNOR: Set RPM too high!");
-            row.data = number(u & GovernorNumberMask);
-        } else {
-            row.event = tr("GOVERNOR: Error! Sensor signal lost!");
-        }
-        break;
-    case BankOrGyro:
-        if (s > 0 && (u & BankSwitchBit)) {
-            row.event = tr("BANK SWITCH: Current bank");
-            row.data = number(u & 0xF);
-        } else if (s >= GyroActiveGain) {
-            row.event = tr("GYRO: HeadingLock");
-            row.data = number(s);
-        } else if (s <= -GyroActiveGain) {
-            row.event = tr("GYRO: Rate mode");
-            row.data = number(s);
-        } else {
-            row.event = tr("GYRO: OFF!");
-        }
-        break;
-    case ThrottleWarning:
-        row.event = tr("THROTTLE: Warning! Throttle high.");
-        row.data = number(s);
-        break;
-    default:
-        break;
+        return row;
     }
+    bool familyHasType = false;
+    const EventRule *rule = match(family.eventRules, type, data, familyHasType);
+    if (!familyHasType)
+        rule = match(sharedRules(), type, data, familyHasType);
+    if (!rule)
+        return row;
+    if (rule->text)
+        row.event = family.translate(Context, rule->text);
+    row.data = dataText(rule->data, data);
     return row;
 }
 
-QList<TarvoEventLog::Row> TarvoEventLog::decodeBatch(const QByteArray &batch, bool &pitchNext)
+QList<TarvoEventLog::Row> TarvoEventLog::decodeBatch(const QByteArray &batch, bool &pitchNext,
+                                                     const TarvoFamily &family)
 {
     QList<Row> rows;
     const TQByteReader bytes(batch);
@@ -163,7 +165,8 @@ QList<TarvoEventLog::Row> TarvoEventLog::decodeBatch(const QByteArray &batch, bo
         // A time of 0 marks an entry the device has not written.
         if (time == 0)
             continue;
-        rows << describe(time, bytes.byteAt(offset + 4), bytes.uint16At(offset + 5), pitchNext);
+        rows << describe(time, bytes.byteAt(offset + 4), bytes.uint16At(offset + 5), pitchNext,
+                         family);
     }
     return rows;
 }

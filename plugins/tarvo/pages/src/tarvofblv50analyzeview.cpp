@@ -178,7 +178,7 @@ void TarvoFblv50AnalyzeView::updateLogData(const QByteArray &data)
 
 void TarvoFblv50AnalyzeView::appendLogRows(const QByteArray &batch)
 {
-    const QList<TarvoEventLog::Row> rows = TarvoEventLog::decodeBatch(batch, m_pitchNext);
+    const QList<TarvoEventLog::Row> rows = TarvoEventLog::decodeBatch(batch, m_pitchNext, family());
     if (rows.isEmpty())
         return;
     QTableWidget *table = ui->tableWidget;
@@ -264,11 +264,12 @@ void TarvoFblv50AnalyzeView::updateFftWidget(const QByteArray &status)
     FftWidget *chart = ui->fftWidget;
     switch (m_assembler.take(status, chart->getSamplingInterval())) {
     case TarvoSpectrumAssembler::CountTaken:
-        m_unusableReplies = 0;
         if (m_assembler.announced() >= TarvoSpectrumAssembler::MinWidgetSamples)
             chart->setSamplingInterval(m_assembler.announced());
-        requestSpectrum();
-        return;
+        // A count only announces a spectrum: a device that sends counts and
+        // no block the page can store is given up on as one that sends
+        // nothing usable.
+        break;
     case TarvoSpectrumAssembler::BlockStored:
         m_unusableReplies = 0;
         requestSpectrum();

@@ -127,6 +127,7 @@ private slots:
     void spectrumStopsAfterCurrentOne();
     void spectrumIgnoresBlocksOutsideTheBuffer();
     void spectrumGivesUpOnUnusableReplies();
+    void spectrumGivesUpOnCountsWithoutBlocks();
     void spectrumThroughController();
     void spectrumBlocksOutOfRangeThroughController();
     void spectrumOfMisspeakingController();
@@ -456,6 +457,23 @@ void TestTarvoAnalyzeView::spectrumGivesUpOnUnusableReplies()
     button(page, "pb_startFft")->click();
     QVERIFY(page.isSpectrumRunning());
     QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
+}
+
+void TestTarvoAnalyzeView::spectrumGivesUpOnCountsWithoutBlocks()
+{
+    // Counts alone (also one below a block) never make a spectrum: they
+    // count as replies the page cannot use.
+    TarvoFblv50AnalyzeView page(nullptr);
+    page.update(QVariant(1));
+    button(page, "pb_startFft")->click();
+    for (int i = 0; i < TarvoFblv50AnalyzeView::MaxUnusableReplies; ++i) {
+        QVERIFY(page.isSpectrumPending());
+        deliverSpectrum(page, countReply(i % 2 ? 20 : 64));
+    }
+    QVERIFY(!page.isSpectrumPending());
+    QVERIFY(!page.isSpectrumRunning());
+    QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
+    QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
 }
 
 void TestTarvoAnalyzeView::spectrumOfMisspeakingController()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvofamily.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -14,15 +14,21 @@
 
 // The event log arrives in batches of 7-byte entries; a reply of exactly
 // EndRecordSize bytes ends it and carries the device's uptime. The texts
-// are the analyzer page's.
+// are the analysis page's: the event table is the shared one below with
+// the family's own rules (TarvoFamily::eventRules), translated in the
+// family's context of the page.
 class TARVO_EXPORT TarvoEventLog
 {
-    Q_DECLARE_TR_FUNCTIONS(TarvoFblv50AnalyzeView)
 public:
     static constexpr int EntrySize = 7;
     static constexpr int EndRecordSize = 60;
     // The uptime sits in the end record's last four bytes.
     static constexpr int UptimeOffset = 56;
+    // The type whose entries name the attitude angles, roll and pitch in
+    // turn; the other types read by rules.
+    static constexpr quint8 AttitudeAngle = 0x04;
+    // The class whose context the event texts translate in.
+    static constexpr char Context[] = "TarvoFblv50AnalyzeView";
 
     struct Row
     {
@@ -38,16 +44,18 @@ public:
     // The rows of one batch, in order: every complete entry whose time is
     // not 0. pitchNext tells which angle the next attitude-angle entry
     // names and is turned by each one.
-    static QList<Row> decodeBatch(const QByteArray &batch, bool &pitchNext);
+    static QList<Row> decodeBatch(const QByteArray &batch, bool &pitchNext,
+                                  const TarvoFamily &family = TarvoFamily::tarvo());
 
     // The texts of one entry.
-    static Row describe(quint32 time, quint8 type, quint16 data, bool &pitchNext);
+    static Row describe(quint32 time, quint8 type, quint16 data, bool &pitchNext,
+                        const TarvoFamily &family = TarvoFamily::tarvo());
+
+    // The shared event table (Tarvo's).
+    static TarvoProtocol::EventRules sharedRules();
 
     static bool isEndRecord(const QByteArray &reply);
     static quint32 uptime(const QByteArray &endRecord);
-
-private:
-    static QString attitudeState(quint16 data);
 };
 
 // Collects a spectrum from the device's replies: first the announced sample

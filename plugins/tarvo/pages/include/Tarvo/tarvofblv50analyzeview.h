@@ -55,7 +55,8 @@ struct TarvoAnalyzerForm
 // stops after MaxLogBatches replies, an empty reply ends it, and a reader
 // whose request the device reports failed (readFailed) or that goes
 // unanswered for replyTimeout() gives up; the spectrum gives up after
-// MaxUnusableReplies replies in a row that it cannot use.
+// MaxUnusableReplies replies in a row without a block it can store
+// (counts included).
 // Either way the page keeps what it has, says what went wrong in the
 // step's status line and can be started again.
 class TARVO_EXPORT TarvoFblv50AnalyzeView : public VelkorView
