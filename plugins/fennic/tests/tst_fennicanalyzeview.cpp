@@ -223,7 +223,7 @@ private slots:
     }
 
     // Each edition translates in its own context: the 5.x line and CoraxT7
-    // in German, French and Chinese, the newer line's edition not at all.
+    // in German and Chinese, the newer line's edition not at all.
     void translations()
     {
         TQCOMPort port(QStringLiteral("/nonexistent/tty"), nullptr);
@@ -238,7 +238,6 @@ private slots:
         };
         const Case cases[] = {
             {"de", "Ereignisprotokoll", "DREHZAHLREGLER: Gas", "Gerät startet!"},
-            {"fr", "Journal des événements", "RÉGULATEUR : gaz", "Démarrage de l'appareil !"},
             {"zh", "事件日志", "定速器：油门", "设备正在启动！"}};
         for (const Case &c : cases) {
             plugin.loadTranslators(QLocale(QString::fromLatin1(c.lang)));

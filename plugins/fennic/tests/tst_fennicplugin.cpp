@@ -306,7 +306,7 @@ private slots:
 
     // The plugin's catalogue translates the 5.x line's and the helicopter
     // edition's texts in their own contexts; the newer line's edition (the
-    // demo device) keeps its texts in English.
+    // demo device) keeps its texts in English, and French has no entries.
     void catalogue()
     {
         for (const char *lang : {"de", "fr", "zh"})
@@ -335,11 +335,7 @@ private slots:
                  QStringLiteral("Rescue, Bankswitch, Telemetry"));
         plugin.loadTranslators(QLocale(QLocale::French));
         Fennicv50App french(&plugin, QStringLiteral("Fennic"), &port, 0, false, false, QIcon());
-        QCOMPARE(pageTitles(&french).at(3), QStringLiteral("Réglage des paramètres"));
-        QCOMPARE(french.featureText(0x0006), QStringLiteral("Régulateur, Sauvetage, banques"));
-        FennicV58App frenchDemo(&plugin, QStringLiteral("Demo Port"), &demoPort, 0, false, false,
-                                QIcon());
-        QCOMPARE(pageTitles(&frenchDemo).at(3), QStringLiteral("Parameter setup"));
+        QCOMPARE(pageTitles(&french).at(3), QStringLiteral("Parameter setup"));
         plugin.loadTranslators(QLocale(QLocale::English));
     }
 
