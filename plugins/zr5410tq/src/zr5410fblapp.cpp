@@ -2,6 +2,7 @@
 
 #include <ZR5410TQ/zr5410family.h>
 #include <ZR5410TQ/zr5410protocol.h>
+#include <ZR5410TQ/zr5410receiverview.h>
 #include <ZR5410TQ/zr5410views.h>
 
 #include <Tarvo/tarvostatusoverview.h>
@@ -64,11 +65,11 @@ bool ZR5410FblV50App::isUpdateOnly() const
 
 void ZR5410FblV50App::addViews(bool Recovery)
 {
-    // The receiver, wizard, parameter and governor pages are later work and
-    // say so plainly; the last three open only while the device's menus
-    // are accessible.
+    // The wizard, parameter and governor pages are later work and say so
+    // plainly; they open only while the device's menus are accessible.
     static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
+         &makePage<ZR5410FblV50ReceiverView, ZR5410FblV50App>},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
