@@ -33,27 +33,27 @@ ZR5410FblV50ReceiverView::ZR5410FblV50ReceiverView(ZR5410FblV50App *device)
     // No steps of its own in the window's list.
     menuLayers = new VelkorViewModel(this);
 
-    TarvoReceiverWalk::Function governor;
-    governor.point = GovernorPoint;
-    governor.id = GovernorChannelId;
-    governor.feature = TarvoProtocol::FeatureGovernor;
-    governor.skipBits = GovernorSkipBit;
-    governor.label = ui->lbl_governor;
-    governor.frame = ui->frm_governor;
-    governor.skipButton = ui->pb_governor;
-    governor.caption = ui->label_117;
-    m_walk.addFunction(governor);
-
-    TarvoReceiverWalk::Function attitude;
-    attitude.point = AttitudePoint;
-    attitude.id = AttitudeChannelId;
-    attitude.feature = TarvoProtocol::FeatureRescueBanks;
-    attitude.skipBits = AttitudeSkipBit;
-    attitude.label = ui->lbl_attitudeControl;
-    attitude.frame = ui->frm_attitudeControl;
-    attitude.skipButton = ui->pb_attitudeControl;
-    attitude.caption = ui->label_124;
-    m_walk.addFunction(attitude);
+    // The two rows: point, channel, feature, skip bit and widgets.
+    const auto addFunction = [this](quint8 point, quint16 id, quint16 feature, quint16 skipBit,
+                                    QLabel *label, QWidget *frame, QAbstractButton *skip,
+                                    QWidget *caption) {
+        TarvoReceiverWalk::Function function;
+        function.point = point;
+        function.id = id;
+        function.feature = feature;
+        function.skipBits = skipBit;
+        function.label = label;
+        function.frame = frame;
+        function.skipButton = skip;
+        function.caption = caption;
+        m_walk.addFunction(function);
+    };
+    addFunction(GovernorPoint, GovernorChannelId, TarvoProtocol::FeatureGovernor,
+                GovernorSkipBit, ui->lbl_governor, ui->frm_governor, ui->pb_governor,
+                ui->label_117);
+    addFunction(AttitudePoint, AttitudeChannelId, TarvoProtocol::FeatureRescueBanks,
+                AttitudeSkipBit, ui->lbl_attitudeControl, ui->frm_attitudeControl,
+                ui->pb_attitudeControl, ui->label_124);
 
     m_walk.setSkipButtonsHidden(true);
     m_walk.setFinishOnLastFunction(true);

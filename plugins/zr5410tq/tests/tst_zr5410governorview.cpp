@@ -94,6 +94,7 @@ private slots:
     void valueButtonsWrite_data();
     void valueButtonsWrite();
     void refusedWriteShowsTheDevicesValue();
+    void inconsistentDefinitionIsIgnored();
     void steps();
 
 private:
@@ -531,6 +532,25 @@ void tst_ZR5410GovernorView::refusedWriteShowsTheDevicesValue()
     QVERIFY(r->flush());
     QCOMPARE(r->bench.device.parameter(3001).value, 3);
     QCOMPARE(r->held(3001), 3);
+}
+
+// A definition whose minimum lies above its maximum holds no range: the
+// button keeps the bounds it had and nothing is written.
+void tst_ZR5410GovernorView::inconsistentDefinitionIsIgnored()
+{
+    GovernorRig *r = rig();
+    QVERIFY(r);
+    auto *fast = r->widget<TQAppButton>("ab_setup_fastRampUp");
+    QCOMPARE(fast->property("value_min").toInt(), 10);
+    QCOMPARE(fast->property("value_max").toInt(), 100);
+    QVERIFY(report(*r, 3021, 25, 100, 10));
+    QVERIFY(r->flush());
+    QCOMPARE(fast->property("value_min").toInt(), 10);
+    QCOMPARE(fast->property("value_max").toInt(), 100);
+    QCOMPARE(fast->getValue(), 25);
+    QVERIFY(r->writes().isEmpty());
+    addGovernorParameters(r->bench.device);
+    QVERIFY(report(*r, 3021, 25, 10, 100));
 }
 
 // Two steps: Next and Previous ask the window for the neighbour step;

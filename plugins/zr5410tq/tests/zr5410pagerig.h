@@ -9,7 +9,6 @@
 
 #include <Tarvo/tarvoprotocol.h>
 
-#include <QApplication>
 #include <QPointer>
 
 // The ZR5410TQ control pages' tests share this: a simulated controller of
@@ -51,19 +50,10 @@ struct Rig
             app->statusOverview()->hide();
     }
 
-    // With the overview's window active the overview answers a record
-    // inside a menu with the exit request itself and relays nothing; with
-    // it hidden every such record reaches the page.
+    // Whether the overview relays the menu records (setOverviewActive()).
     bool overviewActive(bool active)
     {
-        QWidget *overview = app->statusOverview();
-        if (!active) {
-            overview->hide();
-            return !overview->isVisible();
-        }
-        overview->show();
-        QApplication::setActiveWindow(overview);
-        return waitUntil([&] { return overview->isActiveWindow(); });
+        return setOverviewActive(app->statusOverview(), active);
     }
 
     template <typename W>
