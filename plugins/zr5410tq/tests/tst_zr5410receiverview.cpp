@@ -270,9 +270,10 @@ void tst_ZR5410ReceiverView::teachWalksThePoints()
     r->bench.device.moveStick(2);
     QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_governor"), QStringLiteral("3"), 20000);
     QCOMPARE(r->widget<QWidget>("frm_governor")->styleSheet(), QString::fromLatin1(IdleStyle));
-    QVERIFY(!r->widget<QPushButton>("pb_governor")->isVisible());
 
     if (features & FeatureRescueBanks) {
+        // The function is done: no Skip while the run goes on.
+        QVERIFY(!r->widget<QPushButton>("pb_governor")->isVisible());
         QVERIFY(r->at(1, 1));
         QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_attitudeControl"), QStringLiteral("Move stick!"),
                                   20000);
@@ -292,6 +293,8 @@ void tst_ZR5410ReceiverView::teachWalksThePoints()
     QVERIFY(r->flush());
     QCOMPARE(r->held(2017), 2);
     QCOMPARE(r->text("lbl_governor"), QStringLiteral("3"));
+    // Read again, the channel is offered for Skip as any other.
+    QVERIFY(r->widget<QPushButton>("pb_governor")->isVisible());
     QCOMPARE(r->trail(), trail);
     // The page writes nothing during the run: the controller keeps the
     // channels itself.
