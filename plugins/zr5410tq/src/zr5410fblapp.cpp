@@ -1,7 +1,9 @@
 #include <ZR5410TQ/zr5410fblapp.h>
 
 #include <ZR5410TQ/zr5410family.h>
+#include <ZR5410TQ/zr5410governorview.h>
 #include <ZR5410TQ/zr5410protocol.h>
+#include <ZR5410TQ/zr5410receiverview.h>
 #include <ZR5410TQ/zr5410views.h>
 
 #include <Tarvo/tarvostatusoverview.h>
@@ -64,17 +66,18 @@ bool ZR5410FblV50App::isUpdateOnly() const
 
 void ZR5410FblV50App::addViews(bool Recovery)
 {
-    // The receiver, wizard, parameter and governor pages are later work and
-    // say so plainly; the last three open only while the device's menus
-    // are accessible.
+    // The wizard and parameter pages are later work and say so plainly;
+    // they and the governor page open only while the device's menus are
+    // accessible.
     static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false, nullptr},
+        {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
+         &makePage<ZR5410FblV50ReceiverView, ZR5410FblV50App>},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
          nullptr},
         {GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
-         nullptr},
+         &makePage<ZR5410FblV50GovernorView, ZR5410FblV50App>},
         {BackupPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,
          &makePage<ZR5410FblV50BackupRestoreView, ZR5410FblV50App>},
         {AnalyzerPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Analyzation"), true, false,

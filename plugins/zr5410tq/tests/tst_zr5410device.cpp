@@ -1,7 +1,9 @@
 #include "zr5410testbench.h"
 
 #include <ZR5410TQ/zr5410catalogue.h>
+#include <ZR5410TQ/zr5410governorview.h>
 #include <ZR5410TQ/zr5410protocol.h>
+#include <ZR5410TQ/zr5410receiverview.h>
 #include <ZR5410TQ/zr5410views.h>
 
 #include <Tarvo/tarvofirmwarecheck.h>
@@ -130,8 +132,10 @@ private slots:
         const QList<VelkorView *> views = app->views();
         QCOMPARE(views.size(), 8);
         QVERIFY(qobject_cast<ZR5410FblV50Overview *>(views.at(0)));
-        for (int i : {1, 2, 3, 4})
+        QVERIFY(qobject_cast<ZR5410FblV50ReceiverView *>(views.at(1)));
+        for (int i : {2, 3})
             QVERIFY(qobject_cast<TarvoPlaceholderView *>(views.at(i)));
+        QVERIFY(qobject_cast<ZR5410FblV50GovernorView *>(views.at(4)));
         QVERIFY(qobject_cast<ZR5410FblV50BackupRestoreView *>(views.at(5)));
         QVERIFY(qobject_cast<ZR5410Fblv50AnalyzeView *>(views.at(6)));
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.at(7)));

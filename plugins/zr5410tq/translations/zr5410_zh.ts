@@ -57,6 +57,160 @@
     </message>
 </context>
 <context>
+    <name>ZR5410FblV50GovernorView</name>
+    <message>
+        <source>Activate</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>no signal</source>
+        <translation>无信号</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <translation>转/分</translation>
+    </message>
+    <message>
+        <source>Governor off</source>
+        <translation>调速器关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5410FblV50GovernorWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Governor Basic Setup</source>
+        <translation>调速器基本设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can enable and setup the internal speed governor.  For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:ZR5410FblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;WARNING: The motor may start to run at some setup steps!&lt;/span&gt; Remove the motor from the main gear when performing any setup task and always keep away from the rotating parts of the helicopter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在这里可以启用并设置内置的转速调速器。详细信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:ZR5410FblV5:Governor/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;警告：某些设置步骤中电机可能会启动！&lt;/span&gt;进行任何设置时请将电机与主齿轮脱开，并始终远离直升机的旋转部件。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Governor Mode</source>
+        <translation>调速器模式</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Electric Heli</source>
+        <translation>电动直升机</translation>
+    </message>
+    <message>
+        <source>Nitro / Gasser Heli</source>
+        <translation>甲醇/汽油直升机</translation>
+    </message>
+    <message>
+        <source>Sensor test</source>
+        <translation>传感器测试</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Motor off/Idle position</source>
+        <translation>电机关闭/怠速位置</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Full throttle position</source>
+        <translation>全油门位置</translation>
+    </message>
+    <message>
+        <source>Transmitter test</source>
+        <translation>遥控器测试</translation>
+    </message>
+    <message>
+        <source>Signal divider</source>
+        <translation>信号分频</translation>
+    </message>
+    <message>
+        <source>Main gear ratio</source>
+        <translation>主齿轮减速比</translation>
+    </message>
+    <message>
+        <source>Softstart</source>
+        <translation>软启动</translation>
+    </message>
+    <message>
+        <source>Slow ramp up</source>
+        <translation>慢速爬升</translation>
+    </message>
+    <message>
+        <source>Fast ramp up</source>
+        <translation>快速爬升</translation>
+    </message>
+    <message>
+        <source>Bailout timeout</source>
+        <translation>救机超时</translation>
+    </message>
+    <message>
+        <source>Governor Parameters</source>
+        <translation>调速器参数</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can fine tune and optimize the performance of the internal speed governor. When bank switching is not used, the parameters of Bank 1 will always be used. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:ZR5410FblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在这里可以微调并优化内置调速器的性能。未使用参数组切换时，始终使用参数组 1 的参数。详细信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:ZR5410FblV5:GovParameters/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>参数组 1</translation>
+    </message>
+    <message>
+        <source>Collective feed forward</source>
+        <translation>总距前馈</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>周期变距前馈</translation>
+    </message>
+    <message>
+        <source>Throttle response</source>
+        <translation>油门响应</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>参数组 2</translation>
+    </message>
+    <message>
+        <source>Bank 3</source>
+        <translation>参数组 3</translation>
+    </message>
+</context>
+<context>
     <name>ZR5410FblV50Overview</name>
     <message>
         <source>Powerup</source>
@@ -208,6 +362,48 @@
     <message>
         <source>Firmware update</source>
         <translation>固件更新</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5410FblV50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Function assignment</source>
+        <translation>功能分配</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can change the channel assignment for the optional functions.&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1)&lt;/span&gt; Click &quot;Start&quot; to begin with the assignment procedure.&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;2)&lt;/span&gt; Move the switch/channel on your radio. ZR5410TQ will automatically detect the channel and skip to the next function assignment or exit.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:ZR5410FblV5:FunctionAssignment/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在这里可以更改可选功能的通道分配。&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;1)&lt;/span&gt; 点击“学习”开始分配。&lt;br/&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;2)&lt;/span&gt; 拨动遥控器上的开关/通道。ZR5410TQ 会自动识别该通道，然后进入下一个功能或结束。&lt;/p&gt;&lt;p&gt;详细信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:ZR5410FblV5:FunctionAssignment/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Governor / AUX 2 out</source>
+        <translation>调速器 / AUX 2 输出</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5410FblV50ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
     </message>
 </context>
 <context>

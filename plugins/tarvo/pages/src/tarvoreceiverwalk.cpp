@@ -168,6 +168,16 @@ void TarvoReceiverWalk::keepSkipButtons(quint16 skipBits)
     }
 }
 
+void TarvoReceiverWalk::setSkipButtonsHidden(bool hidden)
+{
+    m_hideSkipButtons = hidden;
+}
+
+void TarvoReceiverWalk::setFinishOnLastFunction(bool atOnce)
+{
+    m_finishAtOnce = atOnce;
+}
+
 void TarvoReceiverWalk::setScanCodes(const QMap<quint8, int> &codes)
 {
     m_scanCodes = codes;
@@ -244,8 +254,7 @@ void TarvoReceiverWalk::reset()
     m_skipped = 0;
     for (const Function &function : qAsConst(m_functions)) {
         showStyle(function.frame, QLatin1String(IdleFrame));
-        if (function.skipButton)
-            function.skipButton->setEnabled(false);
+        offerSkip(function, false);
     }
     showStyle(m_failsafeFrame, QLatin1String(IdleFrame));
     if (m_failsafeSet)
@@ -273,8 +282,7 @@ void TarvoReceiverWalk::startScan()
     if (m_device)
         m_device->startReceiverScan();
     for (const Function &function : qAsConst(m_functions)) {
-        if (function.skipButton)
-            function.skipButton->setEnabled(false);
+        offerSkip(function, false);
     }
     m_busy = true;
 }
@@ -453,8 +461,7 @@ void TarvoReceiverWalk::showWaiting(const Function &function)
     showStyle(function.frame, QLatin1String(WaitingFrame));
     if (function.label)
         function.label->setText(m_texts.moveStick);
-    if (function.skipButton)
-        function.skipButton->setEnabled(true);
+    offerSkip(function, true);
 }
 
 void TarvoReceiverWalk::take(const Function &function, const QString &text)
@@ -462,17 +469,21 @@ void TarvoReceiverWalk::take(const Function &function, const QString &text)
     if (function.label)
         function.label->setText(text);
     showStyle(function.frame, QLatin1String(IdleFrame));
-    if (function.skipButton)
-        function.skipButton->setEnabled(false);
+    offerSkip(function, false);
 }
 
 void TarvoReceiverWalk::advance(int index)
 {
     const int next = index + 1;
-    if (next < m_functions.size() && available(m_functions.at(next)))
+    if (next < m_functions.size() && available(m_functions.at(next))) {
         enterFunction(next);
-    else
+    } else if (m_finishAtOnce) {
+        leaveMenu();
+        reload();
+        emit assignmentFinished();
+    } else {
         m_busy = true;
+    }
 }
 
 void TarvoReceiverWalk::enterFunction(int index)
@@ -527,8 +538,7 @@ void TarvoReceiverWalk::showChannel(const Function &function, int value)
     }
     if (!there) {
         // The teach label stays hidden with its frame.
-        if (function.skipButton)
-            function.skipButton->setEnabled(false);
+        offerSkip(function, false);
         for (QLabel *label : function.previews) {
             if (label)
                 label->setText(m_texts.notAvailable);
@@ -537,20 +547,17 @@ void TarvoReceiverWalk::showChannel(const Function &function, int value)
     }
     const bool optional = function.skipBits != 0;
     if (m_standard) {
-        if (function.skipButton)
-            function.skipButton->setEnabled(false);
+        offerSkip(function, false);
         setLabels(function, QString());
         return;
     }
     if (optional && m_skipKnown && (m_skipped & function.skipBits) == function.skipBits) {
-        if (function.skipButton)
-            function.skipButton->setEnabled(false);
+        offerSkip(function, false);
         setLabels(function, m_texts.skipped);
         return;
     }
     setLabels(function, QString::number(value + 1));
-    if (function.skipButton)
-        function.skipButton->setEnabled(true);
+    offerSkip(function, true);
 }
 
 void TarvoReceiverWalk::applySkipMask()
@@ -564,8 +571,7 @@ void TarvoReceiverWalk::applySkipMask()
         const bool skipped = (m_skipped & function.skipBits) == function.skipBits;
         if (skipped)
             setLabels(function, m_texts.skipped);
-        if (function.skipButton)
-            function.skipButton->setEnabled(!skipped);
+        offerSkip(function, !skipped);
     }
 }
 
@@ -595,6 +601,16 @@ bool TarvoReceiverWalk::available(const Function &function) const
 bool TarvoReceiverWalk::hasFeature(quint16 mask) const
 {
     return m_device && m_device->hasFeature(mask);
+}
+
+void TarvoReceiverWalk::offerSkip(const Function &function, bool offered) const
+{
+    if (!function.skipButton)
+        return;
+    if (m_hideSkipButtons)
+        function.skipButton->setVisible(offered);
+    else
+        function.skipButton->setEnabled(offered);
 }
 
 void TarvoReceiverWalk::setLabels(const Function &function, const QString &text)

@@ -14,6 +14,7 @@
 #include <TQCore/tqcore.h>
 #include <TQWidgets/tqappbutton.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFrame>
 #include <QLabel>
@@ -77,6 +78,23 @@ inline QStringList menuTrail(const TarvoSimulator &device)
         }
     }
     return trail;
+}
+
+// Makes a device's overview the active window, or hides it. With its
+// window active the overview answers a record inside a menu with the exit
+// request itself and relays nothing; hidden, it hands every such record on
+// to the pages.
+inline bool setOverviewActive(QWidget *overview, bool active)
+{
+    if (!overview)
+        return false;
+    if (!active) {
+        overview->hide();
+        return !overview->isVisible();
+    }
+    overview->show();
+    QApplication::setActiveWindow(overview);
+    return QTest::qWaitFor([&] { return overview->isActiveWindow(); }, 60000);
 }
 
 // How often the controller received exactly these bytes (a whole frame, as

@@ -85,6 +85,8 @@ public:
     // The receiver setup (2000, 2010 to 2018) before the last scan.
     QMap<quint16, int> beforeScan;
     QMap<quint8, quint8> teachChannels;
+    // Teach point -> channel id; empty: points 1 to 9 into 2010 to 2018.
+    QMap<quint8, quint16> teachPoints;
     int stickDelay = 1;
     int pointPolls = 0;
     int movedChannel = -1;
@@ -332,6 +334,19 @@ QByteArray TarvoSimulatorPrivate::receiverRecord()
 {
     const quint8 point = menu.second;
     ++pointPolls;
+    const bool teachPoint =
+        teachPoints.isEmpty() ? point >= 1 && point <= 9 : teachPoints.contains(point);
+    if (teachPoint) {
+        int channel = movedChannel;
+        if (channel < 0 && teachChannels.contains(point) && pointPolls > stickDelay)
+            channel = teachChannels.value(point);
+        if (channel < 0)
+            return QByteArray(1, '\xFF');
+        const quint16 id = teachPoints.isEmpty() ? quint16(FirstChannelId + point - 1)
+                                                 : teachPoints.value(point);
+        parameters[id].value = channel;
+        return QByteArray(1, char(channel));
+    }
     if (point == 0) {
         switch (scan) {
         case ScanIdle:
@@ -356,15 +371,6 @@ QByteArray TarvoSimulatorPrivate::receiverRecord()
             break;
         }
         return QByteArray(1, char(parameters.value(ReceiverTypeId).value)) + '\x01';
-    }
-    if (point >= 1 && point <= 9) {
-        int channel = movedChannel;
-        if (channel < 0 && teachChannels.contains(point) && pointPolls > stickDelay)
-            channel = teachChannels.value(point);
-        if (channel < 0)
-            return QByteArray(1, '\xFF');
-        parameters[quint16(FirstChannelId + point - 1)].value = channel;
-        return QByteArray(1, char(channel));
     }
     if (point == FailsafePoint)
         return TQCore::toByteArrayBigEndian(quint16(throttle));
@@ -935,6 +941,13 @@ void TarvoSimulator::setReceiver(quint8 type, const QList<quint8> &channels)
 void TarvoSimulator::setTeachChannels(const QMap<quint8, quint8> &channels)
 {
     TARVO_SIM_SET(teachChannels, channels);
+}
+
+void TarvoSimulator::setTeachPoints(const QMap<quint8, quint16> &pointIds)
+{
+    QMutexLocker locker(&d->lock);
+    d->receiverAttached = true;
+    d->teachPoints = pointIds;
 }
 
 void TarvoSimulator::setStickDelay(int polls)

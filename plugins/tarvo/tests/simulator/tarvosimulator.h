@@ -55,7 +55,8 @@ class TarvoSimulatorPrivate;
 //   reset of point 0 brings back the setup from before the last scan.
 //   Points 1 to 9 answer FF until the stick of the function moves
 //   (moveStick(), or the channel setTeachChannels() gave the point, after
-//   stickDelay polls), then the channel, which is stored in 2009 + point.
+//   stickDelay polls), then the channel, which is stored in 2009 + point
+//   (or the points and ids of setTeachPoints()).
 //   Point 13 answers the throttle position (setThrottlePosition()), stored
 //   in 2050 when the menu is left there; points 11 and 12 answer 00;
 // - event log (command 9): the replies set, one per request in turn, over
@@ -256,6 +257,12 @@ public:
     // The channel whose stick moves at each point (1 to 9) of a teach run;
     // a point without one waits for moveStick().
     void setTeachChannels(const QMap<quint8, quint8> &channels);
+    // The receiver menu's teach points and the parameter each stores its
+    // channel in, for a controller whose menu differs from the Tarvo one
+    // (points 1 to 9 into 2010 to 2018, the default, with the scan at point
+    // 0); a point listed here is a teach point, point 0 too. Attaches the
+    // receiver menu as setReceiver() does.
+    void setTeachPoints(const QMap<quint8, quint16> &pointIds);
     // How many polls a point of the teach run answers FF before the
     // channel of setTeachChannels() (default 1).
     void setStickDelay(int polls);

@@ -11,6 +11,10 @@ ZR5410Simulator::ZR5410Simulator()
     setHardwareCode(ZR5410Protocol::HardwareCode);
     for (quint16 id : ZR5410Catalogue::connectIds())
         setParameter(id, parameterFor(id));
+    // The receiver menu teaches two functions: governor / AUX 2 at point
+    // 0 into RXChannelMap_7, the attitude control at point 1 into
+    // RXChannelMap_8; no scan, the receiver is built in.
+    setTeachPoints({{0, 2017}, {1, 2018}});
 }
 
 void ZR5410Simulator::setHardwareCode(quint16 code)

@@ -11,7 +11,9 @@
 // the Tarvo parameters the built-in presets set. Everything else (menus,
 // status records, presets, log, spectrum, keep-alive, both resets,
 // bootloader chunks, silence, the answer limit) is the Tarvo simulator's,
-// set through its interface.
+// set through its interface. Its receiver menu teaches at points 0 and 1
+// (governor / AUX 2 into 2017, attitude control into 2018): FF until the
+// test moves a stick (moveStick()), then the channel.
 //
 //     ZR5410Simulator device;               // firmware 5.1.3, hardware 9
 //     device.setFirmware(5, 2, 0);          // opens for its update only

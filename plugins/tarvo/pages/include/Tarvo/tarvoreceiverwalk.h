@@ -225,6 +225,14 @@ public:
     // The skip button of the functions with these bits stays shown, only
     // disabled, when the device lacks them (see Function::keepSkipButton).
     void keepSkipButtons(quint16 skipBits);
+    // A skip button that cannot be used is hidden rather than disabled (a
+    // form that offers Skip only where it applies); off by default.
+    void setSkipButtonsHidden(bool hidden);
+    // Once a teach run has taken its last function, the walk leaves the
+    // menu, reads the page's values again and emits assignmentFinished()
+    // at once, for a page whose run ends there; by default it waits for
+    // the next record, as a page that moves on to a step of its own does.
+    void setFinishOnLastFunction(bool atOnce);
     // What the code in byte 3 of a point-0 record stands for: a code with an
     // entry is that receiver type, any other ends the scan without result.
     // Without a table (the default) code 0 ends it and any other code is
@@ -310,6 +318,7 @@ private:
     void enter(quint8 point);
     void scheduleReload();
     static void setLabels(const Function &function, const QString &text);
+    void offerSkip(const Function &function, bool offered) const;
 
     Q_DISABLE_COPY(TarvoReceiverWalk)
     QPointer<TarvoFblv50App> m_device;
@@ -336,4 +345,6 @@ private:
     int m_skipped = 0;
     bool m_standard = false;
     bool m_holding = false;
+    bool m_hideSkipButtons = false;
+    bool m_finishAtOnce = false;
 };
