@@ -1,6 +1,7 @@
 #include <ZR5410TQ/zr5410fblapp.h>
 
 #include <ZR5410TQ/zr5410family.h>
+#include <ZR5410TQ/zr5410parameterview.h>
 #include <ZR5410TQ/zr5410protocol.h>
 #include <ZR5410TQ/zr5410views.h>
 
@@ -64,15 +65,15 @@ bool ZR5410FblV50App::isUpdateOnly() const
 
 void ZR5410FblV50App::addViews(bool Recovery)
 {
-    // The receiver, wizard, parameter and governor pages are later work and
-    // say so plainly; the last three open only while the device's menus
-    // are accessible.
+    // The receiver, wizard and governor pages are later work and say so
+    // plainly; wizard, parameter and governor pages open only while the
+    // device's menus are accessible.
     static constexpr PageEntry pages[] = {
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false, nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
-         nullptr},
+         &makePage<ZR5410FblV50ParameterView, ZR5410FblV50App>},
         {GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
          nullptr},
         {BackupPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,
