@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTranslator>
 
 #include <memory>
 
@@ -219,6 +220,35 @@ private slots:
             QVERIFY(label->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
             QVERIFY(!(label->textInteractionFlags() & Qt::TextEditable));
         }
+    }
+
+    // The texts come from the "zr5410" catalogue when the page is built; a
+    // later change of language leaves them.
+    void germanTexts()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/Translations/Resources/translations/zr5410_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        auto page = std::make_unique<View>(m_rig->app.data());
+        QCoreApplication::removeTranslator(&german);
+        emit m_rig->app->propertyChanged(QStringLiteral("featureString"));
+        QCOMPARE(child<QLabel>(page.get(), "lbl_quickTrim")->text(), QStringLiteral("Schnelltrimmung"));
+        QCOMPARE(page->menuLayers->index(8, 0).data().toString(),
+                 QStringLiteral("Bank 2 - Verstärkungen"));
+        QVERIFY(child<QLabel>(page.get(), "label_65")->text().contains(QStringLiteral("Online-Handbuch")));
+        QVERIFY(child<QLabel>(page.get(), "label_65")->text().contains(
+            QStringLiteral("/index.php/Manuals:ZR5410FblV5:Quicktrim/en?setlang=en")));
+        auto *test = child<QPushButton>(page.get(), "pb_parameterAttCtrl_rescuePitch_bank_1");
+        QCOMPARE(test->text(), QStringLiteral("Testen"));
+        QCoreApplication::installTranslator(&german);
+        test->click();
+        QCOMPARE(test->text(), QStringLiteral("Beenden"));
+        QCoreApplication::removeTranslator(&german);
+        page->init();
+        QCOMPARE(test->text(), QStringLiteral("Test"));
+        QCOMPARE(child<QLabel>(page.get(), "lbl_quickTrim")->text(), QStringLiteral("Schnelltrimmung"));
+        QVERIFY(m_rig->flush());
+        m_rig->bench.device.clearRequests();
     }
 
     // Thirteen entries with the feature, three without; the list is made
