@@ -2,6 +2,7 @@
 
 #include <ZR5410TQ/zr5410family.h>
 #include <ZR5410TQ/zr5410governorview.h>
+#include <ZR5410TQ/zr5410parameterview.h>
 #include <ZR5410TQ/zr5410protocol.h>
 #include <ZR5410TQ/zr5410receiverview.h>
 #include <ZR5410TQ/zr5410views.h>
@@ -66,8 +67,8 @@ bool ZR5410FblV50App::isUpdateOnly() const
 
 void ZR5410FblV50App::addViews(bool Recovery)
 {
-    // The wizard and parameter pages are later work and say so plainly;
-    // they and the governor page open only while the device's menus are
+    // The wizard page is later work and says so plainly; it, the parameter
+    // and the governor pages open only while the device's menus are
     // accessible.
     static constexpr PageEntry pages[] = {
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
@@ -75,7 +76,7 @@ void ZR5410FblV50App::addViews(bool Recovery)
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
          nullptr},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
-         nullptr},
+         &makePage<ZR5410FblV50ParameterView, ZR5410FblV50App>},
         {GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
          &makePage<ZR5410FblV50GovernorView, ZR5410FblV50App>},
         {BackupPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,

@@ -2,6 +2,7 @@
 
 #include <ZR5410TQ/zr5410catalogue.h>
 #include <ZR5410TQ/zr5410governorview.h>
+#include <ZR5410TQ/zr5410parameterview.h>
 #include <ZR5410TQ/zr5410protocol.h>
 #include <ZR5410TQ/zr5410receiverview.h>
 #include <ZR5410TQ/zr5410views.h>
@@ -133,15 +134,22 @@ private slots:
         QCOMPARE(views.size(), 8);
         QVERIFY(qobject_cast<ZR5410FblV50Overview *>(views.at(0)));
         QVERIFY(qobject_cast<ZR5410FblV50ReceiverView *>(views.at(1)));
-        for (int i : {2, 3})
-            QVERIFY(qobject_cast<TarvoPlaceholderView *>(views.at(i)));
+        QVERIFY(qobject_cast<TarvoPlaceholderView *>(views.at(2)));
+        QVERIFY(qobject_cast<ZR5410FblV50ParameterView *>(views.at(3)));
         QVERIFY(qobject_cast<ZR5410FblV50GovernorView *>(views.at(4)));
         QVERIFY(qobject_cast<ZR5410FblV50BackupRestoreView *>(views.at(5)));
         QVERIFY(qobject_cast<ZR5410Fblv50AnalyzeView *>(views.at(6)));
         QVERIFY(qobject_cast<VelkorUpdateView *>(views.at(7)));
         // The status poll keeps running; the menus open once it answered.
-        const int polls = bench.device.requests(CommandMenu).size();
-        QVERIFY(waitUntil([&] { return bench.device.requests(CommandMenu).size() >= polls + 3; }));
+        // (Only the polls count: the parameter page asks for its presets.)
+        auto statusPolls = [&] {
+            int count = 0;
+            for (const TarvoSimulator::Request &request : bench.device.requests(CommandMenu))
+                count += request.payload.startsWith(char(MenuStatusPoll)) ? 1 : 0;
+            return count;
+        };
+        const int polls = statusPolls();
+        QVERIFY(waitUntil([&] { return statusPolls() >= polls + 3; }));
         QVERIFY(app->isMenuAccessible(3));
         QCOMPARE(app->state(), VelkorDevice::Connected);
     }
@@ -399,10 +407,16 @@ private slots:
         bench.device.setPreset(2, 6, -3);
         QSignalSpy presets(app, &TarvoFblv50App::presetUpdated);
         app->getPresetForMenuPoint(qMakePair(quint8(2), quint8(6)));
-        QVERIFY(waitUntil([&] { return !presets.isEmpty(); }));
+        // The parameter page's own preset reads may come first.
         using Point = QPair<int, int>;
-        QCOMPARE(presets.at(0).at(0).value<Point>(), qMakePair(2, 6));
-        QCOMPARE(presets.at(0).at(1).toInt(), -3);
+        auto answerOf = [&](const Point &point) {
+            for (const QList<QVariant> &answer : qAsConst(presets))
+                if (answer.at(0).value<Point>() == point)
+                    return answer.at(1).toInt();
+            return -99;
+        };
+        QVERIFY(waitUntil([&] { return answerOf(qMakePair(2, 6)) != -99; }));
+        QCOMPARE(answerOf(qMakePair(2, 6)), -3);
 
         auto *backup = qobject_cast<ZR5410FblV50BackupRestoreView *>(app->views().at(5));
         QVERIFY(backup);

@@ -31,9 +31,9 @@ private:
     Q_DISABLE_COPY(ZR5410FblApp)
 };
 
-// The device class of firmware 5.1: the overview, the receiver, wizard,
-// parameter and governor pages (placeholders in this build), backup and
-// analyzer pages and the firmware update page. A device with any other
+// The device class of firmware 5.1: the overview, the receiver, wizard
+// and governor pages (placeholders in this build), the parameter page,
+// backup and analyzer pages and the firmware update page. A device with any other
 // firmware opens in update-only mode, one found in its bootloader in
 // recovery mode: the overview and the firmware update page only. On the
 // demo port it is the demo device.

@@ -1,0 +1,792 @@
+#include <ZR5410TQ/zr5410parameterview.h>
+
+#include "ui_ZR5410FblV50ParametersWidget.h"
+
+#include <ZR5410TQ/zr5410fblapp.h>
+
+#include <Tarvo/tarvobinding.h>
+
+#include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <TQWidgets/tqappbutton.h>
+
+namespace {
+
+// Parameters outside the banks.
+constexpr quint16 RotorRotationId = 1002;
+constexpr quint16 StickDeadzoneId = 1301;
+// The word of function flags; bit 0x4 switches the banks.
+constexpr quint16 BankSwitchId = 2500;
+constexpr int BankSwitchBit = 0x4;
+
+// Bank b (1 to 3) keeps its settings at 9000 + 1000 x b + offset.
+constexpr quint16 bankId(int bank, quint16 offset)
+{
+    return quint16(9000 + 1000 * bank + offset);
+}
+constexpr quint16 AttitudeModeOffset = 401;
+constexpr quint16 AttitudeFeaturesOffset = 402;
+
+// Hover pitch and boost pitch are held in tenths of the shown unit.
+constexpr int Tenths = 10;
+
+// The controller's parameter menu: the control-style preset of banks 1
+// to 3 and the point that holds the hover pitch for the rescue test.
+constexpr quint8 ParameterMenu = 3;
+constexpr quint8 StylePresetPoints[3] = {1, 22, 25};
+constexpr quint8 RescueTestPoint = 12;
+
+// The seven values a control-style preset sets, read again in this order.
+constexpr quint16 StyleRereadOffsets[] = {804, 802, 805, 803, 808, 807, 806};
+
+// What an attitude mode enables, by mode: (boost frame, tilt frame and
+// maximum tilt, collective lock, level before turn, hover pitch of banks 2
+// and 3). A mode outside 0 to 5 follows the same comparisons.
+struct ModeEnabling
+{
+    bool boost;
+    bool tilt;
+    bool collectiveLock;
+    bool levelBeforeTurn;
+    bool hoverPitch;
+};
+
+ModeEnabling enablingFor(int mode)
+{
+    return {mode > 1, mode == 1, mode == 3 || mode == 5, mode == 2 || mode == 3, mode > 1};
+}
+
+} // namespace
+
+ZR5410FblV50ParameterView::ZR5410FblV50ParameterView(ZR5410FblV50App *device)
+    : VelkorView(device)
+    , m_device(device)
+    , ui(new Ui::ZR5410FblV50ParametersWidget)
+    , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+{
+    ui->setupUi(this);
+    bindForm();
+    m_steps.setStack(this, ui->stackedWidget);
+    menuLayers = new VelkorViewModel(this);
+    if (device)
+        connect(device, &VelkorDevice::propertyChanged, this,
+                &ZR5410FblV50ParameterView::updateProperty);
+    // The rescue test holds the controller in its menu: left with the page.
+    connect(this, &VelkorView::leavingView, this, &ZR5410FblV50ParameterView::endRescueTest);
+}
+
+ZR5410FblV50ParameterView::~ZR5410FblV50ParameterView()
+{
+    delete ui;
+}
+
+void ZR5410FblV50ParameterView::bindForm()
+{
+    VelkorParameterBinding &b = *m_binding;
+    // The quick trims write once, when the press ends.
+    b.addButton(1331, ui->ab_parametersQuickTrim_aileron);
+    b.addButton(1332, ui->ab_parametersQuickTrim_elevator);
+    b.addButton(1333, ui->ab_parametersQuickTrim_rudder);
+    b.addButton(1330, ui->ab_parametersQuickTrim_collective);
+    b.addButton(4020, ui->ab_parametersQuickTrim_rollAxis);
+    b.addButton(4021, ui->ab_parametersQuickTrim_pitchAxis);
+    b.addButton(StickDeadzoneId, ui->ab_StickDeadzone);
+    b.addDefaultLabel(StickDeadzoneId, ui->label_47);
+    b.addGroup(RotorRotationId, ui->btnGrp_rotorRotation);
+    b.addFlag(BankSwitchId, ui->cb_parameterGains_bankswitchActive, BankSwitchBit);
+
+    // The banked value buttons: offset, the button of banks 1 to 3, the
+    // caption that shows the default (none: no default shown), divisor.
+    const struct
+    {
+        quint16 offset;
+        TQAppButton *button[3];
+        QLabel *caption[3];
+        int divisor;
+    } rows[] = {
+        {802, {ui->ab_parametersControlStyle_aileronRate_bank_1, ui->ab_parametersControlStyle_aileronRate_bank_2, ui->ab_parametersControlStyle_aileronRate_bank_3}, {}, 1},
+        {803, {ui->ab_parametersControlStyle_elevatorRate_bank_1, ui->ab_parametersControlStyle_elevatorRate_bank_2, ui->ab_parametersControlStyle_elevatorRate_bank_3}, {}, 1},
+        {804, {ui->ab_parametersControlStyle_aileronExpo_bank_1, ui->ab_parametersControlStyle_aileronExpo_bank_2, ui->ab_parametersControlStyle_aileronExpo_bank_3}, {}, 1},
+        {805, {ui->ab_parametersControlStyle_elevatorExpo_bank_1, ui->ab_parametersControlStyle_elevatorExpo_bank_2, ui->ab_parametersControlStyle_elevatorExpo_bank_3}, {}, 1},
+        {806, {ui->ab_parametersControlStyle_collectiveExpo_bank_1, ui->ab_parametersControlStyle_collectiveExpo_bank_2, ui->ab_parametersControlStyle_collectiveExpo_bank_3}, {}, 1},
+        {807, {ui->ab_parametersControlStyle_rudderRate_bank_1, ui->ab_parametersControlStyle_rudderRate_bank_2, ui->ab_parametersControlStyle_rudderRate_bank_3}, {}, 1},
+        {808, {ui->ab_parametersControlStyle_rudderExpo_bank_1, ui->ab_parametersControlStyle_rudderExpo_bank_2, ui->ab_parametersControlStyle_rudderExpo_bank_3}, {}, 1},
+        {5, {ui->ab_speedFlightStability_bank_1, ui->ab_speedFlightStability_bank_2, ui->ab_speedFlightStability_bank_3}, {ui->label_32, ui->label_33, ui->label_34}, 1},
+        {102, {ui->ab_rudderRateConsistency_bank_1, ui->ab_rudderRateConsistency_bank_2, ui->ab_rudderRateConsistency_bank_3}, {ui->label_46, ui->label_49, ui->label_50}, 1},
+        {820, {ui->ab_cyclicResponse_bank_1, ui->ab_cyclicResponse_bank_2, ui->ab_cyclicResponse_bank_3}, {ui->label_52, ui->label_108, ui->label_128}, 1},
+        {821, {ui->ab_pitchBoost_bank_1, ui->ab_pitchBoost_bank_2, ui->ab_pitchBoost_bank_3}, {ui->label_53, ui->label_106, ui->label_133}, 1},
+        {110, {ui->ab_doriVud_pitch_bank_1, ui->ab_doriVud_pitch_bank_2, ui->ab_doriVud_pitch_bank_3}, {}, 1},
+        {111, {ui->ab_doriVud_cyclic_bank_1, ui->ab_doriVud_cyclic_bank_2, ui->ab_doriVud_cyclic_bank_3}, {}, 1},
+        {410, {ui->ab_parameterAttCtrl_rescuePitch_bank_1, ui->ab_parameterAttCtrl_rescuePitch_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_3}, {ui->label_8, ui->label_13, ui->label_19}, Tenths},
+        {411, {ui->ab_parameterAttCtrl_maxTilt_bank_1, ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_maxTilt_bank_3}, {ui->label_57, ui->label_107, ui->label_113}, 1},
+        {412, {ui->ab_parameterAttCtrl_boostPitch_bank_1, ui->ab_parameterAttCtrl_boostPitch_bank_2, ui->ab_parameterAttCtrl_boostPitch_bank_3}, {ui->lbl_parameterAttCtrl_boostPitch_bank_1, ui->lbl_parameterAttCtrl_boostPitch_bank_2, ui->lbl_parameterAttCtrl_boostPitch_bank_3}, Tenths},
+        {413, {ui->ab_parameterAttCtrl_boostTime_bank_1, ui->ab_parameterAttCtrl_boostTime_bank_2, ui->ab_parameterAttCtrl_boostTime_bank_3}, {ui->lbl_parameterAttCtrl_boostTime_bank_1, ui->lbl_parameterAttCtrl_boostTime_bank_2, ui->lbl_parameterAttCtrl_boostTime_bank_3}, 1},
+        {0, {ui->ab_parameterGains_cyclicGain_bank_1, ui->ab_parameterGains_cyclicGain_bank_2, ui->ab_parameterGains_cyclicGain_bank_3}, {ui->label_59, ui->label_115, ui->label_120}, 1},
+        {4, {ui->ab_parameterGains_cyclicFF_bank_1, ui->ab_parameterGains_cyclicFF_bank_2, ui->ab_parameterGains_cyclicFF_bank_3}, {ui->label_60, ui->label_116, ui->label_121}, 1},
+        {100, {ui->ab_parameterGains_gyroGain_bank_1, ui->ab_parameterGains_gyroGain_bank_2, ui->ab_parameterGains_gyroGain_bank_3}, {ui->label_61, ui->label_117, ui->label_122}, 1},
+        {104, {ui->ab_parameterGains_gyroDynamic_bank_1, ui->ab_parameterGains_gyroDynamic_bank_2, ui->ab_parameterGains_gyroDynamic_bank_3}, {ui->label_62, ui->label_118, ui->label_123}, 1},
+        {400, {ui->ab_parameterGains_attitudeGain_bank_1, ui->ab_parameterGains_attitudeGain_bank_2, ui->ab_parameterGains_attitudeGain_bank_3}, {ui->label_63, ui->label_119, ui->label_124}, 1},
+    };
+    for (const auto &row : rows) {
+        for (int bank = 1; bank <= 3; ++bank) {
+            const quint16 id = bankId(bank, row.offset);
+            b.addButton(id, row.button[bank - 1], row.divisor);
+            if (row.caption[bank - 1])
+                b.addDefaultLabel(id, row.caption[bank - 1]);
+        }
+    }
+
+    QButtonGroup *const modes[3] = {ui->btnGroup_attitudeMode_bank_1, ui->btnGroup_attitudeMode_bank_2,
+                                    ui->btnGroup_attitudeMode_bank_3};
+    QButtonGroup *const features[3] = {ui->btnGroup_attitudeFeatures_bank_1,
+                                       ui->btnGroup_attitudeFeatures_bank_2,
+                                       ui->btnGroup_attitudeFeatures_bank_3};
+    QButtonGroup *const presets[3] = {ui->btnGrpParametersB_1, ui->btnGrpParametersB_2,
+                                      ui->btnGrpParametersB_3};
+    for (int bank = 1; bank <= 3; ++bank) {
+        b.addGroup(bankId(bank, AttitudeModeOffset), modes[bank - 1]);
+        b.addFlags(bankId(bank, AttitudeFeaturesOffset), features[bank - 1]);
+        QList<quint16> reread;
+        for (quint16 offset : StyleRereadOffsets)
+            reread << bankId(bank, offset);
+        b.addPresetGroup({ParameterMenu, StylePresetPoints[bank - 1]}, presets[bank - 1], reread);
+    }
+}
+
+QPair<int, int> ZR5410FblV50ParameterView::testMenuPoint() const
+{
+    return m_testMenuPoint;
+}
+
+bool ZR5410FblV50ParameterView::hasBanks() const
+{
+    return m_device && m_device->hasFeature(BanksFeature);
+}
+
+void ZR5410FblV50ParameterView::applyLimits(bool ignoreBankSwitch)
+{
+    const bool banks = hasBanks();
+    m_steps.setStepLimit(banks ? PageCount : PagesWithoutBanks);
+    const bool switching = ui->cb_parameterGains_bankswitchActive->isChecked();
+    m_steps.setNextLimit(banks && !switching && !ignoreBankSwitch ? LastBankOnePage : -1);
+}
+
+void ZR5410FblV50ParameterView::updateProperty(const QString &text)
+{
+    if (text != QLatin1String("featureString"))
+        return;
+    // Listed afresh on every announcement, so that row n is always
+    // sub-page n.
+    QLabel *const titles[PageCount] = {
+        ui->lbl_quickTrim,           ui->lbl_controlStyle_bank_1, ui->lbl_parameters_bank_1,
+        ui->lbl_parameterAttCtrl_bank_1, ui->lbl_gains_bank_1,    ui->lbl_controlStyle_bank_2,
+        ui->lbl_parameters_bank_2,   ui->lbl_parameterAttCtrl_bank_2, ui->lbl_gains_bank_2,
+        ui->lbl_controlStyle_bank_3, ui->lbl_parameters_bank_3,   ui->lbl_parameterAttCtrl_bank_3,
+        ui->lbl_gains_bank_3};
+    const bool banks = hasBanks();
+    menuLayers->clear();
+    const int pages = banks ? PageCount : PagesWithoutBanks;
+    for (int i = 0; i < pages; ++i)
+        menuLayers->appendItem(new VelkorViewItem(this, titles[i]->text()));
+    // The artificial horizon comes with the banks' firmware.
+    ui->frm_parametersQuickTrim_horizon->setEnabled(banks);
+    if (ui->stackedWidget->currentIndex() >= pages)
+        ui->stackedWidget->setCurrentIndex(0);
+}
+
+void ZR5410FblV50ParameterView::update(const QVariant &data)
+{
+    applyLimits(false);
+    m_steps.update(data);
+}
+
+void ZR5410FblV50ParameterView::nextStep()
+{
+    // Next leads on through every reachable sub-page; only the button's
+    // visibility follows the bank switch.
+    applyLimits(true);
+    m_steps.nextStep();
+    applyLimits(false);
+}
+
+void ZR5410FblV50ParameterView::previousStep()
+{
+    applyLimits(false);
+    m_steps.previousStep();
+}
+
+void ZR5410FblV50ParameterView::init()
+{
+    endRescueTest();
+    if (!m_device)
+        return;
+    for (quint8 point : StylePresetPoints)
+        m_device->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(ParameterMenu, point));
+}
+
+void ZR5410FblV50ParameterView::updateMenuStatus(const QByteArray &status)
+{
+    // The rescue test shows nothing of the controller's state: the user
+    // watches the helicopter's collective.
+    Q_UNUSED(status)
+}
+
+void ZR5410FblV50ParameterView::valueChanged(ushort id, int value)
+{
+    m_binding->showValue(id, value);
+    if (id == BankSwitchId) {
+        const bool on = (value & BankSwitchBit) != 0;
+        setBanksEnabled(on);
+        // Next shows what the controller holds, also after a switch it
+        // refused.
+        applyLimits(false);
+        if (isVisible() && hasBanks())
+            m_steps.reportButtons();
+        return;
+    }
+    for (int bank = 1; bank <= 3; ++bank) {
+        if (id == bankId(bank, AttitudeModeOffset))
+            applyAttitudeMode(bank, value);
+    }
+}
+
+void ZR5410FblV50ParameterView::definitionChanged(ushort id, int min, int max, int def)
+{
+    m_binding->showDefinition(id, min, max, def);
+}
+
+void ZR5410FblV50ParameterView::updatePreset(QPair<int, int> menupoint, int value)
+{
+    if (menupoint.first == ParameterMenu)
+        m_binding->showPreset(menupoint, value);
+}
+
+void ZR5410FblV50ParameterView::setBanksEnabled(bool Enable)
+{
+    QWidget *const widgets[] = {ui->frm_gains1_gains, ui->controlStyle2, ui->parameter2,
+                                ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
+                                ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
+    for (QWidget *widget : widgets)
+        widget->setEnabled(Enable);
+}
+
+void ZR5410FblV50ParameterView::applyAttitudeMode(int bank, int mode)
+{
+    const struct
+    {
+        QWidget *boost;
+        QWidget *tilt;
+        QWidget *maxTilt;
+        QWidget *collectiveLock;
+        QWidget *levelBeforeTurn;
+        QWidget *hoverPitch; // banks 2 and 3: bank 1's is tested in every mode
+    } banks[3] = {
+        {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_tilt_bank_1,
+         ui->ab_parameterAttCtrl_maxTilt_bank_1, ui->cb_parameterAttCtrl_collectiveLock_bank_1,
+         ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1, nullptr},
+        {ui->frm_parameterAttCtrl_boost_bank_2, ui->frm_parameterAttCtrl_tilt_bank_2,
+         ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->cb_parameterAttCtrl_collectiveLock_bank_2,
+         ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_2},
+        {ui->frm_parameterAttCtrl_boost_bank_3, ui->frm_parameterAttCtrl_tilt_bank_3,
+         ui->ab_parameterAttCtrl_maxTilt_bank_3, ui->cb_parameterAttCtrl_collectiveLock_bank_3,
+         ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3, ui->ab_parameterAttCtrl_rescuePitch_bank_3},
+    };
+    const auto &w = banks[bank - 1];
+    const ModeEnabling on = enablingFor(mode);
+    w.boost->setEnabled(on.boost);
+    w.tilt->setEnabled(on.tilt);
+    w.collectiveLock->setEnabled(on.collectiveLock);
+    w.levelBeforeTurn->setEnabled(on.levelBeforeTurn);
+    w.maxTilt->setEnabled(on.tilt);
+    if (w.hoverPitch)
+        w.hoverPitch->setEnabled(on.hoverPitch);
+}
+
+void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
+{
+    QStackedWidget *const stacks[3] = {ui->stack_parameterB_1, ui->stack_parameterB_2,
+                                       ui->stack_parameterB_3};
+    // The preset is asked for anew, so that the simple view shows what the
+    // advanced view's edits left.
+    if (m_device)
+        m_device->getPresetForMenuPoint(
+            TarvoFblv50App::MenuPoint(ParameterMenu, StylePresetPoints[bank - 1]));
+    stacks[bank - 1]->setCurrentIndex(checked ? 0 : 1);
+}
+
+void ZR5410FblV50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
+{
+    if (m_testMenuPoint == qMakePair(int(ParameterMenu), int(RescueTestPoint))) {
+        endRescueTest();
+        return;
+    }
+    if (m_device)
+        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ParameterMenu, RescueTestPoint));
+    m_testMenuPoint = qMakePair(int(ParameterMenu), int(RescueTestPoint));
+    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Exit"));
+    ui->frm_parameterAttCtrl_mode_bank_1->setEnabled(false);
+    ui->frm_parameterAttCtrl_features_bank_1->setEnabled(false);
+    ui->frm_parameterAttCtrl_tilt_bank_1->setEnabled(false);
+    emit blockCurrentView(true);
+}
+
+void ZR5410FblV50ParameterView::endRescueTest()
+{
+    if (m_testMenuPoint.first != ParameterMenu)
+        return;
+    ui->frm_parameterAttCtrl_mode_bank_1->setEnabled(true);
+    ui->frm_parameterAttCtrl_features_bank_1->setEnabled(true);
+    ui->frm_parameterAttCtrl_tilt_bank_1->setEnabled(true);
+    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
+    emit blockCurrentView(false);
+    if (m_device)
+        m_device->sendExitMenu();
+    m_testMenuPoint.first = 0;
+}
+
+void ZR5410FblV50ParameterView::on_cb_controlStyleAdvanced_1_clicked(bool checked)
+{
+    showAdvanced(1, checked);
+}
+
+void ZR5410FblV50ParameterView::on_cb_controlStyleAdvanced_2_clicked(bool checked)
+{
+    showAdvanced(2, checked);
+}
+
+void ZR5410FblV50ParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
+{
+    showAdvanced(3, checked);
+}
+
+// The bank switch: bit 0x4 written into the controller's word; Next
+// follows at once.
+void ZR5410FblV50ParameterView::on_cb_parameterGains_bankswitchActive_clicked(bool checked)
+{
+    if (m_binding->userToggled(ui->cb_parameterGains_bankswitchActive, checked))
+        emit nextButtonVisible(checked);
+}
+
+void ZR5410FblV50ParameterView::on_stackedWidget_currentChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+// The user's changes, each handed to the binding -------------------------
+
+void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_aileron, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_elevator, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_rudder, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_collective, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_rollAxis, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersQuickTrim_pitchAxis, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_btnGrpParametersB_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_1, button);
+}
+
+void ZR5410FblV50ParameterView::on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_2, button);
+}
+
+void ZR5410FblV50ParameterView::on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrpParametersB_3, button);
+}
+
+void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_StickDeadzone_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_StickDeadzone, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_btnGrp_rotorRotation_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGrp_rotorRotation, button);
+}
+
+void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_speedFlightStability_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_cyclicResponse_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_pitchBoost_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_doriVud_pitch_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_1, button);
+}
+
+void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_1_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_1, button);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_2, button);
+}
+
+void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_2_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_2, button);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_3, button);
+}
+
+void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_3_buttonClicked(QAbstractButton *button)
+{
+    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_3, button);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_1, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_2, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_3, value);
+}
+
+void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_3, value);
+}
