@@ -103,12 +103,12 @@ ZR5400Setup::ZR5400Setup(ZR5400App *device)
     for (QLabel *title : titles)
         m_model->appendItem(new VelkorViewItem(this, title->text()));
 
-    // The lists whose LED follows the value; the rudder pulse's rows light
-    // by pulse width, as the form draws them.
+    // The preset lists; the rudder pulse's rows light by pulse width, as
+    // the form draws them, not by value.
     m_presets.add(SwashRatePreset, ui->btnGrp_setupB);
+    m_presets.add(RudderPulsePreset, ui->btnGrp_setupC, nullptr, nullptr, ZR5400PresetList::LedsOfForm);
     m_presets.add(RudderRatePreset, ui->btnGrp_setupD);
     m_presets.add(SwashType, ui->btnGrp_setupG2);
-    m_binding->addGroup(RudderPulsePreset, ui->btnGrp_setupC, VelkorParameterBinding::KeepChecked);
     m_binding->addGroup(SwashMixing, ui->btnGrp_setupG, VelkorParameterBinding::KeepChecked);
     // Directions: shown by showDirection, written through the binding.
     m_binding->addGroup(0x1010, ui->buttonGroup_3);

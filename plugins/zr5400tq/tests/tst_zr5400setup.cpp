@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -298,6 +299,35 @@ private slots:
         QCOMPARE(rig.checked(name), values.first());
         QVERIFY(rig.flush());
         QVERIFY(rig.writes().isEmpty());
+    }
+
+    // The lists light their LED by value, except the rudder pulse's, whose
+    // normal preset (3) lights blue on the controller.
+    void ledPictures_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("B 50 Hz") << "rb_setupA_50Hz" << "purple";
+        QTest::newRow("B custom") << "radioButton" << "black";
+        QTest::newRow("C 1520 us") << "rb_setupC_1520us" << "blue";
+        QTest::newRow("C 760 us") << "rb_setupC_760us" << "red";
+        QTest::newRow("C 960 us") << "rb_setupC_960us" << "purple";
+        QTest::newRow("D 333 Hz") << "rb_setupD_333Hz" << "blueBlink";
+        QTest::newRow("H 135/140") << "rb_setupG_140deg_2" << "blue";
+        QTest::newRow("H 90") << "rb_setupG_90deg_2" << "redBlink";
+    }
+    void ledPictures()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, picture);
+        SetupRig rig;
+        QVERIFY(rig.ready());
+        auto *led = rig.child<QLabel>(QByteArray("lbl_led_") + radio.toLatin1());
+        QVERIFY(led && led->pixmap());
+        const QPixmap expected(QLatin1String(ZR5400Build::SmallPictures)
+                               + QStringLiteral("StatusLED_%1.png").arg(picture));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(led->pixmap()->toImage(), expected.toImage());
     }
 
     // Directions: 1 shows "normal", every other value "inverted"; a click
@@ -639,6 +669,49 @@ private slots:
         const QString a = rig.child<QLabel>("lbl_setupA_help")->text();
         QCOMPARE(a.contains(QLatin1String("PELLAR may be mounted")), pellar);
         QCOMPARE(a.contains(QLatin1String("The ZR5400TQ receiver may be mounted")), !pellar);
+    }
+
+    // Every help text of the wizard and the parameter page, and the two
+    // orientation texts, have their translation in each catalogue of the
+    // build; the Pellar texts that name "PELLAR" too.
+    void translations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("zh") << "zh";
+    }
+    void translations()
+    {
+        QFETCH(QString, language);
+        SetupRig rig;
+        QVERIFY(rig.ready());
+        QTranslator catalogue;
+        const QString file = pellar ? QStringLiteral(":/Pellar/Resources/translations/pellar_%1.qm")
+                                    : QStringLiteral(":/ZR5400TQ/Resources/translations/zr5400_%1.qm");
+        QVERIFY(catalogue.load(file.arg(language)));
+        QList<VelkorView *> pages;
+        for (VelkorView *view : rig.device->views()) {
+            const QByteArray name = view->metaObject()->className();
+            if (name.endsWith("Setup") || name.endsWith("Parameter"))
+                pages << view;
+        }
+        QCOMPARE(pages.size(), 2);
+        int helps = 0;
+        for (VelkorView *view : pages) {
+            const QByteArray context = QByteArray(view->metaObject()->className()) + "Widget";
+            const QList<QLabel *> labels = view->findChildren<QLabel *>();
+            for (QLabel *label : labels) {
+                if (!label->objectName().contains(QLatin1String("help")))
+                    continue;
+                ++helps;
+                QVERIFY2(!catalogue.translate(context, label->text().toUtf8()).isEmpty(),
+                         qPrintable(label->objectName()));
+            }
+        }
+        QCOMPARE(helps, 14 + 7 + (pellar ? 0 : 4));
+        for (const char *text : {"<html>horizontal</html>", "<html>vertical</html>"})
+            QVERIFY(!catalogue.translate(pellar ? "PelSetup" : "ZR5400Setup", text).isEmpty());
     }
 };
 
