@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>560 Hz (760µs pulse servo only)</source>
-        <translation>560 Hz (nur Servos mit 760µs-Impuls)</translation>
+        <translation>560 Hz (nur 760µs-Servos)</translation>
     </message>
     <message>
         <source>Rudder servo adjustment</source>
@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>Virtual phasing</source>
-        <translation>Virtuelle Phasenverschiebung</translation>
+        <translation>Virtuelle Phase</translation>
     </message>
     <message>
         <source>Swash mixing (eCCPM)</source>
