@@ -4,7 +4,7 @@
 #include "zr5400line.h"
 #include "zr5400overview.h"
 #include "zr5400parameter.h"
-#include "zr5400placeholderview.h"
+#include "zr5400setup.h"
 
 #include <ZR5400TQ/zr5400catalogue.h>
 
@@ -114,9 +114,10 @@ void ZR5400App::createPages()
     QObject::connect(this, &ZR5400App::definitionChanged, m_overview,
                      &ZR5400Overview::definitionChanged);
     if (!m_limited) {
-        // The setup wizard comes with its own work; until then its place
-        // in the list says so.
-        appendView(new ZR5400PlaceholderView(this, tr("Basic heli setup")), tr("Basic heli setup"));
+        auto *setup = new ZR5400Setup(this);
+        QObject::connect(this, &ZR5400App::valueChanged, setup, &ZR5400Setup::valueChanged);
+        QObject::connect(this, &ZR5400App::definitionChanged, setup, &ZR5400Setup::definitionChanged);
+        appendView(setup, tr("Basic heli setup"));
 #if defined(ZR5400_BUILD_PELLAR)
         auto *parameter = new ZR5400Parameter(this);
 #else

@@ -16,19 +16,22 @@
 #  define ZR5400App PelApp
 #  define ZR5400Overview PelOverview
 #  define ZR5400BackupRestoreView PelBackupRestoreView
-#  define ZR5400PlaceholderView PelPlaceholderView
 #  define ZR5400OverviewWidget PelOverviewWidget
 #  define ZR5400Parameter PelParameter
 #  define ZR5400ParameterWidget PelParameterWidget
+#  define ZR5400Setup PelSetup
+#  define ZR5400SetupWidget PelSetupWidget
 #  define ZR5400_PLUGIN_HEADER <Pellar/pelplugin.h>
 #  define ZR5400_OVERVIEW_FORM "ui_PelOverviewWidget.h"
 #  define ZR5400_PARAMETER_FORM "ui_PelParameterWidget.h"
+#  define ZR5400_SETUP_FORM "ui_PelSetupWidget.h"
 #else
 #  include <ZR5400TQ/zr5400tq_global.h>
 #  define ZR5400_EXPORT ZR5400TQ_EXPORT
 #  define ZR5400_PLUGIN_HEADER <ZR5400TQ/zr5400plugin.h>
 #  define ZR5400_OVERVIEW_FORM "ui_ZR5400OverviewWidget.h"
 #  define ZR5400_PARAMETER_FORM "ui_ZR5400ParameterWidget.h"
+#  define ZR5400_SETUP_FORM "ui_ZR5400SetupWidget.h"
 #endif
 
 namespace ZR5400Build {
@@ -50,9 +53,13 @@ constexpr bool HasGovernor = VariantGovernor >= 0;
 #if defined(ZR5400_BUILD_PELLAR)
 constexpr char OverviewIcon[] = ":/Pellar/Resources/png/small/torqen.png";
 constexpr char SmallPictures[] = ":/Pellar/Resources/png/small/";
+// The wizard's mounting pictures: the first generation draws its own in
+// the Tarvo tree, which the program always loads.
+constexpr char OrientationPictures[] = ":/Tarvo/Resources/png/large/";
 #else
 constexpr char OverviewIcon[] = ":/ZR5400TQ/Resources/png/small/torqen.png";
 constexpr char SmallPictures[] = ":/ZR5400TQ/Resources/png/small/";
+constexpr char OrientationPictures[] = ":/ZR5400TQ/Resources/png/large/";
 #endif
 
 } // namespace ZR5400Build

@@ -53,11 +53,12 @@ int ZR5400PresetList::showLeds(QButtonGroup *group)
 }
 
 void ZR5400PresetList::add(quint16 id, QButtonGroup *group, QAbstractButton *customBox,
-                           QStackedWidget *innerStack)
+                           QStackedWidget *innerStack, Leds leds)
 {
     if (!group)
         return;
-    showLeds(group);
+    if (leds == LedsByValue)
+        showLeds(group);
     if (m_binding)
         m_binding->addGroup(id, group, VelkorParameterBinding::KeepChecked);
     if (customBox && innerStack) {

@@ -57,10 +57,15 @@ public:
     // label in the entry's grid row); returns how many it set.
     static int showLeds(QButtonGroup *group);
 
+    // Where a list's LED pictures come from: the value (above), or the
+    // form, for a list whose LED states follow another order (the rudder
+    // servo's centre pulse lights blue for its normal preset 3).
+    enum Leds { LedsByValue, LedsOfForm };
+
     // A list for id; customBox and innerStack may be null (a list without
     // a custom editor). The inner stack starts on the list.
     void add(quint16 id, QButtonGroup *group, QAbstractButton *customBox = nullptr,
-             QStackedWidget *innerStack = nullptr);
+             QStackedWidget *innerStack = nullptr, Leds leds = LedsByValue);
 
     // The user's click in a list: whether it was written.
     bool clicked(QButtonGroup *group, QAbstractButton *button);

@@ -107,6 +107,25 @@ class TestZR5400Parameter : public QObject
     // the parameter page by the overview's button.
     bool open(const Build &build)
     {
+        if (!openPage(build, "pb_parameterSetup"))
+            return false;
+        const QString expected = build.pellar ? QStringLiteral("PelParameter")
+                                              : QStringLiteral("ZR5400Parameter");
+        if (className(page) != expected)
+            return false;
+        // The load has ended when the last id the page shows is shown.
+        const quint16 last = build.governor ? 0x11C0 : 0x1178;
+        auto *lastButton = child<TQAppButton>(build.governor ? "ab_throttleResponse_custom"
+                                                             : "ab_doriVud_pitch");
+        return lastButton && QTest::qWaitFor([&] {
+                   return lastButton->getValue() == simulator->value(last)
+                          && lastButton->property("value_max").toInt() == 200;
+               }, 60000);
+    }
+    // Connects a controller of the build, waits for its load and opens a
+    // page by the overview's button.
+    bool openPage(const Build &build, const char *overviewButton)
+    {
         simulator = std::make_unique<ZR5400Simulator>(build.pellar ? PellarGeneration
                                                                    : ZR5400Generation);
         if (!simulator->isOpen())
@@ -124,7 +143,7 @@ class TestZR5400Parameter : public QObject
         if (!window)
             return false;
         QWidget *overview = window->currentView();
-        auto *button = overview ? overview->findChild<QAbstractButton *>(QStringLiteral("pb_parameterSetup"))
+        auto *button = overview ? overview->findChild<QAbstractButton *>(QLatin1String(overviewButton))
                                 : nullptr;
         const bool loaded = QTest::qWaitFor([&] { return button && button->isVisible() && button->isEnabled()
                                                      && overviewLoaded(overview); }, 60000);
@@ -132,18 +151,7 @@ class TestZR5400Parameter : public QObject
             return false;
         button->click();
         page = window->currentView();
-        const QString expected = build.pellar ? QStringLiteral("PelParameter")
-                                              : QStringLiteral("ZR5400Parameter");
-        if (className(page) != expected)
-            return false;
-        // The load has ended when the last id the page shows is shown.
-        const quint16 last = build.governor ? 0x11C0 : 0x1178;
-        auto *lastButton = child<TQAppButton>(build.governor ? "ab_throttleResponse_custom"
-                                                             : "ab_doriVud_pitch");
-        return lastButton && QTest::qWaitFor([&] {
-                   return lastButton->getValue() == simulator->value(last)
-                          && lastButton->property("value_max").toInt() == 200;
-               }, 60000);
+        return page != nullptr;
     }
     static bool overviewLoaded(QWidget *overview)
     {
@@ -470,6 +478,46 @@ private slots:
         }
         QTest::qWait(200);
         QCOMPARE(writes().size(), 0);
+    }
+
+    // "Basic heli setup" opens the setup wizard in the device window: its
+    // fourteen steps in the window's step selector, Next through all of
+    // them, a choice on the line, and "Exit Wizard" back to the overview.
+    void wizardInTheWindow_data() { builds_data(); }
+    void wizardInTheWindow()
+    {
+        QFETCH(Build, build);
+        QVERIFY(openPage(build, "pb_heliSetup"));
+        QCOMPARE(className(page), build.pellar ? QStringLiteral("PelSetup") : QStringLiteral("ZR5400Setup"));
+        // The wizard writes nothing the device has not described: the load
+        // has come past the wizard's ids when step K shows its pitch.
+        auto *pitch = child<TQAppButton>("ab_setupK_pitch_positiv");
+        QTRY_VERIFY_WITH_TIMEOUT(pitch->getValue() == simulator->value(0x111C)
+                                     && pitch->property("value_max").toInt() == 200, 60000);
+        auto *combo = window->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 14);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Device orientation"));
+        QCOMPARE(combo->itemText(7), QStringLiteral("Swashplate type and mixing"));
+        QCOMPARE(combo->itemText(13), QStringLiteral("Pirouette optimization direction"));
+        auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
+        auto *stack = child<QStackedWidget>("stackedWidget");
+        for (int step = 1; step <= 13; ++step) {
+            next->click();
+            QCOMPARE(stack->currentIndex(), step);
+        }
+        QVERIFY(!next->isVisible());
+        simulator->clearRecord();
+        combo->setCurrentIndex(1);
+        QCOMPARE(stack->currentIndex(), 1);
+        buttonOf("btnGrp_setupB", 4)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->value(0x1000), 4, 10000);
+        QCOMPARE(writes().size(), 1);
+        combo->setCurrentIndex(13);
+        child<QAbstractButton>("btnExitWizard")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(overviewLoaded(window->currentView()), 10000);
+        QCOMPARE(className(window->currentView()),
+                 build.pellar ? QStringLiteral("PelOverview") : QStringLiteral("ZR5400Overview"));
     }
 
     // The demo controller of the ZR5400TQ build has the governor section;

@@ -414,17 +414,316 @@
     </message>
 </context>
 <context>
-    <name>ZR5400PlaceholderView</name>
-    <message>
-        <source>&quot;%1&quot; is not available yet.</source>
-        <translation>„%1“ ist noch nicht verfügbar.</translation>
-    </message>
-</context>
-<context>
     <name>ZR5400Plugin</name>
     <message>
         <source>Configures receivers with an integrated flybarless controller.</source>
         <translation>Konfiguriert Empfänger mit integriertem Flybarless-Regler.</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5400Setup</name>
+    <message>
+        <source>&lt;html&gt;horizontal&lt;/html&gt;</source>
+        <translation>&lt;html&gt;waagerecht&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical&lt;/html&gt;</source>
+        <translation>&lt;html&gt;senkrecht&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5400SetupWidget</name>
+    <message>
+        <source>Setup menu</source>
+        <translation>Setup-Menü</translation>
+    </message>
+    <message>
+        <source>Device orientation</source>
+        <translation>Einbaulage</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The ZR5400TQ receiver may be mounted flat or upright, normal or inverted, with the pin row of the servo connectors pointing with or against the flight direction.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Its axes must be aligned exactly with the axes of the helicopter.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Der ZR5400TQ-Empfänger kann flach oder hochkant, normal oder kopfüber eingebaut werden, mit der Stiftleiste der Servoanschlüsse in oder gegen die Flugrichtung.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Seine Achsen müssen genau zu den Achsen des Helikopters ausgerichtet sein.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate servo update rate</source>
+        <translation>Bildrate der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Stellen Sie die Bildrate der Taumelscheibenservos so hoch ein, wie Ihre Servos es zulassen.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Eine zu hohe Bildrate kann die Servos beschädigen.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Die &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN-Servoliste&lt;/span&gt;&lt;/a&gt; gibt Empfehlungen.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (old analog servo)</source>
+        <translation>50 Hz (altes Analogservo)</translation>
+    </message>
+    <message>
+        <source>65 Hz (analog servo)</source>
+        <translation>65 Hz (Analogservo)</translation>
+    </message>
+    <message>
+        <source>120 Hz (digital servo)</source>
+        <translation>120 Hz (Digitalservo)</translation>
+    </message>
+    <message>
+        <source>165 Hz (high quality servo)</source>
+        <translation>165 Hz (hochwertiges Servo)</translation>
+    </message>
+    <message>
+        <source>200 Hz (high speed servo)</source>
+        <translation>200 Hz (schnelles Servo)</translation>
+    </message>
+    <message>
+        <source>Custom value</source>
+        <translation>Eigener Wert</translation>
+    </message>
+    <message>
+        <source>Rudder servo center pulse width</source>
+        <translation>Mittenimpuls des Heckservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Almost all servos use a center pulse width of 1520 µs. Special servos state their own center pulse; choose it here.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Fast alle Servos verwenden eine Mittenimpulsbreite von 1520 µs. Spezielle Servos nennen ihren eigenen Mittenimpuls; wählen Sie ihn hier.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 µs (Normal servo)</source>
+        <translation>1520 µs (normales Servo)</translation>
+    </message>
+    <message>
+        <source>760 µs (special gyro servo)</source>
+        <translation>760 µs (spezielles Heckservo)</translation>
+    </message>
+    <message>
+        <source>960 µs (Logictec gyro servo)</source>
+        <translation>960 µs (Logictec-Heckservo)</translation>
+    </message>
+    <message>
+        <source>Rudder servo update rate</source>
+        <translation>Bildrate des Heckservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the rudder servo as high as your servo allows.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servo.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Stellen Sie die Bildrate des Heckservos so hoch ein, wie Ihr Servo es zulässt.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Eine zu hohe Bildrate kann das Servo beschädigen.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Die &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN-Servoliste&lt;/span&gt;&lt;/a&gt; gibt Empfehlungen.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (analog servo)</source>
+        <translation>50 Hz (Analogservo)</translation>
+    </message>
+    <message>
+        <source>165 Hz (slow digital servo)</source>
+        <translation>165 Hz (langsames Digitalservo)</translation>
+    </message>
+    <message>
+        <source>200 Hz (high quality servo)</source>
+        <translation>200 Hz (hochwertiges Servo)</translation>
+    </message>
+    <message>
+        <source>333 Hz (high speed gyro servo)</source>
+        <translation>333 Hz (schnelles Heckservo)</translation>
+    </message>
+    <message>
+        <source>560 Hz (760µs pulse servo only)</source>
+        <translation>560 Hz (nur 760µs-Servos)</translation>
+    </message>
+    <message>
+        <source>Rudder servo adjustment</source>
+        <translation>Heckservo einstellen</translation>
+    </message>
+    <message>
+        <source>Some parts of this setting can only be made on the device.</source>
+        <translation>Einige Teile dieser Einstellung sind nur am Gerät möglich.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Connect the rudder servo to CH4 and fit the servo horn at 90 degrees.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Move the servo to each end point with the rudder stick and wait until the device has stored it. Reverse the rudder channel in the transmitter when needed. You can readjust the throw here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Schließen Sie das Heckservo an CH4 an und setzen Sie den Servohebel im rechten Winkel auf.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Fahren Sie das Servo mit dem Heckknüppel an jeden Endpunkt und warten Sie, bis das Gerät ihn gespeichert hat. Kehren Sie den Heckkanal im Sender um, wenn nötig. Den Weg können Sie später hier nachstellen.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>Servoweg</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Gyro adjustment</source>
+        <translation>Kreisel einstellen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set 50 % heading-lock gain in the transmitter: the status LED lights blue and LED G is lit.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Turn the helicopter about its rotor axis and check that the rudder servo steers against the turn; invert the gyro direction if it does not.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Stellen Sie im Sender 50 % Heading-Lock-Empfindlichkeit ein: Die Status-LED leuchtet blau und LED G ist an.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Drehen Sie den Helikopter um seine Rotorachse und prüfen Sie, ob das Heckservo gegen die Drehung steuert; kehren Sie die Kreiselrichtung um, wenn nicht.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gyro direction</source>
+        <translation>Kreiselrichtung</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>Mittenstellung der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Adjust the servo centers in menu point G of the device with the sticks: the elevator stick trims, the rudder stick switches to the next servo.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the centers here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Stellen Sie die Servomitten im Menüpunkt G des Geräts mit den Knüppeln ein: Der Nickknüppel trimmt, der Heckknüppel wechselt zum nächsten Servo.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Die Mitten können Sie später hier nachstellen.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH1 (Elevator)</source>
+        <translation>Servo CH1 (Nick)</translation>
+    </message>
+    <message>
+        <source>Servo CH2 (Aileron left)</source>
+        <translation>Servo CH2 (Roll links)</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Aileron right)</source>
+        <translation>Servo CH3 (Roll rechts)</translation>
+    </message>
+    <message>
+        <source>Swashplate type and mixing</source>
+        <translation>Taumelscheibentyp und Mischung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Choose the swashplate type. Connect the servos in the order CH1 elevator, CH2 roll left, CH3 roll right; with mCCPM CH1 elevator, CH2 roll, CH3 pitch.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Use the custom setting for multi-blade heads and special swashplates.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Wählen Sie den Taumelscheibentyp. Schließen Sie die Servos in der Reihenfolge CH1 Nick, CH2 Roll links, CH3 Roll rechts an; bei mCCPM CH1 Nick, CH2 Roll, CH3 Pitch.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Verwenden Sie die eigene Einstellung für Mehrblattköpfe und besondere Taumelscheiben.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Edit custom values</source>
+        <translation>Eigene Werte bearbeiten</translation>
+    </message>
+    <message>
+        <source>no Mixing (mCCPM)</source>
+        <translation>keine Mischung (mCCPM)</translation>
+    </message>
+    <message>
+        <source>90 deg</source>
+        <translation>90 Grad</translation>
+    </message>
+    <message>
+        <source>120 deg (mostly used)</source>
+        <translation>120 Grad (meist verwendet)</translation>
+    </message>
+    <message>
+        <source>135/140 deg</source>
+        <translation>135/140 Grad</translation>
+    </message>
+    <message>
+        <source>Custom values</source>
+        <translation>Eigene Werte</translation>
+    </message>
+    <message>
+        <source>Virtual phasing</source>
+        <translation>Virtuelle Phase</translation>
+    </message>
+    <message>
+        <source>Swash mixing (eCCPM)</source>
+        <translation>Taumelscheibenmischung (eCCPM)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo CH1</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo CH2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo CH3</translation>
+    </message>
+    <message>
+        <source>Swashplate servo directions</source>
+        <translation>Richtungen der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the servo directions so that collective pitch moves the swashplate up and down evenly.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Then reverse aileron and elevator in the transmitter where they move the wrong way.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Stellen Sie die Servorichtungen so ein, dass Pitch die Taumelscheibe gleichmäßig hebt und senkt.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Kehren Sie danach Roll und Nick im Sender um, wo sie falsch herum laufen.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Throw</source>
+        <translation>Weg der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Diese Einstellung ist nur am Gerät möglich.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enter setup point J of the device and set exactly 6 degrees of cyclic pitch on the roll axis with the aileron stick.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Store the setting with the button of the device.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Gehen Sie in den Setup-Punkt J des Geräts und stellen Sie mit dem Rollknüppel genau 6 Grad zyklischen Pitch auf der Rollachse ein.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Speichern Sie die Einstellung mit der Taste des Geräts.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Collective pitch</source>
+        <translation>Kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enter setup point K of the device and set the pitch at full and at minimum thrust stick with the rudder stick.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the pitch here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Gehen Sie in den Setup-Punkt K des Geräts und stellen Sie mit dem Heckknüppel den Pitch bei vollem und minimalem Pitchknüppel ein.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Den Pitch können Sie später hier nachstellen.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum and minimum pitch</source>
+        <translation>Maximaler und minimaler Pitch</translation>
+    </message>
+    <message>
+        <source>Cyclic limit adjustment</source>
+        <translation>Zyklische Begrenzung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;With full positive and full negative thrust stick, add aileron and elevator up to the end point and raise the limit as far as no servo jams.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The limit acts on a circle and on all servos at once.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Geben Sie bei vollem positivem und vollem negativem Pitch Roll und Nick bis zum Anschlag und erhöhen Sie die Begrenzung, solange kein Servo blockiert.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Die Begrenzung wirkt auf einem Kreis und auf alle Servos zugleich.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate gyro directions</source>
+        <translation>Kreiselrichtungen der Taumelscheibe</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Tilt the helicopter by hand: the swashplate must steer against the tilt.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;A wrong direction crashes the helicopter.&lt;/b&gt; Menu point M of the device shows larger movements.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Kippen Sie den Helikopter von Hand: Die Taumelscheibe muss gegen die Neigung steuern.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Eine falsche Richtung lässt den Helikopter abstürzen.&lt;/b&gt; Der Menüpunkt M des Geräts zeigt größere Ausschläge.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>Nickachse</translation>
+    </message>
+    <message>
+        <source>Pirouette optimization direction</source>
+        <translation>Richtung der Pirouettenoptimierung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;In setup point N of the device, turn the helicopter 90 degrees about the rotor axis: the swashplate must hold its direction.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Drehen Sie den Helikopter im Setup-Punkt N des Geräts um 90 Grad um die Rotorachse: Die Taumelscheibe muss ihre Richtung halten.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Weitere Informationen finden Sie im Handbuch.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>Assistent beenden</translation>
     </message>
 </context>
 </TS>

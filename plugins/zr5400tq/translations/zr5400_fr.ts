@@ -414,17 +414,316 @@
     </message>
 </context>
 <context>
-    <name>ZR5400PlaceholderView</name>
-    <message>
-        <source>&quot;%1&quot; is not available yet.</source>
-        <translation>« %1 » n&apos;est pas encore disponible.</translation>
-    </message>
-</context>
-<context>
     <name>ZR5400Plugin</name>
     <message>
         <source>Configures receivers with an integrated flybarless controller.</source>
         <translation>Configure les récepteurs avec contrôleur flybarless intégré.</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5400Setup</name>
+    <message>
+        <source>&lt;html&gt;horizontal&lt;/html&gt;</source>
+        <translation>&lt;html&gt;horizontal&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical&lt;/html&gt;</source>
+        <translation>&lt;html&gt;vertical&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5400SetupWidget</name>
+    <message>
+        <source>Setup menu</source>
+        <translation>Menu de réglage</translation>
+    </message>
+    <message>
+        <source>Device orientation</source>
+        <translation>Orientation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The ZR5400TQ receiver may be mounted flat or upright, normal or inverted, with the pin row of the servo connectors pointing with or against the flight direction.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Its axes must be aligned exactly with the axes of the helicopter.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Le récepteur ZR5400TQ peut être monté à plat ou debout, à l&apos;endroit ou à l&apos;envers, la rangée de broches des connecteurs de servos dirigée dans le sens du vol ou à l&apos;opposé.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Ses axes doivent être alignés exactement sur ceux de l&apos;hélicoptère.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate servo update rate</source>
+        <translation>Fréquence des servos de plateau</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Réglez la fréquence de rafraîchissement des servos de plateau aussi haut que vos servos le permettent.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Une fréquence trop élevée peut endommager les servos.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;La &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;liste des servos TORQEN&lt;/span&gt;&lt;/a&gt; donne des recommandations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (old analog servo)</source>
+        <translation>50 Hz (ancien servo analogique)</translation>
+    </message>
+    <message>
+        <source>65 Hz (analog servo)</source>
+        <translation>65 Hz (servo analogique)</translation>
+    </message>
+    <message>
+        <source>120 Hz (digital servo)</source>
+        <translation>120 Hz (servo numérique)</translation>
+    </message>
+    <message>
+        <source>165 Hz (high quality servo)</source>
+        <translation>165 Hz (servo haut de gamme)</translation>
+    </message>
+    <message>
+        <source>200 Hz (high speed servo)</source>
+        <translation>200 Hz (servo rapide)</translation>
+    </message>
+    <message>
+        <source>Custom value</source>
+        <translation>Valeur personnalisée</translation>
+    </message>
+    <message>
+        <source>Rudder servo center pulse width</source>
+        <translation>Impulsion de neutre du servo d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Almost all servos use a center pulse width of 1520 µs. Special servos state their own center pulse; choose it here.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Presque tous les servos utilisent une largeur d&apos;impulsion de neutre de 1520 µs. Les servos spéciaux indiquent leur propre impulsion de neutre ; choisissez-la ici.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 µs (Normal servo)</source>
+        <translation>1520 µs (servo normal)</translation>
+    </message>
+    <message>
+        <source>760 µs (special gyro servo)</source>
+        <translation>760 µs (servo spécial gyroscope)</translation>
+    </message>
+    <message>
+        <source>960 µs (Logictec gyro servo)</source>
+        <translation>960 µs (servo gyroscope Logictec)</translation>
+    </message>
+    <message>
+        <source>Rudder servo update rate</source>
+        <translation>Fréquence du servo d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the rudder servo as high as your servo allows.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servo.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Réglez la fréquence de rafraîchissement du servo d&apos;anticouple aussi haut que votre servo le permet.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Une fréquence trop élevée peut endommager le servo.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;La &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;liste des servos TORQEN&lt;/span&gt;&lt;/a&gt; donne des recommandations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (analog servo)</source>
+        <translation>50 Hz (servo analogique)</translation>
+    </message>
+    <message>
+        <source>165 Hz (slow digital servo)</source>
+        <translation>165 Hz (servo numérique lent)</translation>
+    </message>
+    <message>
+        <source>200 Hz (high quality servo)</source>
+        <translation>200 Hz (servo haut de gamme)</translation>
+    </message>
+    <message>
+        <source>333 Hz (high speed gyro servo)</source>
+        <translation>333 Hz (servo gyroscope rapide)</translation>
+    </message>
+    <message>
+        <source>560 Hz (760µs pulse servo only)</source>
+        <translation>560 Hz (servos à impulsion 760µs uniquement)</translation>
+    </message>
+    <message>
+        <source>Rudder servo adjustment</source>
+        <translation>Réglage du servo d&apos;anticouple</translation>
+    </message>
+    <message>
+        <source>Some parts of this setting can only be made on the device.</source>
+        <translation>Certaines parties de ce réglage ne peuvent se faire que sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Connect the rudder servo to CH4 and fit the servo horn at 90 degrees.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Move the servo to each end point with the rudder stick and wait until the device has stored it. Reverse the rudder channel in the transmitter when needed. You can readjust the throw here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Branchez le servo d&apos;anticouple sur CH4 et montez le palonnier à 90 degrés.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Amenez le servo à chaque butée avec le manche d&apos;anticouple et attendez que l&apos;appareil l&apos;ait enregistrée. Inversez la voie d&apos;anticouple dans l&apos;émetteur si nécessaire. Vous pourrez réajuster la course ici plus tard.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>Course du servo</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Gyro adjustment</source>
+        <translation>Réglage du gyroscope</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set 50 % heading-lock gain in the transmitter: the status LED lights blue and LED G is lit.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Turn the helicopter about its rotor axis and check that the rudder servo steers against the turn; invert the gyro direction if it does not.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Réglez un gain de 50 % en mode conservateur de cap dans l&apos;émetteur : la LED d&apos;état s&apos;allume en bleu et la LED G est allumée.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Tournez l&apos;hélicoptère autour de l&apos;axe du rotor et vérifiez que le servo d&apos;anticouple contre la rotation ; sinon, inversez le sens du gyroscope.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gyro direction</source>
+        <translation>Sens du gyroscope</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>inversé</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>Neutre des servos de plateau</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Adjust the servo centers in menu point G of the device with the sticks: the elevator stick trims, the rudder stick switches to the next servo.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the centers here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Réglez les neutres des servos au point de menu G de l&apos;appareil avec les manches : le manche de profondeur règle, le manche d&apos;anticouple passe au servo suivant.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Vous pourrez réajuster les neutres ici plus tard.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH1 (Elevator)</source>
+        <translation>Servo CH1 (profondeur)</translation>
+    </message>
+    <message>
+        <source>Servo CH2 (Aileron left)</source>
+        <translation>Servo CH2 (ailerons gauche)</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Aileron right)</source>
+        <translation>Servo CH3 (ailerons droit)</translation>
+    </message>
+    <message>
+        <source>Swashplate type and mixing</source>
+        <translation>Type de plateau et mixage</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Choose the swashplate type. Connect the servos in the order CH1 elevator, CH2 roll left, CH3 roll right; with mCCPM CH1 elevator, CH2 roll, CH3 pitch.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Use the custom setting for multi-blade heads and special swashplates.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Choisissez le type de plateau cyclique. Branchez les servos dans l&apos;ordre CH1 profondeur, CH2 roulis gauche, CH3 roulis droit ; en mCCPM CH1 profondeur, CH2 roulis, CH3 pas.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Utilisez le réglage personnalisé pour les têtes multipales et les plateaux particuliers.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Edit custom values</source>
+        <translation>Modifier les valeurs personnalisées</translation>
+    </message>
+    <message>
+        <source>no Mixing (mCCPM)</source>
+        <translation>sans mixage (mCCPM)</translation>
+    </message>
+    <message>
+        <source>90 deg</source>
+        <translation>90 degrés</translation>
+    </message>
+    <message>
+        <source>120 deg (mostly used)</source>
+        <translation>120 degrés (le plus courant)</translation>
+    </message>
+    <message>
+        <source>135/140 deg</source>
+        <translation>135/140 degrés</translation>
+    </message>
+    <message>
+        <source>Custom values</source>
+        <translation>Valeurs personnalisées</translation>
+    </message>
+    <message>
+        <source>Virtual phasing</source>
+        <translation>Calage virtuel</translation>
+    </message>
+    <message>
+        <source>Swash mixing (eCCPM)</source>
+        <translation>Mixage du plateau (eCCPM)</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>Servo CH1</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>Servo CH2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>Servo CH3</translation>
+    </message>
+    <message>
+        <source>Swashplate servo directions</source>
+        <translation>Sens des servos de plateau</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the servo directions so that collective pitch moves the swashplate up and down evenly.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Then reverse aileron and elevator in the transmitter where they move the wrong way.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Réglez le sens des servos pour que le pas collectif monte et descende le plateau de façon régulière.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Inversez ensuite le roulis et la profondeur dans l&apos;émetteur là où ils vont dans le mauvais sens.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Throw</source>
+        <translation>Course des servos de plateau</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>Ce réglage ne peut se faire que sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enter setup point J of the device and set exactly 6 degrees of cyclic pitch on the roll axis with the aileron stick.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Store the setting with the button of the device.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Entrez au point de réglage J de l&apos;appareil et réglez exactement 6 degrés de pas cyclique sur l&apos;axe de roulis avec le manche d&apos;ailerons.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enregistrez le réglage avec le bouton de l&apos;appareil.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Collective pitch</source>
+        <translation>Pas collectif</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enter setup point K of the device and set the pitch at full and at minimum thrust stick with the rudder stick.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the pitch here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Entrez au point de réglage K de l&apos;appareil et réglez le pas manche des gaz en haut et en bas avec le manche d&apos;anticouple.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Vous pourrez réajuster le pas ici plus tard.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum and minimum pitch</source>
+        <translation>Pas maximum et minimum</translation>
+    </message>
+    <message>
+        <source>Cyclic limit adjustment</source>
+        <translation>Limite du cyclique</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;With full positive and full negative thrust stick, add aileron and elevator up to the end point and raise the limit as far as no servo jams.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The limit acts on a circle and on all servos at once.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Avec le pas maximum positif puis négatif, donnez du roulis et de la profondeur jusqu&apos;en butée et augmentez la limite tant qu&apos;aucun servo ne force.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;La limite agit sur un cercle et sur tous les servos à la fois.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate gyro directions</source>
+        <translation>Sens des gyroscopes du plateau</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Tilt the helicopter by hand: the swashplate must steer against the tilt.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;A wrong direction crashes the helicopter.&lt;/b&gt; Menu point M of the device shows larger movements.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Inclinez l&apos;hélicoptère à la main : le plateau doit contrer l&apos;inclinaison.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Un mauvais sens fait s&apos;écraser l&apos;hélicoptère.&lt;/b&gt; Le point de menu M de l&apos;appareil montre des mouvements plus grands.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>Axe de roulis</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>Axe de tangage</translation>
+    </message>
+    <message>
+        <source>Pirouette optimization direction</source>
+        <translation>Sens de l&apos;optimisation des pirouettes</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;In setup point N of the device, turn the helicopter 90 degrees about the rotor axis: the swashplate must hold its direction.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Au point de réglage N de l&apos;appareil, tournez l&apos;hélicoptère de 90 degrés autour de l&apos;axe du rotor : le plateau doit garder sa direction.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Pour plus d&apos;informations, consultez le manuel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>Quitter l&apos;assistant</translation>
     </message>
 </context>
 </TS>

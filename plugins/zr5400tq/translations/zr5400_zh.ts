@@ -414,17 +414,316 @@
     </message>
 </context>
 <context>
-    <name>ZR5400PlaceholderView</name>
-    <message>
-        <source>&quot;%1&quot; is not available yet.</source>
-        <translation>“%1”尚不可用。</translation>
-    </message>
-</context>
-<context>
     <name>ZR5400Plugin</name>
     <message>
         <source>Configures receivers with an integrated flybarless controller.</source>
         <translation>配置集成无副翼控制器的接收机。</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5400Setup</name>
+    <message>
+        <source>&lt;html&gt;horizontal&lt;/html&gt;</source>
+        <translation>&lt;html&gt;水平&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical&lt;/html&gt;</source>
+        <translation>&lt;html&gt;垂直&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ZR5400SetupWidget</name>
+    <message>
+        <source>Setup menu</source>
+        <translation>设置菜单</translation>
+    </message>
+    <message>
+        <source>Device orientation</source>
+        <translation>设备安装方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The ZR5400TQ receiver may be mounted flat or upright, normal or inverted, with the pin row of the servo connectors pointing with or against the flight direction.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Its axes must be aligned exactly with the axes of the helicopter.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;ZR5400TQ 接收机可以平放或竖放、正装或倒装安装，舵机插针排可朝向飞行方向或背向飞行方向。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;其各轴必须与直升机的各轴精确对齐。&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate servo update rate</source>
+        <translation>斜盘舵机刷新频率</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;请将斜盘舵机的刷新频率设置为舵机允许的最高值。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;刷新频率过高可能损坏舵机。&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN 舵机列表&lt;/span&gt;&lt;/a&gt;提供了建议。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (old analog servo)</source>
+        <translation>50 Hz（旧式模拟舵机）</translation>
+    </message>
+    <message>
+        <source>65 Hz (analog servo)</source>
+        <translation>65 Hz（模拟舵机）</translation>
+    </message>
+    <message>
+        <source>120 Hz (digital servo)</source>
+        <translation>120 Hz（数字舵机）</translation>
+    </message>
+    <message>
+        <source>165 Hz (high quality servo)</source>
+        <translation>165 Hz（高品质舵机）</translation>
+    </message>
+    <message>
+        <source>200 Hz (high speed servo)</source>
+        <translation>200 Hz（高速舵机）</translation>
+    </message>
+    <message>
+        <source>Custom value</source>
+        <translation>自定义值</translation>
+    </message>
+    <message>
+        <source>Rudder servo center pulse width</source>
+        <translation>尾舵机中位脉宽</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Almost all servos use a center pulse width of 1520 µs. Special servos state their own center pulse; choose it here.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;几乎所有舵机都使用 1520 µs 的中位脉宽。特殊舵机会注明其自身的中位脉宽；请在此处选择。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>1520 µs (Normal servo)</source>
+        <translation>1520 µs（普通舵机）</translation>
+    </message>
+    <message>
+        <source>760 µs (special gyro servo)</source>
+        <translation>760 µs（特殊陀螺仪舵机）</translation>
+    </message>
+    <message>
+        <source>960 µs (Logictec gyro servo)</source>
+        <translation>960 µs（Logictec 陀螺仪舵机）</translation>
+    </message>
+    <message>
+        <source>Rudder servo update rate</source>
+        <translation>尾舵机刷新频率</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the rudder servo as high as your servo allows.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servo.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;请将尾舵机的刷新频率设置为舵机允许的最高值。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;刷新频率过高可能损坏舵机。&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN 舵机列表&lt;/span&gt;&lt;/a&gt;提供了建议。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (analog servo)</source>
+        <translation>50 Hz（模拟舵机）</translation>
+    </message>
+    <message>
+        <source>165 Hz (slow digital servo)</source>
+        <translation>165 Hz（慢速数字舵机）</translation>
+    </message>
+    <message>
+        <source>200 Hz (high quality servo)</source>
+        <translation>200 Hz（高品质舵机）</translation>
+    </message>
+    <message>
+        <source>333 Hz (high speed gyro servo)</source>
+        <translation>333 Hz（高速陀螺仪舵机）</translation>
+    </message>
+    <message>
+        <source>560 Hz (760µs pulse servo only)</source>
+        <translation>560 Hz（仅限 760µs 脉冲舵机）</translation>
+    </message>
+    <message>
+        <source>Rudder servo adjustment</source>
+        <translation>尾舵机调整</translation>
+    </message>
+    <message>
+        <source>Some parts of this setting can only be made on the device.</source>
+        <translation>此设置的部分内容只能在设备上完成。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Connect the rudder servo to CH4 and fit the servo horn at 90 degrees.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Move the servo to each end point with the rudder stick and wait until the device has stored it. Reverse the rudder channel in the transmitter when needed. You can readjust the throw here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;将尾舵机连接到 CH4，并以 90 度安装舵机摇臂。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;用尾舵摇杆将舵机推到每个端点，并等待设备保存该端点。如有需要，请在遥控器中反向尾舵通道。以后可以在此处重新调整行程。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>舵机行程</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Gyro adjustment</source>
+        <translation>陀螺仪调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set 50 % heading-lock gain in the transmitter: the status LED lights blue and LED G is lit.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Turn the helicopter about its rotor axis and check that the rudder servo steers against the turn; invert the gyro direction if it does not.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;在遥控器中设置 50% 的锁尾感度：状态 LED 亮蓝色，LED G 点亮。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;绕旋翼轴转动直升机，检查尾舵机是否反向修正转动；如果不是，请反转陀螺仪方向。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Gyro direction</source>
+        <translation>陀螺仪方向</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>斜盘舵机中位</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Adjust the servo centers in menu point G of the device with the sticks: the elevator stick trims, the rudder stick switches to the next servo.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the centers here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;在设备菜单项 G 中用摇杆调整舵机中位：升降摇杆进行微调，尾舵摇杆切换到下一个舵机。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;以后可以在此处重新调整中位。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH1 (Elevator)</source>
+        <translation>舵机 CH1（升降）</translation>
+    </message>
+    <message>
+        <source>Servo CH2 (Aileron left)</source>
+        <translation>舵机 CH2（左副翼）</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Aileron right)</source>
+        <translation>舵机 CH3（右副翼）</translation>
+    </message>
+    <message>
+        <source>Swashplate type and mixing</source>
+        <translation>斜盘类型与混控</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Choose the swashplate type. Connect the servos in the order CH1 elevator, CH2 roll left, CH3 roll right; with mCCPM CH1 elevator, CH2 roll, CH3 pitch.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Use the custom setting for multi-blade heads and special swashplates.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;选择斜盘类型。按 CH1 升降、CH2 左横滚、CH3 右横滚的顺序连接舵机；mCCPM 时为 CH1 升降、CH2 横滚、CH3 螺距。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;多桨头和特殊斜盘请使用自定义设置。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Edit custom values</source>
+        <translation>编辑自定义值</translation>
+    </message>
+    <message>
+        <source>no Mixing (mCCPM)</source>
+        <translation>无混控（mCCPM）</translation>
+    </message>
+    <message>
+        <source>90 deg</source>
+        <translation>90 度</translation>
+    </message>
+    <message>
+        <source>120 deg (mostly used)</source>
+        <translation>120 度（最常用）</translation>
+    </message>
+    <message>
+        <source>135/140 deg</source>
+        <translation>135/140 度</translation>
+    </message>
+    <message>
+        <source>Custom values</source>
+        <translation>自定义值</translation>
+    </message>
+    <message>
+        <source>Virtual phasing</source>
+        <translation>虚拟相位</translation>
+    </message>
+    <message>
+        <source>Swash mixing (eCCPM)</source>
+        <translation>斜盘混控（eCCPM）</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Servo CH1</source>
+        <translation>舵机 CH1</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Servo CH2</source>
+        <translation>舵机 CH2</translation>
+    </message>
+    <message>
+        <source>Servo CH3</source>
+        <translation>舵机 CH3</translation>
+    </message>
+    <message>
+        <source>Swashplate servo directions</source>
+        <translation>斜盘舵机方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the servo directions so that collective pitch moves the swashplate up and down evenly.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Then reverse aileron and elevator in the transmitter where they move the wrong way.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;设置舵机方向，使总距能让斜盘均匀地上下移动。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;然后在遥控器中反向方向错误的横滚和升降。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate-Servo Throw</source>
+        <translation>斜盘舵机行程</translation>
+    </message>
+    <message>
+        <source>This setting can only be made on the device.</source>
+        <translation>此设置只能在设备上完成。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enter setup point J of the device and set exactly 6 degrees of cyclic pitch on the roll axis with the aileron stick.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Store the setting with the button of the device.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;进入设备的设置项 J，用副翼摇杆在横滚轴上精确设置 6 度的周期螺距。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;用设备上的按键保存设置。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Collective pitch</source>
+        <translation>总距</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enter setup point K of the device and set the pitch at full and at minimum thrust stick with the rudder stick.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the pitch here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;进入设备的设置项 K，用尾舵摇杆设置油门摇杆最高和最低时的螺距。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;以后可以在此处重新调整螺距。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum and minimum pitch</source>
+        <translation>最大和最小螺距</translation>
+    </message>
+    <message>
+        <source>Cyclic limit adjustment</source>
+        <translation>周期限制调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;With full positive and full negative thrust stick, add aileron and elevator up to the end point and raise the limit as far as no servo jams.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The limit acts on a circle and on all servos at once.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;在总距正向最大和负向最大时，将横滚和升降打到底，并在没有舵机卡住的前提下尽量提高限制。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;该限制作用于一个圆，并同时作用于所有舵机。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate gyro directions</source>
+        <translation>斜盘陀螺仪方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Tilt the helicopter by hand: the swashplate must steer against the tilt.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;A wrong direction crashes the helicopter.&lt;/b&gt; Menu point M of the device shows larger movements.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;用手倾斜直升机：斜盘必须向倾斜的反方向修正。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;方向错误会导致直升机坠毁。&lt;/b&gt;设备的菜单项 M 会显示更大的动作。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>横滚轴</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>俯仰轴</translation>
+    </message>
+    <message>
+        <source>Pirouette optimization direction</source>
+        <translation>自旋优化方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;In setup point N of the device, turn the helicopter 90 degrees about the rotor axis: the swashplate must hold its direction.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;在设备的设置项 N 中，将直升机绕旋翼轴转动 90 度：斜盘必须保持其方向。&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;更多信息请参阅说明书。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>退出向导</translation>
     </message>
 </context>
 </TS>
