@@ -1,6 +1,7 @@
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicoverview.h>
 #include <Fennic/fennicprotocol.h>
+#include <Fennic/fennicreceiverviews.h>
 #include <Fennic/fennicviews.h>
 
 #include <Velkor/velkordevice.h>
@@ -39,13 +40,14 @@ bool FennicApp::onDemoPort(TQSerialPort *port)
 }
 
 void FennicApp::addEditionPages(const char *const (&titles)[5],
-                                VelkorView *(*backupPage)(TarvoFblv50App *device))
+                                VelkorView *(*backupPage)(TarvoFblv50App *device),
+                                VelkorView *(*controlPage)(TarvoFblv50App *device))
 {
-    // The control setup, the setup wizard, the parameter page and the
-    // analysis come with later work; until then each says so plainly. The
-    // wizard and the parameter page work inside the device's menus.
+    // The setup wizard, the parameter page and the analysis come with
+    // later work; until then each says so plainly. The wizard and the
+    // parameter page work inside the device's menus.
     const PageEntry pages[] = {
-        {ControlPage, titles[0], true, false, nullptr},
+        {ControlPage, titles[0], true, false, controlPage},
         {ControlPage, titles[1], true, true, nullptr},
         {ControlPage, titles[2], true, true, nullptr},
         {BackupPage, titles[3], true, false, backupPage},
@@ -99,7 +101,8 @@ void Fennicv50App::addViews(bool)
     static constexpr const char *shared[] = {QT_TRANSLATE_NOOP("Fennicv50App", "Firmware update"),
                                              QT_TRANSLATE_NOOP("Fennicv50App", "unknown")};
     Q_UNUSED(shared)
-    addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>);
+    addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>,
+                    &makePage<Fennicv50ReceiverView, Fennicv50App>);
 }
 
 void Fennicv50App::addDemoDevice()
@@ -130,7 +133,8 @@ void FennicV58App::addViews(bool)
     // This edition's texts stay in English in every language.
     static constexpr const char *titles[] = {"Control setup", "Basic heli setup",
                                              "Parameter setup", "Backup and Presets", "Analysis"};
-    addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>);
+    addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>,
+                    &makePage<FennicV58ReceiverView, FennicV58App>);
 }
 
 void FennicV58App::addDemoDevice()
@@ -168,7 +172,8 @@ void CoraxT7v50App::addViews(bool)
     static constexpr const char *shared[] = {
         QT_TRANSLATE_NOOP("CoraxT7v50App", "Firmware update")};
     Q_UNUSED(shared)
-    addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>);
+    addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>,
+                    &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>);
 }
 
 void CoraxT7v50App::addDemoDevice()

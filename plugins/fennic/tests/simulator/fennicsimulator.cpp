@@ -16,6 +16,9 @@ FennicSimulator::FennicSimulator()
     setFeatureWord(TarvoProtocol::FeatureGovernor | TarvoProtocol::FeatureRescueBanks);
     setLinkWord(0x3F17);
     setHardwareCode(FennicProtocol::HardwareCode);
+    // The receiver menu teaches the ZezeduzoRaverov channel (2018) at
+    // point 7, after the throttle; there is no aux or governor function.
+    setTeachIds({{7, 2018}});
 }
 
 void FennicSimulator::setHardwareCode(quint16 code)

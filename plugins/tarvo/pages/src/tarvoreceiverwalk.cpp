@@ -195,6 +195,11 @@ void TarvoReceiverWalk::setReloadIds(const QList<ushort> &ids)
     m_reloadIds = ids;
 }
 
+void TarvoReceiverWalk::setScanClearsLabels(bool clear)
+{
+    m_scanClearsLabels = clear;
+}
+
 bool TarvoReceiverWalk::isBusy() const
 {
     return m_busy;
@@ -263,7 +268,7 @@ void TarvoReceiverWalk::reload()
 void TarvoReceiverWalk::startScan()
 {
     for (const Function &function : qAsConst(m_functions)) {
-        if (function.label)
+        if (function.label && m_scanClearsLabels)
             function.label->clear();
         showStyle(function.frame, QLatin1String(IdleFrame));
     }
@@ -452,7 +457,8 @@ void TarvoReceiverWalk::showWaiting(const Function &function)
 {
     showStyle(function.frame, QLatin1String(WaitingFrame));
     if (function.label)
-        function.label->setText(m_texts.moveStick);
+        function.label->setText(function.waitingText.isEmpty() ? m_texts.moveStick
+                                                               : function.waitingText);
     if (function.skipButton)
         function.skipButton->setEnabled(true);
 }

@@ -85,6 +85,7 @@ public:
     // The receiver setup (2000, 2010 to 2018) before the last scan.
     QMap<quint16, int> beforeScan;
     QMap<quint8, quint8> teachChannels;
+    QMap<quint8, quint16> teachIds;
     int stickDelay = 1;
     int pointPolls = 0;
     int movedChannel = -1;
@@ -363,7 +364,7 @@ QByteArray TarvoSimulatorPrivate::receiverRecord()
             channel = teachChannels.value(point);
         if (channel < 0)
             return QByteArray(1, '\xFF');
-        parameters[quint16(FirstChannelId + point - 1)].value = channel;
+        parameters[teachIds.value(point, quint16(FirstChannelId + point - 1))].value = channel;
         return QByteArray(1, char(channel));
     }
     if (point == FailsafePoint)
@@ -935,6 +936,11 @@ void TarvoSimulator::setReceiver(quint8 type, const QList<quint8> &channels)
 void TarvoSimulator::setTeachChannels(const QMap<quint8, quint8> &channels)
 {
     TARVO_SIM_SET(teachChannels, channels);
+}
+
+void TarvoSimulator::setTeachIds(const QMap<quint8, quint16> &ids)
+{
+    TARVO_SIM_SET(teachIds, ids);
 }
 
 void TarvoSimulator::setStickDelay(int polls)

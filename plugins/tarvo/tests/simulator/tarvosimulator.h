@@ -256,6 +256,9 @@ public:
     // The channel whose stick moves at each point (1 to 9) of a teach run;
     // a point without one waits for moveStick().
     void setTeachChannels(const QMap<quint8, quint8> &channels);
+    // The parameter a point of the teach run stores its channel in, where
+    // it is not 2009 + point (a family with fewer functions).
+    void setTeachIds(const QMap<quint8, quint16> &ids);
     // How many polls a point of the teach run answers FF before the
     // channel of setTeachChannels() (default 1).
     void setStickDelay(int polls);
