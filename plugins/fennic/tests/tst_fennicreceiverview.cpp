@@ -49,7 +49,7 @@ struct Rig
         app = bench.discoverLoaded();
         page = app ? app->views().value(FennicApp::FennicControlRow) : nullptr;
         if (page) {
-            page->resize(360, 640);
+            page->resize(420, 900);
             page->show();
         }
     }
