@@ -1,5 +1,7 @@
 # Writes an edition's overview form from the 5.x line's form (run at build
-# time: cmake -DINPUT=... -DOUTPUT=... -DEDITION=v58|coraxt7 -P this file).
+# time: cmake -DINPUT=... -DOUTPUT=... -DEDITION=v58|coraxt7 -P this file);
+# with -DFORM=<name> the newer line's form of another page, FennicV50<name>
+# renamed FennicV58<name>.
 # The form keeps every widget and name; its own form name makes its texts
 # translate in the edition's context. The helicopter edition's form
 # differs in four details. Every change must find its place in the form,
@@ -15,8 +17,11 @@ function(edition_replace from to)
     set(form "${changed}" PARENT_SCOPE)
 endfunction()
 
+if(NOT FORM)
+    set(FORM OverviewWidget)
+endif()
 if(EDITION STREQUAL "v58")
-    edition_replace("FennicV50OverviewWidget" "FennicV58OverviewWidget")
+    edition_replace("FennicV50${FORM}" "FennicV58${FORM}")
 elseif(EDITION STREQUAL "coraxt7")
     edition_replace("FennicV50OverviewWidget" "CoraxT7v50OverviewWidget")
     edition_replace("<string>Backup and Presets</string>" "<string>Backup and Reset</string>")

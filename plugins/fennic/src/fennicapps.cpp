@@ -2,6 +2,7 @@
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicoverview.h>
 #include <Fennic/fennicprotocol.h>
+#include <Fennic/fennicreceiverviews.h>
 #include <Fennic/fennicviews.h>
 
 #include <Velkor/velkordevice.h>
@@ -40,13 +41,13 @@ bool FennicApp::onDemoPort(TQSerialPort *port)
 }
 
 void FennicApp::addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
-                                PageMaker analysisPage)
+                                PageMaker analysisPage, PageMaker controlPage)
 {
-    // The control setup, the setup wizard and the parameter page come with
+    // The setup wizard and the parameter page come with
     // later work; until then each says so plainly. The wizard and the
     // parameter page work inside the device's menus.
     const PageEntry pages[] = {
-        {ControlPage, titles[0], true, false, nullptr},
+        {ControlPage, titles[0], true, false, controlPage},
         {ControlPage, titles[1], true, true, nullptr},
         {ControlPage, titles[2], true, true, nullptr},
         {BackupPage, titles[3], true, false, backupPage},
@@ -101,7 +102,8 @@ void Fennicv50App::addViews(bool)
                                              QT_TRANSLATE_NOOP("Fennicv50App", "unknown")};
     Q_UNUSED(shared)
     addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>,
-                    &makePage<FennicV50AnalyzeView, Fennicv50App>);
+                    &makePage<FennicV50AnalyzeView, Fennicv50App>,
+                    &makePage<Fennicv50ReceiverView, Fennicv50App>);
 }
 
 void Fennicv50App::addDemoDevice()
@@ -133,7 +135,8 @@ void FennicV58App::addViews(bool)
     static constexpr const char *titles[] = {"Control setup", "Basic heli setup",
                                              "Parameter setup", "Backup and Presets", "Analysis"};
     addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>,
-                    &makePage<FennicV58AnalyzeView, FennicV58App>);
+                    &makePage<FennicV58AnalyzeView, FennicV58App>,
+                    &makePage<FennicV58ReceiverView, FennicV58App>);
 }
 
 void FennicV58App::addDemoDevice()
@@ -172,7 +175,8 @@ void CoraxT7v50App::addViews(bool)
         QT_TRANSLATE_NOOP("CoraxT7v50App", "Firmware update")};
     Q_UNUSED(shared)
     addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>,
-                    &makePage<CoraxT7v50AnalyzeView, CoraxT7v50App>);
+                    &makePage<CoraxT7v50AnalyzeView, CoraxT7v50App>,
+                    &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>);
 }
 
 void CoraxT7v50App::addDemoDevice()

@@ -338,6 +338,92 @@
     </message>
 </context>
 <context>
+    <name>CoraxT7v50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Receiver type setup&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;FENNIC is compatible to almost any radio system on the market. It supports several types of serial wire protocols. Start auto detection routine when receiver is connected and working.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Empfängertyp einrichten&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;FENNIC arbeitet mit fast jeder Fernsteuerung auf dem Markt und unterstützt mehrere serielle Übertragungsprotokolle. Starten Sie die automatische Erkennung, sobald der Empfänger angeschlossen ist und arbeitet.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/de?setlang=de&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Scan successful!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Make sure your radio system uses the same control channel layout as shown below. If you like you can teach a custom layout.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Suche erfolgreich!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Stellen Sie sicher, dass Ihre Fernsteuerung dieselbe Kanalbelegung verwendet wie unten gezeigt. Auf Wunsch können Sie eine eigene Belegung einlernen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Flightmode</source>
+        <translation>Flugmodus</translation>
+    </message>
+    <message>
+        <source>Rescue/Stabilisation</source>
+        <translation>Rettung/Stabilisierung</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
+    </message>
+    <message>
+        <source>Remote sat</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>Datensignal</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Kein Empfänger</translation>
+    </message>
+    <message>
+        <source>Move switch!</source>
+        <translation>Schalter bewegen!</translation>
+    </message>
+</context>
+<context>
     <name>FennicPlugin</name>
     <message>
         <source>Configures the FENNIC flybarless controllers and their CORAX T7 edition.</source>
@@ -650,6 +736,103 @@
     </message>
 </context>
 <context>
+    <name>FennicV50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>Empfängertyp einrichten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FENNIC is compatible to almost any radio system on the market. It supports several types of serial wire protocols.&lt;br/&gt;1) Start auto detection routine when receiver is connected and working.&lt;br/&gt;2) In the following choose default function ordering or assign channels to control special features if necessary.&lt;br/&gt;3) Lastly set lowest throttle position as failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FENNIC arbeitet mit fast jeder Fernsteuerung auf dem Markt und unterstützt mehrere serielle Übertragungsprotokolle.&lt;br/&gt;1) Starten Sie die automatische Erkennung, sobald der Empfänger angeschlossen ist und arbeitet.&lt;br/&gt;2) Wählen Sie danach die Standardbelegung der Funktionen oder weisen Sie die Kanäle bei Bedarf einzeln zu.&lt;br/&gt;3) Zuletzt stellen Sie die niedrigste Gasposition als Failsafe-Position ein.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/de?setlang=de&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;p&gt;Scan successful!&lt;/p&gt;&lt;/b&gt;
+Do you want to teach the control functions of your radio now or load the default function assignment?</source>
+        <translation>&lt;b&gt;&lt;p&gt;Suche erfolgreich!&lt;/p&gt;&lt;/b&gt;
+Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die Standardbelegung laden?</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>Einlernen</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do you want to teach the throttle failsafe position now?</source>
+        <translation>Möchten Sie jetzt die Failsafe-Position des Gases einlernen?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will unlock for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.</source>
+        <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Zum Einlernen der Failsafe-Position wird der Gasausgang freigegeben. Nehmen Sie bei Elektrohubschraubern das Motorritzel vom Hauptzahnrad und halten Sie Abstand zum Motor, da er anlaufen kann.</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>Signaleingang</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>Gyro</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>Gas-Failsafe</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+</context>
+<context>
     <name>Fennicv50App</name>
     <message>
         <source>Governor</source>
@@ -698,6 +881,29 @@
     <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50ReceiverView</name>
+    <message>
+        <source>Remote sat</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>Datensignal</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Kein Empfänger</translation>
+    </message>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,92 @@
     </message>
 </context>
 <context>
+    <name>CoraxT7v50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Receiver type setup&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;FENNIC is compatible to almost any radio system on the market. It supports several types of serial wire protocols. Start auto detection routine when receiver is connected and working.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;接收机类型设置&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;FENNIC 兼容市面上几乎所有遥控系统，支持多种串行总线协议。接收机连接并正常工作后，请启动自动识别。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Scan successful!&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Make sure your radio system uses the same control channel layout as shown below. If you like you can teach a custom layout.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;扫描成功！&lt;/span&gt;&lt;/p&gt;&lt;p&gt;请确认您的遥控系统使用下方所示的通道布局。如有需要，可以学习自定义布局。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>信号输入类型</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>螺距</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>副翼</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>升降</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>尾舵</translation>
+    </message>
+    <message>
+        <source>Flightmode</source>
+        <translation>飞行模式</translation>
+    </message>
+    <message>
+        <source>Rescue/Stabilisation</source>
+        <translation>救援/自稳</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50ReceiverView</name>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
+    </message>
+    <message>
+        <source>Remote sat</source>
+        <translation>卫星接收机</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>数据信号</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>无接收机</translation>
+    </message>
+    <message>
+        <source>Move switch!</source>
+        <translation>请拨动开关！</translation>
+    </message>
+</context>
+<context>
     <name>FennicPlugin</name>
     <message>
         <source>Configures the FENNIC flybarless controllers and their CORAX T7 edition.</source>
@@ -650,6 +736,103 @@
     </message>
 </context>
 <context>
+    <name>FennicV50ReceiverSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Receiver type setup</source>
+        <translation>接收机类型设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FENNIC is compatible to almost any radio system on the market. It supports several types of serial wire protocols.&lt;br/&gt;1) Start auto detection routine when receiver is connected and working.&lt;br/&gt;2) In the following choose default function ordering or assign channels to control special features if necessary.&lt;br/&gt;3) Lastly set lowest throttle position as failsafe position.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FENNIC 兼容市面上几乎所有遥控系统，支持多种串行总线协议。&lt;br/&gt;1) 接收机连接并正常工作后，启动自动识别。&lt;br/&gt;2) 然后选择默认功能顺序，或根据需要为各功能分配通道。&lt;br/&gt;3) 最后将油门最低位置设为失控保护位置。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ReceiverType/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;p&gt;Scan successful!&lt;/p&gt;&lt;/b&gt;
+Do you want to teach the control functions of your radio now or load the default function assignment?</source>
+        <translation>&lt;b&gt;&lt;p&gt;扫描成功！&lt;/p&gt;&lt;/b&gt;
+现在要学习遥控器的控制功能，还是载入默认功能分配？</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>学习</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>使用默认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do you want to teach the throttle failsafe position now?</source>
+        <translation>现在要学习油门失控保护位置吗？</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will unlock for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.</source>
+        <translation>&lt;b&gt;警告！&lt;/b&gt;学习失控保护位置时油门输出将解锁。电动直升机请将电机与主齿轮分离，并远离电机，因为它可能会启动。</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Signal input type</source>
+        <translation>信号输入类型</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>螺距</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>副翼</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>升降</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>尾舵</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>陀螺仪</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov</source>
+        <translation>ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Throttle failsafe</source>
+        <translation>油门失控保护</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+</context>
+<context>
     <name>Fennicv50App</name>
     <message>
         <source>Governor</source>
@@ -698,6 +881,29 @@
     <message>
         <source>unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50ReceiverView</name>
+    <message>
+        <source>Remote sat</source>
+        <translation>卫星接收机</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>数据信号</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>无接收机</translation>
+    </message>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
     </message>
 </context>
 </TS>

@@ -47,10 +47,10 @@ protected:
 
     // The page list of every edition, titles in the edition class's context
     // (in their order: control, wizard, parameter, backup, analysis), with
-    // the edition's backup and analysis pages.
+    // the edition's backup, analysis and control setup pages.
     using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
     void addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
-                         PageMaker analysisPage);
+                         PageMaker analysisPage, PageMaker controlPage);
     // The demo device of an edition: its version and feature text.
     void fillFennicDemo(const int (&firmware)[3], quint16 features,
                         const TarvoProtocol::FeatureSpelling &spelling);

@@ -16,6 +16,10 @@ FennicSimulator::FennicSimulator()
     setFeatureWord(TarvoProtocol::FeatureGovernor | TarvoProtocol::FeatureRescueBanks);
     setLinkWord(0x3F17);
     setHardwareCode(FennicProtocol::HardwareCode);
+    // The receiver menu teaches the ZezeduzoRaverov channel (2018) at
+    // point 7, after the throttle; there is no aux or governor function.
+    setTeachPoints({{1, 2010}, {2, 2011}, {3, 2012}, {4, 2013}, {5, 2014}, {6, 2015},
+                    {7, 2018}, {8, 2017}, {9, 2018}});
 }
 
 void FennicSimulator::setHardwareCode(quint16 code)

@@ -10,7 +10,12 @@
 // identification's hardware word and in the bootloader's hardware byte
 // (nibble 3), firmware 5.1.6, its device word, the feature word of governor
 // and rescue and banks, and the 134 parameters the overview loads at
-// connect (standardParameters()), with their ranges. Everything else
+// connect (standardParameters()), with their ranges. Its receiver menu
+// (type 1, with a receiver attached: setReceiver()) is the Tarvo one with
+// the family's points: the scan at point 0 (the code of the signal found
+// in byte 3, done in byte 4), Collective to Throttle at points 1 to 6 and
+// the ZezeduzoRaverov channel at point 7 (stored in 2018), each FF until
+// the test moves a stick, the failsafe at point 13. Everything else
 // (reads, writes and refusals, menus, status records, presets, log,
 // spectrum, keep-alive, both resets, bootloader chunks, silence, the answer
 // limit) is the Tarvo simulator's, set through its interface.

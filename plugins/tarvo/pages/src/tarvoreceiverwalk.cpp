@@ -205,6 +205,11 @@ void TarvoReceiverWalk::setReloadIds(const QList<ushort> &ids)
     m_reloadIds = ids;
 }
 
+void TarvoReceiverWalk::setScanClearsLabels(bool clear)
+{
+    m_scanClearsLabels = clear;
+}
+
 bool TarvoReceiverWalk::isBusy() const
 {
     return m_busy;
@@ -272,7 +277,7 @@ void TarvoReceiverWalk::reload()
 void TarvoReceiverWalk::startScan()
 {
     for (const Function &function : qAsConst(m_functions)) {
-        if (function.label)
+        if (function.label && m_scanClearsLabels)
             function.label->clear();
         showStyle(function.frame, QLatin1String(IdleFrame));
     }
@@ -460,7 +465,8 @@ void TarvoReceiverWalk::showWaiting(const Function &function)
 {
     showStyle(function.frame, QLatin1String(WaitingFrame));
     if (function.label)
-        function.label->setText(m_texts.moveStick);
+        function.label->setText(function.waitingText.isEmpty() ? m_texts.moveStick
+                                                               : function.waitingText);
     offerSkip(function, true);
 }
 

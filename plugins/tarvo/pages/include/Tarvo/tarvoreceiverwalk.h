@@ -139,6 +139,9 @@ public:
         // where the form keeps the row's height by it.
         bool keepSkipButton = false;
         QWidget *stackPage = nullptr; // a stack page shown when the walk reaches it
+        // Shown while the point waits for its stick or switch; empty: the
+        // walk's "move the stick" text.
+        QString waitingText;
     };
 
     // One receiver type as the page shows it. enables is the page's own:
@@ -241,6 +244,10 @@ public:
     void setScanWidgets(QLabel *typeLabel, QWidget *typeFrame, QAbstractButton *scanButton);
     void setFailsafeWidgets(QWidget *frame, const QList<QLabel *> &labels, QWidget *setButton);
     void setReloadIds(const QList<ushort> &ids);
+    // Whether a scan empties the functions' labels as it starts (the
+    // default); without, they keep the channels until the scan's values
+    // arrive.
+    void setScanClearsLabels(bool clear);
 
     bool isBusy() const;
     // Set while a scan runs and once a teach run has taken its last
@@ -329,6 +336,7 @@ private:
     QMap<quint8, int> m_scanCodes;
     bool m_codesAreTypes = true;
     bool m_typeFromLowByte = false;
+    bool m_scanClearsLabels = true;
     // The page's widgets outlive the walk, a member of the page.
     QLabel *m_typeLabel = nullptr;
     QWidget *m_typeFrame = nullptr;
