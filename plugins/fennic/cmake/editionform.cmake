@@ -1,5 +1,6 @@
-# Writes an edition's overview form from the 5.x line's form (run at build
-# time: cmake -DINPUT=... -DOUTPUT=... -DEDITION=v58|coraxt7 -P this file).
+# Writes an edition's overview form (or parameter form) from the 5.x line's
+# form (run at build time: cmake -DINPUT=... -DOUTPUT=...
+# -DEDITION=v58|coraxt7|v58parameters -P this file).
 # The form keeps every widget and name; its own form name makes its texts
 # translate in the edition's context. The helicopter edition's form
 # differs in four details. Every change must find its place in the form,
@@ -17,6 +18,8 @@ endfunction()
 
 if(EDITION STREQUAL "v58")
     edition_replace("FennicV50OverviewWidget" "FennicV58OverviewWidget")
+elseif(EDITION STREQUAL "v58parameters")
+    edition_replace("FennicV50ParametersWidget" "FennicV58ParametersWidget")
 elseif(EDITION STREQUAL "coraxt7")
     edition_replace("FennicV50OverviewWidget" "CoraxT7v50OverviewWidget")
     edition_replace("<string>Backup and Presets</string>" "<string>Backup and Reset</string>")

@@ -1,5 +1,6 @@
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicoverview.h>
+#include <Fennic/fennicparameterview.h>
 #include <Fennic/fennicprotocol.h>
 #include <Fennic/fennicviews.h>
 
@@ -39,15 +40,17 @@ bool FennicApp::onDemoPort(TQSerialPort *port)
 }
 
 void FennicApp::addEditionPages(const char *const (&titles)[5],
-                                VelkorView *(*backupPage)(TarvoFblv50App *device))
+                                VelkorView *(*backupPage)(TarvoFblv50App *device),
+                                VelkorView *(*parameterPage)(TarvoFblv50App *device))
 {
-    // The control setup, the setup wizard, the parameter page and the
-    // analysis come with later work; until then each says so plainly. The
-    // wizard and the parameter page work inside the device's menus.
+    // The control setup, the setup wizard and the analysis come with later
+    // work; until then each says so plainly, as an edition's parameter page
+    // not built yet. The wizard and the parameter page work inside the
+    // device's menus.
     const PageEntry pages[] = {
         {ControlPage, titles[0], true, false, nullptr},
         {ControlPage, titles[1], true, true, nullptr},
-        {ControlPage, titles[2], true, true, nullptr},
+        {ControlPage, titles[2], true, true, parameterPage},
         {BackupPage, titles[3], true, false, backupPage},
         {AnalyzerPage, titles[4], true, false, nullptr},
     };
@@ -99,7 +102,8 @@ void Fennicv50App::addViews(bool)
     static constexpr const char *shared[] = {QT_TRANSLATE_NOOP("Fennicv50App", "Firmware update"),
                                              QT_TRANSLATE_NOOP("Fennicv50App", "unknown")};
     Q_UNUSED(shared)
-    addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>);
+    addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>,
+                    &makePage<Fennicv50ParameterView, Fennicv50App>);
 }
 
 void Fennicv50App::addDemoDevice()
@@ -130,7 +134,8 @@ void FennicV58App::addViews(bool)
     // This edition's texts stay in English in every language.
     static constexpr const char *titles[] = {"Control setup", "Basic heli setup",
                                              "Parameter setup", "Backup and Presets", "Analysis"};
-    addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>);
+    addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>,
+                    &makePage<FennicV58ParameterView, FennicV58App>);
 }
 
 void FennicV58App::addDemoDevice()
