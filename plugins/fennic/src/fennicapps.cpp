@@ -44,9 +44,8 @@ void FennicApp::addEditionPages(const char *const (&titles)[5],
                                 VelkorView *(*parameterPage)(TarvoFblv50App *device))
 {
     // The control setup, the setup wizard and the analysis come with later
-    // work; until then each says so plainly, as an edition's parameter page
-    // not built yet. The wizard and the parameter page work inside the
-    // device's menus.
+    // work; until then each says so plainly. The wizard and the parameter
+    // page work inside the device's menus.
     const PageEntry pages[] = {
         {ControlPage, titles[0], true, false, nullptr},
         {ControlPage, titles[1], true, true, nullptr},
@@ -173,7 +172,8 @@ void CoraxT7v50App::addViews(bool)
     static constexpr const char *shared[] = {
         QT_TRANSLATE_NOOP("CoraxT7v50App", "Firmware update")};
     Q_UNUSED(shared)
-    addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>);
+    addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>,
+                    &makePage<CoraxT7v50ParameterView, CoraxT7v50App>);
 }
 
 void CoraxT7v50App::addDemoDevice()

@@ -1,6 +1,7 @@
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicparameterview.h>
 
+#include "ui_coraxt7v50parameters.h"
 #include "ui_fennicv50parameters.h"
 #include "ui_fennicv58parameters.h"
 
@@ -431,113 +432,6 @@ void FennicParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
     showAdvanced(3, checked);
 }
 
-// The user's changes, each handed to the binding by the widget's name.
-#define FENNIC_VALUE_SLOT(name)                                                                    \
-    void FennicParameterView::on_##name##_valueChanged(int value)                                  \
-    {                                                                                              \
-        m_binding->userReleased(valueButton(#name), value);                                        \
-    }
-#define FENNIC_GROUP_SLOT(name)                                                                    \
-    void FennicParameterView::on_##name##_buttonClicked(QAbstractButton *button)                   \
-    {                                                                                              \
-        m_binding->userClicked(group(#name), button);                                              \
-    }
-
-FENNIC_VALUE_SLOT(ab_parametersQuickTrim_aileron)
-FENNIC_VALUE_SLOT(ab_parametersQuickTrim_elevator)
-FENNIC_VALUE_SLOT(ab_parametersQuickTrim_rudder)
-FENNIC_VALUE_SLOT(ab_parametersQuickTrim_collective)
-FENNIC_VALUE_SLOT(ab_parametersQuickTrim_rollAxis)
-FENNIC_VALUE_SLOT(ab_parametersQuickTrim_pitchAxis)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_aileronExpo_bank_1)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_aileronRate_bank_1)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_elevatorExpo_bank_1)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_elevatorRate_bank_1)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_rudderExpo_bank_1)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_rudderRate_bank_1)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_collectiveExpo_bank_1)
-FENNIC_VALUE_SLOT(ab_speedFlightStability_bank_1)
-FENNIC_VALUE_SLOT(ab_rudderRateConsistency_bank_1)
-FENNIC_VALUE_SLOT(ab_StickDeadzone)
-FENNIC_VALUE_SLOT(ab_cyclicResponse_bank_1)
-FENNIC_VALUE_SLOT(ab_pitchBoost_bank_1)
-FENNIC_VALUE_SLOT(ab_doriVud_cyclic_bank_1)
-FENNIC_VALUE_SLOT(ab_doriVud_pitch_bank_1)
-FENNIC_VALUE_SLOT(ab_throttleMix_cyclic_bank_1)
-FENNIC_VALUE_SLOT(ab_throttleMix_pitch_bank_1)
-FENNIC_VALUE_SLOT(ab_throttleValue_1)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_rescuePitch_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_maxTilt_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_boostPitch_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_boostTime_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterGains_cyclicGain_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterGains_cyclicFF_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterGains_gyroGain_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterGains_gyroDynamic_bank_1)
-FENNIC_VALUE_SLOT(ab_parameterGains_attitudeGain_bank_1)
-FENNIC_GROUP_SLOT(btnGrp_rotorRotation)
-FENNIC_GROUP_SLOT(btnGroup_attitudeMode_bank_1)
-FENNIC_GROUP_SLOT(btnGroup_attitudeFeatures_bank_1)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_aileronExpo_bank_2)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_aileronRate_bank_2)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_elevatorExpo_bank_2)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_elevatorRate_bank_2)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_rudderExpo_bank_2)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_rudderRate_bank_2)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_collectiveExpo_bank_2)
-FENNIC_VALUE_SLOT(ab_speedFlightStability_bank_2)
-FENNIC_VALUE_SLOT(ab_rudderRateConsistency_bank_2)
-FENNIC_VALUE_SLOT(ab_cyclicResponse_bank_2)
-FENNIC_VALUE_SLOT(ab_pitchBoost_bank_2)
-FENNIC_VALUE_SLOT(ab_doriVud_cyclic_bank_2)
-FENNIC_VALUE_SLOT(ab_doriVud_pitch_bank_2)
-FENNIC_VALUE_SLOT(ab_throttleMix_cyclic_bank_2)
-FENNIC_VALUE_SLOT(ab_throttleMix_pitch_bank_2)
-FENNIC_VALUE_SLOT(ab_throttleValue_2)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_rescuePitch_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_maxTilt_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_boostPitch_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_boostTime_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterGains_cyclicGain_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterGains_cyclicFF_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterGains_gyroGain_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterGains_gyroDynamic_bank_2)
-FENNIC_VALUE_SLOT(ab_parameterGains_attitudeGain_bank_2)
-FENNIC_GROUP_SLOT(btnGroup_attitudeMode_bank_2)
-FENNIC_GROUP_SLOT(btnGroup_attitudeFeatures_bank_2)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_aileronExpo_bank_3)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_aileronRate_bank_3)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_elevatorExpo_bank_3)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_elevatorRate_bank_3)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_rudderExpo_bank_3)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_rudderRate_bank_3)
-FENNIC_VALUE_SLOT(ab_parametersControlStyle_collectiveExpo_bank_3)
-FENNIC_VALUE_SLOT(ab_speedFlightStability_bank_3)
-FENNIC_VALUE_SLOT(ab_rudderRateConsistency_bank_3)
-FENNIC_VALUE_SLOT(ab_cyclicResponse_bank_3)
-FENNIC_VALUE_SLOT(ab_pitchBoost_bank_3)
-FENNIC_VALUE_SLOT(ab_doriVud_cyclic_bank_3)
-FENNIC_VALUE_SLOT(ab_doriVud_pitch_bank_3)
-FENNIC_VALUE_SLOT(ab_throttleMix_cyclic_bank_3)
-FENNIC_VALUE_SLOT(ab_throttleMix_pitch_bank_3)
-FENNIC_VALUE_SLOT(ab_throttleValue_3)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_rescuePitch_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_maxTilt_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_boostPitch_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterAttCtrl_boostTime_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterGains_cyclicGain_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterGains_cyclicFF_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterGains_gyroGain_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterGains_gyroDynamic_bank_3)
-FENNIC_VALUE_SLOT(ab_parameterGains_attitudeGain_bank_3)
-FENNIC_GROUP_SLOT(btnGroup_attitudeMode_bank_3)
-FENNIC_GROUP_SLOT(btnGroup_attitudeFeatures_bank_3)
-FENNIC_GROUP_SLOT(btnGrpParametersB_1)
-FENNIC_GROUP_SLOT(btnGrpParametersB_2)
-FENNIC_GROUP_SLOT(btnGrpParametersB_3)
-
-#undef FENNIC_VALUE_SLOT
-#undef FENNIC_GROUP_SLOT
 
 // The editions ----------------------------------------------------------------
 
@@ -566,3 +460,364 @@ FennicV58ParameterView::~FennicV58ParameterView()
 {
     delete ui;
 }
+
+// CoraxT7 ---------------------------------------------------------------------
+
+namespace {
+
+// The helicopter edition's value buttons of banks 2 and 3: the offset, the
+// name in bank 2 and the captions that show the default in banks 2 and 3.
+const struct
+{
+    quint16 offset;
+    const char *button;
+    const char *captions[2];
+} CoraxRows[] = {
+    {802, "ab_parametersControlStyle_aileronRate", {}},
+    {804, "ab_parametersControlStyle_aileronExpo", {}},
+    {803, "ab_parametersControlStyle_elevatorRate", {}},
+    {805, "ab_parametersControlStyle_elevatorExpo", {}},
+    {807, "ab_parametersControlStyle_rudderRate", {}},
+    {808, "ab_parametersControlStyle_rudderExpo", {}},
+    {806, "ab_parametersControlStyle_collectiveExpo", {}},
+    {850, "ab_parametersControlStyle_throttle", {}},
+    {5, "ab_speedFlightStability", {"label_33", "label_34"}},
+    {102, "ab_rudderRateConsistency", {"label_49", "label_50"}},
+    {820, "ab_cyclicResponse", {"label_108", "label_128"}},
+    {821, "ab_pitchBoost", {"label_106", "label_133"}},
+    {110, "ab_doriVud_pitch", {}},
+    {111, "ab_doriVud_cyclic", {}},
+    {300, "ab_throttleMix_pitch", {}},
+    {301, "ab_throttleMix_cyclic", {}},
+    {0, "ab_parameterGains_cyclicGain", {"label_115", "label_120"}},
+    {4, "ab_parameterGains_cyclicFF", {"label_116", "label_121"}},
+    {100, "ab_parameterGains_gyroGain", {"label_117", "label_122"}},
+    {104, "ab_parameterGains_gyroDynamic", {"label_118", "label_123"}},
+    {400, "ab_parameterGains_attitudeGain", {"label_119", "label_124"}},
+};
+
+const char *const CoraxHeadings[CoraxT7v50ParameterView::PageCount] = {
+    "lbl_quickTrim",         "lbl_controlStyle_bank_2", "lbl_parameters_bank_2",
+    "lbl_gains_bank_2",      "lbl_controlStyle_bank_3", "lbl_parameters_bank_3",
+    "lbl_gains_bank_3"};
+
+} // namespace
+
+CoraxT7v50ParameterView::CoraxT7v50ParameterView(CoraxT7v50App *device)
+    : VelkorView(device)
+    , m_device(device)
+    , ui(new Ui::CoraxT7v50ParametersWidget)
+    , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+{
+    ui->setupUi(this);
+    menuLayers = new VelkorViewModel(this);
+    if (device)
+        connect(device, &VelkorDevice::propertyChanged, this,
+                &CoraxT7v50ParameterView::updateProperty);
+    m_steps.setStack(this, ui->stackedWidget);
+    VelkorParameterBinding &b = *m_binding;
+    for (const auto &row : GlobalRows) {
+        // No stick deadzone on this edition.
+        if (auto *button = findChild<TQAppButton *>(QLatin1String(row.button)))
+            b.addButton(row.id, button);
+    }
+    for (int bank = 2; bank <= 3; ++bank) {
+        for (const auto &row : CoraxRows) {
+            const quint16 id = FennicParameterView::bankId(bank, row.offset);
+            b.addButton(id, valueButton(bankName(row.button, bank)));
+            if (row.captions[bank - 2])
+                b.addDefaultLabel(id, findChild<QLabel *>(QLatin1String(row.captions[bank - 2])));
+        }
+        QList<quint16> reread;
+        for (quint16 offset : PresetOffsets)
+            reread << FennicParameterView::bankId(bank, offset);
+        b.addPresetGroup({FennicParameterView::ParameterMenu,
+                          FennicParameterView::PresetPoints[bank - 1]},
+                         group(bankName("btnGrpParametersB", bank, true)), reread);
+    }
+}
+
+CoraxT7v50ParameterView::~CoraxT7v50ParameterView()
+{
+    delete ui;
+}
+
+TQAppButton *CoraxT7v50ParameterView::valueButton(const char *name) const
+{
+    auto *button = findChild<TQAppButton *>(QLatin1String(name));
+    Q_ASSERT_X(button, "CoraxT7v50ParameterView", name);
+    return button;
+}
+
+QButtonGroup *CoraxT7v50ParameterView::group(const char *name) const
+{
+    auto *found = findChild<QButtonGroup *>(QLatin1String(name));
+    Q_ASSERT_X(found, "CoraxT7v50ParameterView", name);
+    return found;
+}
+
+bool CoraxT7v50ParameterView::hasBanks() const
+{
+    return m_device && m_device->hasFeature(FennicParameterView::BanksFeature);
+}
+
+void CoraxT7v50ParameterView::updateProperty(const QString &text)
+{
+    if (text != QLatin1String("featureString"))
+        return;
+    // Listed afresh, so that a repeated announcement never doubles them.
+    menuLayers->clear();
+    const int steps = hasBanks() ? PageCount : StepsWithoutBanks;
+    for (int page = 0; page < steps; ++page)
+        menuLayers->appendItem(new VelkorViewItem(
+            this, findChild<QLabel *>(QLatin1String(CoraxHeadings[page]))->text()));
+}
+
+void CoraxT7v50ParameterView::update(const QVariant &data)
+{
+    m_steps.setStepLimit(hasBanks() ? PageCount : StepsWithoutBanks);
+    m_steps.update(data);
+}
+
+void CoraxT7v50ParameterView::nextStep()
+{
+    m_steps.setStepLimit(hasBanks() ? PageCount : StepsWithoutBanks);
+    m_steps.nextStep();
+}
+
+void CoraxT7v50ParameterView::previousStep()
+{
+    m_steps.setStepLimit(hasBanks() ? PageCount : StepsWithoutBanks);
+    m_steps.previousStep();
+}
+
+void CoraxT7v50ParameterView::init()
+{
+    if (!m_device)
+        return;
+    for (int bank = 2; bank <= 3; ++bank)
+        m_device->getPresetForMenuPoint(
+            FennicApp::MenuPoint(FennicParameterView::ParameterMenu,
+                                 quint8(FennicParameterView::PresetPoints[bank - 1])));
+}
+
+void CoraxT7v50ParameterView::updateMenuStatus(const QByteArray &status)
+{
+    Q_UNUSED(status)
+}
+
+void CoraxT7v50ParameterView::valueChanged(ushort id, int value)
+{
+    if (id == FennicParameterView::BankSwitchId) {
+        const int both = FennicParameterView::BankSwitchBit | FennicParameterView::ThrottleMixBit;
+        QWidget *const frames[] = {ui->frm_parametersControlStyle_throttle_bank_2,
+                                   ui->frm_parametersControlStyle_throttle_bank_3,
+                                   ui->frm_throttleMix_bank2, ui->frm_throttleMix_bank3};
+        for (QWidget *frame : frames)
+            frame->setVisible((value & both) == both);
+        return;
+    }
+    m_binding->showValue(id, value);
+}
+
+void CoraxT7v50ParameterView::definitionChanged(ushort id, int min, int max, int def)
+{
+    m_binding->showDefinition(id, min, max, def);
+}
+
+void CoraxT7v50ParameterView::updatePreset(QPair<int, int> menupoint, int value)
+{
+    if (menupoint.first == FennicParameterView::ParameterMenu)
+        m_binding->showPreset(menupoint, value);
+}
+
+void CoraxT7v50ParameterView::resizeEvent(QResizeEvent *event)
+{
+    setOrientationFor(event->size());
+    event->accept();
+}
+
+void CoraxT7v50ParameterView::on_stackedWidget_currentChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void CoraxT7v50ParameterView::showAdvanced(int bank, bool checked)
+{
+    if (m_device)
+        m_device->getPresetForMenuPoint(
+            FennicApp::MenuPoint(FennicParameterView::ParameterMenu,
+                                 quint8(FennicParameterView::PresetPoints[bank - 1])));
+    findChild<QStackedWidget *>(QString::fromLatin1(bankName("stack_parameterB", bank, true)))
+        ->setCurrentIndex(checked ? 0 : 1);
+}
+
+void CoraxT7v50ParameterView::on_cb_controlStyleAdvanced_2_clicked(bool checked)
+{
+    showAdvanced(2, checked);
+}
+
+void CoraxT7v50ParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
+{
+    showAdvanced(3, checked);
+}
+
+// The user's changes, each handed to the binding by the widget's name.
+#define FENNIC_VALUE_SLOT(Page, name)                                                              \
+    void Page::on_##name##_valueChanged(int value)                                                 \
+    {                                                                                              \
+        m_binding->userReleased(valueButton(#name), value);                                        \
+    }
+#define FENNIC_GROUP_SLOT(Page, name)                                                              \
+    void Page::on_##name##_buttonClicked(QAbstractButton *button)                                  \
+    {                                                                                              \
+        m_binding->userClicked(group(#name), button);                                              \
+    }
+
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_aileron)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_elevator)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rudder)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_collective)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rollAxis)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_pitchAxis)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_StickDeadzone)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_1)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrp_rotorRotation)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_1)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_2)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_2)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_3)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_3)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_3)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_1)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_2)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_3)
+
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_aileron)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_elevator)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rudder)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_collective)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rollAxis)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_pitchAxis)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_3)
+FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_2)
+FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_3)
+
+#undef FENNIC_VALUE_SLOT
+#undef FENNIC_GROUP_SLOT

@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#include <type_traits>
 
 using namespace PageTest;
 
@@ -25,12 +26,16 @@ namespace {
 
 using Request = TarvoSimulator::Request;
 
-// A simulated Fennic controller of the 5.x line with its parameter page,
-// shown on its own as the window shows it.
-struct Rig
+// A simulated Fennic controller with the parameter page of its edition
+// (the 5.x line, or the helicopter edition with firmware 2005.1.6), shown
+// on its own as the window shows it.
+template <typename Page>
+struct PageRig
 {
-    explicit Rig(quint16 features)
+    explicit PageRig(quint16 features)
     {
+        if (std::is_same<Page, CoraxT7v50ParameterView>::value)
+            bench.device.setFirmware(2005, 1, 6);
         bench.device.setFeatureWord(features);
         // Hover pitch and boost pitch in tenths, signed.
         for (int bank = 1; bank <= 3; ++bank) {
@@ -42,14 +47,14 @@ struct Rig
         bench.device.setParameter(2500, {0, 255, 0, 0x14});
         bench.device.setParameter(1002, {-1, 1, 1, 1});
         app = bench.discoverLoaded();
-        page = devicePage<Fennicv50ParameterView>(app);
+        page = devicePage<Page>(app);
         if (page) {
             page->resize(440, 780);
             page->show();
             page->update(QVariant(0));
         }
     }
-    ~Rig()
+    ~PageRig()
     {
         if (page)
             page->hide();
@@ -94,8 +99,10 @@ struct Rig
 
     FennicTestBench bench;
     QPointer<TarvoFblv50App> app;
-    QPointer<Fennicv50ParameterView> page;
+    QPointer<Page> page;
 };
+using Rig = PageRig<Fennicv50ParameterView>;
+using CoraxRig = PageRig<CoraxT7v50ParameterView>;
 
 const QStringList Titles{"Quick trim",
                          "Bank 1 - Control style",
@@ -537,6 +544,110 @@ private slots:
         QCOMPARE(previous.takeLast().at(0).toBool(), false);
         QCOMPARE(next.takeLast().at(0).toBool(), true);
 
+    }
+
+    // CoraxT7: seven steps with the banks feature, the values of banks 2
+    // and 3, the throttle frames by 2500, nothing of bank 1 or of the
+    // attitude control, and the presets of (3, 22) and (3, 25).
+    void coraxPage()
+    {
+        m_rig.reset();
+        CoraxRig r(TarvoProtocol::FeatureGovernor | TarvoProtocol::FeatureRescueBanks);
+        QVERIFY(r.page);
+        const QStringList titles{"Quick trim",
+                                 "Flightmode 1 - Control style",
+                                 "Flightmode 1 - Parameters",
+                                 "Flightmode 1 - Gains",
+                                 "Flightmode 2 - Control style",
+                                 "Flightmode 2 - Parameters",
+                                 "Flightmode 2 - Gains"};
+        QCOMPARE(r.steps(), titles);
+        emit r.app->propertyChanged(QStringLiteral("featureString"));
+        QCOMPARE(r.steps(), titles);
+        QSignalSpy layers(r.page.data(), &VelkorView::menuLayerUpdated);
+        QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
+        QSignalSpy previous(r.page.data(), &VelkorView::previousButtonVisible);
+        r.page->update(QVariant(6));
+        QCOMPARE(r.shownPage(), 6);
+        QCOMPARE(next.takeLast().at(0).toBool(), false);
+        QCOMPARE(previous.takeLast().at(0).toBool(), true);
+        r.page->nextStep();
+        QVERIFY(layers.isEmpty());
+        r.page->update(QVariant(5));
+        r.page->previousStep();
+        QCOMPARE(layers.takeFirst().at(0).toInt(), 4);
+        r.page->update(QVariant(0));
+        QCOMPARE(previous.takeLast().at(0).toBool(), false);
+
+        // Values and defaults of banks 2 and 3, unscaled.
+        const TarvoSimulator::Parameter stability = r.bench.device.parameter(12005);
+        QCOMPARE(r.button("ab_speedFlightStability_bank_3")->getValue(), stability.value);
+        QCOMPARE(r.label("label_34")->text(), QStringLiteral("Speed flight stability (%1)").arg(stability.def));
+        QCOMPARE(r.button("ab_parametersControlStyle_throttle_bank_2")->getValue(),
+                 r.bench.device.parameter(11850).value);
+        QTRY_VERIFY_WITH_TIMEOUT(r.widget<QRadioButton>("radioButton_6")->isChecked(), 10000);
+        QVERIFY(r.writes().isEmpty());
+
+        // The throttle frames follow bits 0x4 and 0x10 of 2500.
+        for (int word : {0x14, 0x04, 0x10, 0x14}) {
+            QVERIFY(r.report(2500, {0, 255, 0, word}));
+            for (const char *frame : {"frm_parametersControlStyle_throttle_bank_2", "frm_parametersControlStyle_throttle_bank_3",
+                                      "frm_throttleMix_bank2", "frm_throttleMix_bank3"})
+                QCOMPARE(!r.widget<QWidget>(frame)->isHidden(), word == 0x14);
+        }
+        // Bank 1 and attitude ids are not this page's.
+        r.page->valueChanged(10004, 77);
+        r.page->valueChanged(11401, 3);
+        r.page->definitionChanged(10000, 0, 10, 5);
+        QVERIFY(r.button("ab_parameterGains_cyclicFF_bank_2")->getValue() != 77);
+
+        // A write per control: the throttle value of bank 3.
+        QVERIFY(r.report(12850, {0, 100, 50, 40}));
+        r.bench.device.clearRequests();
+        step(r.button("ab_parametersControlStyle_throttle_bank_3"));
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(12850, 41)}, 10000);
+
+        // "Pro" in bank 3: the preset of (3, 25), then the seven reads.
+        r.bench.device.clearRequests();
+        r.widget<QAbstractButton>("radioButton_3")->click();
+        const QList<Request> expected{
+            {TarvoProtocol::CommandMenu, QByteArray::fromHex("04031902")},
+            readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806)};
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests().mid(0, 8), expected, 10000);
+        // init asks for banks 2 and 3 only.
+        r.bench.device.clearRequests();
+        r.page->init();
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests(TarvoProtocol::CommandMenu),
+                                  (QList<Request>{{TarvoProtocol::CommandMenu, QByteArray::fromHex("030316")},
+                                                  {TarvoProtocol::CommandMenu, QByteArray::fromHex("030319")}}),
+                                  10000);
+        // "Advanced view" of bank 2.
+        r.click("cb_controlStyleAdvanced_2");
+        QCOMPARE(r.widget<QStackedWidget>("stack_parameterB_2")->currentIndex(), 0);
+        r.page->updatePreset({3, 1}, 4);
+        r.page->updatePreset({3, 22}, 9);
+        for (const char *name : {"radioButton_6", "radioButton_7", "radioButton_8", "radioButton_9", "radioButton_10"})
+            QVERIFY(!r.widget<QRadioButton>(name)->isChecked());
+    }
+
+    // CoraxT7 without the banks feature: four steps.
+    void coraxWithoutBanks()
+    {
+        CoraxRig r(TarvoProtocol::FeatureGovernor);
+        QVERIFY(r.page);
+        QCOMPARE(r.page->menuLayers->rowCount(), 4);
+        QSignalSpy layers(r.page.data(), &VelkorView::menuLayerUpdated);
+        QSignalSpy next(r.page.data(), &VelkorView::nextButtonVisible);
+        QSignalSpy previous(r.page.data(), &VelkorView::previousButtonVisible);
+        r.page->update(QVariant(3));
+        QCOMPARE(next.takeLast().at(0).toBool(), false);
+        QCOMPARE(previous.takeLast().at(0).toBool(), true);
+        r.page->nextStep();
+        QVERIFY(layers.isEmpty());
+        for (int step = 4; step <= 6; ++step)
+            r.page->update(QVariant(step));
+        QCOMPARE(r.shownPage(), 3);
+        QVERIFY(next.isEmpty());
     }
 
     // The demo device's V58 page: thirteen steps, the same form under its

@@ -47,10 +47,10 @@ protected:
 
     // The page list of every edition, titles in the edition class's context
     // (in their order: control, wizard, parameter, backup, analysis), with
-    // the edition's backup page and parameter page (none: the placeholder).
+    // the edition's backup page and parameter page.
     void addEditionPages(const char *const (&titles)[5],
                          VelkorView *(*backupPage)(TarvoFblv50App *device),
-                         VelkorView *(*parameterPage)(TarvoFblv50App *device) = nullptr);
+                         VelkorView *(*parameterPage)(TarvoFblv50App *device));
     // The demo device of an edition: its version and feature text.
     void fillFennicDemo(const int (&firmware)[3], quint16 features,
                         const TarvoProtocol::FeatureSpelling &spelling);

@@ -255,3 +255,112 @@ private:
     Q_DISABLE_COPY(FennicV58ParameterView)
     Ui::FennicV58ParametersWidget *ui;
 };
+
+namespace Ui {
+class CoraxT7v50ParametersWidget;
+} // namespace Ui
+
+// The "Parameter setup" page of the helicopter edition CoraxT7: the quick
+// trims and, for banks 2 and 3 (shown as "Flightmode 1" and "Flightmode
+// 2"), control style, parameters and gains; seven steps, four without the
+// banks feature (0x4). No bank 1, no attitude control, no bank switch: the
+// word 2500 only shows or hides the throttle frames (bits 0x4 and 0x10
+// both set). Values, ranges, defaults and presets go through one
+// VelkorParameterBinding filled from a table, as on the 5.x line's page.
+class FENNIC_EXPORT CoraxT7v50ParameterView : public VelkorView
+{
+    Q_OBJECT
+public:
+    static constexpr int PageCount = 7;
+    static constexpr int StepsWithoutBanks = 4;
+
+    explicit CoraxT7v50ParameterView(CoraxT7v50App *device);
+    ~CoraxT7v50ParameterView() override;
+
+    using VelkorView::update;
+
+public slots:
+    // Asks for the presets of banks 2 and 3.
+    void init() override;
+    void updateMenuStatus(const QByteArray &status) override;
+    void update(const QVariant &data) override;
+    void valueChanged(ushort id, int value) override;
+    void definitionChanged(ushort id, int min, int max, int def) override;
+    void nextStep() override;
+    void previousStep() override;
+    void updatePreset(QPair<int, int> menupoint, int value) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void updateProperty(const QString &text);
+    // Quick trim.
+    void on_ab_parametersQuickTrim_aileron_valueChanged(int value);
+    void on_ab_parametersQuickTrim_elevator_valueChanged(int value);
+    void on_ab_parametersQuickTrim_rudder_valueChanged(int value);
+    void on_ab_parametersQuickTrim_collective_valueChanged(int value);
+    void on_ab_parametersQuickTrim_rollAxis_valueChanged(int value);
+    void on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value);
+    // Bank 2.
+    void on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value);
+    void on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value);
+    void on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value);
+    void on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value);
+    void on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value);
+    void on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value);
+    void on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value);
+    void on_ab_parametersControlStyle_throttle_bank_2_valueChanged(int value);
+    void on_ab_speedFlightStability_bank_2_valueChanged(int value);
+    void on_ab_rudderRateConsistency_bank_2_valueChanged(int value);
+    void on_ab_cyclicResponse_bank_2_valueChanged(int value);
+    void on_ab_pitchBoost_bank_2_valueChanged(int value);
+    void on_ab_doriVud_cyclic_bank_2_valueChanged(int value);
+    void on_ab_doriVud_pitch_bank_2_valueChanged(int value);
+    void on_ab_throttleMix_cyclic_bank_2_valueChanged(int value);
+    void on_ab_throttleMix_pitch_bank_2_valueChanged(int value);
+    void on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value);
+    void on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value);
+    void on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value);
+    void on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value);
+    void on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value);
+    // Bank 3.
+    void on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value);
+    void on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value);
+    void on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value);
+    void on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value);
+    void on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value);
+    void on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value);
+    void on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value);
+    void on_ab_parametersControlStyle_throttle_bank_3_valueChanged(int value);
+    void on_ab_speedFlightStability_bank_3_valueChanged(int value);
+    void on_ab_rudderRateConsistency_bank_3_valueChanged(int value);
+    void on_ab_cyclicResponse_bank_3_valueChanged(int value);
+    void on_ab_pitchBoost_bank_3_valueChanged(int value);
+    void on_ab_doriVud_cyclic_bank_3_valueChanged(int value);
+    void on_ab_doriVud_pitch_bank_3_valueChanged(int value);
+    void on_ab_throttleMix_cyclic_bank_3_valueChanged(int value);
+    void on_ab_throttleMix_pitch_bank_3_valueChanged(int value);
+    void on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value);
+    void on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value);
+    void on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value);
+    void on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value);
+    void on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value);
+    void on_stackedWidget_currentChanged(int index);
+    void on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button);
+    void on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button);
+    void on_cb_controlStyleAdvanced_2_clicked(bool checked);
+    void on_cb_controlStyleAdvanced_3_clicked(bool checked);
+
+private:
+    TQAppButton *valueButton(const char *name) const;
+    QButtonGroup *group(const char *name) const;
+    bool hasBanks() const;
+    void showAdvanced(int bank, bool checked);
+
+    Q_DISABLE_COPY(CoraxT7v50ParameterView)
+    CoraxT7v50App *m_device;
+    Ui::CoraxT7v50ParametersWidget *ui;
+    VelkorParameterBinding *m_binding;
+    VelkorStepStack m_steps;
+};
