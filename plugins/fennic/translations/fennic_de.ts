@@ -183,6 +183,189 @@
     </message>
 </context>
 <context>
+    <name>CoraxT7v50ParametersWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Quick trim</source>
+        <translation>Schnelltrimmung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can level the swash plate and adjust the servo center position of the rudder servo. This maybe required if the helicopter drifts to a specific direction in flight or in case the collective is offset. Adjust the artificial horizon in case the helicopters does not level properly when ZezeduzoRaverov is switched on in flight.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Quicktrim/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier richten Sie die Taumelscheibe waagerecht aus und stellen die Mittelstellung des Heckservos ein. Das kann nötig sein, wenn der Hubschrauber im Flug in eine bestimmte Richtung driftet oder das Pitch versetzt ist. Justieren Sie den künstlichen Horizont, wenn der Hubschrauber mit eingeschaltetem ZezeduzoRaverov im Flug nicht sauber waagerecht ausrichtet.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Quicktrim/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servos</source>
+        <translation>Servos</translation>
+    </message>
+    <message>
+        <source>Aileron</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Elevator</source>
+        <translation>Nick</translation>
+    </message>
+    <message>
+        <source>Rudder</source>
+        <translation>Heck</translation>
+    </message>
+    <message>
+        <source>Collective</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Artificial horizon</source>
+        <translation>Künstlicher Horizont</translation>
+    </message>
+    <message>
+        <source>Roll axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>Pitch axis</source>
+        <translation>Nickachse</translation>
+    </message>
+    <message>
+        <source>Flightmode 1 - Control style</source>
+        <translation>Flugmodus 1 - Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adjust rotation rates and stick expo to fit your personal flying style for Flightmode 1. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passen Sie Drehraten und Knüppel-Expo Ihrem persönlichen Flugstil für Flugmodus 1 an. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Advanced view</source>
+        <translation>Erweiterte Ansicht</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Expo</source>
+        <translation>Expo</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Extrem</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Flightmode 1 - Parameters</source>
+        <translation>Flugmodus 1 - Parameter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 1.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Flugparameter von Flugmodus 1 zur Feinabstimmung des Regelkreises ein und passen das Flugverhalten des Modells Ihren Vorlieben an.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Speed flight stability</source>
+        <translation>Stabilität im Schnellflug</translation>
+    </message>
+    <message>
+        <source>Rudder rate consistency</source>
+        <translation>Gleichmäßige Heckdrehrate</translation>
+    </message>
+    <message>
+        <source>Cyclic response</source>
+        <translation>Zyklisches Ansprechverhalten</translation>
+    </message>
+    <message>
+        <source>Pitch boost</source>
+        <translation>Pitch-Boost</translation>
+    </message>
+    <message>
+        <source>DoriVud</source>
+        <translation>DoriVud</translation>
+    </message>
+    <message>
+        <source>Cyclic</source>
+        <translation>Zyklisch</translation>
+    </message>
+    <message>
+        <source>ThrottleMix</source>
+        <translation>Gasmischer</translation>
+    </message>
+    <message>
+        <source>Flightmode 1 - Gains</source>
+        <translation>Flugmodus 1 - Verstärkungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set the control loop gains for Flightmode 1. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Regelkreis-Verstärkungen von Flugmodus 1 ein. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cyclic gain</source>
+        <translation>Zyklische Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Cyclic feed forward</source>
+        <translation>Zyklische Vorsteuerung</translation>
+    </message>
+    <message>
+        <source>Tail gyro dynamic</source>
+        <translation>Heckkreisel-Dynamik</translation>
+    </message>
+    <message>
+        <source>Tail gyro gain</source>
+        <translation>Heckkreisel-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>ZezeduzoRaverov gain</source>
+        <translation>ZezeduzoRaverov-Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Flightmode 2 - Control style</source>
+        <translation>Flugmodus 2 - Steuerverhalten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adjust rotation rates and stick expo to fit your personal flying style for Flightmode 2. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passen Sie Drehraten und Knüppel-Expo Ihrem persönlichen Flugstil für Flugmodus 2 an. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:ControlStyle/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Flightmode 2 - Parameters</source>
+        <translation>Flugmodus 2 - Parameter</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 2.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Flugparameter von Flugmodus 2 zur Feinabstimmung des Regelkreises ein und passen das Flugverhalten des Modells Ihren Vorlieben an.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Flightmode 2 - Gains</source>
+        <translation>Flugmodus 2 - Verstärkungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set the control loop gains for Flightmode 2. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Regelkreis-Verstärkungen von Flugmodus 2 ein. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>FennicPlugin</name>
     <message>
         <source>Configures the FENNIC flybarless controllers and their CORAX T7 edition.</source>
