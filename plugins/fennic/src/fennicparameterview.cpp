@@ -669,6 +669,16 @@ void CoraxT7v50ParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
     {                                                                                              \
         m_binding->userReleased(valueButton(#name), value);                                        \
     }
+// A preset the controller refuses leaves its own preset: the page asks for
+// it after every choice, so that the buttons show what the controller holds.
+#define FENNIC_PRESET_SLOT(Page, bank)                                                             \
+    void Page::on_btnGrpParametersB_##bank##_buttonClicked(QAbstractButton *button)                \
+    {                                                                                              \
+        if (m_binding->userClicked(group("btnGrpParametersB_" #bank), button) && m_device)         \
+            m_device->getPresetForMenuPoint(FennicApp::MenuPoint(                                  \
+                FennicParameterView::ParameterMenu,                                                \
+                quint8(FennicParameterView::PresetPoints[bank - 1])));                             \
+    }
 #define FENNIC_GROUP_SLOT(Page, name)                                                              \
     void Page::on_##name##_buttonClicked(QAbstractButton *button)                                  \
     {                                                                                              \
@@ -764,9 +774,9 @@ FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_3)
 FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_3)
 FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_3)
 FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_3)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_1)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_2)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_3)
+FENNIC_PRESET_SLOT(FennicParameterView, 1)
+FENNIC_PRESET_SLOT(FennicParameterView, 2)
+FENNIC_PRESET_SLOT(FennicParameterView, 3)
 
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_aileron)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_elevator)
@@ -816,8 +826,9 @@ FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_3)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_3)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_3)
-FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_2)
-FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_3)
+FENNIC_PRESET_SLOT(CoraxT7v50ParameterView, 2)
+FENNIC_PRESET_SLOT(CoraxT7v50ParameterView, 3)
 
 #undef FENNIC_VALUE_SLOT
+#undef FENNIC_PRESET_SLOT
 #undef FENNIC_GROUP_SLOT

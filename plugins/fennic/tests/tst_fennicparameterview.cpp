@@ -394,6 +394,13 @@ private slots:
         for (auto it = pro.cbegin(); it != pro.cend(); ++it)
             QTRY_COMPARE_WITH_TIMEOUT(r.held(it.key()), it.value(), 10000);
         QCOMPARE(r.button("ab_parametersControlStyle_aileronRate_bank_2")->getValue(), r.held(11802));
+        // A preset the controller refuses: the buttons go back to the
+        // controller's own preset, the values stay the controller's.
+        r.bench.device.setMenuAnswer(TarvoProtocol::MenuSetPreset, TarvoSimulator::MenuRefused);
+        r.widget<QAbstractButton>("radioButton_10")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(r.widget<QRadioButton>("radioButton_8")->isChecked(), 10000);
+        QCOMPARE(r.button("ab_parametersControlStyle_aileronRate_bank_2")->getValue(), r.held(11802));
+        r.bench.device.setMenuAnswer(TarvoProtocol::MenuSetPreset, TarvoSimulator::MenuAccepted);
         // An answer no button carries clears the bank's presets; other
         // points change nothing.
         r.page->updatePreset({3, 22}, 9);
