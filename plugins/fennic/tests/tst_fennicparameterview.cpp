@@ -30,78 +30,54 @@ using Request = TarvoSimulator::Request;
 // (the 5.x line, or the helicopter edition with firmware 2005.1.6), shown
 // on its own as the window shows it.
 template <typename Page>
-struct PageRig
+struct PageRig : PageRigBase<Page, FennicTestBench>
 {
     explicit PageRig(quint16 features)
     {
+        TarvoSimulator &device = this->bench.device;
         if (std::is_same<Page, CoraxT7v50ParameterView>::value)
-            bench.device.setFirmware(2005, 1, 6);
-        bench.device.setFeatureWord(features);
+            device.setFirmware(2005, 1, 6);
+        device.setFeatureWord(features);
         // Hover pitch and boost pitch in tenths, signed.
         for (int bank = 1; bank <= 3; ++bank) {
-            bench.device.setParameter(FennicParameterView::bankId(bank, 410), {-35, 125, 55, 45 + bank});
-            bench.device.setParameter(FennicParameterView::bankId(bank, 412), {-100, 100, -15, -15});
-            bench.device.setParameter(FennicParameterView::bankId(bank, 401), {0, 5, 0, 2});
-            bench.device.setParameter(FennicParameterView::bankId(bank, 402), {0, 255, 0, 0x64});
+            device.setParameter(FennicParameterView::bankId(bank, 410), {-35, 125, 55, 45 + bank});
+            device.setParameter(FennicParameterView::bankId(bank, 412), {-100, 100, -15, -15});
+            device.setParameter(FennicParameterView::bankId(bank, 401), {0, 5, 0, 2});
+            device.setParameter(FennicParameterView::bankId(bank, 402), {0, 255, 0, 0x64});
         }
-        bench.device.setParameter(2500, {0, 255, 0, 0x14});
-        bench.device.setParameter(1002, {-1, 1, 1, 1});
-        app = bench.discoverLoaded();
-        page = devicePage<Page>(app);
-        if (page) {
-            page->resize(440, 780);
-            page->show();
-            page->update(QVariant(0));
-        }
+        device.setParameter(2500, {0, 255, 0, 0x14});
+        device.setParameter(1002, {-1, 1, 1, 1});
+        this->open(440, 780);
     }
-    ~PageRig()
-    {
-        if (page)
-            page->hide();
-    }
-    template <typename W>
-    W *widget(const char *name) const
-    {
-        return child<W>(page.data(), name);
-    }
-    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
-    QLabel *label(const char *name) const { return widget<QLabel>(name); }
-    QStringList steps() const
-    {
-        QStringList titles;
-        for (int row = 0; row < page->menuLayers->rowCount(); ++row)
-            titles << page->menuLayers->index(row, 0).data().toString();
-        return titles;
-    }
-    int shownPage() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
-    int held(quint16 id) const
-    {
-        int value = -99999;
-        return app && app->getValue(id, value) ? value : -99999;
-    }
-    // The controller describes id anew and the page has been told.
-    bool report(quint16 id, const TarvoSimulator::Parameter &p)
-    {
-        bench.device.setParameter(id, p);
-        QSignalSpy answers(app.data(), &TarvoFblApp::definitionChanged);
-        app->requestDefinition(id);
-        return waitUntil([&] {
-            for (const QList<QVariant> &answer : qAsConst(answers)) {
-                if (answer.at(0).toUInt() == id)
-                    return held(id) == p.value;
-            }
-            return false;
-        }, 10000);
-    }
-    QList<Request> writes() const { return bench.device.requests(TarvoProtocol::CommandWriteValue); }
+    ~PageRig() { this->close(); }
     // Clicks a check box or radio button as the user does.
-    void click(const char *name) const { widget<QAbstractButton>(name)->click(); }
-
-    FennicTestBench bench;
-    QPointer<TarvoFblv50App> app;
-    QPointer<Page> page;
+    void click(const char *name) const { this->template widget<QAbstractButton>(name)->click(); }
 };
 using Rig = PageRig<Fennicv50ParameterView>;
+
+// The controller's requests without its status polls, in order.
+QList<Request> withoutPolls(const TarvoSimulator &device)
+{
+    QList<Request> requests;
+    for (const Request &request : device.requests()) {
+        if (request.command != TarvoProtocol::CommandMenu
+            || !request.payload.startsWith(char(TarvoProtocol::MenuStatusPoll)))
+            requests << request;
+    }
+    return requests;
+}
+
+// The preset requests among the controller's menu requests (the status
+// polls go to the menu too), in order.
+QList<Request> presetAsks(const TarvoSimulator &device)
+{
+    QList<Request> asks;
+    for (const Request &request : device.requests(TarvoProtocol::CommandMenu)) {
+        if (request.payload.startsWith(char(TarvoProtocol::MenuGetPreset)))
+            asks << request;
+    }
+    return asks;
+}
 using CoraxRig = PageRig<CoraxT7v50ParameterView>;
 
 const QStringList Titles{"Quick trim",
@@ -388,8 +364,10 @@ private slots:
         r.widget<QAbstractButton>("radioButton_8")->click();
         const QList<Request> expected{
             {TarvoProtocol::CommandMenu, QByteArray::fromHex("04031602")},
-            readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806)};
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests().mid(0, 8), expected, 10000);
+            readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806),
+            // and the bank's preset as the controller then holds it
+            {TarvoProtocol::CommandMenu, QByteArray::fromHex("030316")}};
+        QTRY_COMPARE_WITH_TIMEOUT(withoutPolls(r.bench.device).mid(0, 9), expected, 10000);
         const QMap<quint16, int> pro = TarvoSimulator::controlStylePreset(2, 2);
         for (auto it = pro.cbegin(); it != pro.cend(); ++it)
             QTRY_COMPARE_WITH_TIMEOUT(r.held(it.key()), it.value(), 10000);
@@ -417,7 +395,7 @@ private slots:
         r.click("cb_controlStyleAdvanced_3");
         QCOMPARE(r.widget<QStackedWidget>("stack_parameterB_3")->currentIndex(), 1);
         const Request ask{TarvoProtocol::CommandMenu, QByteArray::fromHex("030319")};
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests(TarvoProtocol::CommandMenu).count(ask), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(presetAsks(r.bench.device).count(ask), 2, 10000);
     }
 
     // init asks for the three presets in order.
@@ -429,7 +407,7 @@ private slots:
         const QList<Request> expected{{TarvoProtocol::CommandMenu, QByteArray::fromHex("030301")},
                                       {TarvoProtocol::CommandMenu, QByteArray::fromHex("030316")},
                                       {TarvoProtocol::CommandMenu, QByteArray::fromHex("030319")}};
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests(TarvoProtocol::CommandMenu), expected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(presetAsks(r.bench.device), expected, 10000);
     }
 
     // The rescue-pitch test: enter (3, 9), the frames of bank 1 locked, the
@@ -619,12 +597,13 @@ private slots:
         r.widget<QAbstractButton>("radioButton_3")->click();
         const QList<Request> expected{
             {TarvoProtocol::CommandMenu, QByteArray::fromHex("04031902")},
-            readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806)};
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests().mid(0, 8), expected, 10000);
+            readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806),
+            {TarvoProtocol::CommandMenu, QByteArray::fromHex("030319")}};
+        QTRY_COMPARE_WITH_TIMEOUT(withoutPolls(r.bench.device).mid(0, 9), expected, 10000);
         // init asks for banks 2 and 3 only.
         r.bench.device.clearRequests();
         r.page->init();
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests(TarvoProtocol::CommandMenu),
+        QTRY_COMPARE_WITH_TIMEOUT(presetAsks(r.bench.device),
                                   (QList<Request>{{TarvoProtocol::CommandMenu, QByteArray::fromHex("030316")},
                                                   {TarvoProtocol::CommandMenu, QByteArray::fromHex("030319")}}),
                                   10000);
