@@ -1,6 +1,7 @@
 #include <Fennic/fennicanalyzeview.h>
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicoverview.h>
+#include <Fennic/fennicparameterview.h>
 #include <Fennic/fennicprotocol.h>
 #include <Fennic/fennicreceiverviews.h>
 #include <Fennic/fennicviews.h>
@@ -41,15 +42,16 @@ bool FennicApp::onDemoPort(TQSerialPort *port)
 }
 
 void FennicApp::addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
-                                PageMaker analysisPage, PageMaker controlPage)
+                                PageMaker analysisPage, PageMaker controlPage,
+                                PageMaker parameterPage)
 {
-    // The setup wizard and the parameter page come with
-    // later work; until then each says so plainly. The wizard and the
-    // parameter page work inside the device's menus.
+    // The setup wizard comes with later work; until then it says so
+    // plainly. The wizard and the parameter page work inside the device's
+    // menus.
     const PageEntry pages[] = {
         {ControlPage, titles[0], true, false, controlPage},
         {ControlPage, titles[1], true, true, nullptr},
-        {ControlPage, titles[2], true, true, nullptr},
+        {ControlPage, titles[2], true, true, parameterPage},
         {BackupPage, titles[3], true, false, backupPage},
         {AnalyzerPage, titles[4], true, false, analysisPage},
     };
@@ -103,7 +105,8 @@ void Fennicv50App::addViews(bool)
     Q_UNUSED(shared)
     addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>,
                     &makePage<FennicV50AnalyzeView, Fennicv50App>,
-                    &makePage<Fennicv50ReceiverView, Fennicv50App>);
+                    &makePage<Fennicv50ReceiverView, Fennicv50App>,
+                    &makePage<Fennicv50ParameterView, Fennicv50App>);
 }
 
 void Fennicv50App::addDemoDevice()
@@ -136,7 +139,8 @@ void FennicV58App::addViews(bool)
                                              "Parameter setup", "Backup and Presets", "Analysis"};
     addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>,
                     &makePage<FennicV58AnalyzeView, FennicV58App>,
-                    &makePage<FennicV58ReceiverView, FennicV58App>);
+                    &makePage<FennicV58ReceiverView, FennicV58App>,
+                    &makePage<FennicV58ParameterView, FennicV58App>);
 }
 
 void FennicV58App::addDemoDevice()
@@ -176,7 +180,8 @@ void CoraxT7v50App::addViews(bool)
     Q_UNUSED(shared)
     addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>,
                     &makePage<CoraxT7v50AnalyzeView, CoraxT7v50App>,
-                    &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>);
+                    &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>,
+                    &makePage<CoraxT7v50ParameterView, CoraxT7v50App>);
 }
 
 void CoraxT7v50App::addDemoDevice()

@@ -47,10 +47,11 @@ protected:
 
     // The page list of every edition, titles in the edition class's context
     // (in their order: control, wizard, parameter, backup, analysis), with
-    // the edition's backup, analysis and control setup pages.
+    // the edition's backup, analysis, control setup and parameter pages.
     using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
     void addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
-                         PageMaker analysisPage, PageMaker controlPage);
+                         PageMaker analysisPage, PageMaker controlPage,
+                         PageMaker parameterPage);
     // The demo device of an edition: its version and feature text.
     void fillFennicDemo(const int (&firmware)[3], quint16 features,
                         const TarvoProtocol::FeatureSpelling &spelling);

@@ -364,33 +364,14 @@ struct WizardRig
     QPointer<Wizard> page;
 };
 
-// A controller with a parameter page's parameters and its page, shown
-// on its own as the window shows it.
-template <typename View>
-struct ParameterPageRig
+// What a test asks of a page on a simulated controller (Bench: a test
+// bench with device, a TarvoSimulator, and discoverLoaded()): its widgets
+// by name, its steps, what the device's image holds and writes, and a
+// controller that describes a parameter anew. A family's rig derives from
+// it and builds its controller and page.
+template <typename View, typename Bench>
+struct PageRigBase
 {
-    // firmwareMinor: 5.x of the controller, 5.4 unless told.
-    explicit ParameterPageRig(quint16 features, int firmwareMinor = -1)
-    {
-        if (firmwareMinor >= 0)
-            bench.device.setFirmware(5, firmwareMinor, 0);
-        bench.device.setFeatureWord(features);
-        addParameterPageParameters(bench.device);
-        app = bench.discoverLoaded();
-        page = devicePage<View>(app);
-        if (page) {
-            page->resize(420, 700);
-            page->show();
-            page->update(QVariant(0));
-        }
-    }
-    ~ParameterPageRig()
-    {
-        // The page is the device's: hidden, not deleted, before it goes.
-        if (page)
-            page->hide();
-    }
-
     template <typename W>
     W *widget(const char *name) const
     {
@@ -429,9 +410,45 @@ struct ParameterPageRig
     }
     QList<TarvoSimulator::Request> writes() const { return bench.device.requests(TarvoProtocol::CommandWriteValue); }
 
-    TarvoTestBench bench;
+    // Discovers the controller and shows its page of type View on its own,
+    // as the window shows it.
+    void open(int width, int height)
+    {
+        app = bench.discoverLoaded();
+        page = devicePage<View>(app);
+        if (page) {
+            page->resize(width, height);
+            page->show();
+            page->update(QVariant(0));
+        }
+    }
+    // The page is the device's: hidden, not deleted, before it goes.
+    void close()
+    {
+        if (page)
+            page->hide();
+    }
+
+    Bench bench;
     QPointer<TarvoFblv50App> app;
     QPointer<View> page;
+};
+
+// A controller with a parameter page's parameters and its page, shown
+// on its own as the window shows it.
+template <typename View>
+struct ParameterPageRig : PageRigBase<View, TarvoTestBench>
+{
+    // firmwareMinor: 5.x of the controller, 5.4 unless told.
+    explicit ParameterPageRig(quint16 features, int firmwareMinor = -1)
+    {
+        if (firmwareMinor >= 0)
+            this->bench.device.setFirmware(5, firmwareMinor, 0);
+        this->bench.device.setFeatureWord(features);
+        addParameterPageParameters(this->bench.device);
+        this->open(420, 700);
+    }
+    ~ParameterPageRig() { this->close(); }
 };
 
 // The entries of both parameter pages, in page order.

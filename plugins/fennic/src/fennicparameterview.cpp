@@ -1,0 +1,834 @@
+#include <Fennic/fennicapp.h>
+#include <Fennic/fennicparameterview.h>
+
+#include "ui_coraxt7v50parameters.h"
+#include "ui_fennicv50parameters.h"
+#include "ui_fennicv58parameters.h"
+
+#include <Tarvo/tarvobinding.h>
+
+#include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <TQWidgets/tqappbutton.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+namespace {
+
+// The controller holds hover pitch and boost pitch in tenths of a degree.
+constexpr int Tenths = 10;
+
+// One value button per bank: its offset, the button's name in bank 1 (the
+// banks' names end in _bank_1/_2/_3, or in _1/_2/_3 when the name is
+// marked Short), the caption that shows the default in each bank (none:
+// the range only) and the divisor.
+struct BankRow
+{
+    quint16 offset;
+    const char *button;
+    bool shortSuffix;
+    const char *captions[3];
+    int divisor;
+};
+
+const BankRow BankRows[] = {
+    {0, "ab_parameterGains_cyclicGain", false, {"label_59", "label_115", "label_120"}, 1},
+    {4, "ab_parameterGains_cyclicFF", false, {"label_60", "label_116", "label_121"}, 1},
+    {5, "ab_speedFlightStability", false, {"label_32", "label_33", "label_34"}, 1},
+    {100, "ab_parameterGains_gyroGain", false, {"label_61", "label_117", "label_122"}, 1},
+    {102, "ab_rudderRateConsistency", false, {"label_46", "label_49", "label_50"}, 1},
+    {104, "ab_parameterGains_gyroDynamic", false, {"label_62", "label_118", "label_123"}, 1},
+    {110, "ab_doriVud_pitch", false, {}, 1},
+    {111, "ab_doriVud_cyclic", false, {}, 1},
+    {300, "ab_throttleMix_pitch", false, {}, 1},
+    {301, "ab_throttleMix_cyclic", false, {}, 1},
+    {400, "ab_parameterGains_attitudeGain", false, {"label_63", "label_119", "label_124"}, 1},
+    {410, "ab_parameterAttCtrl_rescuePitch", false, {"label_8", "label_13", "label_19"}, Tenths},
+    {411, "ab_parameterAttCtrl_maxTilt", false, {"label_57", "label_107", "label_113"}, 1},
+    {412, "ab_parameterAttCtrl_boostPitch", false,
+     {"lbl_parameterAttCtrl_boostPitch_bank_1", "lbl_parameterAttCtrl_boostPitch_bank_2",
+      "lbl_parameterAttCtrl_boostPitch_bank_3"}, Tenths},
+    {413, "ab_parameterAttCtrl_boostTime", false,
+     {"lbl_parameterAttCtrl_boostTime_bank_1", "lbl_parameterAttCtrl_boostTime_bank_2",
+      "lbl_parameterAttCtrl_boostTime_bank_3"}, 1},
+    {802, "ab_parametersControlStyle_aileronRate", false, {}, 1},
+    {803, "ab_parametersControlStyle_elevatorRate", false, {}, 1},
+    {804, "ab_parametersControlStyle_aileronExpo", false, {}, 1},
+    {805, "ab_parametersControlStyle_elevatorExpo", false, {}, 1},
+    {806, "ab_parametersControlStyle_collectiveExpo", false, {}, 1},
+    {807, "ab_parametersControlStyle_rudderRate", false, {}, 1},
+    {808, "ab_parametersControlStyle_rudderExpo", false, {}, 1},
+    {820, "ab_cyclicResponse", false, {"label_52", "label_108", "label_128"}, 1},
+    {821, "ab_pitchBoost", false, {"label_53", "label_106", "label_133"}, 1},
+    {850, "ab_throttleValue", true, {}, 1},
+};
+
+// The ids outside the banks with a value button, and the caption of the
+// one that shows its default.
+const struct
+{
+    quint16 id;
+    const char *button;
+    const char *caption;
+} GlobalRows[] = {
+    {1301, "ab_StickDeadzone", "label_47"},
+    {1330, "ab_parametersQuickTrim_collective", nullptr},
+    {1331, "ab_parametersQuickTrim_aileron", nullptr},
+    {1332, "ab_parametersQuickTrim_elevator", nullptr},
+    {1333, "ab_parametersQuickTrim_rudder", nullptr},
+    {4020, "ab_parametersQuickTrim_rollAxis", nullptr},
+    {4021, "ab_parametersQuickTrim_pitchAxis", nullptr},
+};
+
+constexpr quint16 AttitudeModeOffset = 401;
+constexpr quint16 AttitudeFeaturesOffset = 402;
+
+// What a control-style preset changes, read again in this order: expo and
+// rate of aileron, elevator and rudder, then the collective expo (not the
+// throttle value).
+constexpr quint16 PresetOffsets[] = {804, 802, 805, 803, 808, 807, 806};
+
+// The step menu's entries: the pages' headings, in page order.
+const char *const Headings[FennicParameterView::PageCount] = {
+    "lbl_quickTrim",
+    "lbl_controlStyle_bank_1", "lbl_parameters_bank_1", "lbl_parameterAttCtrl_bank_1", "lbl_gains_bank_1",
+    "lbl_controlStyle_bank_2", "lbl_parameters_bank_2", "lbl_parameterAttCtrl_bank_2", "lbl_gains_bank_2",
+    "lbl_controlStyle_bank_3", "lbl_parameters_bank_3", "lbl_parameterAttCtrl_bank_3", "lbl_gains_bank_3"};
+
+QByteArray bankName(const char *base, int bank, bool shortSuffix = false)
+{
+    return QByteArray(base) + (shortSuffix ? "_" : "_bank_") + QByteArray::number(bank);
+}
+
+// The texts of the test button, in the page classes' contexts (the newer
+// line's stay in English).
+const char *const TestTexts[] = {QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
+                                 QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")};
+
+} // namespace
+
+constexpr int FennicParameterView::PresetPoints[];
+
+FennicParameterView::FennicParameterView(FennicApp *device)
+    : VelkorView(device)
+    , m_device(device)
+    , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+{
+    Q_UNUSED(TestTexts)
+    menuLayers = new VelkorViewModel(this);
+    if (device)
+        connect(device, &VelkorDevice::propertyChanged, this, &FennicParameterView::updateProperty);
+    // The test holds the controller in its menu point: left with the page.
+    connect(this, &VelkorView::leavingView, this, &FennicParameterView::stopRescuePitchTest);
+}
+
+FennicParameterView::~FennicParameterView() = default;
+
+template <typename T>
+T *FennicParameterView::formWidget(const char *name) const
+{
+    T *widget = findChild<T *>(QLatin1String(name));
+    Q_ASSERT_X(widget, "FennicParameterView", name);
+    return widget;
+}
+
+TQAppButton *FennicParameterView::valueButton(const char *name) const
+{
+    return formWidget<TQAppButton>(name);
+}
+
+QButtonGroup *FennicParameterView::group(const char *name) const
+{
+    return formWidget<QButtonGroup>(name);
+}
+
+quint16 FennicParameterView::bankId(int bank, quint16 offset)
+{
+    return quint16(9000 + 1000 * bank + offset);
+}
+
+QPair<int, int> FennicParameterView::currentTestPoint() const
+{
+    return activeTestPoint;
+}
+
+QString FennicParameterView::pageTr(const char *text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+void FennicParameterView::bindForm()
+{
+    m_bound = true;
+    m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
+    VelkorParameterBinding &b = *m_binding;
+    for (const auto &row : GlobalRows) {
+        b.addButton(row.id, valueButton(row.button));
+        if (row.caption)
+            b.addDefaultLabel(row.id, formWidget<QLabel>(row.caption));
+    }
+    b.addGroup(RotorRotationId, group("btnGrp_rotorRotation"));
+    b.addFlag(BankSwitchId, formWidget<QAbstractButton>("cb_parameterGains_bankswitchActive_bank_1"),
+              BankSwitchBit);
+    for (int bank = 1; bank <= BankCount; ++bank) {
+        for (const BankRow &row : BankRows) {
+            const quint16 id = bankId(bank, row.offset);
+            b.addButton(id, valueButton(bankName(row.button, bank, row.shortSuffix)), row.divisor);
+            if (row.captions[bank - 1])
+                b.addDefaultLabel(id, formWidget<QLabel>(row.captions[bank - 1]));
+        }
+        b.addGroup(bankId(bank, AttitudeModeOffset),
+                   group(bankName("btnGroup_attitudeMode", bank)));
+        b.addFlags(bankId(bank, AttitudeFeaturesOffset),
+                   group(bankName("btnGroup_attitudeFeatures", bank)));
+        QList<quint16> reread;
+        for (quint16 offset : PresetOffsets)
+            reread << bankId(bank, offset);
+        b.addPresetGroup({ParameterMenu, PresetPoints[bank - 1]},
+                         group(bankName("btnGrpParametersB", bank, true)), reread);
+    }
+}
+
+bool FennicParameterView::hasBanks() const
+{
+    return m_device && m_device->hasFeature(BanksFeature);
+}
+
+int FennicParameterView::currentPage() const
+{
+    return formWidget<QStackedWidget>("stackedWidget")->currentIndex();
+}
+
+void FennicParameterView::updateProperty(const QString &text)
+{
+    if (text != QLatin1String("featureString") || !m_bound)
+        return;
+    // Listed afresh, so that a repeated announcement never doubles them.
+    menuLayers->clear();
+    if (hasBanks()) {
+        m_steps.setStepLimit(PageCount);
+        for (const char *heading : Headings)
+            menuLayers->appendItem(new VelkorViewItem(this, formWidget<QLabel>(heading)->text()));
+        return;
+    }
+    for (int page : {0, 1, 2, BankOneGainsPage})
+        menuLayers->appendItem(new VelkorViewItem(this, formWidget<QLabel>(Headings[page])->text()));
+    // Without banks the controller has no artificial horizon, no throttle
+    // mix, no attitude gain nor tail gain of its own and no bank switch.
+    for (const char *frame : {"frm_parametersQuickTrim_horizon", "frm_throttleMix_Fm1", "frame_27",
+                              "frame_3"})
+        formWidget<QWidget>(frame)->setEnabled(false);
+}
+
+void FennicParameterView::update(const QVariant &data)
+{
+    if (hasBanks()) {
+        m_steps.setStepLimit(PageCount);
+        m_steps.update(data);
+        return;
+    }
+    bool ok = false;
+    const int step = data.toInt(&ok);
+    if (!ok || step < 0)
+        return;
+    QStackedWidget *stack = formWidget<QStackedWidget>("stackedWidget");
+    const QSignalBlocker blocker(stack);
+    if (step >= StepsWithoutBanks - 1) {
+        stack->setCurrentIndex(BankOneGainsPage);
+        emit nextButtonVisible(false);
+        emit previousButtonVisible(true);
+        return;
+    }
+    stack->setCurrentIndex(step);
+    emit nextButtonVisible(true);
+    emit previousButtonVisible(step != 0);
+}
+
+void FennicParameterView::nextStep()
+{
+    if (hasBanks()) {
+        m_steps.setStepLimit(PageCount);
+        m_steps.nextStep();
+        return;
+    }
+    const int page = currentPage();
+    emit menuLayerUpdated(page >= 2 ? StepsWithoutBanks - 1 : page + 1);
+}
+
+void FennicParameterView::previousStep()
+{
+    if (hasBanks()) {
+        m_steps.setStepLimit(PageCount);
+        m_steps.previousStep();
+        return;
+    }
+    const int page = currentPage();
+    if (page == BankOneGainsPage)
+        emit menuLayerUpdated(2);
+    else if (page > 0)
+        emit menuLayerUpdated(page - 1);
+}
+
+void FennicParameterView::init()
+{
+    stopRescuePitchTest();
+    if (!m_device)
+        return;
+    for (int point : PresetPoints)
+        m_device->getPresetForMenuPoint(FennicApp::MenuPoint(ParameterMenu, quint8(point)));
+}
+
+void FennicParameterView::updateMenuStatus(const QByteArray &status)
+{
+    // The test shows nothing of the controller's state: the user watches
+    // the helicopter's collective.
+    Q_UNUSED(status)
+}
+
+void FennicParameterView::valueChanged(ushort id, int value)
+{
+    if (!m_bound || !m_binding->showValue(id, value))
+        return;
+    if (id == BankSwitchId) {
+        const bool banks = (value & BankSwitchBit) != 0;
+        setBanksEnabled(banks);
+        const int both = BankSwitchBit | ThrottleMixBit;
+        for (const char *frame : {"frm_throttleMix_Fm1", "frm_throttleMix_Fm2", "frm_throttleMix_Fm3"})
+            formWidget<QWidget>(frame)->setVisible((value & both) == both);
+        return;
+    }
+    for (int bank = 1; bank <= BankCount; ++bank) {
+        if (id == bankId(bank, AttitudeModeOffset))
+            applyAttitudeMode(bank, value);
+    }
+}
+
+void FennicParameterView::applyAttitudeMode(int bank, int mode)
+{
+    enableAttitudeBoost(mode > 1, bank);
+    enableAttitudeTilt(mode == 1, bank);
+    formWidget<QWidget>(bankName("ab_parameterAttCtrl_maxTilt", bank))->setEnabled(mode == 1);
+    formWidget<QWidget>(bankName("cb_parameterAttCtrl_collectiveLock", bank))
+        ->setEnabled(mode == 3 || mode == 5);
+    formWidget<QWidget>(bankName("cb_parameterAttCtrl_levelBeforeTurn", bank))
+        ->setEnabled(mode == 2 || mode == 3);
+    // Bank 1's hover pitch sits beside its test and stays usable.
+    if (bank > 1)
+        formWidget<QWidget>(bankName("ab_parameterAttCtrl_rescuePitch", bank))->setEnabled(mode > 1);
+}
+
+void FennicParameterView::definitionChanged(ushort id, int min, int max, int def)
+{
+    if (m_bound)
+        m_binding->showDefinition(id, min, max, def);
+}
+
+void FennicParameterView::updatePreset(QPair<int, int> menupoint, int value)
+{
+    if (m_bound && menupoint.first == ParameterMenu)
+        m_binding->showPreset(menupoint, value);
+}
+
+void FennicParameterView::resizeEvent(QResizeEvent *event)
+{
+    setOrientationFor(event->size());
+    event->accept();
+}
+
+void FennicParameterView::on_stackedWidget_currentChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void FennicParameterView::setBanksEnabled(bool Enable)
+{
+    for (const char *page : {"controlStyle2", "parameter2", "parameterAttCtrl2", "gains2",
+                             "controlStyle3", "parameter3", "parameterAttCtrl3", "gains3"})
+        formWidget<QWidget>(page)->setEnabled(Enable);
+}
+
+void FennicParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
+{
+    if (Flightmode >= 1 && Flightmode <= BankCount)
+        formWidget<QWidget>(bankName("frm_parameterAttCtrl_boost", Flightmode))->setEnabled(Enable);
+}
+
+void FennicParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
+{
+    if (Flightmode >= 1 && Flightmode <= BankCount)
+        formWidget<QWidget>(bankName("frm_parameterAttCtrl_tilt", Flightmode))->setEnabled(Enable);
+}
+
+void FennicParameterView::enableFrames(bool Enable, int Flightmode)
+{
+    if (Flightmode < 1 || Flightmode > BankCount)
+        return;
+    for (const char *frame : {"frm_parameterAttCtrl_mode", "frm_parameterAttCtrl_features",
+                              "frm_parameterAttCtrl_tilt"})
+        formWidget<QWidget>(bankName(frame, Flightmode))->setEnabled(Enable);
+}
+
+void FennicParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
+{
+    if (activeTestPoint == qMakePair(int(ParameterMenu), int(RescuePitchTestPoint))) {
+        stopRescuePitchTest();
+        return;
+    }
+    if (m_device)
+        m_device->sendEnterMenu(FennicApp::MenuPoint(ParameterMenu, RescuePitchTestPoint));
+    activeTestPoint = qMakePair(int(ParameterMenu), int(RescuePitchTestPoint));
+    formWidget<QPushButton>("pb_parameterAttCtrl_rescuePitch_bank_1")->setText(pageTr("Exit"));
+    enableFrames(false, 1);
+    emit blockCurrentView(true);
+}
+
+void FennicParameterView::stopRescuePitchTest()
+{
+    if (activeTestPoint.first != ParameterMenu || !m_bound)
+        return;
+    enableFrames(true, 1);
+    formWidget<QPushButton>("pb_parameterAttCtrl_rescuePitch_bank_1")->setText(pageTr("Test"));
+    emit blockCurrentView(false);
+    if (m_device)
+        m_device->sendExitMenu();
+    activeTestPoint.first = 0;
+}
+
+void FennicParameterView::on_cb_parameterGains_bankswitchActive_bank_1_clicked(bool checked)
+{
+    m_binding->userToggled(formWidget<QAbstractButton>("cb_parameterGains_bankswitchActive_bank_1"),
+                           checked);
+}
+
+void FennicParameterView::showAdvanced(int bank, bool checked)
+{
+    if (m_device)
+        m_device->getPresetForMenuPoint(
+            FennicApp::MenuPoint(ParameterMenu, quint8(PresetPoints[bank - 1])));
+    formWidget<QStackedWidget>(bankName("stack_parameterB", bank, true))->setCurrentIndex(checked ? 0 : 1);
+}
+
+void FennicParameterView::on_cb_controlStyleAdvanced_1_clicked(bool checked)
+{
+    showAdvanced(1, checked);
+}
+
+void FennicParameterView::on_cb_controlStyleAdvanced_2_clicked(bool checked)
+{
+    showAdvanced(2, checked);
+}
+
+void FennicParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
+{
+    showAdvanced(3, checked);
+}
+
+
+// The editions ----------------------------------------------------------------
+
+Fennicv50ParameterView::Fennicv50ParameterView(Fennicv50App *device)
+    : FennicParameterView(device)
+    , ui(new Ui::FennicV50ParametersWidget)
+{
+    ui->setupUi(this);
+    bindForm();
+}
+
+Fennicv50ParameterView::~Fennicv50ParameterView()
+{
+    delete ui;
+}
+
+FennicV58ParameterView::FennicV58ParameterView(FennicV58App *device)
+    : FennicParameterView(device)
+    , ui(new Ui::FennicV58ParametersWidget)
+{
+    ui->setupUi(this);
+    bindForm();
+}
+
+FennicV58ParameterView::~FennicV58ParameterView()
+{
+    delete ui;
+}
+
+// CoraxT7 ---------------------------------------------------------------------
+
+namespace {
+
+// The helicopter edition's value buttons of banks 2 and 3: the offset, the
+// name in bank 2 and the captions that show the default in banks 2 and 3.
+const struct
+{
+    quint16 offset;
+    const char *button;
+    const char *captions[2];
+} CoraxRows[] = {
+    {802, "ab_parametersControlStyle_aileronRate", {}},
+    {804, "ab_parametersControlStyle_aileronExpo", {}},
+    {803, "ab_parametersControlStyle_elevatorRate", {}},
+    {805, "ab_parametersControlStyle_elevatorExpo", {}},
+    {807, "ab_parametersControlStyle_rudderRate", {}},
+    {808, "ab_parametersControlStyle_rudderExpo", {}},
+    {806, "ab_parametersControlStyle_collectiveExpo", {}},
+    {850, "ab_parametersControlStyle_throttle", {}},
+    {5, "ab_speedFlightStability", {"label_33", "label_34"}},
+    {102, "ab_rudderRateConsistency", {"label_49", "label_50"}},
+    {820, "ab_cyclicResponse", {"label_108", "label_128"}},
+    {821, "ab_pitchBoost", {"label_106", "label_133"}},
+    {110, "ab_doriVud_pitch", {}},
+    {111, "ab_doriVud_cyclic", {}},
+    {300, "ab_throttleMix_pitch", {}},
+    {301, "ab_throttleMix_cyclic", {}},
+    {0, "ab_parameterGains_cyclicGain", {"label_115", "label_120"}},
+    {4, "ab_parameterGains_cyclicFF", {"label_116", "label_121"}},
+    {100, "ab_parameterGains_gyroGain", {"label_117", "label_122"}},
+    {104, "ab_parameterGains_gyroDynamic", {"label_118", "label_123"}},
+    {400, "ab_parameterGains_attitudeGain", {"label_119", "label_124"}},
+};
+
+const char *const CoraxHeadings[CoraxT7v50ParameterView::PageCount] = {
+    "lbl_quickTrim",         "lbl_controlStyle_bank_2", "lbl_parameters_bank_2",
+    "lbl_gains_bank_2",      "lbl_controlStyle_bank_3", "lbl_parameters_bank_3",
+    "lbl_gains_bank_3"};
+
+} // namespace
+
+CoraxT7v50ParameterView::CoraxT7v50ParameterView(CoraxT7v50App *device)
+    : VelkorView(device)
+    , m_device(device)
+    , ui(new Ui::CoraxT7v50ParametersWidget)
+    , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+{
+    ui->setupUi(this);
+    menuLayers = new VelkorViewModel(this);
+    if (device)
+        connect(device, &VelkorDevice::propertyChanged, this,
+                &CoraxT7v50ParameterView::updateProperty);
+    m_steps.setStack(this, ui->stackedWidget);
+    VelkorParameterBinding &b = *m_binding;
+    for (const auto &row : GlobalRows) {
+        // No stick deadzone on this edition.
+        if (auto *button = findChild<TQAppButton *>(QLatin1String(row.button)))
+            b.addButton(row.id, button);
+    }
+    for (int bank = 2; bank <= 3; ++bank) {
+        for (const auto &row : CoraxRows) {
+            const quint16 id = FennicParameterView::bankId(bank, row.offset);
+            b.addButton(id, valueButton(bankName(row.button, bank)));
+            if (row.captions[bank - 2])
+                b.addDefaultLabel(id, findChild<QLabel *>(QLatin1String(row.captions[bank - 2])));
+        }
+        QList<quint16> reread;
+        for (quint16 offset : PresetOffsets)
+            reread << FennicParameterView::bankId(bank, offset);
+        b.addPresetGroup({FennicParameterView::ParameterMenu,
+                          FennicParameterView::PresetPoints[bank - 1]},
+                         group(bankName("btnGrpParametersB", bank, true)), reread);
+    }
+}
+
+CoraxT7v50ParameterView::~CoraxT7v50ParameterView()
+{
+    delete ui;
+}
+
+TQAppButton *CoraxT7v50ParameterView::valueButton(const char *name) const
+{
+    auto *button = findChild<TQAppButton *>(QLatin1String(name));
+    Q_ASSERT_X(button, "CoraxT7v50ParameterView", name);
+    return button;
+}
+
+QButtonGroup *CoraxT7v50ParameterView::group(const char *name) const
+{
+    auto *found = findChild<QButtonGroup *>(QLatin1String(name));
+    Q_ASSERT_X(found, "CoraxT7v50ParameterView", name);
+    return found;
+}
+
+bool CoraxT7v50ParameterView::hasBanks() const
+{
+    return m_device && m_device->hasFeature(FennicParameterView::BanksFeature);
+}
+
+void CoraxT7v50ParameterView::updateProperty(const QString &text)
+{
+    if (text != QLatin1String("featureString"))
+        return;
+    // Listed afresh, so that a repeated announcement never doubles them.
+    menuLayers->clear();
+    const int steps = hasBanks() ? PageCount : StepsWithoutBanks;
+    for (int page = 0; page < steps; ++page)
+        menuLayers->appendItem(new VelkorViewItem(
+            this, findChild<QLabel *>(QLatin1String(CoraxHeadings[page]))->text()));
+}
+
+void CoraxT7v50ParameterView::update(const QVariant &data)
+{
+    m_steps.setStepLimit(hasBanks() ? PageCount : StepsWithoutBanks);
+    m_steps.update(data);
+}
+
+void CoraxT7v50ParameterView::nextStep()
+{
+    m_steps.setStepLimit(hasBanks() ? PageCount : StepsWithoutBanks);
+    m_steps.nextStep();
+}
+
+void CoraxT7v50ParameterView::previousStep()
+{
+    m_steps.setStepLimit(hasBanks() ? PageCount : StepsWithoutBanks);
+    m_steps.previousStep();
+}
+
+void CoraxT7v50ParameterView::init()
+{
+    if (!m_device)
+        return;
+    for (int bank = 2; bank <= 3; ++bank)
+        m_device->getPresetForMenuPoint(
+            FennicApp::MenuPoint(FennicParameterView::ParameterMenu,
+                                 quint8(FennicParameterView::PresetPoints[bank - 1])));
+}
+
+void CoraxT7v50ParameterView::updateMenuStatus(const QByteArray &status)
+{
+    Q_UNUSED(status)
+}
+
+void CoraxT7v50ParameterView::valueChanged(ushort id, int value)
+{
+    if (id == FennicParameterView::BankSwitchId) {
+        const int both = FennicParameterView::BankSwitchBit | FennicParameterView::ThrottleMixBit;
+        QWidget *const frames[] = {ui->frm_parametersControlStyle_throttle_bank_2,
+                                   ui->frm_parametersControlStyle_throttle_bank_3,
+                                   ui->frm_throttleMix_bank2, ui->frm_throttleMix_bank3};
+        for (QWidget *frame : frames)
+            frame->setVisible((value & both) == both);
+        return;
+    }
+    m_binding->showValue(id, value);
+}
+
+void CoraxT7v50ParameterView::definitionChanged(ushort id, int min, int max, int def)
+{
+    m_binding->showDefinition(id, min, max, def);
+}
+
+void CoraxT7v50ParameterView::updatePreset(QPair<int, int> menupoint, int value)
+{
+    if (menupoint.first == FennicParameterView::ParameterMenu)
+        m_binding->showPreset(menupoint, value);
+}
+
+void CoraxT7v50ParameterView::resizeEvent(QResizeEvent *event)
+{
+    setOrientationFor(event->size());
+    event->accept();
+}
+
+void CoraxT7v50ParameterView::on_stackedWidget_currentChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void CoraxT7v50ParameterView::showAdvanced(int bank, bool checked)
+{
+    if (m_device)
+        m_device->getPresetForMenuPoint(
+            FennicApp::MenuPoint(FennicParameterView::ParameterMenu,
+                                 quint8(FennicParameterView::PresetPoints[bank - 1])));
+    findChild<QStackedWidget *>(QString::fromLatin1(bankName("stack_parameterB", bank, true)))
+        ->setCurrentIndex(checked ? 0 : 1);
+}
+
+void CoraxT7v50ParameterView::on_cb_controlStyleAdvanced_2_clicked(bool checked)
+{
+    showAdvanced(2, checked);
+}
+
+void CoraxT7v50ParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
+{
+    showAdvanced(3, checked);
+}
+
+// The user's changes, each handed to the binding by the widget's name.
+#define FENNIC_VALUE_SLOT(Page, name)                                                              \
+    void Page::on_##name##_valueChanged(int value)                                                 \
+    {                                                                                              \
+        m_binding->userReleased(valueButton(#name), value);                                        \
+    }
+// A preset the controller refuses leaves its own preset: the page asks for
+// it after every choice, so that the buttons show what the controller holds.
+#define FENNIC_PRESET_SLOT(Page, bank)                                                             \
+    void Page::on_btnGrpParametersB_##bank##_buttonClicked(QAbstractButton *button)                \
+    {                                                                                              \
+        if (m_binding->userClicked(group("btnGrpParametersB_" #bank), button) && m_device)         \
+            m_device->getPresetForMenuPoint(FennicApp::MenuPoint(                                  \
+                FennicParameterView::ParameterMenu,                                                \
+                quint8(FennicParameterView::PresetPoints[bank - 1])));                             \
+    }
+#define FENNIC_GROUP_SLOT(Page, name)                                                              \
+    void Page::on_##name##_buttonClicked(QAbstractButton *button)                                  \
+    {                                                                                              \
+        m_binding->userClicked(group(#name), button);                                              \
+    }
+
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_aileron)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_elevator)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rudder)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_collective)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rollAxis)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_pitchAxis)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_StickDeadzone)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_1)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrp_rotorRotation)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_1)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_1)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_2)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_2)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_2)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_3)
+FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_3)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_3)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_3)
+FENNIC_PRESET_SLOT(FennicParameterView, 1)
+FENNIC_PRESET_SLOT(FennicParameterView, 2)
+FENNIC_PRESET_SLOT(FennicParameterView, 3)
+
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_aileron)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_elevator)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rudder)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_collective)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rollAxis)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_pitchAxis)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_2)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
+FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_3)
+FENNIC_PRESET_SLOT(CoraxT7v50ParameterView, 2)
+FENNIC_PRESET_SLOT(CoraxT7v50ParameterView, 3)
+
+#undef FENNIC_VALUE_SLOT
+#undef FENNIC_PRESET_SLOT
+#undef FENNIC_GROUP_SLOT
