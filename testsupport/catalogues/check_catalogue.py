@@ -21,7 +21,11 @@ import xml.etree.ElementTree as ET
 
 # What stays untranslated on purpose, once for all catalogues:
 # (catalogue, language or "*", context or "*").
-UNTRANSLATED = set()
+UNTRANSLATED = {
+    # Fennic's French catalogue is empty: French users see the family's
+    # own texts in English, as the V58 edition shows them in every language.
+    ("fennic", "fr", "*"),
+}
 
 
 def exempt(catalogue, language, context):
