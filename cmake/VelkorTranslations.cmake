@@ -91,4 +91,17 @@ function(velkor_add_translations target)
             ${ARG_SOURCES} -ts ${_ts_files}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
         COMMENT "Refreshing the ${ARG_CATALOGUE} catalogues")
+
+    # Test catalogue_<name>: lupdate reads the sources into copies of the
+    # catalogues, and every text must come out translated in every language
+    # (testsupport/catalogues/check_catalogue.py lists what stays
+    # untranslated on purpose).
+    if(BUILD_TESTING AND NOT TEST catalogue_${ARG_CATALOGUE})
+        add_test(NAME catalogue_${ARG_CATALOGUE}
+            COMMAND python3 ${PROJECT_SOURCE_DIR}/testsupport/catalogues/check_catalogue.py
+                --lupdate $<TARGET_FILE:Qt5::lupdate> --catalogue ${ARG_CATALOGUE}
+                --ts ${_ts_files} --sources ${ARG_SOURCES}
+            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        set_tests_properties(catalogue_${ARG_CATALOGUE} PROPERTIES TIMEOUT 300)
+    endif()
 endfunction()
