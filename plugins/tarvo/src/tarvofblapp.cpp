@@ -69,7 +69,7 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     onAnswer(KindKeepAlive, [this](const VelkorReply &reply) {
         if (!TarvoLine::keepAliveAnswered(m_linkWord, reply.payload))
             return false;
-        keepAliveTimer.start();
+        pollAgainLater();
         return true;
     });
     onAnswer(KindDefinition, [this](const VelkorReply &reply) {
@@ -341,6 +341,12 @@ void TarvoFblApp::loseConnection(const QString &reason)
             unlock();
     }
     disconnect();
+}
+
+void TarvoFblApp::pollAgainLater()
+{
+    if (!updating)
+        keepAliveTimer.start();
 }
 
 QString TarvoFblApp::lostLineReason()

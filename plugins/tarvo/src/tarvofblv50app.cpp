@@ -354,7 +354,7 @@ void TarvoFblv50App::registerAnswers()
     });
     answers.on(KindStatus, [this](const VelkorReply &reply) {
         m_waitingForFirstStatus = false;
-        keepAliveTimer.start();
+        pollAgainLater();
         emit menuStatusUpdated(reply.payload);
     });
     answers.on(KindPreset, [this](const VelkorReply &reply) {

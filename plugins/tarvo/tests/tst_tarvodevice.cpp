@@ -360,6 +360,45 @@ private slots:
         QVERIFY(!app->isUpdating());
     }
 
+    // A status poll sent just before the update is answered while the
+    // device goes into its bootloader. That answer must not start the
+    // polling again: a poll after the last chunk reaches a controller that
+    // restarts, goes unanswered and drops the device before the update
+    // page lets it go.
+    void pollAnsweredDuringUpdateStaysStopped()
+    {
+        TarvoTestBench bench;
+        // A device that lost its line is deleted.
+        QPointer<TarvoFblv50App> app = loaded(bench);
+        QVERIFY(app);
+        // The answer to the next poll is held back until the update began.
+        bench.device.line().setAnswerDelay(150);
+        const int pollsBefore = bench.device.requestCount(CommandMenu);
+        QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandMenu) > pollsBefore; }));
+        bench.device.line().setAnswerDelay(0);
+        QSignalSpy status(app.data(), &TarvoFblv50App::menuStatusUpdated);
+        QSignalSpy progress(app.data(), &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoTestBench::updateFile(2, 4));
+        QVERIFY(waitUntil([&] { return progressValues(progress).contains(100); }));
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(bench.device.chunks().size(), 4);
+
+        // Longer than a poll interval and all tries of a poll: nothing goes
+        // to the restarting application, and the device keeps its port.
+        const auto polls = [&] {
+            return bench.device.requestCount(CommandMenu)
+                   + bench.device.requestCount(CommandKeepAlive);
+        };
+        const int pollsAfterFlash = polls();
+        QVERIFY(!waitUntil(
+            [&] {
+                return !app || app->state() != VelkorDevice::Connected
+                       || polls() > pollsAfterFlash;
+            },
+            2500));
+        QCOMPARE(progressValues(progress), (QList<int>{0, 25, 50, 75, 100}));
+    }
+
     void onlyTheAcknowledgeAdvancesTheUpload_data()
     {
         QTest::addColumn<QString>("kind");

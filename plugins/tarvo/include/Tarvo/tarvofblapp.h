@@ -102,6 +102,13 @@ protected:
     // fit: outstanding writes are reported failed with reason, then the
     // device disconnects.
     void loseConnection(const QString &reason);
+    // Schedules the next poll after an answer to the last one. A poll sent
+    // just before an update started is answered while the device is on its
+    // way into the bootloader: the polling stays stopped then, or the next
+    // poll would reach the freshly flashed controller while it restarts,
+    // fail for all its tries and drop the device before the update page
+    // lets it go.
+    void pollAgainLater();
     static QString lostLineReason();
     static QString badAnswerReason();
     void setFeatureWord(quint16 word);
