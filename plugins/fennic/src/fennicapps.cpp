@@ -183,7 +183,8 @@ void CoraxT7v50App::addViews(bool)
     Q_UNUSED(shared)
     addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>,
                     &makePage<CoraxT7v50AnalyzeView, CoraxT7v50App>,
-                    &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>, nullptr,
+                    &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>,
+                    &makePage<CoraxT7v50Wizard, CoraxT7v50App>,
                     &makePage<CoraxT7v50ParameterView, CoraxT7v50App>);
 }
 

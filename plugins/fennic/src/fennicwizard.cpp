@@ -2,6 +2,7 @@
 
 #include "ui_fennicv50wizardwidget.h"
 #include "ui_fennicv58wizardwidget.h"
+#include "ui_coraxt7v50wizardwidget.h"
 
 #include <Fennic/fennicapp.h>
 
@@ -565,4 +566,255 @@ FennicV58Wizard::FennicV58Wizard(FennicV58App *device)
 FennicV58Wizard::~FennicV58Wizard()
 {
     delete ui;
+}
+
+// CoraxT7v50Wizard ------------------------------------------------------------
+
+namespace {
+
+// The helicopter edition's steps: E & F, H, K and M.
+constexpr int CoraxStepPoints[CoraxT7v50Wizard::StepCount] = {5, 7, 10, 12};
+// What the feedback shows of the reported values here: the rudder limits
+// and the direction that places them (no rates, no dials).
+bool isThrowId(quint16 id)
+{
+    return id == Feedback::TailLimitId || id == Feedback::TailLimitId + 1
+        || id == Feedback::RudderDirectionId;
+}
+
+} // namespace
+
+CoraxT7v50Wizard::CoraxT7v50Wizard(CoraxT7v50App *device)
+    : VelkorView(device)
+    , app(device)
+    , ui(new Ui::CoraxT7v50WizardWidget)
+    , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
+                                           VelkorParameterBinding::PageSlots, this))
+{
+    ui->setupUi(this);
+    menuLayers = new VelkorViewModel(this);
+    for (QLabel *topic : {ui->lbl_setupEF_topic, ui->lbl_setupH_topic, ui->lbl_setupK_topic,
+                          ui->lbl_setupM_topic})
+        menuLayers->appendItem(new VelkorViewItem(this, topic->text()));
+
+    QPointer<CoraxT7v50App> target(device);
+    const auto live = [target] { return qobject_cast<CoraxT7v50App *>(target.data()); };
+    m_steps.setStack(this, ui->stackedWidget);
+    m_steps.setMenu(
+        [live](Steps::MenuPoint point) {
+            if (CoraxT7v50App *device = live())
+                device->sendEnterMenu(
+                    FennicApp::MenuPoint(quint8(point.first), quint8(point.second)));
+        },
+        [live] {
+            if (CoraxT7v50App *device = live())
+                device->sendExitMenu();
+        });
+    QList<Steps::Step> table;
+    for (int point : CoraxStepPoints)
+        table << Steps::enter({SetupMenu, point});
+    m_steps.setSteps(table);
+    m_steps.setEnterShownStep(false);
+    m_steps.setReportNegativeStep(true);
+    connect(this, &VelkorView::focusRemoved, this, &CoraxT7v50Wizard::leaveMenu);
+
+    m_feedback = std::make_unique<Feedback>(
+        this, device,
+        Feedback::Texts{tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
+                        tr("positive"), tr("negative")},
+        MenuLayout);
+    m_feedback->setThrowRangesFollowDirection(true);
+
+    VelkorParameterBinding &b = *m_binding;
+    b.addBurstButton(1333, ui->ab_setupEF_servo_center);
+    b.addBurstButton(1120, ui->ab_setupH_ch1);
+    b.addBurstButton(1121, ui->ab_setupH_ch2);
+    b.addBurstButton(1122, ui->ab_setupH_ch3);
+    b.addBurstButton(Feedback::PitchMinId, ui->ab_setupK_pitch_negativ);
+    b.addBurstButton(Feedback::PitchMaxId, ui->ab_setupK_pitch_positiv);
+}
+
+CoraxT7v50Wizard::~CoraxT7v50Wizard()
+{
+    // Never a menu request from here: the device may already be gone.
+    delete ui;
+}
+
+QPair<int, int> CoraxT7v50Wizard::menuPoint() const
+{
+    return m_steps.menuPoint();
+}
+
+void CoraxT7v50Wizard::init()
+{
+    // The device's first initialisation of its pages leaves the controller
+    // where it is.
+    if (!m_initialised) {
+        m_initialised = true;
+        return;
+    }
+    // Later ones lead it into point 5, step E & F shown, for the page on
+    // show only.
+    if (!hasHelpFocus())
+        return;
+    // Outside the menu as far as the page knows, so that step E & F enters
+    // point 5 even when it was the point entered last.
+    m_steps.setMenuPoint({0, 0});
+    if (ui->stackedWidget->currentIndex() != 0)
+        ui->stackedWidget->setCurrentIndex(0);
+    else
+        m_steps.pageChanged(0);
+}
+
+void CoraxT7v50Wizard::update(const QVariant &data)
+{
+    m_steps.update(data);
+}
+
+void CoraxT7v50Wizard::nextStep()
+{
+    m_steps.nextStep();
+}
+
+void CoraxT7v50Wizard::previousStep()
+{
+    m_steps.previousStep();
+}
+
+void CoraxT7v50Wizard::on_stackedWidget_currentChanged(int index)
+{
+    m_steps.pageChanged(index);
+}
+
+void CoraxT7v50Wizard::on_btnExitWizard_clicked()
+{
+    m_steps.handOverMenu();
+    emit backToOverview();
+}
+
+void CoraxT7v50Wizard::leaveMenu()
+{
+    m_steps.leaveMenu();
+}
+
+void CoraxT7v50Wizard::hideEvent(QHideEvent *event)
+{
+    leaveMenu();
+    VelkorView::hideEvent(event);
+}
+
+void CoraxT7v50Wizard::resizeEvent(QResizeEvent *event)
+{
+    setOrientationFor(event->size());
+    event->accept();
+}
+
+void CoraxT7v50Wizard::updateMenuStatus(const QByteArray &status)
+{
+    // The throw point has no step here.
+    if (status.size() > 2 && status.at(1) == SetupMenu && status.at(2) == MenuLayout.throwPoint)
+        return;
+    m_feedback->showMenuStatus(status);
+}
+
+void CoraxT7v50Wizard::valueChanged(ushort id, int value)
+{
+    m_binding->showValue(id, value);
+    if (isThrowId(id))
+        m_feedback->showValue(id, value);
+}
+
+void CoraxT7v50Wizard::definitionChanged(ushort id, int min, int max, int def)
+{
+    m_binding->showDefinition(id, min, max, def);
+    if (isThrowId(id))
+        m_feedback->showDefinition(id, min, max, def);
+}
+
+void CoraxT7v50Wizard::writeThrow(bool left, int value, bool burst)
+{
+    const int limit = Rules::throwLimit(left ? Rules::ThrowButton::Left : Rules::ThrowButton::Right,
+                                        m_feedback->held(Feedback::RudderDirectionId));
+    if (limit >= 0 && app)
+        app->writeValue(quint16(Feedback::TailLimitId + limit), value, burst);
+}
+
+void CoraxT7v50Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
+{
+    writeThrow(true, value, false);
+}
+
+void CoraxT7v50Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
+{
+    writeThrow(false, value, false);
+}
+
+void CoraxT7v50Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_setupEF_servo_center, value);
+}
+
+void CoraxT7v50Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
+{
+    writeThrow(true, value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
+{
+    writeThrow(false, value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_setupEF_servo_center, value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_ab_setupH_ch1_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_setupH_ch1, value);
+}
+
+void CoraxT7v50Wizard::on_ab_setupH_ch2_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_setupH_ch2, value);
+}
+
+void CoraxT7v50Wizard::on_ab_setupH_ch3_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_setupH_ch3, value);
+}
+
+void CoraxT7v50Wizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_setupH_ch1, value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_setupH_ch2, value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_setupH_ch3, value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_setupK_pitch_negativ, value);
+}
+
+void CoraxT7v50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value)
+{
+    m_binding->userReleased(ui->ab_setupK_pitch_positiv, value);
+}
+
+void CoraxT7v50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_setupK_pitch_negativ, value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode)
+{
+    m_binding->userBurst(ui->ab_setupK_pitch_positiv, value, burstmode);
 }

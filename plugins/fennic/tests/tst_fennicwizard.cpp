@@ -68,6 +68,22 @@ struct Rig : WizardRig<Wizard, FennicTestBench>
     }
 };
 
+// The helicopter edition's controller.
+struct CoraxBench : FennicTestBench
+{
+    CoraxBench() { device.setFirmware(2005, 1, 6); }
+};
+
+// A CoraxT7 controller with the wizard's parameters and its four-step page,
+// opened once by the window after the device's own first initialisation.
+struct CoraxRig : WizardRig<CoraxT7v50Wizard, CoraxBench>
+{
+    CoraxRig()
+        : WizardRig<CoraxT7v50Wizard, CoraxBench>(FeatureGovernor | FeatureRescueBanks)
+    {
+    }
+};
+
 } // namespace
 
 class TestFennicWizard : public QObject
@@ -443,6 +459,96 @@ private slots:
     }
 
     void closeRig() { m_rig.reset(); }
+
+    // The helicopter edition ------------------------------------------------------
+
+    void coraxForm()
+    {
+        CoraxT7v50Wizard w(nullptr);
+        QCOMPARE(w.objectName(), QStringLiteral("CoraxT7v50WizardWidget"));
+        QCOMPARE(w.size(), QSize(331, 572));
+        auto *pages = w.findChild<QStackedWidget *>("stackedWidget");
+        QCOMPARE(pages->count(), 4);
+        const char *const names[4] = {"setupEF", "setupH", "setupK", "setupM"};
+        const char *const points[4] = {"E & F", "H", "K", "M"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(pages->widget(i)->objectName(), QLatin1String(names[i]));
+            QCOMPARE(pages->widget(i)->property("menu_point").toString(), QLatin1String(points[i]));
+        }
+        QCOMPARE(w.menuLayers->rowCount(), 4);
+        QVERIFY(w.findChildren<QButtonGroup *>().isEmpty());
+        QVERIFY(w.findChildren<QRadioButton *>().isEmpty());
+        // Point 9 and presets change nothing; the sticks show as on the 5.x page.
+        w.show();
+        w.updateMenuStatus(QByteArray::fromHex("210209ff"));
+        w.updatePreset({2, 6}, 2);
+        w.updateMenuStatus(QByteArray::fromHex("21020a000640"));
+        QCOMPARE(w.findChild<QSlider *>("sldr_collective")->value(), 1600);
+        QCOMPARE(w.findChild<QLabel *>("label_40")->text(), QStringLiteral("OK"));
+        w.updateMenuStatus(QByteArray::fromHex("21020a0006"));
+        QCOMPARE(w.findChild<QSlider *>("sldr_collective")->value(), 1600);
+        QSignalSpy back(&w, &VelkorView::backToOverview);
+        w.findChild<QPushButton *>("btnExitWizard")->click();
+        QCOMPARE(back.count(), 1);
+    }
+
+    // The device's first initialisation sent nothing; the window's opening
+    // entered point 5. Steps enter 7, 10 and 12, never leaving the menu;
+    // opening the page again on step K leads back to E & F and point 5.
+    void coraxSteps()
+    {
+        CoraxRig r;
+        QVERIFY(r.app);
+        QVERIFY(r.page);
+        QCOMPARE(r.app->metaObject()->className(), "CoraxT7v50App");
+        QVERIFY(r.at(2, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(r.menu('\x00'), QList<Request>{enterOf(2, 5)}, 10000);
+        QVERIFY(r.settle());
+        for (int step : {1, 2, 3})
+            r.page->update(QVariant(step));
+        QVERIFY(r.flush());
+        QCOMPARE(r.menuRequests(),
+                 (QList<Request>{enterOf(2, 7), enterOf(2, 10), enterOf(2, 12)}));
+        r.page->update(QVariant(2));
+        QVERIFY(r.settle());
+        r.page->init();
+        r.page->update(QVariant(0));
+        QCOMPARE(r.shownStep(), 0);
+        QVERIFY(r.flush());
+        QCOMPARE(r.menuRequests(), QList<Request>{enterOf(2, 5)});
+        // Again on step E & F: init itself enters point 5 once more.
+        QVERIFY(r.settle());
+        r.page->init();
+        r.page->update(QVariant(0));
+        QVERIFY(r.flush());
+        QCOMPARE(r.menuRequests(), QList<Request>{enterOf(2, 5)});
+        // A later initialisation of the device while another page is open
+        // sends nothing.
+        r.page->removeFocus();
+        QVERIFY(r.settle());
+        r.page->init();
+        QVERIFY(r.flush());
+        QVERIFY(r.menu('\x00').isEmpty());
+
+        // The rudder limits by the direction the controller holds; a
+        // reported -1 loads left from 1205 and right from 1206.
+        r.page->setFocus();
+        QVERIFY(r.report(1313, -1));
+        QTRY_COMPARE_WITH_TIMEOUT(r.button("ab_setupEF_servo_left")->getValue(), r.held(1205),
+                                  10000);
+        QCOMPARE(r.button("ab_setupEF_servo_right")->getValue(), r.held(1206));
+        QVERIFY(r.settle());
+        emit r.button("ab_setupEF_servo_left")->valueChanged(99);
+        emit r.button("ab_setupH_ch2")->valueChanged(5);
+        QVERIFY(r.flush());
+        QCOMPARE(r.writes(), (QList<Request>{writeOf(1205, 99), writeOf(1121, 5)}));
+        // The rudder pulse is not this page's: no rate correction.
+        QVERIFY(r.report(1200, 560));
+        QVERIFY(r.settle());
+        QVERIFY(r.report(1201, 1520));
+        QVERIFY(r.flush());
+        QVERIFY(r.writes().isEmpty());
+    }
 
     // The newer line's page keeps its texts in English under German; the
     // 5.x page translates them. On the demo port the orientation steps at

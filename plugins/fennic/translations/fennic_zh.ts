@@ -607,6 +607,152 @@
     </message>
 </context>
 <context>
+    <name>CoraxT7v50Wizard</name>
+    <message>
+        <source>Increase!</source>
+        <translation>增大！</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50WizardWidget</name>
+    <message>
+        <source>Setup Point  </source>
+        <translation>设置点  </translation>
+    </message>
+    <message>
+        <source>E &amp; F</source>
+        <translation>E &amp; F</translation>
+    </message>
+    <message>
+        <source>Rudder servo and gyro adjustment</source>
+        <translation>尾舵机与陀螺调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;The rudder servo is connected to CH2 output.&lt;/b&gt; Mount the servo arm so that the tail linkage rod forms a 90 degree angle to it, then adjust the rod so that the tail pitch slider is centred on the tail spindle.&lt;/p&gt;&lt;p&gt;1. Move the servo with the rudder stick and &lt;b&gt;reverse the rudder channel in the transmitter&lt;/b&gt; if needed.&lt;br/&gt;2. Adjust maximum servo throw and centre position with the adjustment buttons.&lt;br/&gt;3. &lt;b&gt;Increase the rudder endpoints in the transmitter&lt;/b&gt; until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;尾舵机接在 CH2 输出上。&lt;/b&gt;安装舵臂，使尾推杆与其成 90 度角，然后调整推杆，使尾螺距滑套位于尾轴中央。&lt;/p&gt;&lt;p&gt;1. 用尾舵摇杆移动舵机，如有需要&lt;b&gt;在遥控器中反转尾舵通道&lt;/b&gt;。&lt;br/&gt;2. 用调整按钮设置最大舵机行程和中立位置。&lt;br/&gt;3. &lt;b&gt;在遥控器中增大尾舵端点&lt;/b&gt;，直到满舵时“左”和“右”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>舵机行程</translation>
+    </message>
+    <message>
+        <source>Center position</source>
+        <translation>中立位置</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>十字盘舵机中立位置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Adjust the servo centre positions so that the servo arms stand at 90 degrees to the servo and perpendicular to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred on the main shaft, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;调整舵机中立位置，使舵臂与舵机成 90 度并垂直于连杆。&lt;/p&gt;&lt;p&gt;此时十字盘必须水平并居中于主轴上，两个桨夹均为 0 度螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Elevator)</source>
+        <translation>舵机 CH3（升降）</translation>
+    </message>
+    <message>
+        <source>Servo CH4 (Aileron left)</source>
+        <translation>舵机 CH4（副翼左）</translation>
+    </message>
+    <message>
+        <source>Servo CH5 (Aileron right)</source>
+        <translation>舵机 CH5（副翼右）</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Collective pitch adjustment</source>
+        <translation>总距调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and &lt;b&gt;reverse the pitch channel in the transmitter&lt;/b&gt; if it is wrong.&lt;br/&gt;2. &lt;b&gt;Increase the thrust endpoint in the transmitter&lt;/b&gt; until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;3. Adjust the maximum pitch of each direction with the adjustment buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查油门摇杆上的螺距方向，如有错误请&lt;b&gt;在遥控器中反转螺距通道&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大油门端点&lt;/b&gt;，直到满舵时“正”和“负”亮起。&lt;br/&gt;3. 用调整按钮设置每个方向的最大螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum collective pitch</source>
+        <translation>最大总距</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Cyclic control directions</source>
+        <translation>循环控制方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly and use the &lt;b&gt;servo reverse function for aileron and elevator in the transmitter&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Increase the aileron and elevator endpoints in the transmitter&lt;/b&gt; until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查循环摇杆是否正确移动十字盘，并使用&lt;b&gt;遥控器中副翼和升降的舵机反向功能&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大副翼和升降端点&lt;/b&gt;，直到满舵时“左”、“右”、“后”和“前”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aileron axis</source>
+        <translation>副翼轴</translation>
+    </message>
+    <message>
+        <source>Elevator axis</source>
+        <translation>升降轴</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>退出向导</translation>
+    </message>
+</context>
+<context>
     <name>FennicPlugin</name>
     <message>
         <source>Configures the FENNIC flybarless controllers and their CORAX T7 edition.</source>

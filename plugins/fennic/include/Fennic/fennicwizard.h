@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class CoraxT7v50App;
 class FennicApp;
 class FennicV58App;
 class Fennicv50App;
@@ -29,6 +30,7 @@ class TarvoWizardFeedback;
 class VelkorParameterBinding;
 
 namespace Ui {
+class CoraxT7v50WizardWidget;
 class FennicV50WizardWidget;
 class FennicV58WizardWidget;
 } // namespace Ui
@@ -182,4 +184,77 @@ public:
 private:
     Q_DISABLE_COPY(FennicV58Wizard)
     Ui::FennicV58WizardWidget *ui;
+};
+
+// "Basic heli setup" of the helicopter edition: the four steps E & F (rudder
+// limits and centre), H (swashplate servo centres), K (maximum collective
+// pitch) and M (cyclic control directions, shown only), each entering its
+// point of the setup menu (5, 7, 10, 12) unless the controller is there
+// already. The value buttons write their parameters; the live sticks show
+// as on the 5.x line's page; the page has no presets and no directions.
+//
+// The device's first initialisation of its pages sends nothing; opening the
+// page again leads the controller into point 5 and shows step E & F. A
+// later initialisation of the device (after a reset) does so only for the
+// page on show, never behind the user's back.
+class FENNIC_EXPORT CoraxT7v50Wizard : public VelkorView
+{
+    Q_OBJECT
+public:
+    static constexpr int SetupMenu = 2;
+    static constexpr int StepCount = 4;
+
+    explicit CoraxT7v50Wizard(CoraxT7v50App *device);
+    ~CoraxT7v50Wizard() override;
+
+    // The menu point the wizard last sent the controller into.
+    QPair<int, int> menuPoint() const;
+
+    using VelkorView::update;
+
+public slots:
+    void init() override;
+    void updateMenuStatus(const QByteArray &status) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void update(const QVariant &data) override;
+    void valueChanged(ushort id, int value) override;
+    void definitionChanged(ushort id, int min, int max, int def) override;
+    void nextStep() override;
+    void previousStep() override;
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void on_stackedWidget_currentChanged(int index);
+    void on_ab_setupEF_servo_left_valueChanged(int value);
+    void on_ab_setupEF_servo_right_valueChanged(int value);
+    void on_ab_setupEF_servo_center_valueChanged(int value);
+    void on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode);
+    void on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode);
+    void on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch1_valueChanged(int value);
+    void on_ab_setupH_ch2_valueChanged(int value);
+    void on_ab_setupH_ch3_valueChanged(int value);
+    void on_ab_setupH_ch1_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch2_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch3_valueChanged(int value, bool burstmode);
+    void on_ab_setupK_pitch_negativ_valueChanged(int value);
+    void on_ab_setupK_pitch_positiv_valueChanged(int value);
+    void on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode);
+    void on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode);
+    void on_btnExitWizard_clicked();
+
+private:
+    void writeThrow(bool left, int value, bool burst);
+    void leaveMenu();
+
+    Q_DISABLE_COPY(CoraxT7v50Wizard)
+    QPointer<CoraxT7v50App> app;
+    Ui::CoraxT7v50WizardWidget *ui;
+    VelkorWizardSteps m_steps;
+    VelkorParameterBinding *m_binding;
+    std::unique_ptr<TarvoWizardFeedback> m_feedback;
+    // Whether the device's first initialisation of its pages has run.
+    bool m_initialised = false;
 };
