@@ -5,6 +5,7 @@
 #include <Fennic/fennicprotocol.h>
 #include <Fennic/fennicreceiverviews.h>
 #include <Fennic/fennicviews.h>
+#include <Fennic/fennicwizard.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -43,14 +44,14 @@ bool FennicApp::onDemoPort(TQSerialPort *port)
 
 void FennicApp::addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
                                 PageMaker analysisPage, PageMaker controlPage,
-                                PageMaker parameterPage)
+                                PageMaker wizardPage, PageMaker parameterPage)
 {
-    // The setup wizard comes with later work; until then it says so
-    // plainly. The wizard and the parameter page work inside the device's
+    // An edition without its setup wizard yet says so plainly (no page
+    // maker). The wizard and the parameter page work inside the device's
     // menus.
     const PageEntry pages[] = {
         {ControlPage, titles[0], true, false, controlPage},
-        {ControlPage, titles[1], true, true, nullptr},
+        {ControlPage, titles[1], true, true, wizardPage},
         {ControlPage, titles[2], true, true, parameterPage},
         {BackupPage, titles[3], true, false, backupPage},
         {AnalyzerPage, titles[4], true, false, analysisPage},
@@ -106,6 +107,7 @@ void Fennicv50App::addViews(bool)
     addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>,
                     &makePage<FennicV50AnalyzeView, Fennicv50App>,
                     &makePage<Fennicv50ReceiverView, Fennicv50App>,
+                    &makePage<Fennicv50Wizard, Fennicv50App>,
                     &makePage<Fennicv50ParameterView, Fennicv50App>);
 }
 
@@ -140,6 +142,7 @@ void FennicV58App::addViews(bool)
     addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>,
                     &makePage<FennicV58AnalyzeView, FennicV58App>,
                     &makePage<FennicV58ReceiverView, FennicV58App>,
+                    &makePage<FennicV58Wizard, FennicV58App>,
                     &makePage<FennicV58ParameterView, FennicV58App>);
 }
 
@@ -181,6 +184,7 @@ void CoraxT7v50App::addViews(bool)
     addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>,
                     &makePage<CoraxT7v50AnalyzeView, CoraxT7v50App>,
                     &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>,
+                    &makePage<CoraxT7v50Wizard, CoraxT7v50App>,
                     &makePage<CoraxT7v50ParameterView, CoraxT7v50App>);
 }
 

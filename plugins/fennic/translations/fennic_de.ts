@@ -519,6 +519,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set the control loop gains for Flightmode 2. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Regelkreis-Verstärkungen von Flugmodus 2 ein. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 1.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Flugparameter von Flugmodus 1 zur Feinabstimmung des Regelkreises ein und passen das Flugverhalten des Modells Ihren Vorlieben an.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 2.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Flugparameter von Flugmodus 2 zur Feinabstimmung des Regelkreises ein und passen das Flugverhalten des Modells Ihren Vorlieben an.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CoraxT7v50ReceiverSetupWidget</name>
@@ -1413,6 +1421,510 @@ Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die S
     <message>
         <source>Move stick!</source>
         <translation>Knüppel bewegen!</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50Wizard</name>
+    <message>
+        <source>Increase!</source>
+        <translation>Erhöhen!</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50WizardWidget</name>
+    <message>
+        <source>Setup Point  </source>
+        <translation>Setup-Punkt  </translation>
+    </message>
+    <message>
+        <source>E &amp; F</source>
+        <translation>E &amp; F</translation>
+    </message>
+    <message>
+        <source>Rudder servo and gyro adjustment</source>
+        <translation>Heckservo und Kreisel einstellen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;The rudder servo is connected to CH2 output.&lt;/b&gt; Mount the servo arm so that the tail linkage rod forms a 90 degree angle to it, then adjust the rod so that the tail pitch slider is centred on the tail spindle.&lt;/p&gt;&lt;p&gt;1. Move the servo with the rudder stick and &lt;b&gt;reverse the rudder channel in the transmitter&lt;/b&gt; if needed.&lt;br/&gt;2. Adjust maximum servo throw and centre position with the adjustment buttons.&lt;br/&gt;3. &lt;b&gt;Increase the rudder endpoints in the transmitter&lt;/b&gt; until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Das Heckservo ist am Ausgang CH2 angeschlossen.&lt;/b&gt; Montieren Sie den Servohebel so, dass das Heckgestänge mit ihm einen Winkel von 90 Grad bildet, und stellen Sie das Gestänge dann so ein, dass die Heckpitchschiebehülse mittig auf der Heckwelle steht.&lt;/p&gt;&lt;p&gt;1. Bewegen Sie das Servo mit dem Heckknüppel und &lt;b&gt;kehren Sie den Heckkanal im Sender um&lt;/b&gt;, falls nötig.&lt;br/&gt;2. Stellen Sie maximalen Servoweg und Mittelstellung mit den Einstellknöpfen ein.&lt;br/&gt;3. &lt;b&gt;Erhöhen Sie die Heck-Endpunkte im Sender&lt;/b&gt;, bis &quot;links&quot; und &quot;rechts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>Servoweg</translation>
+    </message>
+    <message>
+        <source>Center position</source>
+        <translation>Mittelstellung</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>Mittelstellung der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Adjust the servo centre positions so that the servo arms stand at 90 degrees to the servo and perpendicular to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred on the main shaft, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Servomitten so ein, dass die Servohebel im Winkel von 90 Grad zum Servo und senkrecht zu den Anlenkungen stehen.&lt;/p&gt;&lt;p&gt;Die Taumelscheibe muss dann waagerecht und mittig auf der Hauptwelle stehen und beide Blatthalter auf 0 Grad Pitch.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Elevator)</source>
+        <translation>Servo CH3 (Nick)</translation>
+    </message>
+    <message>
+        <source>Servo CH4 (Aileron left)</source>
+        <translation>Servo CH4 (Roll links)</translation>
+    </message>
+    <message>
+        <source>Servo CH5 (Aileron right)</source>
+        <translation>Servo CH5 (Roll rechts)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Collective pitch adjustment</source>
+        <translation>Kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and &lt;b&gt;reverse the pitch channel in the transmitter&lt;/b&gt; if it is wrong.&lt;br/&gt;2. &lt;b&gt;Increase the thrust endpoint in the transmitter&lt;/b&gt; until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;3. Adjust the maximum pitch of each direction with the adjustment buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie die Pitchrichtung am Pitchknüppel und &lt;b&gt;kehren Sie den Pitchkanal im Sender um&lt;/b&gt;, wenn sie falsch ist.&lt;br/&gt;2. &lt;b&gt;Erhöhen Sie den Pitch-Endpunkt im Sender&lt;/b&gt;, bis &quot;positiv&quot; und &quot;negativ&quot; bei Vollausschlag aufleuchten.&lt;br/&gt;3. Stellen Sie den maximalen Pitch jeder Richtung mit den Einstellknöpfen ein.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum collective pitch</source>
+        <translation>Maximaler kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Cyclic control directions</source>
+        <translation>Zyklische Steuerrichtungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly and use the &lt;b&gt;servo reverse function for aileron and elevator in the transmitter&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Increase the aileron and elevator endpoints in the transmitter&lt;/b&gt; until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie, ob die zyklischen Knüppel die Taumelscheibe richtig bewegen, und nutzen Sie die &lt;b&gt;Servoumkehr für Roll und Nick im Sender&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Erhöhen Sie die Roll- und Nick-Endpunkte im Sender&lt;/b&gt;, bis &quot;links&quot;, &quot;rechts&quot;, &quot;rückwärts&quot; und &quot;vorwärts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aileron axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>Elevator axis</source>
+        <translation>Nickachse</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>FennicV50WizardWidget</name>
+    <message>
+        <source>Setup Point  </source>
+        <translation>Setup-Punkt  </translation>
+    </message>
+    <message>
+        <source>Device orientation</source>
+        <translation>Einbaulage</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The FENNIC can be mounted in 8 orientations: the large pin row of the servo connectors must point in or against the flight direction. Choose the orientation of your installation below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Align the axes of the device exactly with the axes of the helicopter.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_A/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Der FENNIC kann in 8 Lagen eingebaut werden: Die große Stiftleiste der Servoanschlüsse muss in oder gegen die Flugrichtung zeigen. Wählen Sie unten die Lage Ihres Einbaus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Richten Sie die Achsen des Geräts genau an den Achsen des Helikopters aus.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_A/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Einbaulage</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Swashplate servo update rate</source>
+        <translation>Taumelscheiben-Servofrequenz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Too high a rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Recommended rates are in the &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_B/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Frequenz der Taumelscheibenservos so hoch ein, wie Ihre Servos es erlauben.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Eine zu hohe Frequenz kann die Servos beschädigen.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Empfohlene Frequenzen finden Sie in der &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN-Servoliste&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_B/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default: 50 Hz</source>
+        <translation>Standard: 50 Hz</translation>
+    </message>
+    <message>
+        <source>50 Hz (old analog servo)</source>
+        <translation>50 Hz (altes Analogservo)</translation>
+    </message>
+    <message>
+        <source>65 Hz (analog servo)</source>
+        <translation>65 Hz (Analogservo)</translation>
+    </message>
+    <message>
+        <source>120 Hz (digital servo)</source>
+        <translation>120 Hz (Digitalservo)</translation>
+    </message>
+    <message>
+        <source>165 Hz (high quality servo)</source>
+        <translation>165 Hz (hochwertiges Servo)</translation>
+    </message>
+    <message>
+        <source>200 Hz (high speed servo)</source>
+        <translation>200 Hz (schnelles Servo)</translation>
+    </message>
+    <message>
+        <source>333 Hz (top end servo)</source>
+        <translation>333 Hz (Spitzenservo)</translation>
+    </message>
+    <message>
+        <source>Rudder servo center pulse width</source>
+        <translation>Mittenimpuls des Heckservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the centre pulse width of the rudder servo. Almost every servo uses 1520 µs; a few special rudder servos use another one, which their data sheet, packaging or label then states.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_C/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie den Mittenimpuls des Heckservos ein. Fast alle Servos arbeiten mit 1520 µs; einige spezielle Heckservos mit einem anderen Wert, den dann ihr Datenblatt, ihre Verpackung oder ihr Aufkleber nennt.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_C/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default: 1520 µs</source>
+        <translation>Standard: 1520 µs</translation>
+    </message>
+    <message>
+        <source>1520 µs (Normal servo)</source>
+        <translation>1520 µs (normales Servo)</translation>
+    </message>
+    <message>
+        <source>760 µs (special gyro servo)</source>
+        <translation>760 µs (spezielles Kreiselservo)</translation>
+    </message>
+    <message>
+        <source>960 µs (Logictec gyro servo)</source>
+        <translation>960 µs (Logictec-Kreiselservo)</translation>
+    </message>
+    <message>
+        <source>Rudder servo update rate</source>
+        <translation>Heckservofrequenz</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the update rate of the rudder servo as high as your servo allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Too high a rate can damage the servo.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Recommended rates are in the &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_D/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Frequenz des Heckservos so hoch ein, wie Ihr Servo es erlaubt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Eine zu hohe Frequenz kann das Servo beschädigen.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Empfohlene Frequenzen finden Sie in der &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN-Servoliste&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_D/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (analog servo)</source>
+        <translation>50 Hz (Analogservo)</translation>
+    </message>
+    <message>
+        <source>120Hz (low quality digital servo)</source>
+        <translation>120 Hz (einfaches Digitalservo)</translation>
+    </message>
+    <message>
+        <source>165 Hz (slow digital servo)</source>
+        <translation>165 Hz (langsames Digitalservo)</translation>
+    </message>
+    <message>
+        <source>200 Hz (high quality servo)</source>
+        <translation>200 Hz (hochwertiges Servo)</translation>
+    </message>
+    <message>
+        <source>333 Hz (high speed gyro servo)</source>
+        <translation>333 Hz (schnelles Kreiselservo)</translation>
+    </message>
+    <message>
+        <source>560 Hz (760µs pulse servo only)</source>
+        <translation>560 Hz (nur Servos mit 760 µs)</translation>
+    </message>
+    <message>
+        <source>Rudder servo and gyro adjustment</source>
+        <translation>Heckservo und Kreisel einstellen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Connect the rudder servo to CH2 and set up horn and linkage at 90 degrees. Then:&lt;/p&gt;&lt;p&gt;1. Reverse the rudder channel in the transmitter if needed.&lt;br/&gt;2. Change the rudder direction with the buttons below if the labels do not match the stick.&lt;br/&gt;3. Adjust servo throw and centre position with the value buttons.&lt;br/&gt;4. Raise the rudder endpoints in the transmitter until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Schließen Sie das Heckservo an CH2 an und stellen Sie Servohebel und Anlenkung auf 90 Grad ein. Dann:&lt;/p&gt;&lt;p&gt;1. Kehren Sie bei Bedarf den Heckkanal im Sender um.&lt;br/&gt;2. Ändern Sie mit den Knöpfen unten die Heckrichtung, wenn die Anzeige nicht zum Knüppel passt.&lt;br/&gt;3. Stellen Sie Servoweg und Mittelstellung mit den Wertknöpfen ein.&lt;br/&gt;4. Erhöhen Sie die Heck-Endpunkte im Sender, bis &quot;links&quot; und &quot;rechts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Rudder direction</source>
+        <translation>Heckrichtung</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>Servoweg</translation>
+    </message>
+    <message>
+        <source>Center position</source>
+        <translation>Mittelstellung</translation>
+    </message>
+    <message>
+        <source>Swashplate type and mixing</source>
+        <translation>Taumelscheibentyp und Mischung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Choose the swashplate type and connect the servos in the order CH3 elevator, CH4 roll (left), CH5 roll (right). With mCCPM: CH3 elevator, CH4 roll, CH5 pitch.&lt;/p&gt;&lt;p&gt;Multi-blade heads can adjust the virtual phasing below.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_G/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Wählen Sie den Taumelscheibentyp und schließen Sie die Servos in der Reihenfolge CH3 Nick, CH4 Roll (links), CH5 Roll (rechts) an. Bei mCCPM: CH3 Nick, CH4 Roll, CH5 Pitch.&lt;/p&gt;&lt;p&gt;Bei Mehrblattköpfen kann unten die virtuelle Phasenverschiebung eingestellt werden.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_G/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>no Mixing (mCCPM)</source>
+        <translation>keine Mischung (mCCPM)</translation>
+    </message>
+    <message>
+        <source>90 deg</source>
+        <translation>90 Grad</translation>
+    </message>
+    <message>
+        <source>120 deg (mostly used)</source>
+        <translation>120 Grad (meist verwendet)</translation>
+    </message>
+    <message>
+        <source>135/140 deg</source>
+        <translation>135/140 Grad</translation>
+    </message>
+    <message>
+        <source>Virtual phasing</source>
+        <translation>Virtuelle Phasenverschiebung</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>Mittelstellung der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the servo centre positions so that the servo arms stand as the helicopter&apos;s manual demands, usually at right angles to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Servomitten so ein, dass die Servohebel stehen, wie es die Anleitung des Helikopters verlangt, meist im rechten Winkel zu den Anlenkungen.&lt;/p&gt;&lt;p&gt;Die Taumelscheibe muss dann waagerecht und mittig stehen und beide Blatthalter auf 0 Grad Pitch.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Elevator)</source>
+        <translation>Servo CH3 (Nick)</translation>
+    </message>
+    <message>
+        <source>Servo CH4 (Aileron left)</source>
+        <translation>Servo CH4 (Roll links)</translation>
+    </message>
+    <message>
+        <source>Servo CH5 (Aileron right)</source>
+        <translation>Servo CH5 (Roll rechts)</translation>
+    </message>
+    <message>
+        <source>Swashplate servo directions</source>
+        <translation>Laufrichtung der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the servo directions so that all servos move the swashplate up and down together on collective pitch, and check the pitch direction.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_I/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Servorichtungen so ein, dass alle Servos die Taumelscheibe bei kollektivem Pitch gemeinsam auf und ab bewegen, und prüfen Sie die Pitchrichtung.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_I/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate servo throw (cyclic pitch ratio)</source>
+        <translation>Taumelscheiben-Servoweg (zyklischer Pitch)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Align one blade with the tail boom and measure its aileron pitch with a digital gauge.&lt;br/&gt;2. Zero the gauge and choose &quot;measure&quot;.&lt;br/&gt;3. Adjust the value until the gauge shows exactly 6.0 degrees.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_J/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Richten Sie ein Blatt am Heckrohr aus und messen Sie seinen Roll-Pitch mit einer digitalen Pitchlehre.&lt;br/&gt;2. Stellen Sie die Lehre auf null und wählen Sie &quot;messen&quot;.&lt;br/&gt;3. Stellen Sie den Wert ein, bis die Lehre genau 6,0 Grad zeigt.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_J/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>messen</translation>
+    </message>
+    <message>
+        <source>Collective pitch adjustment</source>
+        <translation>Kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and reverse it in the transmitter if it is wrong.&lt;br/&gt;2. Invert the FENNIC&apos;s pitch direction with the buttons below if the labels do not match.&lt;br/&gt;3. Raise the thrust endpoints until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;4. Adjust the maximum pitch of each direction with the value buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie die Pitchrichtung am Pitchknüppel und kehren Sie sie im Sender um, wenn sie falsch ist.&lt;br/&gt;2. Kehren Sie die Pitchrichtung des FENNIC mit den Knöpfen unten um, wenn die Anzeige nicht passt.&lt;br/&gt;3. Erhöhen Sie die Pitch-Endpunkte, bis &quot;positiv&quot; und &quot;negativ&quot; bei Vollausschlag aufleuchten.&lt;br/&gt;4. Stellen Sie den maximalen Pitch jeder Richtung mit den Wertknöpfen ein.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum collective pitch</source>
+        <translation>Maximaler kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>Pitch direction</source>
+        <translation>Pitchrichtung</translation>
+    </message>
+    <message>
+        <source>Cyclic limit adjustment</source>
+        <translation>Zyklische Begrenzung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;At full thrust stick add full aileron and elevator together and adjust the limit to the largest swashplate tilt at which no servo binds.&lt;/p&gt;&lt;p&gt;The limit acts on a circular path and on all servos at once.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_L/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Geben Sie bei vollem Pitchknüppel gleichzeitig vollen Roll- und Nickausschlag und stellen Sie die Begrenzung auf die größte Taumelscheibenneigung ein, bei der kein Servo blockiert.&lt;/p&gt;&lt;p&gt;Die Begrenzung wirkt kreisförmig und auf alle Servos zugleich.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_L/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cyclic control directions</source>
+        <translation>Zyklische Steuerrichtungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly; reverse channels in the transmitter if needed.&lt;br/&gt;2. Invert the controls with the buttons below if the display shows the wrong direction.&lt;br/&gt;3. Raise the aileron and elevator endpoints until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie, ob die zyklischen Knüppel die Taumelscheibe richtig bewegen; kehren Sie bei Bedarf Kanäle im Sender um.&lt;br/&gt;2. Kehren Sie die Steuerung mit den Knöpfen unten um, wenn die Anzeige die falsche Richtung zeigt.&lt;br/&gt;3. Erhöhen Sie die Roll- und Nick-Endpunkte, bis &quot;links&quot;, &quot;rechts&quot;, &quot;rückwärts&quot; und &quot;vorwärts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aileron axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>Elevator axis</source>
+        <translation>Nickachse</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50Wizard</name>
+    <message>
+        <source>&lt;html&gt;horizontal&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;waagerecht&lt;br /&gt;(Buchse vorn)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED up&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;senkrecht, LED oben&lt;br /&gt;(Buchse vorn)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;inverted&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;kopfüber&lt;br /&gt;(Buchse vorn)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED down&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;senkrecht, LED unten&lt;br /&gt;(Buchse vorn)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;horizontal&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;waagerecht&lt;br /&gt;(Buchse hinten)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED up&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;senkrecht, LED oben&lt;br /&gt;(Buchse hinten)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;inverted&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;kopfüber&lt;br /&gt;(Buchse hinten)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED down&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;senkrecht, LED unten&lt;br /&gt;(Buchse hinten)&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increase!</source>
+        <translation>Erhöhen!</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>Default: %1 Hz</source>
+        <translation>Standard: %1 Hz</translation>
+    </message>
+    <message>
+        <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
+        <translation>Standard: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
 </context>
 </TS>

@@ -519,6 +519,14 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set the control loop gains for Flightmode 2. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此可以设置飞行模式 2 的控制回路增益。 更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 1.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此可以设置飞行模式 1 的飞行参数，用于微调控制回路，并根据个人喜好调整模型的操控手感。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 2.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此可以设置飞行模式 2 的飞行参数，用于微调控制回路，并根据个人喜好调整模型的操控手感。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CoraxT7v50ReceiverSetupWidget</name>
@@ -1413,6 +1421,510 @@ Do you want to teach the control functions of your radio now or load the default
     <message>
         <source>Move stick!</source>
         <translation>请拨动摇杆！</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50Wizard</name>
+    <message>
+        <source>Increase!</source>
+        <translation>增大！</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50WizardWidget</name>
+    <message>
+        <source>Setup Point  </source>
+        <translation>设置点  </translation>
+    </message>
+    <message>
+        <source>E &amp; F</source>
+        <translation>E &amp; F</translation>
+    </message>
+    <message>
+        <source>Rudder servo and gyro adjustment</source>
+        <translation>尾舵机与陀螺调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;The rudder servo is connected to CH2 output.&lt;/b&gt; Mount the servo arm so that the tail linkage rod forms a 90 degree angle to it, then adjust the rod so that the tail pitch slider is centred on the tail spindle.&lt;/p&gt;&lt;p&gt;1. Move the servo with the rudder stick and &lt;b&gt;reverse the rudder channel in the transmitter&lt;/b&gt; if needed.&lt;br/&gt;2. Adjust maximum servo throw and centre position with the adjustment buttons.&lt;br/&gt;3. &lt;b&gt;Increase the rudder endpoints in the transmitter&lt;/b&gt; until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;尾舵机接在 CH2 输出上。&lt;/b&gt;安装舵臂，使尾推杆与其成 90 度角，然后调整推杆，使尾螺距滑套位于尾轴中央。&lt;/p&gt;&lt;p&gt;1. 用尾舵摇杆移动舵机，如有需要&lt;b&gt;在遥控器中反转尾舵通道&lt;/b&gt;。&lt;br/&gt;2. 用调整按钮设置最大舵机行程和中立位置。&lt;br/&gt;3. &lt;b&gt;在遥控器中增大尾舵端点&lt;/b&gt;，直到满舵时“左”和“右”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>舵机行程</translation>
+    </message>
+    <message>
+        <source>Center position</source>
+        <translation>中立位置</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>十字盘舵机中立位置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Adjust the servo centre positions so that the servo arms stand at 90 degrees to the servo and perpendicular to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred on the main shaft, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;调整舵机中立位置，使舵臂与舵机成 90 度并垂直于连杆。&lt;/p&gt;&lt;p&gt;此时十字盘必须水平并居中于主轴上，两个桨夹均为 0 度螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Elevator)</source>
+        <translation>舵机 CH3（升降）</translation>
+    </message>
+    <message>
+        <source>Servo CH4 (Aileron left)</source>
+        <translation>舵机 CH4（副翼左）</translation>
+    </message>
+    <message>
+        <source>Servo CH5 (Aileron right)</source>
+        <translation>舵机 CH5（副翼右）</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Collective pitch adjustment</source>
+        <translation>总距调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and &lt;b&gt;reverse the pitch channel in the transmitter&lt;/b&gt; if it is wrong.&lt;br/&gt;2. &lt;b&gt;Increase the thrust endpoint in the transmitter&lt;/b&gt; until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;3. Adjust the maximum pitch of each direction with the adjustment buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查油门摇杆上的螺距方向，如有错误请&lt;b&gt;在遥控器中反转螺距通道&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大油门端点&lt;/b&gt;，直到满舵时“正”和“负”亮起。&lt;br/&gt;3. 用调整按钮设置每个方向的最大螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum collective pitch</source>
+        <translation>最大总距</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Cyclic control directions</source>
+        <translation>循环控制方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly and use the &lt;b&gt;servo reverse function for aileron and elevator in the transmitter&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Increase the aileron and elevator endpoints in the transmitter&lt;/b&gt; until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查循环摇杆是否正确移动十字盘，并使用&lt;b&gt;遥控器中副翼和升降的舵机反向功能&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大副翼和升降端点&lt;/b&gt;，直到满舵时“左”、“右”、“后”和“前”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aileron axis</source>
+        <translation>副翼轴</translation>
+    </message>
+    <message>
+        <source>Elevator axis</source>
+        <translation>升降轴</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>退出向导</translation>
+    </message>
+</context>
+<context>
+    <name>FennicV50WizardWidget</name>
+    <message>
+        <source>Setup Point  </source>
+        <translation>设置点  </translation>
+    </message>
+    <message>
+        <source>Device orientation</source>
+        <translation>设备安装方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;The FENNIC can be mounted in 8 orientations: the large pin row of the servo connectors must point in or against the flight direction. Choose the orientation of your installation below.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Align the axes of the device exactly with the axes of the helicopter.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_A/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;FENNIC 可按 8 种方向安装：舵机插针的大排针必须朝向飞行方向或其反方向。请在下方选择您的安装方向。&lt;/p&gt;&lt;p&gt;&lt;b&gt;请将设备的轴线与直升机的轴线精确对齐。&lt;/b&gt;&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_A/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Swashplate servo update rate</source>
+        <translation>十字盘舵机刷新率</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Too high a rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Recommended rates are in the &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_B/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;请将十字盘舵机的刷新率设置为舵机允许的最高值。&lt;/p&gt;&lt;p&gt;&lt;b&gt;刷新率过高会损坏舵机。&lt;/b&gt;&lt;/p&gt;&lt;p&gt;推荐的刷新率见&lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN 舵机列表&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_B/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default: 50 Hz</source>
+        <translation>默认：50 Hz</translation>
+    </message>
+    <message>
+        <source>50 Hz (old analog servo)</source>
+        <translation>50 Hz（旧式模拟舵机）</translation>
+    </message>
+    <message>
+        <source>65 Hz (analog servo)</source>
+        <translation>65 Hz（模拟舵机）</translation>
+    </message>
+    <message>
+        <source>120 Hz (digital servo)</source>
+        <translation>120 Hz（数字舵机）</translation>
+    </message>
+    <message>
+        <source>165 Hz (high quality servo)</source>
+        <translation>165 Hz（高品质舵机）</translation>
+    </message>
+    <message>
+        <source>200 Hz (high speed servo)</source>
+        <translation>200 Hz（高速舵机）</translation>
+    </message>
+    <message>
+        <source>333 Hz (top end servo)</source>
+        <translation>333 Hz（顶级舵机）</translation>
+    </message>
+    <message>
+        <source>Rudder servo center pulse width</source>
+        <translation>尾舵机中立脉宽</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the centre pulse width of the rudder servo. Almost every servo uses 1520 µs; a few special rudder servos use another one, which their data sheet, packaging or label then states.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_C/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;请设置尾舵机的中立脉宽。几乎所有舵机都使用 1520 µs；少数专用尾舵机使用其他值，其数据表、包装或标签上会注明。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_C/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default: 1520 µs</source>
+        <translation>默认：1520 µs</translation>
+    </message>
+    <message>
+        <source>1520 µs (Normal servo)</source>
+        <translation>1520 µs（普通舵机）</translation>
+    </message>
+    <message>
+        <source>760 µs (special gyro servo)</source>
+        <translation>760 µs（专用陀螺舵机）</translation>
+    </message>
+    <message>
+        <source>960 µs (Logictec gyro servo)</source>
+        <translation>960 µs（Logictec 陀螺舵机）</translation>
+    </message>
+    <message>
+        <source>Rudder servo update rate</source>
+        <translation>尾舵机刷新率</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the update rate of the rudder servo as high as your servo allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Too high a rate can damage the servo.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Recommended rates are in the &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_D/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;请将尾舵机的刷新率设置为舵机允许的最高值。&lt;/p&gt;&lt;p&gt;&lt;b&gt;刷新率过高会损坏舵机。&lt;/b&gt;&lt;/p&gt;&lt;p&gt;推荐的刷新率见&lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN 舵机列表&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_D/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>50 Hz (analog servo)</source>
+        <translation>50 Hz（模拟舵机）</translation>
+    </message>
+    <message>
+        <source>120Hz (low quality digital servo)</source>
+        <translation>120 Hz（低端数字舵机）</translation>
+    </message>
+    <message>
+        <source>165 Hz (slow digital servo)</source>
+        <translation>165 Hz（慢速数字舵机）</translation>
+    </message>
+    <message>
+        <source>200 Hz (high quality servo)</source>
+        <translation>200 Hz（高品质舵机）</translation>
+    </message>
+    <message>
+        <source>333 Hz (high speed gyro servo)</source>
+        <translation>333 Hz（高速陀螺舵机）</translation>
+    </message>
+    <message>
+        <source>560 Hz (760µs pulse servo only)</source>
+        <translation>560 Hz（仅限 760 µs 舵机）</translation>
+    </message>
+    <message>
+        <source>Rudder servo and gyro adjustment</source>
+        <translation>尾舵机与陀螺调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Connect the rudder servo to CH2 and set up horn and linkage at 90 degrees. Then:&lt;/p&gt;&lt;p&gt;1. Reverse the rudder channel in the transmitter if needed.&lt;br/&gt;2. Change the rudder direction with the buttons below if the labels do not match the stick.&lt;br/&gt;3. Adjust servo throw and centre position with the value buttons.&lt;br/&gt;4. Raise the rudder endpoints in the transmitter until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;将尾舵机接到 CH2，并将舵臂与连杆调整为 90 度。然后：&lt;/p&gt;&lt;p&gt;1. 如有需要，在遥控器中反转尾舵通道。&lt;br/&gt;2. 如果显示与摇杆不符，请用下方按钮更改尾舵方向。&lt;br/&gt;3. 用数值按钮调整舵机行程和中立位置。&lt;br/&gt;4. 在遥控器中增大尾舵端点，直到满舵时“左”和“右”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Rudder direction</source>
+        <translation>尾舵方向</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>inverted</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>舵机行程</translation>
+    </message>
+    <message>
+        <source>Center position</source>
+        <translation>中立位置</translation>
+    </message>
+    <message>
+        <source>Swashplate type and mixing</source>
+        <translation>十字盘类型与混控</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Choose the swashplate type and connect the servos in the order CH3 elevator, CH4 roll (left), CH5 roll (right). With mCCPM: CH3 elevator, CH4 roll, CH5 pitch.&lt;/p&gt;&lt;p&gt;Multi-blade heads can adjust the virtual phasing below.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_G/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;请选择十字盘类型，并按 CH3 升降、CH4 横滚（左）、CH5 横滚（右）的顺序连接舵机。mCCPM 时：CH3 升降、CH4 横滚、CH5 螺距。&lt;/p&gt;&lt;p&gt;多桨头可在下方调整虚拟相位。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_G/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>no Mixing (mCCPM)</source>
+        <translation>无混控（mCCPM）</translation>
+    </message>
+    <message>
+        <source>90 deg</source>
+        <translation>90 度</translation>
+    </message>
+    <message>
+        <source>120 deg (mostly used)</source>
+        <translation>120 度（最常用）</translation>
+    </message>
+    <message>
+        <source>135/140 deg</source>
+        <translation>135/140 度</translation>
+    </message>
+    <message>
+        <source>Virtual phasing</source>
+        <translation>虚拟相位</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>十字盘舵机中立位置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the servo centre positions so that the servo arms stand as the helicopter&apos;s manual demands, usually at right angles to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;请设置舵机中立位置，使舵臂符合直升机说明书的要求，通常与连杆成直角。&lt;/p&gt;&lt;p&gt;此时十字盘必须水平居中，两个桨夹均为 0 度螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Elevator)</source>
+        <translation>舵机 CH3（升降）</translation>
+    </message>
+    <message>
+        <source>Servo CH4 (Aileron left)</source>
+        <translation>舵机 CH4（副翼左）</translation>
+    </message>
+    <message>
+        <source>Servo CH5 (Aileron right)</source>
+        <translation>舵机 CH5（副翼右）</translation>
+    </message>
+    <message>
+        <source>Swashplate servo directions</source>
+        <translation>十字盘舵机方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Set the servo directions so that all servos move the swashplate up and down together on collective pitch, and check the pitch direction.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_I/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;请设置舵机方向，使所有舵机在总距操作时共同上下移动十字盘，并检查螺距方向。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_I/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Swashplate servo throw (cyclic pitch ratio)</source>
+        <translation>十字盘舵机行程（循环螺距比例）</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Align one blade with the tail boom and measure its aileron pitch with a digital gauge.&lt;br/&gt;2. Zero the gauge and choose &quot;measure&quot;.&lt;br/&gt;3. Adjust the value until the gauge shows exactly 6.0 degrees.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_J/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 将一片桨叶与尾管对齐，用数字螺距规测量其横滚螺距。&lt;br/&gt;2. 将螺距规归零并选择“测量”。&lt;br/&gt;3. 调整数值，直到螺距规正好显示 6.0 度。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_J/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>中立</translation>
+    </message>
+    <message>
+        <source>measure</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Collective pitch adjustment</source>
+        <translation>总距调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and reverse it in the transmitter if it is wrong.&lt;br/&gt;2. Invert the FENNIC&apos;s pitch direction with the buttons below if the labels do not match.&lt;br/&gt;3. Raise the thrust endpoints until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;4. Adjust the maximum pitch of each direction with the value buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查油门摇杆上的螺距方向，如有错误请在遥控器中反转。&lt;br/&gt;2. 如果显示不符，请用下方按钮反转 FENNIC 的螺距方向。&lt;br/&gt;3. 增大油门端点，直到满舵时“正”和“负”亮起。&lt;br/&gt;4. 用数值按钮调整每个方向的最大螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum collective pitch</source>
+        <translation>最大总距</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Pitch direction</source>
+        <translation>螺距方向</translation>
+    </message>
+    <message>
+        <source>Cyclic limit adjustment</source>
+        <translation>循环限位调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;At full thrust stick add full aileron and elevator together and adjust the limit to the largest swashplate tilt at which no servo binds.&lt;/p&gt;&lt;p&gt;The limit acts on a circular path and on all servos at once.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_L/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;在油门摇杆满行程时同时打满副翼和升降，将限位调整到任何舵机都不卡滞的最大十字盘倾角。&lt;/p&gt;&lt;p&gt;该限位沿圆形路径作用，并同时作用于所有舵机。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_L/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Cyclic control directions</source>
+        <translation>循环控制方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly; reverse channels in the transmitter if needed.&lt;br/&gt;2. Invert the controls with the buttons below if the display shows the wrong direction.&lt;br/&gt;3. Raise the aileron and elevator endpoints until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查循环摇杆是否正确移动十字盘；如有需要，在遥控器中反转通道。&lt;br/&gt;2. 如果显示方向错误，请用下方按钮反转控制。&lt;br/&gt;3. 增大副翼和升降端点，直到满舵时“左”、“右”、“后”和“前”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aileron axis</source>
+        <translation>副翼轴</translation>
+    </message>
+    <message>
+        <source>Elevator axis</source>
+        <translation>升降轴</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>退出向导</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50Wizard</name>
+    <message>
+        <source>&lt;html&gt;horizontal&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;水平&lt;br /&gt;（插座朝前）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED up&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;垂直，LED 朝上&lt;br /&gt;（插座朝前）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;inverted&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;倒置&lt;br /&gt;（插座朝前）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED down&lt;br /&gt;(socket front)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;垂直，LED 朝下&lt;br /&gt;（插座朝前）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;horizontal&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;水平&lt;br /&gt;（插座朝后）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED up&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;垂直，LED 朝上&lt;br /&gt;（插座朝后）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;inverted&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;倒置&lt;br /&gt;（插座朝后）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;vertical, LED down&lt;br /&gt;(socket rear)&lt;/html&gt;</source>
+        <translation>&lt;html&gt;垂直，LED 朝下&lt;br /&gt;（插座朝后）&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Increase!</source>
+        <translation>增大！</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Default: %1 Hz</source>
+        <translation>默认：%1 Hz</translation>
+    </message>
+    <message>
+        <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
+        <translation>默认：%1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
 </context>
 </TS>

@@ -51,7 +51,7 @@ protected:
     using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
     void addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
                          PageMaker analysisPage, PageMaker controlPage,
-                         PageMaker parameterPage);
+                         PageMaker wizardPage, PageMaker parameterPage);
     // The demo device of an edition: its version and feature text.
     void fillFennicDemo(const int (&firmware)[3], quint16 features,
                         const TarvoProtocol::FeatureSpelling &spelling);

@@ -47,6 +47,12 @@ QMap<quint16, TarvoSimulator::Parameter> FennicSimulator::standardParameters()
             p = {0, 100, 50, 40 + offset % 20};
         else if (id == 1101)
             p = {1000, 2000, 1520, 1520};
+        // A rudder servo as most helicopters carry it: the normal centre
+        // pulse at a rate below the cap, which the setup wizard leaves alone.
+        else if (id == 1200)
+            p = {50, 560, 50, 200};
+        else if (id == 1201)
+            p = {760, 1600, 1520, 1520};
         else
             p = {0, 1000, 100, (id * 7) % 1000};
         map.insert(id, p);

@@ -1,0 +1,260 @@
+#pragma once
+
+#include <Fennic/fennic_global.h>
+
+#include <Velkor/velkorview.h>
+#include <Velkor/velkorwizard.h>
+
+#include <QPair>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class CoraxT7v50App;
+class FennicApp;
+class FennicV58App;
+class Fennicv50App;
+class QAbstractButton;
+class QButtonGroup;
+class QDial;
+class QLabel;
+class QRadioButton;
+class QResizeEvent;
+class QHideEvent;
+class QStackedWidget;
+class TQAppButton;
+class TarvoWizardFeedback;
+class VelkorParameterBinding;
+
+namespace Ui {
+class CoraxT7v50WizardWidget;
+class FennicV50WizardWidget;
+class FennicV58WizardWidget;
+} // namespace Ui
+
+// "Basic heli setup" of the Fennic controller: the twelve steps A to M of
+// its setup menu (E and F on one page). Steps A to D and G work outside the
+// menu: showing one sends the exit request; the others enter their point
+// (E & F 5, H 7 to M 12), each only when it is not the point entered last;
+// entering step J shows "neutral" without a stick command. Every control
+// writes its parameter as the user changes it; what the controller reports
+// flows back without being written again.
+//
+// Both firmware lines share this page; they differ in their form (the
+// newer line's is written from the 5.x one at build time) and in the
+// context of the page's own texts, which is the line's class: the newer
+// line's stay in English.
+//
+// Built on the shared wizard pieces: VelkorWizardSteps with the family's
+// step table, TarvoWizardFeedback (the 5.1 menu layout: cyclic directions
+// at point 12, throw at 9, collective at 10) for the live sticks, dials,
+// swashplate view, tail-throw placement and the rudder-rate cap, and one
+// VelkorParameterBinding for every plain parameter.
+//
+// Menu requests go out only for the wizard on show: the device's own
+// initialisation of its pages asks for the swashplate preset but enters no
+// point. Hidden or losing the focus flag inside a setup point, the page
+// sends the exit request itself; never from the destructor.
+class FENNIC_EXPORT FennicWizard : public VelkorView
+{
+    Q_OBJECT
+public:
+    static constexpr int SetupMenu = 2;
+    static constexpr int StepCount = 12;
+
+    ~FennicWizard() override;
+
+    // The menu point the wizard last sent the controller into; type 0 once
+    // it left the menu.
+    QPair<int, int> menuPoint() const;
+
+    using VelkorView::update;
+
+public slots:
+    void init() override;
+    void updateMenuStatus(const QByteArray &status) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void update(const QVariant &data) override;
+    void valueChanged(ushort id, int value) override;
+    void definitionChanged(ushort id, int min, int max, int def) override;
+    void nextStep() override;
+    void previousStep() override;
+    void updatePreset(QPair<int, int> menupoint, int value) override;
+
+protected:
+    // context: the translation context of the page's own texts.
+    FennicWizard(FennicApp *device, const char *context);
+    // Runs once the derived page has set its form up on itself.
+    void attachForm();
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void on_stackedWidget_currentChanged(int index);
+    void on_pb_setupA_plus_clicked();
+    void on_pb_setupA_minus_clicked();
+    void on_ab_setupB_valueChanged(int value);
+    void on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button);
+    void on_ab_setupC_valueChanged(int value);
+    void on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button);
+    void on_ab_setupD_valueChanged(int value);
+    void on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button);
+    void on_ab_setupEF_servo_left_valueChanged(int value);
+    void on_ab_setupEF_servo_right_valueChanged(int value);
+    void on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode);
+    void on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode);
+    void on_btnGrpSetupTarvoOverviewEF_buttonClicked(QAbstractButton *button);
+    void on_ab_setupEF_servo_center_valueChanged(int value);
+    void on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode);
+    void on_ab_setupG_valueChanged(int value);
+    void on_btnGrpSetupTarvoOverviewG_buttonClicked(QAbstractButton *button);
+    void on_ab_setupH_ch1_valueChanged(int value);
+    void on_ab_setupH_ch2_valueChanged(int value);
+    void on_ab_setupH_ch3_valueChanged(int value);
+    void on_ab_setupH_ch1_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch2_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch3_valueChanged(int value, bool burstmode);
+    void on_btnGrpSetupTarvoOverviewI_ch1_buttonClicked(QAbstractButton *button);
+    void on_btnGrpSetupTarvoOverviewI_ch2_buttonClicked(QAbstractButton *button);
+    void on_btnGrpSetupTarvoOverviewI_ch3_buttonClicked(QAbstractButton *button);
+    void on_ab_setupJ_valueChanged(int value);
+    void on_ab_setupJ_valueChanged(int value, bool burstmode);
+    void on_btnGrpSetupTarvoOverviewJ_buttonClicked(QAbstractButton *button);
+    void on_ab_setupK_pitch_negativ_valueChanged(int value);
+    void on_ab_setupK_pitch_positiv_valueChanged(int value);
+    void on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode);
+    void on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode);
+    void on_btnGrpSetupTarvoOverviewK_buttonClicked(QAbstractButton *button);
+    void on_ab_setupL_valueChanged(int value);
+    void on_ab_setupL_valueChanged(int value, bool burstmode);
+    void on_btnGrpSetupTarvoOverviewM_aileron_buttonClicked(QAbstractButton *button);
+    void on_btnGrpSetupTarvoOverviewM_elevator_buttonClicked(QAbstractButton *button);
+    void on_btnExitWizard_clicked();
+
+private:
+    template <typename W>
+    W *part(const char *name) const;
+    TQAppButton *valueButton(const char *name) const;
+    QButtonGroup *group(const char *name) const;
+    QString text(const char *source) const;
+    void bindForm();
+    std::optional<int> held(quint16 id) const;
+    void showOrientation(int value);
+    void stepOrientation(int delta);
+    // The throw buttons write the limit the rudder direction gives them.
+    void writeThrow(bool left, int value, bool burst);
+    void presetWithDial(const char *groupName, const char *dialName, QAbstractButton *button);
+    void leaveMenu();
+
+    Q_DISABLE_COPY(FennicWizard)
+    // The device owns the page; a page handed out of a window may outlive it.
+    QPointer<FennicApp> app;
+    const char *m_context;
+    QPixmap orientationPictures[8];
+    QString orientationTexts[8];
+    VelkorWizardSteps m_steps;
+    VelkorParameterBinding *m_binding;
+    std::unique_ptr<TarvoWizardFeedback> m_feedback;
+};
+
+// The page of the 5.x firmware line; its texts translate in its own context.
+class FENNIC_EXPORT Fennicv50Wizard : public FennicWizard
+{
+    Q_OBJECT
+public:
+    explicit Fennicv50Wizard(Fennicv50App *device);
+    ~Fennicv50Wizard() override;
+
+private:
+    Q_DISABLE_COPY(Fennicv50Wizard)
+    Ui::FennicV50WizardWidget *ui;
+};
+
+// The page of the newer firmware line (served on the demo port): its form
+// and texts stay in English in every language.
+class FENNIC_EXPORT FennicV58Wizard : public FennicWizard
+{
+    Q_OBJECT
+public:
+    explicit FennicV58Wizard(FennicV58App *device);
+    ~FennicV58Wizard() override;
+
+private:
+    Q_DISABLE_COPY(FennicV58Wizard)
+    Ui::FennicV58WizardWidget *ui;
+};
+
+// "Basic heli setup" of the helicopter edition: the four steps E & F (rudder
+// limits and centre), H (swashplate servo centres), K (maximum collective
+// pitch) and M (cyclic control directions, shown only), each entering its
+// point of the setup menu (5, 7, 10, 12) unless the controller is there
+// already. The value buttons write their parameters; the live sticks show
+// as on the 5.x line's page; the page has no presets and no directions.
+//
+// The device's first initialisation of its pages sends nothing; opening the
+// page again leads the controller into point 5 and shows step E & F. A
+// later initialisation of the device (after a reset) does so only for the
+// page on show, never behind the user's back.
+class FENNIC_EXPORT CoraxT7v50Wizard : public VelkorView
+{
+    Q_OBJECT
+public:
+    static constexpr int SetupMenu = 2;
+    static constexpr int StepCount = 4;
+
+    explicit CoraxT7v50Wizard(CoraxT7v50App *device);
+    ~CoraxT7v50Wizard() override;
+
+    // The menu point the wizard last sent the controller into.
+    QPair<int, int> menuPoint() const;
+
+    using VelkorView::update;
+
+public slots:
+    void init() override;
+    void updateMenuStatus(const QByteArray &status) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void update(const QVariant &data) override;
+    void valueChanged(ushort id, int value) override;
+    void definitionChanged(ushort id, int min, int max, int def) override;
+    void nextStep() override;
+    void previousStep() override;
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void on_stackedWidget_currentChanged(int index);
+    void on_ab_setupEF_servo_left_valueChanged(int value);
+    void on_ab_setupEF_servo_right_valueChanged(int value);
+    void on_ab_setupEF_servo_center_valueChanged(int value);
+    void on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode);
+    void on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode);
+    void on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch1_valueChanged(int value);
+    void on_ab_setupH_ch2_valueChanged(int value);
+    void on_ab_setupH_ch3_valueChanged(int value);
+    void on_ab_setupH_ch1_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch2_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch3_valueChanged(int value, bool burstmode);
+    void on_ab_setupK_pitch_negativ_valueChanged(int value);
+    void on_ab_setupK_pitch_positiv_valueChanged(int value);
+    void on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode);
+    void on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode);
+    void on_btnExitWizard_clicked();
+
+private:
+    void writeThrow(bool left, int value, bool burst);
+    void leaveMenu();
+
+    Q_DISABLE_COPY(CoraxT7v50Wizard)
+    QPointer<CoraxT7v50App> app;
+    Ui::CoraxT7v50WizardWidget *ui;
+    VelkorWizardSteps m_steps;
+    VelkorParameterBinding *m_binding;
+    std::unique_ptr<TarvoWizardFeedback> m_feedback;
+    // Whether the device's first initialisation of its pages has run.
+    bool m_initialised = false;
+};
