@@ -519,14 +519,6 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set the control loop gains for Flightmode 2. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Regelkreis-Verstärkungen von Flugmodus 2 ein. Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 1.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Flugparameter von Flugmodus 1 zur Feinabstimmung des Regelkreises ein und passen das Flugverhalten des Modells Ihren Vorlieben an.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 2.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hier stellen Sie die Flugparameter von Flugmodus 2 zur Feinabstimmung des Regelkreises ein und passen das Flugverhalten des Modells Ihren Vorlieben an.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
 </context>
 <context>
     <name>CoraxT7v50ReceiverSetupWidget</name>
@@ -612,6 +604,152 @@
     <message>
         <source>Move switch!</source>
         <translation>Schalter bewegen!</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50Wizard</name>
+    <message>
+        <source>Increase!</source>
+        <translation>Erhöhen!</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50WizardWidget</name>
+    <message>
+        <source>Setup Point  </source>
+        <translation>Setup-Punkt  </translation>
+    </message>
+    <message>
+        <source>E &amp; F</source>
+        <translation>E &amp; F</translation>
+    </message>
+    <message>
+        <source>Rudder servo and gyro adjustment</source>
+        <translation>Heckservo und Kreisel einstellen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;The rudder servo is connected to CH2 output.&lt;/b&gt; Mount the servo arm so that the tail linkage rod forms a 90 degree angle to it, then adjust the rod so that the tail pitch slider is centred on the tail spindle.&lt;/p&gt;&lt;p&gt;1. Move the servo with the rudder stick and &lt;b&gt;reverse the rudder channel in the transmitter&lt;/b&gt; if needed.&lt;br/&gt;2. Adjust maximum servo throw and centre position with the adjustment buttons.&lt;br/&gt;3. &lt;b&gt;Increase the rudder endpoints in the transmitter&lt;/b&gt; until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Das Heckservo ist am Ausgang CH2 angeschlossen.&lt;/b&gt; Montieren Sie den Servohebel so, dass das Heckgestänge mit ihm einen Winkel von 90 Grad bildet, und stellen Sie das Gestänge dann so ein, dass die Heckpitchschiebehülse mittig auf der Heckwelle steht.&lt;/p&gt;&lt;p&gt;1. Bewegen Sie das Servo mit dem Heckknüppel und &lt;b&gt;kehren Sie den Heckkanal im Sender um&lt;/b&gt;, falls nötig.&lt;br/&gt;2. Stellen Sie maximalen Servoweg und Mittelstellung mit den Einstellknöpfen ein.&lt;br/&gt;3. &lt;b&gt;Erhöhen Sie die Heck-Endpunkte im Sender&lt;/b&gt;, bis &quot;links&quot; und &quot;rechts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>Servoweg</translation>
+    </message>
+    <message>
+        <source>Center position</source>
+        <translation>Mittelstellung</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>Mittelstellung der Taumelscheibenservos</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Adjust the servo centre positions so that the servo arms stand at 90 degrees to the servo and perpendicular to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred on the main shaft, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Servomitten so ein, dass die Servohebel im Winkel von 90 Grad zum Servo und senkrecht zu den Anlenkungen stehen.&lt;/p&gt;&lt;p&gt;Die Taumelscheibe muss dann waagerecht und mittig auf der Hauptwelle stehen und beide Blatthalter auf 0 Grad Pitch.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Elevator)</source>
+        <translation>Servo CH3 (Nick)</translation>
+    </message>
+    <message>
+        <source>Servo CH4 (Aileron left)</source>
+        <translation>Servo CH4 (Roll links)</translation>
+    </message>
+    <message>
+        <source>Servo CH5 (Aileron right)</source>
+        <translation>Servo CH5 (Roll rechts)</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Collective pitch adjustment</source>
+        <translation>Kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and &lt;b&gt;reverse the pitch channel in the transmitter&lt;/b&gt; if it is wrong.&lt;br/&gt;2. &lt;b&gt;Increase the thrust endpoint in the transmitter&lt;/b&gt; until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;3. Adjust the maximum pitch of each direction with the adjustment buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie die Pitchrichtung am Pitchknüppel und &lt;b&gt;kehren Sie den Pitchkanal im Sender um&lt;/b&gt;, wenn sie falsch ist.&lt;br/&gt;2. &lt;b&gt;Erhöhen Sie den Pitch-Endpunkt im Sender&lt;/b&gt;, bis &quot;positiv&quot; und &quot;negativ&quot; bei Vollausschlag aufleuchten.&lt;br/&gt;3. Stellen Sie den maximalen Pitch jeder Richtung mit den Einstellknöpfen ein.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum collective pitch</source>
+        <translation>Maximaler kollektiver Pitch</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiv</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Cyclic control directions</source>
+        <translation>Zyklische Steuerrichtungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly and use the &lt;b&gt;servo reverse function for aileron and elevator in the transmitter&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Increase the aileron and elevator endpoints in the transmitter&lt;/b&gt; until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie, ob die zyklischen Knüppel die Taumelscheibe richtig bewegen, und nutzen Sie die &lt;b&gt;Servoumkehr für Roll und Nick im Sender&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Erhöhen Sie die Roll- und Nick-Endpunkte im Sender&lt;/b&gt;, bis &quot;links&quot;, &quot;rechts&quot;, &quot;rückwärts&quot; und &quot;vorwärts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aileron axis</source>
+        <translation>Rollachse</translation>
+    </message>
+    <message>
+        <source>Elevator axis</source>
+        <translation>Nickachse</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>vorwärts</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -1339,237 +1477,6 @@ Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die S
     </message>
 </context>
 <context>
-    <name>Fennicv50App</name>
-    <message>
-        <source>Governor</source>
-        <translation>Drehzahlregler</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>Rettung, Bänke</translation>
-    </message>
-    <message>
-        <source>SRXL ZR6020 Only</source>
-        <translation>Nur SRXL ZR6020</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>Beta</translation>
-    </message>
-    <message>
-        <source>Governor, ZezeduzoRaverov</source>
-        <translation>Drehzahlregler, ZezeduzoRaverov</translation>
-    </message>
-    <message>
-        <source>Control setup</source>
-        <translation>Steuerung einrichten</translation>
-    </message>
-    <message>
-        <source>Basic heli setup</source>
-        <translation>Grundeinstellung Heli</translation>
-    </message>
-    <message>
-        <source>Parameter setup</source>
-        <translation>Parameter einstellen</translation>
-    </message>
-    <message>
-        <source>Backup and Presets</source>
-        <translation>Sicherung und Vorlagen</translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation>Analyse</translation>
-    </message>
-    <message>
-        <source>Firmware update</source>
-        <translation>Firmware-Update</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-</context>
-<context>
-    <name>Fennicv50ParameterView</name>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>Fennicv50ReceiverView</name>
-    <message>
-        <source>Remote sat</source>
-        <translation>Satellit</translation>
-    </message>
-    <message>
-        <source>SPPM</source>
-        <translation>SPPM</translation>
-    </message>
-    <message>
-        <source>Data signal</source>
-        <translation>Datensignal</translation>
-    </message>
-    <message>
-        <source>No RX</source>
-        <translation>Kein Empfänger</translation>
-    </message>
-    <message>
-        <source>Move stick!</source>
-        <translation>Knüppel bewegen!</translation>
-    </message>
-</context>
-<context>
-    <name>CoraxT7v50Wizard</name>
-    <message>
-        <source>Increase!</source>
-        <translation>Erhöhen!</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>forwards</source>
-        <translation>vorwärts</translation>
-    </message>
-    <message>
-        <source>backwards</source>
-        <translation>rückwärts</translation>
-    </message>
-    <message>
-        <source>positive</source>
-        <translation>positiv</translation>
-    </message>
-    <message>
-        <source>negative</source>
-        <translation>negativ</translation>
-    </message>
-</context>
-<context>
-    <name>CoraxT7v50WizardWidget</name>
-    <message>
-        <source>Setup Point  </source>
-        <translation>Setup-Punkt  </translation>
-    </message>
-    <message>
-        <source>E &amp; F</source>
-        <translation>E &amp; F</translation>
-    </message>
-    <message>
-        <source>Rudder servo and gyro adjustment</source>
-        <translation>Heckservo und Kreisel einstellen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;The rudder servo is connected to CH2 output.&lt;/b&gt; Mount the servo arm so that the tail linkage rod forms a 90 degree angle to it, then adjust the rod so that the tail pitch slider is centred on the tail spindle.&lt;/p&gt;&lt;p&gt;1. Move the servo with the rudder stick and &lt;b&gt;reverse the rudder channel in the transmitter&lt;/b&gt; if needed.&lt;br/&gt;2. Adjust maximum servo throw and centre position with the adjustment buttons.&lt;br/&gt;3. &lt;b&gt;Increase the rudder endpoints in the transmitter&lt;/b&gt; until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Das Heckservo ist am Ausgang CH2 angeschlossen.&lt;/b&gt; Montieren Sie den Servohebel so, dass das Heckgestänge mit ihm einen Winkel von 90 Grad bildet, und stellen Sie das Gestänge dann so ein, dass die Heckpitchschiebehülse mittig auf der Heckwelle steht.&lt;/p&gt;&lt;p&gt;1. Bewegen Sie das Servo mit dem Heckknüppel und &lt;b&gt;kehren Sie den Heckkanal im Sender um&lt;/b&gt;, falls nötig.&lt;br/&gt;2. Stellen Sie maximalen Servoweg und Mittelstellung mit den Einstellknöpfen ein.&lt;br/&gt;3. &lt;b&gt;Erhöhen Sie die Heck-Endpunkte im Sender&lt;/b&gt;, bis &quot;links&quot; und &quot;rechts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
-        <source>Servo throw</source>
-        <translation>Servoweg</translation>
-    </message>
-    <message>
-        <source>Center position</source>
-        <translation>Mittelstellung</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>Swashplate servo center position</source>
-        <translation>Mittelstellung der Taumelscheibenservos</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Adjust the servo centre positions so that the servo arms stand at 90 degrees to the servo and perpendicular to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred on the main shaft, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Stellen Sie die Servomitten so ein, dass die Servohebel im Winkel von 90 Grad zum Servo und senkrecht zu den Anlenkungen stehen.&lt;/p&gt;&lt;p&gt;Die Taumelscheibe muss dann waagerecht und mittig auf der Hauptwelle stehen und beide Blatthalter auf 0 Grad Pitch.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Servo CH3 (Elevator)</source>
-        <translation>Servo CH3 (Nick)</translation>
-    </message>
-    <message>
-        <source>Servo CH4 (Aileron left)</source>
-        <translation>Servo CH4 (Roll links)</translation>
-    </message>
-    <message>
-        <source>Servo CH5 (Aileron right)</source>
-        <translation>Servo CH5 (Roll rechts)</translation>
-    </message>
-    <message>
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <source>Collective pitch adjustment</source>
-        <translation>Kollektiver Pitch</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and &lt;b&gt;reverse the pitch channel in the transmitter&lt;/b&gt; if it is wrong.&lt;br/&gt;2. &lt;b&gt;Increase the thrust endpoint in the transmitter&lt;/b&gt; until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;3. Adjust the maximum pitch of each direction with the adjustment buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie die Pitchrichtung am Pitchknüppel und &lt;b&gt;kehren Sie den Pitchkanal im Sender um&lt;/b&gt;, wenn sie falsch ist.&lt;br/&gt;2. &lt;b&gt;Erhöhen Sie den Pitch-Endpunkt im Sender&lt;/b&gt;, bis &quot;positiv&quot; und &quot;negativ&quot; bei Vollausschlag aufleuchten.&lt;br/&gt;3. Stellen Sie den maximalen Pitch jeder Richtung mit den Einstellknöpfen ein.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum collective pitch</source>
-        <translation>Maximaler kollektiver Pitch</translation>
-    </message>
-    <message>
-        <source>positive</source>
-        <translation>positiv</translation>
-    </message>
-    <message>
-        <source>negative</source>
-        <translation>negativ</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>Cyclic control directions</source>
-        <translation>Zyklische Steuerrichtungen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly and use the &lt;b&gt;servo reverse function for aileron and elevator in the transmitter&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Increase the aileron and elevator endpoints in the transmitter&lt;/b&gt; until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Prüfen Sie, ob die zyklischen Knüppel die Taumelscheibe richtig bewegen, und nutzen Sie die &lt;b&gt;Servoumkehr für Roll und Nick im Sender&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Erhöhen Sie die Roll- und Nick-Endpunkte im Sender&lt;/b&gt;, bis &quot;links&quot;, &quot;rechts&quot;, &quot;rückwärts&quot; und &quot;vorwärts&quot; bei Vollausschlag aufleuchten.&lt;/p&gt;&lt;p&gt;Weitere Informationen finden Sie im &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online-Handbuch&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Aileron axis</source>
-        <translation>Rollachse</translation>
-    </message>
-    <message>
-        <source>Elevator axis</source>
-        <translation>Nickachse</translation>
-    </message>
-    <message>
-        <source>backwards</source>
-        <translation>rückwärts</translation>
-    </message>
-    <message>
-        <source>forwards</source>
-        <translation>vorwärts</translation>
-    </message>
-    <message>
-        <source>Exit Wizard</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
     <name>FennicV50WizardWidget</name>
     <message>
         <source>Setup Point  </source>
@@ -1854,6 +1761,91 @@ Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die S
     <message>
         <source>Exit Wizard</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50App</name>
+    <message>
+        <source>Governor</source>
+        <translation>Drehzahlregler</translation>
+    </message>
+    <message>
+        <source>Rescue, Banks</source>
+        <translation>Rettung, Bänke</translation>
+    </message>
+    <message>
+        <source>SRXL ZR6020 Only</source>
+        <translation>Nur SRXL ZR6020</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Governor, ZezeduzoRaverov</source>
+        <translation>Drehzahlregler, ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Control setup</source>
+        <translation>Steuerung einrichten</translation>
+    </message>
+    <message>
+        <source>Basic heli setup</source>
+        <translation>Grundeinstellung Heli</translation>
+    </message>
+    <message>
+        <source>Parameter setup</source>
+        <translation>Parameter einstellen</translation>
+    </message>
+    <message>
+        <source>Backup and Presets</source>
+        <translation>Sicherung und Vorlagen</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50ParameterView</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50ReceiverView</name>
+    <message>
+        <source>Remote sat</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>Datensignal</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>Kein Empfänger</translation>
+    </message>
+    <message>
+        <source>Move stick!</source>
+        <translation>Knüppel bewegen!</translation>
     </message>
 </context>
 <context>

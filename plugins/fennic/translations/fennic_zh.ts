@@ -519,14 +519,6 @@
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set the control loop gains for Flightmode 2. For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此可以设置飞行模式 2 的控制回路增益。 更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Gains/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 1.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此可以设置飞行模式 1 的飞行参数，用于微调控制回路，并根据个人喜好调整模型的操控手感。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Here you can set flight parameters for fine tuning the control loop and adjust the feel of the model to your personal preference for Flightmode 2.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在此可以设置飞行模式 2 的飞行参数，用于微调控制回路，并根据个人喜好调整模型的操控手感。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Parametermenu/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
 </context>
 <context>
     <name>CoraxT7v50ReceiverSetupWidget</name>
@@ -612,6 +604,152 @@
     <message>
         <source>Move switch!</source>
         <translation>请拨动开关！</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50Wizard</name>
+    <message>
+        <source>Increase!</source>
+        <translation>增大！</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+</context>
+<context>
+    <name>CoraxT7v50WizardWidget</name>
+    <message>
+        <source>Setup Point  </source>
+        <translation>设置点  </translation>
+    </message>
+    <message>
+        <source>E &amp; F</source>
+        <translation>E &amp; F</translation>
+    </message>
+    <message>
+        <source>Rudder servo and gyro adjustment</source>
+        <translation>尾舵机与陀螺调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;The rudder servo is connected to CH2 output.&lt;/b&gt; Mount the servo arm so that the tail linkage rod forms a 90 degree angle to it, then adjust the rod so that the tail pitch slider is centred on the tail spindle.&lt;/p&gt;&lt;p&gt;1. Move the servo with the rudder stick and &lt;b&gt;reverse the rudder channel in the transmitter&lt;/b&gt; if needed.&lt;br/&gt;2. Adjust maximum servo throw and centre position with the adjustment buttons.&lt;br/&gt;3. &lt;b&gt;Increase the rudder endpoints in the transmitter&lt;/b&gt; until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;尾舵机接在 CH2 输出上。&lt;/b&gt;安装舵臂，使尾推杆与其成 90 度角，然后调整推杆，使尾螺距滑套位于尾轴中央。&lt;/p&gt;&lt;p&gt;1. 用尾舵摇杆移动舵机，如有需要&lt;b&gt;在遥控器中反转尾舵通道&lt;/b&gt;。&lt;br/&gt;2. 用调整按钮设置最大舵机行程和中立位置。&lt;br/&gt;3. &lt;b&gt;在遥控器中增大尾舵端点&lt;/b&gt;，直到满舵时“左”和“右”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Servo throw</source>
+        <translation>舵机行程</translation>
+    </message>
+    <message>
+        <source>Center position</source>
+        <translation>中立位置</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Swashplate servo center position</source>
+        <translation>十字盘舵机中立位置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Adjust the servo centre positions so that the servo arms stand at 90 degrees to the servo and perpendicular to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred on the main shaft, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;调整舵机中立位置，使舵臂与舵机成 90 度并垂直于连杆。&lt;/p&gt;&lt;p&gt;此时十字盘必须水平并居中于主轴上，两个桨夹均为 0 度螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Servo CH3 (Elevator)</source>
+        <translation>舵机 CH3（升降）</translation>
+    </message>
+    <message>
+        <source>Servo CH4 (Aileron left)</source>
+        <translation>舵机 CH4（副翼左）</translation>
+    </message>
+    <message>
+        <source>Servo CH5 (Aileron right)</source>
+        <translation>舵机 CH5（副翼右）</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Collective pitch adjustment</source>
+        <translation>总距调整</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and &lt;b&gt;reverse the pitch channel in the transmitter&lt;/b&gt; if it is wrong.&lt;br/&gt;2. &lt;b&gt;Increase the thrust endpoint in the transmitter&lt;/b&gt; until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;3. Adjust the maximum pitch of each direction with the adjustment buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查油门摇杆上的螺距方向，如有错误请&lt;b&gt;在遥控器中反转螺距通道&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大油门端点&lt;/b&gt;，直到满舵时“正”和“负”亮起。&lt;br/&gt;3. 用调整按钮设置每个方向的最大螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum collective pitch</source>
+        <translation>最大总距</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Cyclic control directions</source>
+        <translation>循环控制方向</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly and use the &lt;b&gt;servo reverse function for aileron and elevator in the transmitter&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Increase the aileron and elevator endpoints in the transmitter&lt;/b&gt; until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查循环摇杆是否正确移动十字盘，并使用&lt;b&gt;遥控器中副翼和升降的舵机反向功能&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大副翼和升降端点&lt;/b&gt;，直到满舵时“左”、“右”、“后”和“前”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aileron axis</source>
+        <translation>副翼轴</translation>
+    </message>
+    <message>
+        <source>Elevator axis</source>
+        <translation>升降轴</translation>
+    </message>
+    <message>
+        <source>backwards</source>
+        <translation>后</translation>
+    </message>
+    <message>
+        <source>forwards</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>Exit Wizard</source>
+        <translation>退出向导</translation>
     </message>
 </context>
 <context>
@@ -1339,237 +1477,6 @@ Do you want to teach the control functions of your radio now or load the default
     </message>
 </context>
 <context>
-    <name>Fennicv50App</name>
-    <message>
-        <source>Governor</source>
-        <translation>定速</translation>
-    </message>
-    <message>
-        <source>Rescue, Banks</source>
-        <translation>救机，参数组</translation>
-    </message>
-    <message>
-        <source>SRXL ZR6020 Only</source>
-        <translation>仅 SRXL ZR6020</translation>
-    </message>
-    <message>
-        <source>Beta</source>
-        <translation>测试版</translation>
-    </message>
-    <message>
-        <source>Governor, ZezeduzoRaverov</source>
-        <translation>定速，ZezeduzoRaverov</translation>
-    </message>
-    <message>
-        <source>Control setup</source>
-        <translation>遥控设置</translation>
-    </message>
-    <message>
-        <source>Basic heli setup</source>
-        <translation>直升机基本设置</translation>
-    </message>
-    <message>
-        <source>Parameter setup</source>
-        <translation>参数设置</translation>
-    </message>
-    <message>
-        <source>Backup and Presets</source>
-        <translation>备份与预设</translation>
-    </message>
-    <message>
-        <source>Analysis</source>
-        <translation>分析</translation>
-    </message>
-    <message>
-        <source>Firmware update</source>
-        <translation>固件更新</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>未知</translation>
-    </message>
-</context>
-<context>
-    <name>Fennicv50ParameterView</name>
-    <message>
-        <source>Test</source>
-        <translation>测试</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-</context>
-<context>
-    <name>Fennicv50ReceiverView</name>
-    <message>
-        <source>Remote sat</source>
-        <translation>卫星接收机</translation>
-    </message>
-    <message>
-        <source>SPPM</source>
-        <translation>SPPM</translation>
-    </message>
-    <message>
-        <source>Data signal</source>
-        <translation>数据信号</translation>
-    </message>
-    <message>
-        <source>No RX</source>
-        <translation>无接收机</translation>
-    </message>
-    <message>
-        <source>Move stick!</source>
-        <translation>请拨动摇杆！</translation>
-    </message>
-</context>
-<context>
-    <name>CoraxT7v50Wizard</name>
-    <message>
-        <source>Increase!</source>
-        <translation>增大！</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>forwards</source>
-        <translation>前</translation>
-    </message>
-    <message>
-        <source>backwards</source>
-        <translation>后</translation>
-    </message>
-    <message>
-        <source>positive</source>
-        <translation>正</translation>
-    </message>
-    <message>
-        <source>negative</source>
-        <translation>负</translation>
-    </message>
-</context>
-<context>
-    <name>CoraxT7v50WizardWidget</name>
-    <message>
-        <source>Setup Point  </source>
-        <translation>设置点  </translation>
-    </message>
-    <message>
-        <source>E &amp; F</source>
-        <translation>E &amp; F</translation>
-    </message>
-    <message>
-        <source>Rudder servo and gyro adjustment</source>
-        <translation>尾舵机与陀螺调整</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;The rudder servo is connected to CH2 output.&lt;/b&gt; Mount the servo arm so that the tail linkage rod forms a 90 degree angle to it, then adjust the rod so that the tail pitch slider is centred on the tail spindle.&lt;/p&gt;&lt;p&gt;1. Move the servo with the rudder stick and &lt;b&gt;reverse the rudder channel in the transmitter&lt;/b&gt; if needed.&lt;br/&gt;2. Adjust maximum servo throw and centre position with the adjustment buttons.&lt;br/&gt;3. &lt;b&gt;Increase the rudder endpoints in the transmitter&lt;/b&gt; until &quot;left&quot; and &quot;right&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;尾舵机接在 CH2 输出上。&lt;/b&gt;安装舵臂，使尾推杆与其成 90 度角，然后调整推杆，使尾螺距滑套位于尾轴中央。&lt;/p&gt;&lt;p&gt;1. 用尾舵摇杆移动舵机，如有需要&lt;b&gt;在遥控器中反转尾舵通道&lt;/b&gt;。&lt;br/&gt;2. 用调整按钮设置最大舵机行程和中立位置。&lt;br/&gt;3. &lt;b&gt;在遥控器中增大尾舵端点&lt;/b&gt;，直到满舵时“左”和“右”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_E/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Servo throw</source>
-        <translation>舵机行程</translation>
-    </message>
-    <message>
-        <source>Center position</source>
-        <translation>中立位置</translation>
-    </message>
-    <message>
-        <source>H</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>Swashplate servo center position</source>
-        <translation>十字盘舵机中立位置</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;Adjust the servo centre positions so that the servo arms stand at 90 degrees to the servo and perpendicular to the linkages.&lt;/p&gt;&lt;p&gt;The swashplate must then be level and centred on the main shaft, and both blade grips at 0 degrees of pitch.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;调整舵机中立位置，使舵臂与舵机成 90 度并垂直于连杆。&lt;/p&gt;&lt;p&gt;此时十字盘必须水平并居中于主轴上，两个桨夹均为 0 度螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_H/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Servo CH3 (Elevator)</source>
-        <translation>舵机 CH3（升降）</translation>
-    </message>
-    <message>
-        <source>Servo CH4 (Aileron left)</source>
-        <translation>舵机 CH4（副翼左）</translation>
-    </message>
-    <message>
-        <source>Servo CH5 (Aileron right)</source>
-        <translation>舵机 CH5（副翼右）</translation>
-    </message>
-    <message>
-        <source>K</source>
-        <translation>K</translation>
-    </message>
-    <message>
-        <source>Collective pitch adjustment</source>
-        <translation>总距调整</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check the pitch direction on the thrust stick and &lt;b&gt;reverse the pitch channel in the transmitter&lt;/b&gt; if it is wrong.&lt;br/&gt;2. &lt;b&gt;Increase the thrust endpoint in the transmitter&lt;/b&gt; until &quot;positive&quot; and &quot;negative&quot; light up at full stick.&lt;br/&gt;3. Adjust the maximum pitch of each direction with the adjustment buttons.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查油门摇杆上的螺距方向，如有错误请&lt;b&gt;在遥控器中反转螺距通道&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大油门端点&lt;/b&gt;，直到满舵时“正”和“负”亮起。&lt;br/&gt;3. 用调整按钮设置每个方向的最大螺距。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_K/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum collective pitch</source>
-        <translation>最大总距</translation>
-    </message>
-    <message>
-        <source>positive</source>
-        <translation>正</translation>
-    </message>
-    <message>
-        <source>negative</source>
-        <translation>负</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>Cyclic control directions</source>
-        <translation>循环控制方向</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. Check that the cyclic sticks move the swashplate correctly and use the &lt;b&gt;servo reverse function for aileron and elevator in the transmitter&lt;/b&gt;.&lt;br/&gt;2. &lt;b&gt;Increase the aileron and elevator endpoints in the transmitter&lt;/b&gt; until &quot;left&quot;, &quot;right&quot;, &quot;backwards&quot; and &quot;forwards&quot; light up at full stick.&lt;/p&gt;&lt;p&gt;For further information refer to the &lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;Online manual&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;1. 检查循环摇杆是否正确移动十字盘，并使用&lt;b&gt;遥控器中副翼和升降的舵机反向功能&lt;/b&gt;。&lt;br/&gt;2. &lt;b&gt;在遥控器中增大副翼和升降端点&lt;/b&gt;，直到满舵时“左”、“右”、“后”和“前”亮起。&lt;/p&gt;&lt;p&gt;更多信息请参阅&lt;a href=&quot;https://wiki.dorvane.net/index.php/Manuals:FennicV5:Setupmenu_M/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;在线手册&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Aileron axis</source>
-        <translation>副翼轴</translation>
-    </message>
-    <message>
-        <source>Elevator axis</source>
-        <translation>升降轴</translation>
-    </message>
-    <message>
-        <source>backwards</source>
-        <translation>后</translation>
-    </message>
-    <message>
-        <source>forwards</source>
-        <translation>前</translation>
-    </message>
-    <message>
-        <source>Exit Wizard</source>
-        <translation>退出向导</translation>
-    </message>
-</context>
-<context>
     <name>FennicV50WizardWidget</name>
     <message>
         <source>Setup Point  </source>
@@ -1854,6 +1761,91 @@ Do you want to teach the control functions of your radio now or load the default
     <message>
         <source>Exit Wizard</source>
         <translation>退出向导</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50App</name>
+    <message>
+        <source>Governor</source>
+        <translation>定速</translation>
+    </message>
+    <message>
+        <source>Rescue, Banks</source>
+        <translation>救机，参数组</translation>
+    </message>
+    <message>
+        <source>SRXL ZR6020 Only</source>
+        <translation>仅 SRXL ZR6020</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>测试版</translation>
+    </message>
+    <message>
+        <source>Governor, ZezeduzoRaverov</source>
+        <translation>定速，ZezeduzoRaverov</translation>
+    </message>
+    <message>
+        <source>Control setup</source>
+        <translation>遥控设置</translation>
+    </message>
+    <message>
+        <source>Basic heli setup</source>
+        <translation>直升机基本设置</translation>
+    </message>
+    <message>
+        <source>Parameter setup</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Backup and Presets</source>
+        <translation>备份与预设</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50ParameterView</name>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>Fennicv50ReceiverView</name>
+    <message>
+        <source>Remote sat</source>
+        <translation>卫星接收机</translation>
+    </message>
+    <message>
+        <source>SPPM</source>
+        <translation>SPPM</translation>
+    </message>
+    <message>
+        <source>Data signal</source>
+        <translation>数据信号</translation>
+    </message>
+    <message>
+        <source>No RX</source>
+        <translation>无接收机</translation>
+    </message>
+    <message>
+        <source>Move stick!</source>
+        <translation>请拨动摇杆！</translation>
     </message>
 </context>
 <context>
