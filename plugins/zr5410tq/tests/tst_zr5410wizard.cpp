@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTranslator>
 
 #include <memory>
 
@@ -141,6 +142,26 @@ private slots:
         QVERIFY(help.contains(QStringLiteral("Online manual")));
         QVERIFY(!help.contains(QStringLiteral("TARVO")));
         QVERIFY(!help.contains(QStringLiteral("TarvoFbl")));
+    }
+
+    // The texts come from the "zr5410" catalogue when the page is built.
+    void germanTexts()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/Translations/Resources/translations/zr5410_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        Shown w;
+        w.valueChanged(1000, 1);
+        w.definitionChanged(1100, 50, 333, 200);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(w.menuLayers->index(0, 0).data().toString(), QStringLiteral("Einbaulage"));
+        QCOMPARE(w.findChild<QLabel *>("lbl_setupA_deviceOrientation_text")->text(),
+                 QStringLiteral("<html>senkrecht,Taste oben<br />(Buchse vorn)</html>"));
+        QCOMPARE(w.findChild<QLabel *>("lbl_setupzr5410OverviewB_default")->text(),
+                 QStringLiteral("Standard: 200 Hz"));
+        QCOMPARE(w.findChild<QPushButton *>("btnExitWizard")->text(), QStringLiteral("Beenden"));
+        QVERIFY(w.findChild<QLabel *>("lbl_infotext_setupA")->text().contains(
+            QStringLiteral("/index.php/Manuals:ZR5410FblV5:Setupmenu_A/en?setlang=en")));
     }
 
     // Orientation entry ((v % 8) + 8) % 8 of what the controller reports.
