@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QDial>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -492,6 +493,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.requests(CommandReadValue), reads, 10000);
         QCOMPARE(r.menu('\x04'), (QList<Request>{{CommandMenu, QByteArray::fromHex("04020604")}}));
         QVERIFY(r.writes().isEmpty());
+        // What the controller set for the type comes back into the step.
+        const QMap<quint16, int> set = TarvoSimulator::swashplatePreset(4);
+        QVERIFY(!set.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(r.button("ab_setupG_servoCH2_angle")->getValue(), set.value(1171),
+                                  10000);
+        QCOMPARE(r.button("ab_setupG_servoCH1_ratio")->getValue(), set.value(1180));
+        QVERIFY(r.radio("rb_setupG_140deg")->isChecked());
     }
 
     // Orientation: plus and minus step from the shown entry and write only
