@@ -2,25 +2,12 @@
 
 #include <ZR5410TQ/zr5410tq_global.h>
 
-#include <Velkor/velkorhelplabels.h>
-#include <Velkor/velkorview.h>
-#include <Velkor/velkorwizard.h>
-
-#include <QPair>
-#include <QPixmap>
-#include <QPointer>
-#include <QString>
-
-#include <memory>
-#include <optional>
+#include <Tarvo/tarvofblv50wizardbase.h>
 
 class QAbstractButton;
 class QHideEvent;
 class QResizeEvent;
-class QStackedWidget;
 class ZR5410FblV50App;
-class TarvoWizardFeedback;
-class VelkorParameterBinding;
 
 namespace Ui {
 class ZR5410FblV50WizardWidget;
@@ -28,45 +15,17 @@ class ZR5410FblV50WizardWidget;
 
 // "Basic heli setup" of the ZR5410TQ: the twelve steps A to M of the
 // controller's setup menu (E and F on one page), in the order of the
-// receiver-integrated firmware: H servo centres, I servo directions, J
-// cyclic throw, K collective pitch, L cyclic limit, M cyclic control
-// directions.
-// - steps A to D and G work outside the controller's setup menu: every
-//   change to one of them sends the exit request; the others enter their
-//   point (E & F 5, H 7 to M 12), each only when it is not the point
-//   entered last; entering step J shows "neutral" without a stick command;
-// - the step already shown, picked again, sends nothing; init only asks
-//   for the swashplate-type preset;
-// - the exit button hands the controller to the overview; hidden any other
-//   way or losing the focus flag inside a setup point, the page sends the
-//   exit request itself, never from the destructor.
-//
-// Each step has a "?" button: one click shows the help texts of all steps,
-// the next hides them all. The inner pages of a step are leafed through
-// with page counters; each press of step G's counter asks for the
-// swashplate-type preset again.
-//
-// Step G's swash mixing switch writes a whole servo geometry at once, and
-// only a set the device's image allows as a whole, so that a set the
-// controller could take only half of never leaves a half-written geometry.
-//
-// The steps run on VelkorWizardSteps, the live sticks, throw placement
-// (ranges following the rudder direction), orientation and rudder-rate cap
-// on TarvoWizardFeedback with this menu's layout, and every plain
-// parameter on one VelkorParameterBinding.
-class ZR5410TQ_EXPORT ZR5410FblV50Wizard : public VelkorView
+// receiver-integrated firmware, which is that of the Tarvo 5.1 menu. The
+// page runs on TarvoFblv50WizardBase with its own form (the 5.1 form under
+// the ZR5410TQ names), its own texts and its throw buttons' ranges
+// following the rudder direction; its slots, connected by name by the
+// form, forward there.
+class ZR5410TQ_EXPORT ZR5410FblV50Wizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
 public:
-    static constexpr int SetupMenu = 2;
-    static constexpr int StepCount = 12;
-
     explicit ZR5410FblV50Wizard(ZR5410FblV50App *device);
     ~ZR5410FblV50Wizard() override;
-
-    // The menu point the wizard last sent the controller into; type 0 once
-    // it left the menu.
-    QPair<int, int> menuPoint() const;
 
     using VelkorView::update;
 
@@ -147,26 +106,6 @@ private slots:
     void on_stkbtn_parameter_I_valueChanged(int value);
 
 private:
-    void bindForm();
-    std::optional<int> held(quint16 id) const;
-    void showOrientation(int value);
-    void stepOrientation(int delta);
-    // The throw buttons write the limit the rudder direction gives them.
-    void writeThrow(bool left, int value, bool burst);
-    // A page counter's value n shows page n - 1 of its step's inner stack.
-    static void showInnerPage(QStackedWidget *inner, int value);
-    // The mixing switch as the device holds it (by the CH3 ratio).
-    void showMixing();
-    void leaveMenu();
-
     Q_DISABLE_COPY(ZR5410FblV50Wizard)
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<ZR5410FblV50App> app;
     Ui::ZR5410FblV50WizardWidget *ui;
-    QPixmap orientationPictures[8];
-    QString orientationTexts[8];
-    VelkorHelpLabels m_help;
-    VelkorWizardSteps m_steps;
-    VelkorParameterBinding *m_binding;
-    std::unique_ptr<TarvoWizardFeedback> m_feedback;
 };
