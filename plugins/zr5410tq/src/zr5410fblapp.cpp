@@ -6,6 +6,7 @@
 #include <ZR5410TQ/zr5410protocol.h>
 #include <ZR5410TQ/zr5410receiverview.h>
 #include <ZR5410TQ/zr5410views.h>
+#include <ZR5410TQ/zr5410wizard.h>
 
 #include <Tarvo/tarvostatusoverview.h>
 
@@ -67,14 +68,13 @@ bool ZR5410FblV50App::isUpdateOnly() const
 
 void ZR5410FblV50App::addViews(bool Recovery)
 {
-    // The wizard page is later work and says so plainly; it, the parameter
-    // and the governor pages open only while the device's menus are
-    // accessible.
+    // The wizard, the parameter and the governor pages open only while the
+    // device's menus are accessible.
     static constexpr PageEntry pages[] = {
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
          &makePage<ZR5410FblV50ReceiverView, ZR5410FblV50App>},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
-         nullptr},
+         &makePage<ZR5410FblV50Wizard, ZR5410FblV50App>},
         {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
          &makePage<ZR5410FblV50ParameterView, ZR5410FblV50App>},
         {GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,

@@ -6,9 +6,9 @@
 #include <ZR5410TQ/zr5410protocol.h>
 #include <ZR5410TQ/zr5410receiverview.h>
 #include <ZR5410TQ/zr5410views.h>
+#include <ZR5410TQ/zr5410wizard.h>
 
 #include <Tarvo/tarvofirmwarecheck.h>
-#include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(views.size(), 8);
         QVERIFY(qobject_cast<ZR5410FblV50Overview *>(views.at(0)));
         QVERIFY(qobject_cast<ZR5410FblV50ReceiverView *>(views.at(1)));
-        QVERIFY(qobject_cast<TarvoPlaceholderView *>(views.at(2)));
+        QVERIFY(qobject_cast<ZR5410FblV50Wizard *>(views.at(2)));
         QVERIFY(qobject_cast<ZR5410FblV50ParameterView *>(views.at(3)));
         QVERIFY(qobject_cast<ZR5410FblV50GovernorView *>(views.at(4)));
         QVERIFY(qobject_cast<ZR5410FblV50BackupRestoreView *>(views.at(5)));

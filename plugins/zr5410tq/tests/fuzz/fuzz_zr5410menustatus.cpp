@@ -1,16 +1,17 @@
 // Feeds arbitrary menu status records to the ZR5410TQ pages that follow
 // the controller's menu, as the overview hands them on while the
-// controller is in a point of its menu: the receiver page's teach run and
-// the governor page's live tests.
+// controller is in a point of its menu: the receiver page's teach run, the
+// governor page's live tests and the setup wizard's live steps.
 //
 // The first byte picks the state each page is put in beforehand: the
 // governor test started (none, or one of the four); whether the teach run
-// is started and which skip buttons are pressed. The rest is a sequence of
+// is started and which skip buttons are pressed; the wizard step shown. The rest is a sequence of
 // records, each a length byte and that many bytes, so that a run can go on
 // over several records; the last two bytes are also reported as the
 // values that decide what the records show.
 #include <ZR5410TQ/zr5410governorview.h>
 #include <ZR5410TQ/zr5410receiverview.h>
+#include <ZR5410TQ/zr5410wizard.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,6 +92,22 @@ void driveReceiverPage(quint8 selector, const QByteArray &records)
     (void)page->grab(QRect(0, 0, 1, 1));
 }
 
+void driveWizard(quint8 selector, const QByteArray &records)
+{
+    static ZR5410FblV50Wizard *page = new ZR5410FblV50Wizard(nullptr);
+    page->init();
+    page->update(QVariant(int(selector % 13)));
+    forEachRecord(records, [](const QByteArray &record) { page->updateMenuStatus(record); });
+    if (selector & 0x40) {
+        const int value = tailValue(records);
+        for (ushort id : {1000, 1182, 1200, 1201, 1205, 1206, 1310, 1313})
+            page->valueChanged(id, value);
+        page->definitionChanged(1206, value, -value, 0);
+        page->updatePreset(qMakePair(2, 6), value);
+    }
+    (void)page->grab(QRect(0, 0, 1, 1));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -100,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray rest(reinterpret_cast<const char *>(data + 1), int(size - 1));
     driveGovernorPage(data[0], rest);
     driveReceiverPage(data[0], rest);
+    driveWizard(data[0], rest);
     return 0;
 }

@@ -2,70 +2,27 @@
 
 #include <Tarvo/tarvo_global.h>
 
-#include <Velkor/velkorhelplabels.h>
-#include <Velkor/velkorview.h>
-#include <Velkor/velkorwizard.h>
-
-#include <QPair>
-#include <QPixmap>
-#include <QPointer>
-#include <QString>
-
-#include <memory>
-#include <optional>
+#include <Tarvo/tarvofblv50wizardbase.h>
 
 class QAbstractButton;
 class QHideEvent;
 class QResizeEvent;
-class QStackedWidget;
 class TarvoFblv50App;
-class TarvoWizardFeedback;
-class VelkorParameterBinding;
 
 namespace Ui {
 class TarvoFblv50WizardWidget;
 }
 
 // "Basic heli setup" of firmware 5.1: the twelve steps of the 5.1 setup
-// menu, which orders them otherwise from step H on (H servo centres, I
-// servo directions, J cyclic throw, K collective pitch, L cyclic limit,
-// M cyclic control directions). The menu rules are those of 5.2:
-// - steps A to D and G work outside the controller's setup menu: every
-//   change to one of them sends the exit request; the others enter their
-//   point (E & F 5, H 7 to M 12), each only when it is not the point
-//   entered last; entering step J shows "neutral" without a stick command;
-// - the step already shown, picked again, sends nothing; init only asks
-//   for the swashplate-type preset;
-// - the exit button hands the controller to the overview; hidden any other
-//   way or losing the focus flag inside a setup point, the page sends the
-//   exit request itself, never from the destructor.
-//
-// Each step has a "?" button: one click shows the help texts of all steps,
-// the next hides them all (VelkorHelpLabels). The inner pages of a step
-// are leafed through with page counters; each press of step G's counter
-// asks for the swashplate-type preset again.
-//
-// Step G's swash mixing switch writes a whole servo geometry (angles and
-// ratios of the four servos) at once. It writes only a set the device's
-// image allows as a whole, so that a set the controller could only take
-// half of never leaves a half-written geometry behind.
-//
-// The steps run on VelkorWizardSteps, the live sticks, throw placement,
-// orientation and rudder-rate cap on TarvoWizardFeedback with the 5.1
-// layout, and every plain parameter on one VelkorParameterBinding.
-class TARVO_EXPORT TarvoFblv50Wizard : public VelkorView
+// menu on the 5.1 wizard's form (TarvoFblv50WizardBase holds what the page
+// does). The page builds its form, translates its texts and forwards its
+// slots, which the form connects by name.
+class TARVO_EXPORT TarvoFblv50Wizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
 public:
-    static constexpr int SetupMenu = 2;
-    static constexpr int StepCount = 12;
-
     explicit TarvoFblv50Wizard(TarvoFblv50App *device);
     ~TarvoFblv50Wizard() override;
-
-    // The menu point the wizard last sent the controller into; type 0 once
-    // it left the menu.
-    QPair<int, int> menuPoint() const;
 
     using VelkorView::update;
 
@@ -146,26 +103,6 @@ private slots:
     void on_stkbtn_parameter_I_valueChanged(int value);
 
 private:
-    void bindForm();
-    std::optional<int> held(quint16 id) const;
-    void showOrientation(int value);
-    void stepOrientation(int delta);
-    // The throw buttons write the limit the rudder direction gives them.
-    void writeThrow(bool left, int value, bool burst);
-    // A page counter's value n shows page n - 1 of its step's inner stack.
-    static void showInnerPage(QStackedWidget *inner, int value);
-    // The mixing switch as the device holds it (by the CH3 ratio).
-    void showMixing();
-    void leaveMenu();
-
     Q_DISABLE_COPY(TarvoFblv50Wizard)
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<TarvoFblv50App> app;
     Ui::TarvoFblv50WizardWidget *ui;
-    QPixmap orientationPictures[8];
-    QString orientationTexts[8];
-    VelkorHelpLabels m_help;
-    VelkorWizardSteps m_steps;
-    VelkorParameterBinding *m_binding;
-    std::unique_ptr<TarvoWizardFeedback> m_feedback;
 };
