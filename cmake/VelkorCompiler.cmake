@@ -12,6 +12,27 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 add_compile_definitions(QT_DEPRECATED_WARNINGS)
 
+# Start-up: the dynamic loader resolves every symbolic relocation of every
+# library before main() runs, looking each name up through all loaded
+# libraries, and it writes every relative one. Our libraries bind their own
+# functions to themselves (-Bsymbolic-functions: a vtable slot or call of a
+# library's own function needs no look-up; data such as a class's
+# staticMetaObject stays interposable, so the program's copy relocations
+# still work; Qt links itself the same way and requires position-independent
+# programs, so no program takes a canonical address of our functions), and
+# the relative relocations are stored packed (DT_RELR: a few bytes instead of
+# 24 each, fewer pages read; binutils 2.38 and glibc 2.36 have it).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VELKOR_LINKER_PACKS_RELOCS)
+if(VELKOR_LINKER_PACKS_RELOCS)
+    add_link_options("LINKER:-z,pack-relative-relocs")
+endif()
+check_linker_flag(CXX "-Wl,-Bsymbolic-functions" VELKOR_LINKER_BSYMBOLIC_FUNCTIONS)
+if(VELKOR_LINKER_BSYMBOLIC_FUNCTIONS)
+    string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+    string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+endif()
+
 if(VELKOR_SANITIZE)
     set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${_san})
