@@ -45,6 +45,43 @@ qint64 storedNumber(const QVariant &value)
     return ok ? number : -1;
 }
 
+// The first parts of the locale's UI languages, as given and in lower case
+// ("de" for "de-AT").
+QStringList languageParts(const QLocale &locale)
+{
+    QStringList parts;
+    for (const QString &language : locale.uiLanguages()) {
+        int end = 0;
+        while (end < language.size() && language.at(end) != QLatin1Char('-') && language.at(end) != QLatin1Char('_'))
+            ++end;
+        parts << language.left(end) << language.left(end).toLower();
+    }
+    return parts;
+}
+
+// Whether the catalogue folders, listed as `files`, can hold a catalogue
+// that QTranslator's search for `name` finds: it tries
+// name_<language>[_<territory>...][.qm] for each UI language of the locale
+// (as given and in lower case), cutting territories off from the right, and
+// last name_ and name. Every such file name but the last two starts with
+// name_ and the first part of a UI language. The search itself asks every
+// library's resources for each candidate; one listing rules most of them out.
+bool mayHoldCatalogue(const QStringList &files, const QString &name, const QStringList &languageParts)
+{
+    const QString stem = name + QLatin1Char('_');
+    for (const QString &file : files) {
+        if (file == name || file == stem)
+            return true;
+        if (!file.startsWith(stem))
+            continue;
+        for (const QString &part : languageParts) {
+            if (file.midRef(stem.size()).startsWith(part))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool isUsableFolder(const QString &path)
 {
     if (path.isEmpty())
@@ -237,8 +274,19 @@ void VelkorM::setUiLanguage(QLocale locale)
     // Rewriting an unchanged value would only cost a file write at start.
     if (VelkorSettings::value(QStringLiteral("language")).toString() != locale.bcp47Name())
         VelkorSettings::setValue(QStringLiteral("language"), locale.bcp47Name());
-    for (int i = 0; i < 7; ++i)
-        switchTranslator(locale, m_translators[i], QString::fromLatin1(TranslatorNames[i]));
+    // Both folders are listed once for the seven catalogues; a catalogue
+    // the listing cannot hold is not searched for (English has none).
+    const QStringList files =
+        QDir(QString::fromLatin1(ProgramTranslations)).entryList(QDir::Files, QDir::Unsorted)
+        + QDir(QString::fromLatin1(LibraryTranslations)).entryList(QDir::Files, QDir::Unsorted);
+    const QStringList parts = languageParts(locale);
+    for (int i = 0; i < 7; ++i) {
+        const QString name = QString::fromLatin1(TranslatorNames[i]);
+        if (mayHoldCatalogue(files, name, parts))
+            switchTranslator(locale, m_translators[i], name);
+        else
+            QCoreApplication::removeTranslator(&m_translators[i]);
+    }
     Orchestrator::instance()->setLocale(locale);
 }
 

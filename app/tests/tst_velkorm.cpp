@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -253,6 +254,37 @@ private slots:
         QCOMPARE(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->text(),
                  QStringLiteral("Connect Device"));
         QCOMPARE(VelkorSettings::value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    }
+
+    void regionalLanguagesFindTheirCatalogues_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("connectText");
+        QTest::addColumn<QString>("qtCancel");
+        // The catalogues exist per language only: a region finds its
+        // language's, also the toolkit's own; English has none and shows
+        // the source texts.
+        QTest::newRow("de-AT") << "de-AT" << QStringLiteral("Gerät verbinden") << QStringLiteral("Abbrechen");
+        QTest::newRow("fr-CA") << "fr-CA" << QStringLiteral("Connecter l'appareil") << QStringLiteral("Annuler");
+        QTest::newRow("zh-CN") << "zh-CN" << QStringLiteral("连接设备") << QString();
+        QTest::newRow("en-GB") << "en-GB" << QStringLiteral("Connect Device") << QStringLiteral("Cancel");
+    }
+    void regionalLanguagesFindTheirCatalogues()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, connectText);
+        QFETCH(QString, qtCancel);
+        VelkorSettings::setValue(QStringLiteral("language"), language);
+        start();
+        QCOMPARE(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->text(),
+                 connectText);
+        const QString qtCatalogue = QStringLiteral(":/VelkorTranslations/Resources/translations/qtbase_%1.qm")
+                                        .arg(language.left(2));
+        if (!qtCancel.isEmpty() && (language.startsWith(QLatin1String("en")) || QFile::exists(qtCatalogue)))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+        // Back to English, every catalogue leaves again.
+        controller->setUiLanguage(QLocale(QLocale::English));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void everyCatalogueFollowsTheLanguage_data()
