@@ -1,6 +1,7 @@
 // Start-up time and peak memory of VelkorM against a bare Qt Widgets program.
 //
-//   velkorm_startup_bench [runs]
+//   velkorm_startup_bench [runs]      (default 15)
+//   velkorm_startup_bench --smoke     (one start of each, nothing judged)
 //
 // Both probes lie next to this program. They are started alternately, each
 // run in a fresh process on the offscreen platform with its own empty home
@@ -8,9 +9,15 @@
 // paint of its window; the time to the window is that moment less the moment
 // before the process was started (so it covers the start of the process,
 // the loading of its libraries and everything up to the paint, but not the
-// teardown). The peak resident memory comes from the kernel's account of the
-// ended process. The medians and their ratios are printed; the goal is at
-// most 1.5 times the time and 1.3 times the memory.
+// teardown). The bare window ends at its paint; VelkorM runs on until the
+// work its start-up does after the paint (the first port listing, the update
+// check) has settled, so its peak covers the whole start-up. The peak
+// resident memory comes from the kernel's account of the ended process.
+// The medians and their ratios are printed, and one RESULT line for each
+// (tab-separated: measure, figure, goal, met); the goal is at most 1.5 times
+// the time and 1.3 times the memory. A smoke run starts each probe once,
+// checks that both report their paint, and judges nothing (met "-").
+// The exit status is 0 when every start was measured, whatever the ratios.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -20,6 +27,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,7 +120,8 @@ T median(std::vector<T> values)
 
 int main(int argc, char **argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int runs = smoke ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::string folder = folderOf(argv[0]);
     const std::string velkor = folder + "/velkorm_startup_probe";
     const std::string bare = folder + "/bare_widgets_probe";
@@ -133,14 +142,19 @@ int main(int argc, char **argv)
     };
     if (const char *path = std::getenv("PATH"))
         environment.push_back(std::string("PATH=") + path);
-    if (const char *libraries = std::getenv("LD_LIBRARY_PATH"))
-        environment.push_back(std::string("LD_LIBRARY_PATH=") + libraries);
+    // The search path and, for a sanitizer build, the sanitizers' options
+    // (their suppressions) pass through; nothing else of the caller's.
+    for (const char *name : {"LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char *value = std::getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    }
 
     std::vector<double> velkorTimes, bareTimes;
     std::vector<long> velkorPeaks, barePeaks;
-    // One unmeasured round fills the file cache for both.
     Sample sample;
-    if (!runOnce(velkor, environment, &sample) || !runOnce(bare, environment, &sample))
+    // One unmeasured round fills the file cache for both (a smoke run has
+    // only its one start).
+    if (!smoke && (!runOnce(velkor, environment, &sample) || !runOnce(bare, environment, &sample)))
         return 1;
     for (int i = 0; i < runs; ++i) {
         if (!runOnce(velkor, environment, &sample))
@@ -153,16 +167,33 @@ int main(int argc, char **argv)
         barePeaks.push_back(sample.peakKiB);
     }
 
+    const auto spread = [](const std::vector<double> &values) {
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f to %.1f", *low, *high);
+        return std::string(text);
+    };
     const double velkorTime = median(velkorTimes);
     const double bareTime = median(bareTimes);
     const long velkorPeak = median(velkorPeaks);
     const long barePeak = median(barePeaks);
-    std::printf("runs: %d each, medians\n", runs);
-    std::printf("%-24s %14s %12s\n", "", "to paint (ms)", "peak (KiB)");
-    std::printf("%-24s %14.1f %12ld\n", "VelkorM connect window", velkorTime, velkorPeak);
-    std::printf("%-24s %14.1f %12ld\n", "bare Qt Widgets window", bareTime, barePeak);
+    std::printf("runs: %d each, medians (spread)\n", runs);
+    std::printf("%-24s %14s %18s %12s\n", "", "to paint (ms)", "spread (ms)", "peak (KiB)");
+    std::printf("%-24s %14.1f %18s %12ld\n", "VelkorM connect window", velkorTime, spread(velkorTimes).c_str(),
+                velkorPeak);
+    std::printf("%-24s %14.1f %18s %12ld\n", "bare Qt Widgets window", bareTime, spread(bareTimes).c_str(),
+                barePeak);
     const double timeRatio = velkorTime / bareTime;
     const double memoryRatio = double(velkorPeak) / double(barePeak);
+    const bool timeMet = timeRatio <= 1.5;
+    const bool memoryMet = memoryRatio <= 1.3;
     std::printf("ratio: time %.2f (goal <= 1.50), memory %.2f (goal <= 1.30)\n", timeRatio, memoryRatio);
-    return timeRatio <= 1.5 && memoryRatio <= 1.3 ? 0 : 2;
+    std::printf("RESULT\tStart-up to first paint (ratio to bare window)\t%.2f (%.1f ms against %.1f ms)\t<= 1.5\t%s\n",
+                timeRatio, velkorTime, bareTime, smoke ? "-" : timeMet ? "yes" : "no");
+    std::printf("RESULT\tPeak memory (ratio to bare window)\t%.2f (%.1f MB against %.1f MB)\t<= 1.3\t%s\n",
+                memoryRatio, velkorPeak / 1024.0, barePeak / 1024.0, smoke ? "-" : memoryMet ? "yes" : "no");
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+    // Measured is success; whether the goals are met is in the RESULT lines.
+    return 0;
 }
