@@ -135,6 +135,11 @@ int main(int argc, char **argv)
         environment.push_back(std::string("PATH=") + path);
     if (const char *libraries = std::getenv("LD_LIBRARY_PATH"))
         environment.push_back(std::string("LD_LIBRARY_PATH=") + libraries);
+    // A sanitizer build's probes report as the test run asks (its leak
+    // suppressions for Qt's offscreen platform among them).
+    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char *value = std::getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
 
     std::vector<double> velkorTimes, bareTimes;
     std::vector<long> velkorPeaks, barePeaks;
