@@ -9,9 +9,10 @@
 //   has received every definition it asked for; its floor is what the
 //   fixed pauses and the line set for the requests that went out
 //   (TarvoLoadFloor);
-// - flash: then, as a user starts an update once the pages are there, from
-//   updateFirmware() to progress 100: the reset into the bootloader, its
-//   information and every chunk (TarvoFlashFloor).
+// - flash: then, as a user starts an update once the pages are there and
+//   the line has fallen quiet, from updateFirmware() to progress 100: the
+//   reset into the bootloader, its information and every chunk
+//   (TarvoFlashFloor).
 //
 //     bench_<family> [--smoke] [runs, default 5] [chunks, default 64] [chunk bytes, default 256]
 //
@@ -60,6 +61,34 @@ struct Image
     int chunkCount;
     int chunkSize;
 };
+
+// Waits until no request has reached the device for quietMs (30 s at the
+// most): false when it never fell quiet.
+inline bool waitForQuiet(const SimulatedDevice &line, int quietMs)
+{
+    QEventLoop loop;
+    QElapsedTimer quiet;
+    QElapsedTimer total;
+    int seen = line.requestCount();
+    bool fellQuiet = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (line.requestCount() != seen) {
+            seen = line.requestCount();
+            quiet.restart();
+        } else if (quiet.elapsed() >= quietMs) {
+            fellQuiet = true;
+            loop.quit();
+        }
+        if (total.elapsed() > 30000)
+            loop.quit();
+    });
+    quiet.start();
+    total.start();
+    poll.start(10);
+    loop.exec();
+    return fellQuiet;
+}
 
 template <class Simulator, class Plugin>
 bool run(int index, const Family &family, const Image &image, std::vector<double> *loads,
@@ -110,7 +139,13 @@ bool run(int index, const Family &family, const Image &image, std::vector<double
     std::printf("run %d: %d loaded, %d requests, %.1f ms, floor %.1f ms, ratio %.3f\n", index,
                 loaded, controller.line().requestCount(), elapsedMs, loadFloor, loads->back());
 
-    // The flash.
+    // The flash, once the reads the pages ask for after the load have gone
+    // out, as a user starts it: an update started at once waits behind
+    // them (some 17 requests of 20 ms on a Tarvo).
+    if (!waitForQuiet(controller.line(), 300)) {
+        std::fprintf(stderr, "run %d: the line never fell quiet\n", index);
+        return false;
+    }
     int last = -1;
     const double flashMs = FlashBench::timeUpdate(
         device, Simulator::updateFile(family.hardwareCode, image.chunkCount, 0xFF, image.chunkSize),
