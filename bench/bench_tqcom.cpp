@@ -2,19 +2,22 @@
 // device on a pseudo-terminal: once with the answer at once, once with the
 // device's bytes paced at 115200 baud.
 //
-//     bench_tqcom [requests per scenario, default 200]
+//     bench_tqcom [--smoke] [requests per scenario, default 200; smoke 5]
 //
 // For each scenario it prints the median, 90th percentile and maximum time
 // from addCue() to the answer arriving in the requester's thread, and the
 // median overhead: what is left after the floor that the line sets. The
 // port pauses 20 ms after writing while the echo and the answer are
 // already coming in, so the floor is the longer of that pause and the time
-// the echo's and the answer's bytes need on the wire.
+// the echo's and the answer's bytes need on the wire. Each scenario's
+// median overhead is a RESULT line (no goal: it is what every request of
+// every family pays on top of its floor).
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqcomport.h>
 #include <TQCom/tqserialcueentry.h>
 
+#include <benchcommon.h>
 #include <simulateddevice.h>
 
 #include <QCoreApplication>
@@ -57,7 +60,7 @@ double percentile(std::vector<double> values, double fraction)
     return values[index];
 }
 
-bool runScenario(const char *title, int baud, const SYSPacket &answer, int requests)
+bool runScenario(const char *title, const char *measure, int baud, const SYSPacket &answer, int requests)
 {
     SimulatedDevice device;
     if (!device.isOpen()) {
@@ -111,6 +114,8 @@ bool runScenario(const char *title, int baud, const SYSPacket &answer, int reque
                 "floor %6.3f ms (pause %.0f ms, %d bytes on the wire %.3f ms) | overhead %6.3f ms\n",
                 title, times.size(), failures, median, percentile(times, 0.9),
                 *std::max_element(times.begin(), times.end()), floorMs, PauseMs, bytes, wireMs, median - floorMs);
+    Bench::result(QByteArray("Serial request overhead, ") + measure + " (median over floor)",
+                  QByteArray::number(median - floorMs, 'f', 3) + " ms", "-", "-");
     return failures == 0;
 }
 
@@ -119,11 +124,17 @@ bool runScenario(const char *title, int baud, const SYSPacket &answer, int reque
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int requests = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 200;
+    const Bench::Arguments arguments(argc, argv);
+    const int requests = arguments.number(0, 200, 5, 1, 100000);
     std::printf("%d requests per scenario\n", requests);
-    bool ok = runScenario("answer at once", 0, ShortAnswer, requests);
-    ok = runScenario("paced at 115200 baud", 115200, ShortAnswer, requests) && ok;
-    ok = runScenario("long answer at once", 0, LongAnswer, requests) && ok;
-    ok = runScenario("long answer paced at 115200", 115200, LongAnswer, requests) && ok;
+    bool ok = runScenario("answer at once", "short answer at once", 0, ShortAnswer, requests);
+    ok = runScenario("paced at 115200 baud", "short answer at 115200", 115200, ShortAnswer,
+                     requests)
+         && ok;
+    ok = runScenario("long answer at once", "300-byte answer at once", 0, LongAnswer, requests)
+         && ok;
+    ok = runScenario("long answer paced at 115200", "300-byte answer at 115200", 115200,
+                     LongAnswer, requests)
+         && ok;
     return ok ? 0 : 1;
 }

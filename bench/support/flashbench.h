@@ -3,7 +3,10 @@
 // For the flashing benchmarks: one update timed from updateFirmware() to
 // its final progress, each run's ratio to its floor printed, and the runs'
 // median. A benchmark gives its own run (find the device, flash it, work
-// out the floor) to FlashBench::exec().
+// out the floor) to FlashBench::exec(), or times an update of a device it
+// holds with timeUpdate() and report().
+
+#include <benchcommon.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -58,24 +61,33 @@ inline void report(int index, int chunks, double elapsedMs, double floorMs,
 // their size; it reports its ratio, false when it could not flash.
 using Run = std::function<bool(int index, int chunkCount, int chunkSize, std::vector<double> *)>;
 
-// The benchmark's main: arguments [runs, default 5] [chunks, default 64]
-// [chunk bytes, default 256]; prints the median ratio against goal.
-inline int exec(int argc, char **argv, double goal, const Run &run)
+// The table's measure of a flash of chunkCount chunks of device.
+inline QByteArray measure(const QByteArray &device, int chunkCount)
+{
+    return device + ": flash of " + QByteArray::number(chunkCount)
+           + " chunks at 115200 (ratio to floor)";
+}
+
+// The benchmark's main: arguments [--smoke] [runs, default 5] [chunks,
+// default 64] [chunk bytes, default 256] (a smoke run: one run of 4
+// chunks); prints the median ratio against goal.
+inline int exec(int argc, char **argv, const QByteArray &device, double goal, const Run &run)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("dorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("VelkorM-bench"));
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
-    const int chunkCount = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 64;
-    const int chunkSize = argc > 3 ? std::clamp(QByteArray(argv[3]).toInt(), 1, 4096) : 256;
+    const Bench::Arguments arguments(argc, argv);
+    const int runs = arguments.number(0, 5, 1, 1, 1000);
+    const int chunkCount = arguments.number(1, 64, 4, 1, 100000);
+    const int chunkSize = arguments.number(2, 256, 256, 1, 4096);
     std::vector<double> ratios;
     for (int i = 1; i <= runs; ++i)
         if (!run(i, chunkCount, chunkSize, &ratios))
             return 1;
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("median ratio to the floor: %.3f (goal: at most %.2f)\n",
-                ratios[ratios.size() / 2], goal);
+    const double median = Bench::median(ratios);
+    std::printf("median ratio to the floor: %.3f (goal: at most %.2f)\n", median, goal);
+    Bench::ratioResult(arguments, measure(device, chunkCount), median, goal);
     return 0;
 }
 

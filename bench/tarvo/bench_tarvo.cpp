@@ -1,23 +1,19 @@
-// Time from the connect to "all parameters loaded" of a Tarvo controller
-// (TarvoLoadBench): the plugin's discovery run against the simulated
-// controller on a pseudo-terminal, its bytes paced at 115200 baud, until
-// the overview has received every definition it asked for.
+// The simulated Tarvo controller (firmware 5.8.0, every page in place),
+// its bytes paced at 115200 baud: the full load from the connect to "all
+// parameters loaded", then a firmware flash from updateFirmware() to
+// progress 100 (reset, bootloader information, chunks), each against its
+// floor (TarvoFamilyBench).
 //
-//     bench_tarvo [runs, default 5]
-//
-// It prints each run's time, the floor that the line sets for the requests
-// that went out, and their ratio. The port pauses 20 ms after each write
-// while the echo and the answer are already coming in, so a request's
-// floor is the longer of that pause and the time its echo's and its
-// answer's bytes need on the wire (10 bits a byte; TarvoLoadFloor).
+//     bench_tarvo [--smoke] [runs, default 5] [chunks, default 64] [chunk bytes, default 256]
 
+#include <tarvofamilybench.h>
 #include <tarvosimulator.h>
 
 #include <Tarvo/tarvoplugin.h>
-
-#include <tarvoloadbench.h>
+#include <Tarvo/tarvoprotocol.h>
 
 int main(int argc, char **argv)
 {
-    return TarvoLoadBench::main<TarvoSimulator, TarvoPlugin>(argc, argv);
+    return TarvoFamilyBench::main<TarvoSimulator, TarvoPlugin>(
+        argc, argv, {"Tarvo 5.8.0", TarvoProtocol::HardwareCode});
 }

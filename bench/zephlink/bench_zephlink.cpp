@@ -3,7 +3,7 @@
 // then the adapter device uploads an image chunk by chunk, each chunk
 // acknowledged before the next goes out, until progress 100.
 //
-//     bench_zephlink [runs, default 5] [chunks, default 64] [chunk bytes, default 256]
+//     bench_zephlink [--smoke] [runs, default 5] [chunks, default 64] [chunk bytes, default 256]
 //
 // It prints each run's time, the floor that the line sets, and their
 // ratio. The port pauses 20 ms after each write while the echo and the
@@ -93,5 +93,5 @@ bool run(int index, int chunkCount, int chunkSize, std::vector<double> *ratios)
 
 int main(int argc, char **argv)
 {
-    return FlashBench::exec(argc, argv, 1.05, &run);
+    return FlashBench::exec(argc, argv, "Zephlink adapter", 1.05, &run);
 }

@@ -7,7 +7,9 @@
 // - update: from updateFirmware() to progress 100: the reset into the
 //   bootloader, its query and every chunk.
 //
-//     bench_zr5400 [runs, default 5] [chunks, default 64] [chunk bytes, default 256]
+//     bench_zr5400 [--smoke] [runs, default 5] [chunks, default 64] [chunk bytes, default 256]
+//
+// A smoke run loads once and updates with 4 chunks.
 //
 // It prints each run's time, the floor and their ratio. The port pauses
 // after each write (20 ms, 100 ms after a chunk, which the bootloader
@@ -26,6 +28,8 @@
 
 #include <zr5400simulator.h>
 
+#include <benchcommon.h>
+#include <flashbench.h>
 #include <singleportqueue.h>
 
 #include <TQCom/tqcomport.h>
@@ -176,12 +180,6 @@ bool run(int index, int chunkCount, int chunkSize, Result *result)
     return true;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -190,9 +188,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("dorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("VelkorM-bench"));
-    const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
-    const int chunkCount = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 64;
-    const int chunkSize = argc > 3 ? std::clamp(QByteArray(argv[3]).toInt(), 1, 4096) : 256;
+    const Bench::Arguments arguments(argc, argv);
+    const int runs = arguments.number(0, 5, 1, 1, 1000);
+    const int chunkCount = arguments.number(1, 64, 4, 1, 100000);
+    const int chunkSize = arguments.number(2, 256, 256, 1, 4096);
     std::printf("%s\n", family.deviceName);
     std::vector<double> loads;
     std::vector<double> updates;
@@ -203,7 +202,12 @@ int main(int argc, char **argv)
         loads.push_back(result.loadRatio);
         updates.push_back(result.updateRatio);
     }
-    std::printf("median ratio of the load: %.3f (goal: at most 1.1)\n", median(loads));
-    std::printf("median ratio of the update: %.3f (goal: at most 1.05)\n", median(updates));
+    const double load = Bench::median(loads);
+    const double update = Bench::median(updates);
+    std::printf("median ratio of the load: %.3f (goal: at most 1.1)\n", load);
+    std::printf("median ratio of the update: %.3f (goal: at most 1.05)\n", update);
+    const QByteArray name(family.deviceName);
+    Bench::ratioResult(arguments, name + ": full load at 115200 (ratio to floor)", load, 1.1);
+    Bench::ratioResult(arguments, FlashBench::measure(name, chunkCount), update, 1.05);
     return 0;
 }
