@@ -48,12 +48,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
 #include <QtTest>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -106,15 +109,27 @@ public:
         const int type = int(event->type());
         QElapsedTimer clock;
         clock.start();
+        const qint64 cpuBefore = threadCpuNs();
         ++m_depth;
         const bool result = QApplication::notify(receiver, event);
         --m_depth;
         const qint64 ns = clock.nsecsElapsed();
         if (ns > m_longestNs) {
             m_longestNs = ns;
-            m_longest = QStringLiteral("%1, event %2").arg(what).arg(type);
+            // The thread's own processor time tells work from waiting.
+            m_longest = QStringLiteral("%1, event %2, %3 ms of it computing")
+                            .arg(what)
+                            .arg(type)
+                            .arg(double(threadCpuNs() - cpuBefore) / 1e6, 0, 'f', 1);
         }
         return result;
+    }
+
+    static qint64 threadCpuNs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     }
 
     void startTiming()
@@ -489,6 +504,19 @@ int main(int argc, char **argv)
         options.presetSize = 8;
     } else if (argc > 1) {
         options.runs = qMax(1, QByteArray(argv[1]).toInt());
+    }
+
+    // The program shows its connect window before any device is found: its
+    // fonts, style and window system are set up by then, which the first
+    // widgets of a process otherwise pay for inside the connect.
+    {
+        QMainWindow connectWindow;
+        connectWindow.setCentralWidget(new QLabel(QStringLiteral("Connect")));
+        connectWindow.show();
+        if (!QTest::qWaitForWindowExposed(&connectWindow)) {
+            std::fprintf(stderr, "no window could be shown\n");
+            return 1;
+        }
     }
 
     Outcome connect, load, preset, firmware, signOnOutcome, eject, pulled;
