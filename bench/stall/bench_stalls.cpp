@@ -237,6 +237,19 @@ public:
                && QTest::qWaitForWindowExposed(m_window.data());
     }
 
+    // Connected and loaded before a scenario that starts from there;
+    // outcome learns why not.
+    bool loadUnrecorded(Outcome *outcome)
+    {
+        if (!isOpen())
+            outcome->fail(QStringLiteral("cannot open a pseudo-terminal"));
+        else if (!connect(nullptr) || !waitLoaded())
+            outcome->fail(QStringLiteral("no loaded controller"));
+        else
+            return true;
+        return false;
+    }
+
     bool loaded() const
     {
         TarvoFblv50_TarvoOverview *overview = m_device ? m_device->overview() : nullptr;
@@ -383,14 +396,8 @@ void connectAndUse(const Options &options, Outcome *connect, Outcome *load, Outc
 void flash(const Options &options, Outcome *outcome)
 {
     Session session;
-    if (!session.isOpen()) {
-        outcome->fail(QStringLiteral("cannot open a pseudo-terminal"));
+    if (!session.loadUnrecorded(outcome))
         return;
-    }
-    if (!session.connect(nullptr) || !session.waitLoaded()) {
-        outcome->fail(QStringLiteral("no loaded controller"));
-        return;
-    }
     const QByteArray image = BrenicSimulator::updateFile(4, options.chunks, 0xFF, 256);
     int last = -1;
     QObject::connect(session.device(), &VelkorDevice::updateProgress, session.device(),
@@ -408,14 +415,8 @@ void flash(const Options &options, Outcome *outcome)
 void pullLine(Outcome *outcome)
 {
     Session session;
-    if (!session.isOpen()) {
-        outcome->fail(QStringLiteral("cannot open a pseudo-terminal"));
+    if (!session.loadUnrecorded(outcome))
         return;
-    }
-    if (!session.connect(nullptr) || !session.waitLoaded()) {
-        outcome->fail(QStringLiteral("no loaded controller"));
-        return;
-    }
     StallRecorder recorder;
     startRecording(recorder, QStringLiteral("request"));
     // The next request is echoed, then the pseudo-terminal closes.
