@@ -401,7 +401,10 @@ void VelkorDevice::leavePort()
     keepAliveTimer.stop();
     if (!m_port)
         return;
-    m_port->stop();
+    // Not stop(): joining the worker would hold the window for the tries
+    // of the request in progress. The request's late outcome no longer
+    // reaches this device (its validator and signals go next).
+    m_port->requestStop();
     setPortValidator(nullptr);
     QObject::disconnect(m_port, nullptr, this, nullptr);
 }

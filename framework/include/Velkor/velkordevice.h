@@ -185,8 +185,9 @@ protected:
     // and failures to transmissionComplete() and transmissionFailure().
     void attachToPort(TQDataValidator *validator);
     // What ejecting a device does to its line: the keep-alive timer stops,
-    // the port's worker stops, the validator is withdrawn and the port's
-    // signals no longer reach the device.
+    // the port's worker is told to stop (it returns at once; the worker
+    // ends after the request in progress), the validator is withdrawn and
+    // the port's signals no longer reach the device.
     void leavePort();
     // Queues entry on the device's port through replies(); the device owns
     // it (it is withdrawn and freed with the device).

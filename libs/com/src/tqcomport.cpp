@@ -33,7 +33,7 @@ TQCOMPort::TQCOMPort(const QString &name, int echoTimeout, QObject *parent)
 
 TQCOMPort::~TQCOMPort()
 {
-    // run() reads m_name; end the thread while it still exists.
+    // serveQueue() reads m_name; end the thread while it still exists.
     stop();
 }
 
@@ -107,7 +107,7 @@ bool TQCOMPort::openLine(QSerialPort &serial)
     return false;
 }
 
-void TQCOMPort::run()
+void TQCOMPort::serveQueue()
 {
     QSerialPort serial;
     serial.setPortName(m_name);

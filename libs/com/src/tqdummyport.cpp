@@ -20,6 +20,6 @@ QStringList TQDummyPort::availablePorts()
     return {QStringLiteral("Port 1"), QStringLiteral("Port 2"), QStringLiteral("Port 3")};
 }
 
-void TQDummyPort::run()
+void TQDummyPort::serveQueue()
 {
 }

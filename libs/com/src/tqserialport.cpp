@@ -33,15 +33,35 @@ quint16 TQSerialPort::addCue(TQSerialCueEntry *entry)
         entry->m_port->removeCue(entry);
     entry->m_port = this;
 
-    QMutexLocker locker(&m_lock);
-    const quint16 id = m_nextCueId++;
-    entry->setCueId(id);
-    m_queue.append(entry);
-    if (!isRunning()) {
-        m_stop = false;
+    bool startWorker = false;
+    quint16 id;
+    {
+        QMutexLocker locker(&m_lock);
+        id = m_nextCueId++;
+        entry->setCueId(id);
+        m_queue.append(entry);
+        if (!m_workerLive) {
+            m_workerLive = true;
+            m_stop = false;
+            m_revived = false;
+            startWorker = true;
+        } else {
+            // A worker told to stop is still running out its request: it
+            // stays and serves this entry next.
+            if (m_stop) {
+                m_stop = false;
+                m_revived = true;
+            }
+            m_wakeUp.wakeAll();
+        }
+    }
+    if (startWorker) {
+        // The previous worker, if any, has decided to end and is only
+        // leaving run(): its line is closed and it holds no request, so
+        // this join is short.
+        if (QThread::currentThread() != this)
+            wait();
         start();
-    } else {
-        m_wakeUp.wakeAll();
     }
     return id;
 }
@@ -115,6 +135,7 @@ void TQSerialPort::requestStop()
 {
     QMutexLocker locker(&m_lock);
     m_stop = true;
+    m_revived = false;
     // Dropped entries stay with their requesters and get no signal.
     for (TQSerialCueEntry *entry : qAsConst(m_queue)) {
         if (entry->m_port.data() == this)
@@ -140,6 +161,21 @@ void TQSerialPort::stopAll(const QList<TQSerialPort *> &ports)
     for (TQSerialPort *port : ports) {
         if (port)
             port->stop();
+    }
+}
+
+void TQSerialPort::run()
+{
+    for (;;) {
+        serveQueue();
+        QMutexLocker locker(&m_lock);
+        if (m_revived && !m_stop) {
+            m_revived = false;
+            continue;
+        }
+        m_revived = false;
+        m_workerLive = false;
+        return;
     }
 }
 

@@ -38,7 +38,7 @@ public:
     QString name() const override { return QStringLiteral("holding"); }
 
 protected:
-    void run() override
+    void serveQueue() override
     {
         while (!stopRequested())
             QThread::msleep(2);
@@ -384,6 +384,83 @@ private slots:
         m_port->addCue(const_cast<SerialCuePacket *>(queued));
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 2, WaitMs);
         QCOMPARE(requester.answers.at(1).second, queued);
+    }
+
+    // Letting a port go from the GUI thread (a device ejected during a
+    // request): requestStop() returns while the worker still runs out the
+    // tries of the request in progress, whose failure reaches its requester
+    // exactly once; a request queued meanwhile, or after the worker ended,
+    // reopens the port.
+    void requestStopDoesNotWaitForTheWorker_data()
+    {
+        QTest::addColumn<bool>("queueWhileWindingDown");
+        QTest::newRow("queued after the worker ended") << false;
+        QTest::newRow("queued while it winds down") << true;
+    }
+
+    void requestStopDoesNotWaitForTheWorker()
+    {
+        QFETCH(bool, queueWhileWindingDown);
+        constexpr int Tries = 3;
+        // The read goes unanswered, the probe is answered.
+        m_device->setHandler([](const SYSPacket &request) {
+            return request.command() == SYSPacket::Command1 ? answerTo(request) : QByteArray();
+        });
+        Requester requester(m_port.data());
+        const SerialCuePacket *inFlight = requester.request(ReadParameter, Tries, TimeoutMs);
+        const SerialCuePacket *dropped = requester.request(Probe, 1, TimeoutMs);
+        QVERIFY(m_device->waitForRequests(1, WaitMs));
+
+        m_port->requestStop();
+        // Not joined: the worker is still at its first of three tries (each
+        // takes an echo wait and five time-outs, seconds in all).
+        QVERIFY(m_port->isRunning());
+        QVERIFY(requester.failures.isEmpty());
+
+        const SerialCuePacket *next = nullptr;
+        if (queueWhileWindingDown) {
+            next = requester.request(Probe, 1, TimeoutMs);
+            QVERIFY(m_port->isRunning());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(requester.failures.first().first, inFlight);
+        if (!queueWhileWindingDown) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_port->isRunning(), WaitMs);
+            // The worker had ended with the line closed; the next request
+            // starts it again.
+            next = requester.request(Probe, 1, TimeoutMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.first().second, next);
+        // Every try of the request in progress went out; the entry queued
+        // behind it was dropped without a signal, not sent.
+        QCOMPARE(m_device->requestCount(), Tries + 1);
+        QTest::qWait(100);
+        QCOMPARE(requester.failures.size(), 1);
+        QCOMPARE(requester.answers.size(), 1);
+        for (const auto &failure : qAsConst(requester.failures))
+            QVERIFY(failure.first != dropped);
+        QCOMPARE(requester.wrongThread, 0);
+
+        // A stop after the revival ends the worker as before.
+        m_port->stop();
+        QVERIFY(!m_port->isRunning());
+    }
+
+    // The port deleted while its worker winds down: the destructor joins,
+    // and the requester may still get the one outcome of its request.
+    void portDeletedWhileItsWorkerWindsDown()
+    {
+        m_device->setHandler([](const SYSPacket &) { return QByteArray(); });
+        Requester requester(m_port.data());
+        requester.request(ReadParameter, 2, TimeoutMs);
+        QVERIFY(m_device->waitForRequests(1, WaitMs));
+        m_port->requestStop();
+        m_port.reset();
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QVERIFY(requester.failures.size() <= 1);
+        QVERIFY(requester.answers.isEmpty());
     }
 
     void stopAllJoinsInParallel()

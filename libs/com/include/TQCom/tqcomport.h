@@ -46,7 +46,7 @@ public:
     static int attemptDeadline(int timeout, int echoTimeout, int pause);
 
 protected:
-    void run() override;
+    void serveQueue() override;
 
 private:
     bool openLine(QSerialPort &serial);

@@ -19,5 +19,5 @@ public:
     static QStringList availablePorts();
 
 protected:
-    void run() override;
+    void serveQueue() override;
 };

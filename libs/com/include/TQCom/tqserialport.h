@@ -18,7 +18,11 @@
 //
 // The first addCue() starts the thread; stop() (or the destructor) drops
 // the queue, lets the request in progress finish and joins the thread; the
-// next addCue() starts it again.
+// next addCue() starts it again. requestStop() does the same without the
+// join: it returns at once while the worker runs out the tries of the
+// request in progress, whose outcome still reaches its requester. An
+// addCue() meanwhile keeps that worker going (it serves the new entry after
+// the one in progress), so a port can be reopened right after it was let go.
 //
 // Requesters and the port: an entry that is destroyed, or removeCues() for
 // a requester, takes the entries out of the queue; the one in flight is
@@ -57,6 +61,11 @@ public:
 
     virtual QString name() const = 0;
     virtual void stop();
+    // Drops the queue and tells the worker to end once the request in
+    // progress is over, without waiting for it: for the GUI thread, which
+    // must not sit out a request's tries. Safe to delete the port after it
+    // (the destructor joins).
+    void requestStop();
     PortType getType() const { return m_type; }
     int echoTimeout() const { return m_echoTimeout; }
 
@@ -71,7 +80,11 @@ signals:
     void failure(const TQSerialCueEntry *entry, QString errorString);
 
 protected:
-    void run() override = 0;
+    // Runs serveQueue() and decides, under the queue lock, whether the
+    // worker ends or goes on for entries queued while it was winding down.
+    void run() final;
+    // The worker's body: serves the queue until stopRequested().
+    virtual void serveQueue() = 0;
 
     // What the worker takes from an entry: it never reads the entry again.
     struct Request
@@ -103,7 +116,6 @@ protected:
     void waitForWork();
 
 private:
-    void requestStop();
     void waitForValidation();
 
     PortType m_type;
@@ -114,6 +126,11 @@ private:
     mutable QMutex m_lock;
     QWaitCondition m_wakeUp;
     bool m_stop = false;
+    // True from the start of a worker until it has decided to end (under
+    // m_lock): an addCue() while it is set need not start a thread.
+    bool m_workerLive = false;
+    // An addCue() cancelled a stop while the worker was winding down.
+    bool m_revived = false;
     // The entry the worker serves and whether its requester let it go or
     // changed the validator meanwhile.
     const TQSerialCueEntry *m_inFlight = nullptr;
