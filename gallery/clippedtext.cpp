@@ -1,0 +1,297 @@
+#include "clippedtext.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// The text as drawn: mnemonic markers removed ("&&" is a shown "&").
+QString shownText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+QSize textSize(const QFontMetrics &metrics, const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return QSize(width, metrics.height() * int(lines.size()));
+}
+
+// How much of rect (in widget's coordinates) the ancestors up to the window
+// cut away, as the larger of the missing width and height; the name of the
+// ancestor that cuts most goes into cutBy. A scroll area's viewport does not
+// count: the user scrolls to what lies beyond it.
+int cutByAncestors(const QWidget *widget, QRect rect, QString *cutBy)
+{
+    if (rect.isEmpty())
+        return 0;
+    const QRect wanted = rect;
+    QRect shown = rect;
+    const QWidget *child = widget;
+    int missing = 0;
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())) {
+            if (area->viewport() == parent)
+                break;
+        }
+        Q_UNUSED(child);
+        const QRect parentRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+        const QRect before = shown;
+        shown = shown.intersected(parentRect);
+        if (shown != before) {
+            const int lost = std::max(wanted.width() - shown.width(), wanted.height() - shown.height());
+            if (lost > missing) {
+                missing = lost;
+                *cutBy = parent->objectName().isEmpty() ? QString::fromLatin1(parent->metaObject()->className())
+                                                        : parent->objectName();
+            }
+        }
+        child = parent;
+        if (parent->isWindow())
+            break;
+    }
+    return missing;
+}
+
+struct Judgement
+{
+    int missing = 0;
+    QString why;
+    void take(int lost, const QString &reason)
+    {
+        if (lost > missing) {
+            missing = lost;
+            why = reason;
+        }
+    }
+};
+
+void judgeCut(Judgement &judgement, const QWidget *widget, const QRect &textRect)
+{
+    QString cutBy;
+    const int lost = cutByAncestors(widget, textRect, &cutBy);
+    judgement.take(lost, QStringLiteral("cut by ") + cutBy);
+}
+
+Judgement judgeLabel(const QLabel *label)
+{
+    Judgement judgement;
+    const QRect contents = label->contentsRect();
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        judgement.take(needed - label->height(), QStringLiteral("a wrapped line is cut (too low)"));
+        judgeCut(judgement, label, QRect(contents.topLeft(), QSize(contents.width(), std::min(needed, contents.height()))));
+        return judgement;
+    }
+    // The label's own size hint is its text with margins, indent, frame and
+    // the style sheet's padding.
+    const QSize needed = label->sizeHint();
+    judgement.take(needed.width() - label->width(), QStringLiteral("too narrow"));
+    judgement.take(needed.height() - label->height(), QStringLiteral("too low"));
+    const QSize text = needed - (label->size() - contents.size());
+    judgeCut(judgement, label,
+             QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                 text.boundedTo(contents.size()), contents));
+    return judgement;
+}
+
+Judgement judgeButton(const QAbstractButton *button)
+{
+    Judgement judgement;
+    const QString text = shownText(button->text());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (auto *push = qobject_cast<const QPushButton *>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+    } else {
+        return judgement; // tool buttons and the like: not judged
+    }
+    const QRect contents = button->style()->subElementRect(element, &option, button);
+    QSize needed = textSize(button->fontMetrics(), text);
+    if (!button->icon().isNull())
+        needed.rwidth() += button->iconSize().width() + 4;
+    if (element == QStyle::SE_PushButtonContents && option.features & QStyleOptionButton::HasMenu)
+        needed.rwidth() += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    judgement.take(needed.width() - contents.width(), QStringLiteral("too narrow"));
+    // A line may lose a little of its leading; more than that cuts glyphs.
+    judgement.take(needed.height() - contents.height() - 3, QStringLiteral("too low"));
+    const Qt::Alignment alignment = element == QStyle::SE_PushButtonContents
+                                        ? Qt::AlignCenter
+                                        : Qt::AlignLeft | Qt::AlignVCenter;
+    judgeCut(judgement, button,
+             QStyle::alignedRect(button->layoutDirection(), alignment, needed.boundedTo(contents.size()), contents));
+    return judgement;
+}
+
+Judgement judgeGroupBox(const QGroupBox *box)
+{
+    Judgement judgement;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = Qt::Alignment(box->alignment());
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (!box->title().isEmpty())
+        option.subControls |= QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable()) {
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    }
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int needed = box->fontMetrics().horizontalAdvance(shownText(box->title()));
+    judgement.take(needed - label.width(), QStringLiteral("title too narrow"));
+    judgement.take(label.right() - box->rect().right(), QStringLiteral("title beyond the box"));
+    judgeCut(judgement, box, label);
+    return judgement;
+}
+
+void judgeHeader(const QHeaderView *header, const QString &where, QList<ClippedText> &found)
+{
+    const QAbstractItemModel *model = header->model();
+    if (!model || !header->isVisible() || header->width() <= 0 || header->height() <= 0)
+        return;
+    const Qt::Orientation orientation = header->orientation();
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section))
+            continue;
+        const QString text = model->headerData(section, orientation, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QFont font = header->font();
+        const QVariant fontData = model->headerData(section, orientation, Qt::FontRole);
+        if (fontData.canConvert<QFont>())
+            font = qvariant_cast<QFont>(fontData).resolve(font);
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = section;
+        option.orientation = orientation;
+        option.text = text;
+        option.textAlignment = header->defaultAlignment();
+        option.fontMetrics = QFontMetrics(font);
+        QSize size = QFontMetrics(font).size(0, text);
+        if (header->isSortIndicatorShown()) {
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+            if (orientation == Qt::Horizontal)
+                size.rwidth() += size.height() + margin;
+            else
+                size.rheight() += size.width() + margin;
+        }
+        const QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, size, header);
+        const int room = orientation == Qt::Horizontal ? header->sectionSize(section) : header->width();
+        const int lost = needed.width() - room;
+        if (lost > 0) {
+            ClippedText finding;
+            finding.where = where;
+            finding.objectName = header->parentWidget() ? header->parentWidget()->objectName() : header->objectName();
+            finding.className = QString::fromLatin1(header->metaObject()->className());
+            finding.text = text;
+            finding.missing = lost;
+            finding.why = QStringLiteral("header section %1 too narrow").arg(section);
+            found << finding;
+        }
+    }
+}
+
+bool shown(const QWidget *widget)
+{
+    return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+} // namespace
+
+QString ClippedText::toString() const
+{
+    return QStringLiteral("%1: %2 (%3) \"%4\" lacks %5 px: %6")
+        .arg(where, objectName.isEmpty() ? QStringLiteral("<unnamed>") : objectName, className,
+             QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+        .arg(missing)
+        .arg(why);
+}
+
+QList<ClippedText> findClippedText(QWidget *root, const QString &where)
+{
+    QList<ClippedText> found;
+    if (!root)
+        return found;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!shown(widget))
+            continue;
+        Judgement judgement;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty() || label->hasScaledContents())
+                continue;
+            text = label->text();
+            judgement = judgeLabel(label);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (button->text().isEmpty() || qobject_cast<QToolButton *>(button))
+                continue;
+            text = shownText(button->text());
+            judgement = judgeButton(button);
+        } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+            if (box->title().isEmpty())
+                continue;
+            text = shownText(box->title());
+            judgement = judgeGroupBox(box);
+        } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+            judgeHeader(header, where, found);
+            continue;
+        } else {
+            continue;
+        }
+        if (judgement.missing <= 0)
+            continue;
+        ClippedText finding;
+        finding.where = where;
+        finding.objectName = widget->objectName();
+        finding.className = QString::fromLatin1(widget->metaObject()->className());
+        finding.text = text;
+        finding.missing = judgement.missing;
+        finding.why = judgement.why;
+        found << finding;
+    }
+    return found;
+}

@@ -1,0 +1,191 @@
+// The gallery of one family: every edition's pages against the family's
+// simulated controller on a pseudo-terminal (through the real TQCOMPort), in
+// every language and font size asked for. Built once per family, since the
+// ZR5400TQ and Pellar plugins are one source built twice.
+
+#include "gallery.h"
+
+#include <velkortest.h>
+
+#include <Velkor/velkordevice.h>
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+#if defined(GALLERY_TARVO)
+#  include <tarvotestbench.h>
+#  include <Tarvo/tarvofblapp.h>
+#  include <Tarvo/tarvofblv50app.h>
+#elif defined(GALLERY_BRENIC)
+#  include <brenictestbench.h>
+#  include <Tarvo/tarvofblv50app.h>
+#elif defined(GALLERY_FENNIC)
+#  include <fennictestbench.h>
+#  include <Tarvo/tarvofblv50app.h>
+#elif defined(GALLERY_ZR5410)
+#  include <zr5410testbench.h>
+#elif defined(GALLERY_ZR5400)
+#  include <zr5400testbench.h>
+#  include <zr5400app.h>
+#elif defined(GALLERY_ZEPHLINK)
+#  include <zephlinktestbench.h>
+#  include <Zephlink/zephlinkapp.h>
+#endif
+
+namespace {
+
+// Shows one edition: a fresh bench per language, so the pages are built in
+// it as after the program's start with that language stored.
+template <typename Bench>
+void showEdition(Gallery &gallery, const QString &edition, const std::function<void(Bench &)> &setUp,
+                 const std::function<VelkorDevice *(Bench &)> &connect)
+{
+    if (!gallery.wants(edition))
+        return;
+    for (const QString &language : gallery.languages()) {
+        Bench bench;
+        setUp(bench);
+        gallery.setLanguage(language, bench.plugin.get());
+        gallery.setFontSize(gallery.sizes().value(0));
+        VelkorDevice *device = connect(bench);
+        if (!device) {
+            gallery.fail(edition + QLatin1Char(' ') + language, QStringLiteral("the device did not connect"));
+            continue;
+        }
+        for (const int size : gallery.sizes()) {
+            gallery.setFontSize(size);
+            gallery.showDevice(edition, device);
+        }
+    }
+}
+
+#if defined(GALLERY_TARVO)
+const char Family[] = "tarvo";
+constexpr quint16 LegacyLinkWord = 0x1234;
+
+void showAll(Gallery &gallery)
+{
+    const auto firmware = [](int a, int b, int c) {
+        return std::function<void(TarvoTestBench &)>([a, b, c](TarvoTestBench &bench) {
+            bench.device.setFirmware(a, b, c);
+        });
+    };
+    const std::function<VelkorDevice *(TarvoTestBench &)> loaded = [](TarvoTestBench &bench) -> VelkorDevice * {
+        return bench.discoverLoaded();
+    };
+    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 0), loaded);
+    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.4"), firmware(5, 4, 3), loaded);
+    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.8"), firmware(5, 8, 0), loaded);
+    showEdition<TarvoTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), loaded);
+    // The menu pages of the older firmware, which the device classes build
+    // only with their flag set.
+    if (!gallery.wants(QStringLiteral("legacy")))
+        return;
+    for (const QString &language : gallery.languages()) {
+        TarvoTestBench bench;
+        bench.device.setDefinitionForm(TarvoSimulator::BaseDefinition);
+        bench.device.setFirmware(4, 2, 0);
+        gallery.setLanguage(language, bench.plugin.get());
+        gallery.setFontSize(gallery.sizes().value(0));
+        std::unique_ptr<TarvoFblApp> app(new TarvoFblApp(bench.plugin.get(), QStringLiteral("Tarvo"),
+                                                         bench.port.get(), LegacyLinkWord, QIcon(), true));
+        if (!app->connect()) {
+            gallery.fail(QStringLiteral("legacy ") + language, QStringLiteral("the device did not connect"));
+            continue;
+        }
+        // The pages ask for their values as they are built; give them time.
+        QTest::qWait(2000);
+        for (const int size : gallery.sizes()) {
+            gallery.setFontSize(size);
+            gallery.showDevice(QStringLiteral("legacy"), app.get());
+        }
+    }
+}
+#elif defined(GALLERY_BRENIC)
+const char Family[] = "brenic";
+
+void showAll(Gallery &gallery)
+{
+    const auto firmware = [](int a, int b, int c) {
+        return std::function<void(BrenicTestBench &)>([a, b, c](BrenicTestBench &bench) {
+            bench.device.setFirmware(a, b, c);
+        });
+    };
+    const std::function<VelkorDevice *(BrenicTestBench &)> loaded = [](BrenicTestBench &bench) -> VelkorDevice * {
+        return bench.discoverLoaded();
+    };
+    showEdition<BrenicTestBench>(gallery, QStringLiteral("5.6"), firmware(5, 6, 2), loaded);
+    showEdition<BrenicTestBench>(gallery, QStringLiteral("5.7"), firmware(5, 7, 0), loaded);
+    showEdition<BrenicTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), loaded);
+}
+#elif defined(GALLERY_FENNIC)
+const char Family[] = "fennic";
+
+void showAll(Gallery &gallery)
+{
+    const auto firmware = [](int a, int b, int c) {
+        return std::function<void(FennicTestBench &)>([a, b, c](FennicTestBench &bench) {
+            bench.device.setFirmware(a, b, c);
+        });
+    };
+    const std::function<VelkorDevice *(FennicTestBench &)> loaded = [](FennicTestBench &bench) -> VelkorDevice * {
+        return bench.discoverLoaded();
+    };
+    showEdition<FennicTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 6), loaded);
+    showEdition<FennicTestBench>(gallery, QStringLiteral("V58"), firmware(5, 8, 3), loaded);
+    showEdition<FennicTestBench>(gallery, QStringLiteral("CoraxT7"), firmware(2005, 1, 6), loaded);
+}
+#elif defined(GALLERY_ZR5410)
+const char Family[] = "zr5410tq";
+
+void showAll(Gallery &gallery)
+{
+    const auto firmware = [](int a, int b, int c) {
+        return std::function<void(ZR5410TestBench &)>([a, b, c](ZR5410TestBench &bench) {
+            bench.device.setFirmware(a, b, c);
+        });
+    };
+    const std::function<VelkorDevice *(ZR5410TestBench &)> loaded = [](ZR5410TestBench &bench) -> VelkorDevice * {
+        return bench.discoverLoaded();
+    };
+    showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 3), loaded);
+    showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.2"), firmware(5, 2, 0), loaded);
+}
+#elif defined(GALLERY_ZR5400)
+#  if defined(ZR5400_BUILD_PELLAR)
+const char Family[] = "pellar";
+#  else
+const char Family[] = "zr5400tq";
+#  endif
+
+void showAll(Gallery &gallery)
+{
+    showEdition<ZR5400TestBench>(
+        gallery, QStringLiteral("default"), [](ZR5400TestBench &) {},
+        [](ZR5400TestBench &bench) -> VelkorDevice * { return bench.discoverLoaded(); });
+}
+#elif defined(GALLERY_ZEPHLINK)
+const char Family[] = "zephlink";
+
+void showAll(Gallery &gallery)
+{
+    showEdition<ZephlinkTestBench>(
+        gallery, QStringLiteral("default"), [](ZephlinkTestBench &) {},
+        [](ZephlinkTestBench &bench) -> VelkorDevice * { return bench.discoverLoaded(); });
+}
+#endif
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    VelkorTest::IsolatedEnvironment environment;
+    QApplication app(argc, argv);
+    Gallery gallery(QString::fromLatin1(Family), QApplication::arguments());
+    if (!gallery.argumentsOk())
+        return 2;
+    showAll(gallery);
+    return gallery.finish();
+}
