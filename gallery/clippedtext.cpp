@@ -1,6 +1,10 @@
 #include "clippedtext.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QTableView>
+#include <QTreeView>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -233,6 +237,65 @@ void judgeHeader(const QHeaderView *header, const QString &where, QList<ClippedT
     }
 }
 
+// The cells of a table or of a tree's top level: per column, the cell
+// whose text lacks most room (the view elides it).
+void judgeCells(const QAbstractItemView *view, const QString &where, QList<ClippedText> &found)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model || !view->viewport()->isVisible())
+        return;
+    const auto *table = qobject_cast<const QTableView *>(view);
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    if (!table && !tree)
+        return;
+    // Enough rows to see every kind of entry, few enough to stay quick.
+    const int rows = std::min(model->rowCount(view->rootIndex()), 200);
+    const int columns = model->columnCount(view->rootIndex());
+    for (int column = 0; column < columns; ++column) {
+        if ((table && table->isColumnHidden(column)) || (tree && tree->isColumnHidden(column)))
+            continue;
+        int worst = 0;
+        QString worstText;
+        for (int row = 0; row < rows; ++row) {
+            if ((table && table->isRowHidden(row)) || (tree && tree->isRowHidden(row, view->rootIndex())))
+                continue;
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QRect rect = view->visualRect(index);
+            if (rect.width() <= 0)
+                continue;
+            if (table && (table->rowSpan(row, column) > 1 || table->columnSpan(row, column) > 1))
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.font = view->font();
+            option.rect = rect;
+            option.textElideMode = view->textElideMode();
+            option.decorationSize = view->iconSize().isValid()
+                                        ? view->iconSize()
+                                        : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view),
+                                                view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view));
+            const int needed = view->itemDelegate(index)->sizeHint(option, index).width();
+            if (needed - rect.width() > worst) {
+                worst = needed - rect.width();
+                worstText = text;
+            }
+        }
+        if (worst > 0) {
+            ClippedText finding;
+            finding.where = where;
+            finding.objectName = view->objectName();
+            finding.className = QString::fromLatin1(view->metaObject()->className());
+            finding.text = worstText;
+            finding.missing = worst;
+            finding.why = QStringLiteral("cells of column %1 elided").arg(column);
+            found << finding;
+        }
+    }
+}
+
 bool shown(const QWidget *widget)
 {
     return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
@@ -278,6 +341,9 @@ QList<ClippedText> findClippedText(QWidget *root, const QString &where)
             judgement = judgeGroupBox(box);
         } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
             judgeHeader(header, where, found);
+            continue;
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            judgeCells(view, where, found);
             continue;
         } else {
             continue;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
@@ -17,14 +18,17 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-// The device window's size at its start (the scroll area shows a page
-// larger than this with scroll bars).
-const QSize WindowSize(1024, 720);
+// The device window as it opens: its least size (800 by 800), the page in
+// a frameless scroll area below the bar of the home and step buttons; a
+// page larger than the area gets scroll bars.
+const QSize WindowSize(800, 800);
+const QRect PageArea(9, 53, 782, 738);
 
 void say(const QString &line)
 {
@@ -158,14 +162,29 @@ Gallery::Gallery(const QString &family, const QStringList &arguments)
         }
     }
     m_editions = parser.values(editions);
+    m_closer = new QTimer;
+    m_closer->setInterval(200);
+    QObject::connect(m_closer, &QTimer::timeout, m_closer, [this] { closeStrayDialog(); });
+    m_closer->start();
     m_output = parser.value(output);
     m_pictures = !parser.isSet(check);
 }
 
 Gallery::~Gallery()
 {
+    delete m_closer;
     for (auto &translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
+}
+
+void Gallery::closeStrayDialog()
+{
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!dialog || dialog == m_current)
+        return;
+    say(QStringLiteral("closed a dialog: ") + dialog->windowTitle() + QStringLiteral(" (")
+        + QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(')'));
+    dialog->reject();
 }
 
 QString Gallery::usage(const QString &program)
@@ -234,8 +253,10 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
     QWidget window;
     window.setObjectName(QStringLiteral("galleryWindow"));
     auto *area = new QScrollArea(&window);
+    area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setGeometry(QRect(QPoint(0, 0), WindowSize));
+    area->setAlignment(Qt::AlignCenter);
+    area->setGeometry(PageArea);
     window.resize(WindowSize);
     window.show();
     for (int row = 0; row < pages->rowCount(); ++row) {
@@ -259,10 +280,12 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
 
 void Gallery::showWindow(const QString &edition, const QString &name, QWidget *window)
 {
+    m_current = window;
     window->show();
     settle();
     showPage(edition + QLatin1Char('/') + safeName(name), window, window);
     window->hide();
+    m_current = nullptr;
 }
 
 void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 class VelkorDevice;
 class VelkorPlugin;
@@ -60,6 +61,12 @@ private:
     void showPage(const QString &path, QWidget *window, QWidget *page);
     void look(const QString &path, QWidget *window);
 
+    // Closes a modal dialog a page brings up on its own (a page shown
+    // without its device's answers may warn), so that the run goes on.
+    void closeStrayDialog();
+
+    QWidget *m_current = nullptr;
+    QTimer *m_closer = nullptr;
     QString m_family;
     QStringList m_languages;
     QList<int> m_sizes;

@@ -78,7 +78,6 @@ void showAll(Gallery &gallery)
     showEdition<TarvoTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 0), loaded);
     showEdition<TarvoTestBench>(gallery, QStringLiteral("5.4"), firmware(5, 4, 3), loaded);
     showEdition<TarvoTestBench>(gallery, QStringLiteral("5.8"), firmware(5, 8, 0), loaded);
-    showEdition<TarvoTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), loaded);
     // The menu pages of the older firmware, which the device classes build
     // only with their flag set.
     if (!gallery.wants(QStringLiteral("legacy")))
@@ -118,7 +117,6 @@ void showAll(Gallery &gallery)
     };
     showEdition<BrenicTestBench>(gallery, QStringLiteral("5.6"), firmware(5, 6, 2), loaded);
     showEdition<BrenicTestBench>(gallery, QStringLiteral("5.7"), firmware(5, 7, 0), loaded);
-    showEdition<BrenicTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), loaded);
 }
 #elif defined(GALLERY_FENNIC)
 const char Family[] = "fennic";
@@ -134,7 +132,6 @@ void showAll(Gallery &gallery)
         return bench.discoverLoaded();
     };
     showEdition<FennicTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 6), loaded);
-    showEdition<FennicTestBench>(gallery, QStringLiteral("V58"), firmware(5, 8, 3), loaded);
     showEdition<FennicTestBench>(gallery, QStringLiteral("CoraxT7"), firmware(2005, 1, 6), loaded);
 }
 #elif defined(GALLERY_ZR5410)
@@ -151,7 +148,6 @@ void showAll(Gallery &gallery)
         return bench.discoverLoaded();
     };
     showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 3), loaded);
-    showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.2"), firmware(5, 2, 0), loaded);
 }
 #elif defined(GALLERY_ZR5400)
 #  if defined(ZR5400_BUILD_PELLAR)

@@ -114,6 +114,19 @@ void TestClippedText::findsWhatDoesNotShow_data()
     };
     QTest::newRow("table header fits") << Build([table](QWidget *w) { return table(w, 200); }) << false;
     QTest::newRow("table header too narrow") << Build([table](QWidget *w) { return table(w, 40); }) << true;
+    const auto cells = [](QWidget *w, int width) {
+        auto *t = new QTableView;
+        auto *m = new QStandardItemModel(2, 1, t);
+        m->setHorizontalHeaderLabels({QStringLiteral("Name")});
+        m->setItem(0, 0, new QStandardItem(QStringLiteral("TailDoriVuzaSchubkraft")));
+        t->setModel(m);
+        t->resizeColumnToContents(0);
+        if (width > 0)
+            t->horizontalHeader()->resizeSection(0, width);
+        return place(w, t, QRect(0, 0, 400, 200));
+    };
+    QTest::newRow("table cells fit") << Build([cells](QWidget *w) { return cells(w, 0); }) << false;
+    QTest::newRow("table cell elided") << Build([cells](QWidget *w) { return cells(w, 60); }) << true;
     QTest::newRow("label cut by its frame") << Build([](QWidget *w) {
         auto *frame = new QFrame(w);
         frame->setGeometry(0, 0, 80, 40);
