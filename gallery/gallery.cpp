@@ -196,6 +196,8 @@ QString Gallery::usage(const QString &program)
 
 bool Gallery::wants(const QString &edition) const
 {
+    if (!m_offered.contains(edition))
+        m_offered << edition;
     return m_editions.isEmpty() || m_editions.contains(edition);
 }
 
@@ -356,6 +358,10 @@ void Gallery::fail(const QString &edition, const QString &why)
 
 int Gallery::finish()
 {
+    for (const QString &edition : qAsConst(m_editions)) {
+        if (!m_offered.contains(edition))
+            fail(edition, QStringLiteral("no such edition (known: %1)").arg(m_offered.join(QStringLiteral(", "))));
+    }
     say(QStringLiteral("%1: %2 pictures looked at, %3 clipped texts, %4 failures")
             .arg(m_family)
             .arg(m_shown)

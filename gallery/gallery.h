@@ -34,7 +34,9 @@ public:
 
     QStringList languages() const { return m_languages; }
     QList<int> sizes() const { return m_sizes; }
-    // Whether edition is among those asked for (all when none were named).
+    // Whether edition is among those asked for (all when none were named);
+    // notes it as one the gallery has, so that finish() fails on a name
+    // asked for that no edition has.
     bool wants(const QString &edition) const;
 
     // Switches the program's texts to language ("en", "de", "fr", "zh"):
@@ -71,6 +73,7 @@ private:
     QStringList m_languages;
     QList<int> m_sizes;
     QStringList m_editions;
+    mutable QStringList m_offered;
     QString m_output;
     bool m_pictures = true;
     bool m_ok = true;

@@ -10,6 +10,9 @@
 #include <Velkor/velkordevice.h>
 
 #include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -61,6 +64,36 @@ void showEdition(Gallery &gallery, const QString &edition, const std::function<v
     }
 }
 
+// Discovers the device a bench simulates and waits until it is connected
+// and has told its serial number (where it has one): for editions whose pages load no
+// parameters (unsupported firmware, a controller in its bootloader).
+template <typename Bench>
+VelkorDevice *connected(Bench &bench)
+{
+    QPointer<VelkorDevice> device = bench.discover();
+    if (!device)
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return !device || device->state() == VelkorDevice::Connected; }, 60000)
+        || !device)
+        return nullptr;
+    // A controller in its bootloader tells no serial number.
+    const bool told = QTest::qWaitFor(
+        [&] { return !device || !device->property("serial").toString().isEmpty(); }, 5000);
+    Q_UNUSED(told);
+    return device.data();
+}
+
+// The device a plugin reports in demo mode, on the demo port.
+template <typename Bench>
+VelkorDevice *demoDevice(Bench &bench)
+{
+    QSignalSpy found(bench.plugin.get(), &VelkorPlugin::deviceDiscovered);
+    bench.plugin->discoverDevices(true);
+    if (found.isEmpty() && !found.wait(30000))
+        return nullptr;
+    return found.constLast().at(0).template value<VelkorDevice *>();
+}
+
 #if defined(GALLERY_TARVO)
 const char Family[] = "tarvo";
 constexpr quint16 LegacyLinkWord = 0x1234;
@@ -75,9 +108,18 @@ void showAll(Gallery &gallery)
     const std::function<VelkorDevice *(TarvoTestBench &)> loaded = [](TarvoTestBench &bench) -> VelkorDevice * {
         return bench.discoverLoaded();
     };
+    const std::function<VelkorDevice *(TarvoTestBench &)> ready = &connected<TarvoTestBench>;
+    // One edition per device class: 5.3 to 5.5 share one page set, as do
+    // 5.7 and 5.8 (and the demo device).
     showEdition<TarvoTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 0), loaded);
+    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.2"), firmware(5, 2, 0), loaded);
     showEdition<TarvoTestBench>(gallery, QStringLiteral("5.4"), firmware(5, 4, 3), loaded);
     showEdition<TarvoTestBench>(gallery, QStringLiteral("5.8"), firmware(5, 8, 0), loaded);
+    // A firmware the program does not know: its overview and the update.
+    showEdition<TarvoTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), ready);
+    showEdition<TarvoTestBench>(
+        gallery, QStringLiteral("recovery"),
+        [](TarvoTestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
     // The menu pages of the older firmware, which the device classes build
     // only with their flag set.
     if (!gallery.wants(QStringLiteral("legacy")))
@@ -115,8 +157,14 @@ void showAll(Gallery &gallery)
     const std::function<VelkorDevice *(BrenicTestBench &)> loaded = [](BrenicTestBench &bench) -> VelkorDevice * {
         return bench.discoverLoaded();
     };
+    const std::function<VelkorDevice *(BrenicTestBench &)> ready = &connected<BrenicTestBench>;
+    showEdition<BrenicTestBench>(gallery, QStringLiteral("5.4"), firmware(5, 4, 0), loaded);
     showEdition<BrenicTestBench>(gallery, QStringLiteral("5.6"), firmware(5, 6, 2), loaded);
     showEdition<BrenicTestBench>(gallery, QStringLiteral("5.7"), firmware(5, 7, 0), loaded);
+    showEdition<BrenicTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), ready);
+    showEdition<BrenicTestBench>(
+        gallery, QStringLiteral("recovery"),
+        [](BrenicTestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
 }
 #elif defined(GALLERY_FENNIC)
 const char Family[] = "fennic";
@@ -131,8 +179,18 @@ void showAll(Gallery &gallery)
     const std::function<VelkorDevice *(FennicTestBench &)> loaded = [](FennicTestBench &bench) -> VelkorDevice * {
         return bench.discoverLoaded();
     };
+    const std::function<VelkorDevice *(FennicTestBench &)> ready = &connected<FennicTestBench>;
     showEdition<FennicTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 6), loaded);
     showEdition<FennicTestBench>(gallery, QStringLiteral("CoraxT7"), firmware(2005, 1, 6), loaded);
+    // The newer line (5.8.3) has no simulated controller: the demo device.
+    showEdition<FennicTestBench>(
+        gallery, QStringLiteral("V58"), [](FennicTestBench &) {},
+        std::function<VelkorDevice *(FennicTestBench &)>(&demoDevice<FennicTestBench>));
+    // An older firmware: the overview and the update only.
+    showEdition<FennicTestBench>(gallery, QStringLiteral("update-only"), firmware(5, 0, 9), ready);
+    showEdition<FennicTestBench>(
+        gallery, QStringLiteral("recovery"),
+        [](FennicTestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
 }
 #elif defined(GALLERY_ZR5410)
 const char Family[] = "zr5410tq";
@@ -147,7 +205,13 @@ void showAll(Gallery &gallery)
     const std::function<VelkorDevice *(ZR5410TestBench &)> loaded = [](ZR5410TestBench &bench) -> VelkorDevice * {
         return bench.discoverLoaded();
     };
+    const std::function<VelkorDevice *(ZR5410TestBench &)> ready = &connected<ZR5410TestBench>;
     showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 3), loaded);
+    // Any other firmware: the overview with its notice and the update.
+    showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.2"), firmware(5, 2, 0), ready);
+    showEdition<ZR5410TestBench>(
+        gallery, QStringLiteral("recovery"),
+        [](ZR5410TestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
 }
 #elif defined(GALLERY_ZR5400)
 #  if defined(ZR5400_BUILD_PELLAR)
@@ -158,9 +222,27 @@ const char Family[] = "zr5400tq";
 
 void showAll(Gallery &gallery)
 {
+    const auto firmware = [](int a, int b, int c) {
+        return std::function<void(ZR5400TestBench &)>([a, b, c](ZR5400TestBench &bench) {
+            bench.controller.setFirmware(a, b, c);
+        });
+    };
+    const std::function<VelkorDevice *(ZR5400TestBench &)> ready = &connected<ZR5400TestBench>;
     showEdition<ZR5400TestBench>(
         gallery, QStringLiteral("default"), [](ZR5400TestBench &) {},
         [](ZR5400TestBench &bench) -> VelkorDevice * { return bench.discoverLoaded(); });
+#  if !defined(ZR5400_BUILD_PELLAR)
+    // The governor variant's parameter page has pages of its own.
+    showEdition<ZR5400TestBench>(
+        gallery, QStringLiteral("governor"), firmware(4, 0, 14),
+        [](ZR5400TestBench &bench) -> VelkorDevice * { return bench.discoverLoaded(); });
+    showEdition<ZR5400TestBench>(gallery, QStringLiteral("update-only"), firmware(4, 0, 15), ready);
+#  else
+    showEdition<ZR5400TestBench>(gallery, QStringLiteral("update-only"), firmware(3, 1, 12), ready);
+#  endif
+    showEdition<ZR5400TestBench>(
+        gallery, QStringLiteral("recovery"),
+        [](ZR5400TestBench &bench) { bench.controller.setMode(ZR5400Simulator::Bootloader); }, ready);
 }
 #elif defined(GALLERY_ZEPHLINK)
 const char Family[] = "zephlink";
