@@ -17,6 +17,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionHeader>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QMetaObject>
+#include <QPair>
+#include <QVariantMap>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -296,6 +301,91 @@ void judgeCells(const QAbstractItemView *view, const QString &where, QList<Clipp
     }
 }
 
+// The tabs of a tab bar: each tab's text against the room its tab gives it
+// (the bar elides a text that lacks room) and the tab against the bar (a
+// tab scrolled out of the bar is reached with the scroll buttons, so only
+// a tab that shows in part counts).
+void judgeTabBar(const QTabBar *bar, const QString &where, QList<ClippedText> &found)
+{
+    for (int index = 0; index < bar->count(); ++index) {
+        if (!bar->isTabVisible(index))
+            continue;
+        const QString text = shownText(bar->tabText(index));
+        if (text.isEmpty())
+            continue;
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.shape = bar->shape();
+        option.rect = bar->tabRect(index);
+        option.text = bar->tabText(index);
+        option.icon = bar->tabIcon(index);
+        option.iconSize = bar->iconSize();
+        const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        const int needed = bar->fontMetrics().horizontalAdvance(text);
+        Judgement judgement;
+        judgement.take(needed - room.width(), QStringLiteral("tab %1 too narrow").arg(index));
+        const QRect shown = option.rect.intersected(bar->rect());
+        if (!shown.isEmpty())
+            judgement.take(option.rect.width() - shown.width(), QStringLiteral("tab %1 cut by the bar").arg(index));
+        judgeCut(judgement, bar, room.intersected(bar->rect()));
+        if (judgement.missing <= 0)
+            continue;
+        ClippedText finding;
+        finding.where = where;
+        finding.objectName = bar->parentWidget() ? bar->parentWidget()->objectName() : bar->objectName();
+        finding.className = QString::fromLatin1(bar->metaObject()->className());
+        finding.text = text;
+        finding.missing = judgement.missing;
+        finding.why = judgement.why;
+        found << finding;
+    }
+}
+
+// The texts a widget paints by hand (a chart's axis labels), which it lists
+// through an invokable paintedTextList() as maps of "text" and "rect": each
+// must lie inside the widget, clear of the others and of the ancestors'
+// edges.
+void judgePaintedTexts(QWidget *widget, const QString &where, QList<ClippedText> &found)
+{
+    if (widget->metaObject()->indexOfMethod("paintedTextList()") < 0)
+        return;
+    QVariantList list;
+    if (!QMetaObject::invokeMethod(widget, "paintedTextList", Qt::DirectConnection, Q_RETURN_ARG(QVariantList, list)))
+        return;
+    QList<QPair<QString, QRect>> texts;
+    for (const QVariant &entry : qAsConst(list)) {
+        const QVariantMap map = entry.toMap();
+        texts.append({map.value(QStringLiteral("text")).toString(), map.value(QStringLiteral("rect")).toRect()});
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString &text = texts.at(i).first;
+        const QRect &rect = texts.at(i).second;
+        if (text.isEmpty() || rect.isEmpty())
+            continue;
+        Judgement judgement;
+        const QRect inside = rect.intersected(widget->rect());
+        judgement.take(std::max(rect.width() - inside.width(), rect.height() - inside.height()),
+                       QStringLiteral("painted beyond the widget"));
+        for (int j = 0; j < texts.size(); ++j) {
+            if (j != i && !texts.at(j).first.isEmpty() && rect.intersects(texts.at(j).second))
+                judgement.take(std::min(rect.intersected(texts.at(j).second).width(),
+                                        rect.intersected(texts.at(j).second).height()),
+                               QStringLiteral("painted over \"%1\"").arg(texts.at(j).first));
+        }
+        judgeCut(judgement, widget, inside);
+        if (judgement.missing <= 0)
+            continue;
+        ClippedText finding;
+        finding.where = where;
+        finding.objectName = widget->objectName();
+        finding.className = QString::fromLatin1(widget->metaObject()->className());
+        finding.text = text;
+        finding.missing = judgement.missing;
+        finding.why = judgement.why;
+        found << finding;
+    }
+}
+
 bool shown(const QWidget *widget)
 {
     return widget->isVisible() && widget->width() > 0 && widget->height() > 0;
@@ -345,7 +435,11 @@ QList<ClippedText> findClippedText(QWidget *root, const QString &where)
         } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
             judgeCells(view, where, found);
             continue;
+        } else if (auto *bar = qobject_cast<QTabBar *>(widget)) {
+            judgeTabBar(bar, where, found);
+            continue;
         } else {
+            judgePaintedTexts(widget, where, found);
             continue;
         }
         if (judgement.missing <= 0)

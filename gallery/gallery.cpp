@@ -5,6 +5,8 @@
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
+#include <TQWidgets/FftWidget.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
@@ -13,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -252,6 +255,7 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
         fail(edition, QStringLiteral("no pages"));
         return;
     }
+    m_demo = device->isDemo();
     QWidget window;
     window.setObjectName(QStringLiteral("galleryWindow"));
     auto *area = new QScrollArea(&window);
@@ -290,9 +294,46 @@ void Gallery::showWindow(const QString &edition, const QString &name, QWidget *w
     m_current = nullptr;
 }
 
+static QPushButton *visibleButton(QWidget *page, const char *name)
+{
+    auto *button = page->findChild<QPushButton *>(QLatin1String(name));
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+void Gallery::lookWithData(const QString &path, QWidget *window, QWidget *page)
+{
+    // The event log, read as the user reads it: Refresh, then wait until the
+    // button is back.
+    if (QPushButton *refresh = visibleButton(page, "pb_refresh")) {
+        refresh->click();
+        if (!QTest::qWaitFor([&] { return refresh->isEnabled(); }, 60000))
+            fail(path, QStringLiteral("the log was not read"));
+        settle();
+    }
+    // The spectrum: started until the chart names its peak, stopped after
+    // the picture.
+    auto *chart = page->findChild<FftWidget *>();
+    // The demo device has no spectrum to give.
+    QPushButton *start = chart && chart->isVisible() && !m_demo ? visibleButton(page, "pb_startFft") : nullptr;
+    const QString idle = start ? start->text() : QString();
+    if (start) {
+        start->click();
+        if (!QTest::qWaitFor([&] { return chart->peakIndex() > 0; }, 30000))
+            fail(path, QStringLiteral("the spectrum did not come"));
+        settle();
+    }
+    look(path, window);
+    if (start) {
+        start->click();
+        if (!QTest::qWaitFor([&] { return start->text() == idle; }, 30000))
+            fail(path, QStringLiteral("the spectrum did not stop"));
+        settle();
+    }
+}
+
 void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)
 {
-    look(path, window);
+    lookWithData(path, window, page);
     const QList<QWidget *> inner = switchers(page);
     for (QWidget *switcher : inner) {
         if (!switcher || !switcher->isVisible())
@@ -305,7 +346,7 @@ void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)
             settle();
             const QString sub = path + QLatin1Char('/') + safeName(widgetName(switcher)) + QLatin1Char('-')
                                 + QString::number(index);
-            look(sub, window);
+            lookWithData(sub, window, page);
             // Stacks inside this step or tab, one level down.
             if (auto *tabs = qobject_cast<QTabWidget *>(switcher)) {
                 if (QWidget *shown = tabs->currentWidget()) {

@@ -62,12 +62,17 @@ public:
 private:
     void showPage(const QString &path, QWidget *window, QWidget *page);
     void look(const QString &path, QWidget *window);
+    // look(), with what the page shows only on the user's asking filled in
+    // first: the event log (its Refresh button) and the spectrum (started
+    // until the chart names its peak, stopped after the picture).
+    void lookWithData(const QString &path, QWidget *window, QWidget *page);
 
     // Closes a modal dialog a page brings up on its own (a page shown
     // without its device's answers may warn), so that the run goes on.
     void closeStrayDialog();
 
     QWidget *m_current = nullptr;
+    bool m_demo = false; // the device shown is a demo device
     QTimer *m_closer = nullptr;
     QString m_family;
     QStringList m_languages;

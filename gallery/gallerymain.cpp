@@ -14,6 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <TQCore/tqcore.h>
+
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -39,6 +42,49 @@
 
 namespace {
 
+#if defined(GALLERY_ZR5400) || defined(GALLERY_ZEPHLINK)
+// These families have no analyzer page.
+template <typename Bench>
+void feedAnalyzer(Bench &)
+{
+}
+#else
+// An event log with an entry of every kind in several forms, long times
+// included, and a spectrum with a clear peak on every axis, so that the
+// analyzer's table and chart are shown full.
+template <typename Bench>
+void feedAnalyzer(Bench &bench)
+{
+    const QList<quint8> types = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x08, 0x10, 0x20, 0x40, 0x80};
+    const QList<quint16> data = {0x2005, 0x4005, 0x1003, 20, quint16(-20), 0, 1234};
+    QList<QByteArray> replies;
+    QByteArray batch;
+    quint32 time = 1000;
+    for (const quint8 type : types) {
+        for (const quint16 value : data) {
+            batch += TQCore::toByteArrayBigEndian(time) + QByteArray(1, char(type))
+                     + TQCore::toByteArrayBigEndian(value);
+            time += 61237;
+            if (batch.size() >= 8 * 7) {
+                replies << batch;
+                batch.clear();
+            }
+        }
+    }
+    if (!batch.isEmpty())
+        replies << batch;
+    // The end record: its uptime after 56 bytes.
+    replies << QByteArray(56, '\x01') + TQCore::toByteArrayBigEndian(time);
+    bench.device.setEventLogReplies(replies);
+    for (quint8 axis = 0; axis < 6; ++axis) {
+        QList<qint16> tone;
+        for (int i = 0; i < 128; ++i)
+            tone << qint16(1500.0 * std::cos(2.0 * M_PI * (5 + axis) * i / 128));
+        bench.device.setSpectrum(axis, tone);
+    }
+}
+#endif
+
 // Shows one edition: a fresh bench per language, so the pages are built in
 // it as after the program's start with that language stored.
 template <typename Bench>
@@ -49,6 +95,7 @@ void showEdition(Gallery &gallery, const QString &edition, const std::function<v
         return;
     for (const QString &language : gallery.languages()) {
         Bench bench;
+        feedAnalyzer(bench);
         setUp(bench);
         gallery.setLanguage(language, bench.plugin.get());
         gallery.setFontSize(gallery.sizes().value(0));

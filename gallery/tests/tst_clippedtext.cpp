@@ -15,6 +15,9 @@
 #include <QTableView>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVariantMap>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -23,6 +26,28 @@
 
 using Build = std::function<QWidget *(QWidget *window)>;
 Q_DECLARE_METATYPE(Build)
+
+// A widget that paints one text by hand at a place of the test's choosing
+// and lists it as the check expects.
+class PaintedProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    PaintedProbe(const QString &text, int x)
+        : m_text(text)
+        , m_x(x)
+    {
+    }
+    Q_INVOKABLE QVariantList paintedTextList() const
+    {
+        const QRect rect(m_x, 0, fontMetrics().horizontalAdvance(m_text), fontMetrics().height());
+        return {QVariantMap{{QStringLiteral("text"), m_text}, {QStringLiteral("rect"), rect}}};
+    }
+
+private:
+    QString m_text;
+    int m_x;
+};
 
 namespace {
 const QString Long = QStringLiteral("Einstellungen der Drehzahlregelung übernehmen");
@@ -127,6 +152,22 @@ void TestClippedText::findsWhatDoesNotShow_data()
     };
     QTest::newRow("table cells fit") << Build([cells](QWidget *w) { return cells(w, 0); }) << false;
     QTest::newRow("table cell elided") << Build([cells](QWidget *w) { return cells(w, 60); }) << true;
+    QTest::newRow("painted text inside") << Build([](QWidget *w) {
+        return place(w, new PaintedProbe(QStringLiteral("500Hz"), 10), QRect(0, 0, 200, 40));
+    }) << false;
+    QTest::newRow("painted text past the right edge") << Build([](QWidget *w) {
+        return place(w, new PaintedProbe(QStringLiteral("500Hz"), 190), QRect(0, 0, 200, 40));
+    }) << true;
+    const auto tabs = [](QWidget *w, int width) {
+        auto *t = new QTabWidget;
+        t->addTab(new QWidget, QStringLiteral("Anmelden"));
+        t->addTab(new QWidget, Long);
+        t->tabBar()->setElideMode(Qt::ElideRight);
+        t->tabBar()->setUsesScrollButtons(false);
+        return place(w, t, QRect(0, 0, width, 120));
+    };
+    QTest::newRow("tabs fit") << Build([tabs](QWidget *w) { return tabs(w, 800); }) << false;
+    QTest::newRow("tab text elided") << Build([tabs](QWidget *w) { return tabs(w, 200); }) << true;
     QTest::newRow("label cut by its frame") << Build([](QWidget *w) {
         auto *frame = new QFrame(w);
         frame->setGeometry(0, 0, 80, 40);
