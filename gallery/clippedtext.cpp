@@ -101,6 +101,23 @@ struct Judgement
     }
 };
 
+// Notes a finding of widget (named as owner, the widget a user knows:
+// a header's or tab bar's view) when its judgement found something missing.
+void report(QList<ClippedText> &found, const QString &where, const QWidget *widget, const QWidget *owner,
+            const QString &text, const Judgement &judgement)
+{
+    if (judgement.missing <= 0)
+        return;
+    ClippedText finding;
+    finding.where = where;
+    finding.objectName = owner ? owner->objectName() : widget->objectName();
+    finding.className = QString::fromLatin1(widget->metaObject()->className());
+    finding.text = text;
+    finding.missing = judgement.missing;
+    finding.why = judgement.why;
+    found << finding;
+}
+
 void judgeCut(Judgement &judgement, const QWidget *widget, const QRect &textRect)
 {
     QString cutBy;
@@ -230,14 +247,9 @@ void judgeHeader(const QHeaderView *header, const QString &where, QList<ClippedT
         const int room = orientation == Qt::Horizontal ? header->sectionSize(section) : header->width();
         const int lost = needed.width() - room;
         if (lost > 0) {
-            ClippedText finding;
-            finding.where = where;
-            finding.objectName = header->parentWidget() ? header->parentWidget()->objectName() : header->objectName();
-            finding.className = QString::fromLatin1(header->metaObject()->className());
-            finding.text = text;
-            finding.missing = lost;
-            finding.why = QStringLiteral("header section %1 too narrow").arg(section);
-            found << finding;
+            Judgement judgement;
+            judgement.take(lost, QStringLiteral("header section %1 too narrow").arg(section));
+            report(found, where, header, header->parentWidget(), text, judgement);
         }
     }
 }
@@ -289,14 +301,9 @@ void judgeCells(const QAbstractItemView *view, const QString &where, QList<Clipp
             }
         }
         if (worst > 0) {
-            ClippedText finding;
-            finding.where = where;
-            finding.objectName = view->objectName();
-            finding.className = QString::fromLatin1(view->metaObject()->className());
-            finding.text = worstText;
-            finding.missing = worst;
-            finding.why = QStringLiteral("cells of column %1 elided").arg(column);
-            found << finding;
+            Judgement judgement;
+            judgement.take(worst, QStringLiteral("cells of column %1 elided").arg(column));
+            report(found, where, view, nullptr, worstText, judgement);
         }
     }
 }
@@ -328,16 +335,7 @@ void judgeTabBar(const QTabBar *bar, const QString &where, QList<ClippedText> &f
         if (!shown.isEmpty())
             judgement.take(option.rect.width() - shown.width(), QStringLiteral("tab %1 cut by the bar").arg(index));
         judgeCut(judgement, bar, room.intersected(bar->rect()));
-        if (judgement.missing <= 0)
-            continue;
-        ClippedText finding;
-        finding.where = where;
-        finding.objectName = bar->parentWidget() ? bar->parentWidget()->objectName() : bar->objectName();
-        finding.className = QString::fromLatin1(bar->metaObject()->className());
-        finding.text = text;
-        finding.missing = judgement.missing;
-        finding.why = judgement.why;
-        found << finding;
+        report(found, where, bar, bar->parentWidget(), text, judgement);
     }
 }
 
@@ -373,16 +371,7 @@ void judgePaintedTexts(QWidget *widget, const QString &where, QList<ClippedText>
                                QStringLiteral("painted over \"%1\"").arg(texts.at(j).first));
         }
         judgeCut(judgement, widget, inside);
-        if (judgement.missing <= 0)
-            continue;
-        ClippedText finding;
-        finding.where = where;
-        finding.objectName = widget->objectName();
-        finding.className = QString::fromLatin1(widget->metaObject()->className());
-        finding.text = text;
-        finding.missing = judgement.missing;
-        finding.why = judgement.why;
-        found << finding;
+        report(found, where, widget, nullptr, text, judgement);
     }
 }
 
@@ -442,16 +431,7 @@ QList<ClippedText> findClippedText(QWidget *root, const QString &where)
             judgePaintedTexts(widget, where, found);
             continue;
         }
-        if (judgement.missing <= 0)
-            continue;
-        ClippedText finding;
-        finding.where = where;
-        finding.objectName = widget->objectName();
-        finding.className = QString::fromLatin1(widget->metaObject()->className());
-        finding.text = text;
-        finding.missing = judgement.missing;
-        finding.why = judgement.why;
-        found << finding;
+        report(found, where, widget, nullptr, text, judgement);
     }
     return found;
 }
