@@ -2,7 +2,9 @@
 
 #include <TQWidgets/realfft.h>
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,14 @@ constexpr int quietSpan = 100;
 constexpr int rpmPerBinTimesN = 60000;
 
 constexpr int defaultLength = 128;
+
+// The distance between the chart's lines of text: the font's line spacing,
+// and never less than a line's height (a font with negative leading would
+// let the lines touch).
+int lineStep(const QFontMetrics &metrics)
+{
+    return std::max(metrics.lineSpacing(), metrics.height());
+}
 
 QPen chartPen(Qt::GlobalColor color)
 {
@@ -112,6 +122,47 @@ QString FftWidget::peakText() const
     return tr("Max. ~") + QString::number(peak * rpmPerBinTimesN / m_spectrum.size()) + tr(" rpm");
 }
 
+QVector<FftWidget::PaintedText> FftWidget::paintedTexts() const
+{
+    const int half = m_spectrum.size() / 2;
+    const int barWidth = (width() - m_margin * half) / (half + 1);
+    const int pitch = m_margin + barWidth;
+    const int axisWidth = pitch * (half + 1);
+    const QFontMetrics metrics = fontMetrics();
+    // Two lines of text below the bars, a line's spacing apart: the peak's
+    // at the bottom, the axis's above it (the bars stand on the axis's
+    // text).
+    const auto at = [&](int x, int baseline, const QString &text) {
+        const int textWidth = metrics.horizontalAdvance(text);
+        // A label starts at its frequency; one that would run past the
+        // right edge (the last, "500Hz") ends at the edge instead.
+        const int left = std::max(0, std::min(x, width() - textWidth));
+        return PaintedText{text, QRect(left, baseline - metrics.ascent(), textWidth, metrics.height())};
+    };
+    const int peakBaseline = height() - metrics.descent() - 1;
+    const int axis = peakBaseline - lineStep(metrics);
+    QVector<PaintedText> texts = {
+        at(0, axis, tr("0Hz")),
+        at(axisWidth * 16 / 100, axis, tr("80Hz")),
+        at(axisWidth * 32 / 100, axis, tr("160Hz")),
+        at(axisWidth / 2, axis, tr("250Hz")),
+        at(axisWidth * 66 / 100, axis, tr("330Hz")),
+        at(axisWidth * 82 / 100, axis, tr("410Hz")),
+        at(half * pitch, axis, tr("500Hz")),
+    };
+    if (peakIndex() > 0)
+        texts << at(0, peakBaseline, peakText());
+    return texts;
+}
+
+QVariantList FftWidget::paintedTextList() const
+{
+    QVariantList list;
+    for (const PaintedText &text : paintedTexts())
+        list << QVariantMap{{QStringLiteral("text"), text.text}, {QStringLiteral("rect"), text.rect}};
+    return list;
+}
+
 void FftWidget::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
@@ -128,23 +179,17 @@ void FftWidget::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(chartPen(Qt::darkYellow));
-    painter.translate(0, h - 35);
+    // The bars end just above the axis's labels.
+    const QFontMetrics metrics = fontMetrics();
+    painter.translate(0, h - metrics.descent() - 1 - lineStep(metrics) - metrics.ascent() - 1);
     for (int k = 1; k <= half; ++k)
         painter.drawRect(k * pitch, 0, barWidth, -static_cast<int>(magnitude(k) * scale));
+    painter.resetTransform();
 
-    painter.setPen(chartPen(Qt::darkGray));
-    painter.translate(0, 15);
-    const int width = pitch * (half + 1);
-    painter.drawText(0, 0, tr("0Hz"));
-    painter.drawText(width * 16 / 100, 0, tr("80Hz"));
-    painter.drawText(width * 32 / 100, 0, tr("160Hz"));
-    painter.drawText(width / 2, 0, tr("250Hz"));
-    painter.drawText(width * 66 / 100, 0, tr("330Hz"));
-    painter.drawText(width * 82 / 100, 0, tr("410Hz"));
-    painter.drawText(half * pitch, 0, tr("500Hz"));
-
-    painter.setPen(chartPen(Qt::green));
-    painter.translate(0, 15);
-    if (peak > 0)
-        painter.drawText(0, 0, peakText());
+    const QVector<PaintedText> texts = paintedTexts();
+    for (int i = 0; i < texts.size(); ++i) {
+        // The axis in grey, the peak below it in green.
+        painter.setPen(chartPen(i < 7 ? Qt::darkGray : Qt::green));
+        painter.drawText(texts.at(i).rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texts.at(i).text);
+    }
 }

@@ -55,6 +55,45 @@ private slots:
         QCOMPARE(widget.property("margin").toInt(), 3);
     }
 
+    // Every text the chart paints lies inside it, the last axis label too
+    // (it used to start at the axis's end and run past the right edge).
+    void paintedTextsStayInside_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("data");
+        QTest::newRow("narrow, empty") << 180 << false;
+        QTest::newRow("narrow, peak") << 180 << true;
+        QTest::newRow("wide, peak") << 760 << true;
+    }
+
+    void paintedTextsStayInside()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, data);
+        FftWidget widget;
+        widget.resize(width, 160);
+        if (data)
+            widget.updatePoints(wave(128, 5, 1000));
+        const QVector<FftWidget::PaintedText> texts = widget.paintedTexts();
+        QCOMPARE(texts.size(), data ? 8 : 7);
+        QCOMPARE(texts.at(6).text, QStringLiteral("500Hz"));
+        if (data)
+            QCOMPARE(texts.last().text, widget.peakText());
+        for (const FftWidget::PaintedText &text : texts) {
+            QVERIFY2(widget.rect().contains(text.rect), qPrintable(text.text));
+            QCOMPARE(text.rect.width(), widget.fontMetrics().horizontalAdvance(text.text));
+        }
+        // The peak's line lies below the axis's, clear of it.
+        if (data)
+            QVERIFY(texts.last().rect.top() >= texts.at(0).rect.bottom());
+        // The labels run left to right; the list for tools says the same.
+        for (int i = 1; i < 7; ++i)
+            QVERIFY(texts.at(i).rect.left() > texts.at(i - 1).rect.left());
+        const QVariantList list = widget.paintedTextList();
+        QCOMPARE(list.size(), texts.size());
+        QCOMPARE(list.at(6).toMap().value(QStringLiteral("rect")).toRect(), texts.at(6).rect);
+    }
+
     void cosineAtBinFiveNamesItsRpm()
     {
         FftWidget widget;

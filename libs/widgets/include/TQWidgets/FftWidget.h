@@ -3,6 +3,9 @@
 #include <TQWidgets/tqwidgets_global.h>
 
 #include <QFrame>
+#include <QRect>
+#include <QString>
+#include <QVariantList>
 #include <QVector>
 
 // The vibration spectrum of one sensor axis: a block of signed 16-bit
@@ -29,6 +32,19 @@ public:
     // empty, and its text as the chart shows it ("" when empty).
     int peakIndex() const;
     QString peakText() const;
+
+    // A text the chart paints: the frequency axis's labels and the peak,
+    // each with the rectangle it takes in the widget (its font's height,
+    // the baseline at the font's ascent). paintEvent draws exactly these.
+    struct PaintedText
+    {
+        QString text;
+        QRect rect;
+    };
+    QVector<PaintedText> paintedTexts() const;
+    // The same as maps of "text" and "rect", for tools that look at painted
+    // texts without knowing the chart's class (the page gallery).
+    Q_INVOKABLE QVariantList paintedTextList() const;
 
 public slots:
     void setSamplingInterval(int interval);

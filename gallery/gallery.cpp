@@ -1,0 +1,414 @@
+#include "gallery.h"
+
+#include <Velkor/velkordevice.h>
+#include <Velkor/velkorplugin.h>
+#include <Velkor/velkorview.h>
+#include <Velkor/velkorviewmodel.h>
+
+#include <TQWidgets/FftWidget.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The device window as it opens: its least size (800 by 800), the page in
+// a frameless scroll area below the bar of the home and step buttons; a
+// page larger than the area gets scroll bars.
+const QSize WindowSize(800, 800);
+const QRect PageArea(9, 53, 782, 738);
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Lets layouts, style sheet polish and deferred size changes settle.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString safeName(QString name)
+{
+    for (QChar &c : name) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    }
+    return name.isEmpty() ? QStringLiteral("unnamed") : name;
+}
+
+QString widgetName(const QWidget *widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The stacks inside page a user switches between: tab widgets by their
+// tabs, other stacked widgets (wizard steps, sub-pages) by their index.
+// Only the outermost are taken; the inner ones are walked when shown.
+QList<QWidget *> switchers(QWidget *page)
+{
+    QList<QWidget *> found;
+    const QList<QWidget *> all = page->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        const bool tabs = qobject_cast<QTabWidget *>(widget) != nullptr;
+        auto *stack = qobject_cast<QStackedWidget *>(widget);
+        if (!tabs && !stack)
+            continue;
+        if (stack && qobject_cast<QTabWidget *>(stack->parentWidget()))
+            continue;
+        if (!widget->isVisible())
+            continue;
+        bool inner = false;
+        for (QWidget *p = widget->parentWidget(); p && p != page; p = p->parentWidget()) {
+            if (qobject_cast<QTabWidget *>(p) || qobject_cast<QStackedWidget *>(p)) {
+                inner = true;
+                break;
+            }
+        }
+        if (!inner)
+            found << widget;
+    }
+    return found;
+}
+
+int countOf(QWidget *switcher)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(switcher))
+        return tabs->count();
+    return static_cast<QStackedWidget *>(switcher)->count();
+}
+
+int currentOf(QWidget *switcher)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(switcher))
+        return tabs->currentIndex();
+    return static_cast<QStackedWidget *>(switcher)->currentIndex();
+}
+
+void setCurrent(QWidget *switcher, int index)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(switcher))
+        tabs->setCurrentIndex(index);
+    else
+        static_cast<QStackedWidget *>(switcher)->setCurrentIndex(index);
+}
+
+} // namespace
+
+Gallery::Gallery(const QString &family, const QStringList &arguments)
+    : m_family(family)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption languages(QStringLiteral("languages"),
+                                       QStringLiteral("Languages, comma-separated (en,de,fr,zh)."),
+                                       QStringLiteral("list"), QStringLiteral("en,de,fr,zh"));
+    const QCommandLineOption sizes(QStringLiteral("sizes"),
+                                   QStringLiteral("Font sizes, comma-separated (small,medium)."),
+                                   QStringLiteral("list"), QStringLiteral("small,medium"));
+    const QCommandLineOption editions(QStringLiteral("edition"),
+                                      QStringLiteral("Only these editions (repeatable)."),
+                                      QStringLiteral("name"));
+    const QCommandLineOption output(QStringLiteral("output"),
+                                    QStringLiteral("Folder for the pictures."),
+                                    QStringLiteral("folder"), QStringLiteral("gallery"));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Check only, write no pictures."));
+    parser.addOptions({languages, sizes, editions, output, check});
+    parser.addHelpOption();
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        say(parser.errorText());
+        m_ok = false;
+        return;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        say(parser.helpText());
+        m_ok = false;
+        return;
+    }
+    m_languages = parser.value(languages).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &size : parser.value(sizes).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (size == QLatin1String("small") || size == QLatin1String("0"))
+            m_sizes << 0;
+        else if (size == QLatin1String("medium") || size == QLatin1String("1"))
+            m_sizes << 1;
+        else {
+            say(QStringLiteral("unknown font size: ") + size);
+            m_ok = false;
+        }
+    }
+    for (const QString &language : qAsConst(m_languages)) {
+        if (!QStringList{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("zh")}
+                 .contains(language)) {
+            say(QStringLiteral("unknown language: ") + language);
+            m_ok = false;
+        }
+    }
+    m_editions = parser.values(editions);
+    m_closer = new QTimer;
+    m_closer->setInterval(200);
+    QObject::connect(m_closer, &QTimer::timeout, m_closer, [this] { closeStrayDialog(); });
+    m_closer->start();
+    m_output = parser.value(output);
+    m_pictures = !parser.isSet(check);
+}
+
+Gallery::~Gallery()
+{
+    delete m_closer;
+    for (auto &translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+void Gallery::closeStrayDialog()
+{
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!dialog || dialog == m_current)
+        return;
+    say(QStringLiteral("closed a dialog: ") + dialog->windowTitle() + QStringLiteral(" (")
+        + QString::fromLatin1(dialog->metaObject()->className()) + QLatin1Char(')'));
+    dialog->reject();
+}
+
+QString Gallery::usage(const QString &program)
+{
+    return program + QStringLiteral(
+               " [--languages en,de,fr,zh] [--sizes small,medium] [--edition NAME]... "
+               "[--output FOLDER] [--check]");
+}
+
+bool Gallery::wants(const QString &edition) const
+{
+    if (!m_offered.contains(edition))
+        m_offered << edition;
+    return m_editions.isEmpty() || m_editions.contains(edition);
+}
+
+void Gallery::setLanguage(const QString &language, VelkorPlugin *plugin)
+{
+    for (auto &translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
+    m_language = language;
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    if (language != QLatin1String("en")) {
+        // Every catalogue the program and its plugins carry in their
+        // resources, and Qt's own.
+        const QString suffix = QLatin1Char('_') + language + QStringLiteral(".qm");
+        QStringList files;
+        QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (file.endsWith(suffix))
+                files << file;
+        }
+        files << QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase") + suffix;
+        for (const QString &file : qAsConst(files)) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(file)) {
+                QCoreApplication::installTranslator(translator.get());
+                m_translators.push_back(std::move(translator));
+            }
+        }
+    }
+    if (plugin)
+        plugin->loadTranslators(locale);
+}
+
+void Gallery::setFontSize(int size)
+{
+    m_size = size;
+    const QString name = size == 1 ? QStringLiteral("stylesheet_medium") : QStringLiteral("stylesheet_small");
+    QFile sheet(QStringLiteral(":/Style/Resources/style/") + name + QStringLiteral(".css"));
+    if (!sheet.open(QIODevice::ReadOnly)) {
+        fail(QString(), QStringLiteral("no style sheet ") + name);
+        return;
+    }
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+}
+
+void Gallery::showDevice(const QString &edition, VelkorDevice *device)
+{
+    VelkorViewModel *pages = device ? device->viewModel() : nullptr;
+    if (!pages) {
+        fail(edition, QStringLiteral("no pages"));
+        return;
+    }
+    m_demo = device->isDemo();
+    QWidget window;
+    window.setObjectName(QStringLiteral("galleryWindow"));
+    auto *area = new QScrollArea(&window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setAlignment(Qt::AlignCenter);
+    area->setGeometry(PageArea);
+    window.resize(WindowSize);
+    window.show();
+    for (int row = 0; row < pages->rowCount(); ++row) {
+        auto *item = dynamic_cast<VelkorViewItem *>(pages->item(pages->index(row, 0)));
+        QPointer<VelkorView> page = item ? item->view() : nullptr;
+        if (!page)
+            continue;
+        QWidget *owner = page->parentWidget();
+        area->setWidget(page);
+        page->show();
+        settle();
+        const QString name = safeName(QString::fromLatin1(page->metaObject()->className()));
+        showPage(edition + QLatin1Char('/') + name, &window, page);
+        if (page) {
+            area->takeWidget();
+            page->hide();
+            page->setParent(owner);
+        }
+    }
+}
+
+void Gallery::showWindow(const QString &edition, const QString &name, QWidget *window)
+{
+    m_current = window;
+    window->show();
+    settle();
+    showPage(edition + QLatin1Char('/') + safeName(name), window, window);
+    window->hide();
+    m_current = nullptr;
+}
+
+static QPushButton *visibleButton(QWidget *page, const char *name)
+{
+    auto *button = page->findChild<QPushButton *>(QLatin1String(name));
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
+void Gallery::lookWithData(const QString &path, QWidget *window, QWidget *page)
+{
+    // The event log, read as the user reads it: Refresh, then wait until the
+    // button is back.
+    if (QPushButton *refresh = visibleButton(page, "pb_refresh")) {
+        refresh->click();
+        if (!QTest::qWaitFor([&] { return refresh->isEnabled(); }, 60000))
+            fail(path, QStringLiteral("the log was not read"));
+        settle();
+    }
+    // The spectrum: started until the chart names its peak, stopped after
+    // the picture.
+    auto *chart = page->findChild<FftWidget *>();
+    // The demo device has no spectrum to give.
+    QPushButton *start = chart && chart->isVisible() && !m_demo ? visibleButton(page, "pb_startFft") : nullptr;
+    if (start) {
+        start->click();
+        if (!QTest::qWaitFor([&] { return chart->peakIndex() > 0; }, 30000))
+            fail(path, QStringLiteral("the spectrum did not come"));
+        settle();
+    }
+    look(path, window);
+    if (start) {
+        // Stopping is the analyzer's own tests' concern; a slow stop on a
+        // loaded machine is only noted.
+        const QString running = start->text();
+        start->click();
+        if (!QTest::qWaitFor([&] { return start->text() != running; }, 30000))
+            say(path + QStringLiteral(": the spectrum had not stopped after 30 s"));
+        settle();
+    }
+}
+
+void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)
+{
+    lookWithData(path, window, page);
+    const QList<QWidget *> inner = switchers(page);
+    for (QWidget *switcher : inner) {
+        if (!switcher || !switcher->isVisible())
+            continue;
+        const int was = currentOf(switcher);
+        for (int index = 0; index < countOf(switcher); ++index) {
+            if (index == was)
+                continue;
+            setCurrent(switcher, index);
+            settle();
+            const QString sub = path + QLatin1Char('/') + safeName(widgetName(switcher)) + QLatin1Char('-')
+                                + QString::number(index);
+            lookWithData(sub, window, page);
+            // Stacks inside this step or tab, one level down.
+            if (auto *tabs = qobject_cast<QTabWidget *>(switcher)) {
+                if (QWidget *shown = tabs->currentWidget()) {
+                    for (QWidget *nested : switchers(shown)) {
+                        const int nestedWas = currentOf(nested);
+                        for (int n = 0; n < countOf(nested); ++n) {
+                            if (n == nestedWas)
+                                continue;
+                            setCurrent(nested, n);
+                            settle();
+                            look(sub + QLatin1Char('/') + safeName(widgetName(nested)) + QLatin1Char('-')
+                                     + QString::number(n),
+                                 window);
+                        }
+                        setCurrent(nested, nestedWas);
+                    }
+                }
+            }
+        }
+        setCurrent(switcher, was);
+        settle();
+    }
+}
+
+void Gallery::look(const QString &path, QWidget *window)
+{
+    ++m_shown;
+    const QString sizeName = m_size == 1 ? QStringLiteral("medium") : QStringLiteral("small");
+    const QString where = m_family + QLatin1Char('/') + path + QLatin1Char(' ') + m_language
+                          + QLatin1Char(' ') + sizeName;
+    if (m_pictures) {
+        const QString file = m_output + QLatin1Char('/') + m_family + QLatin1Char('/') + path + QLatin1Char('/')
+                             + m_language + QLatin1Char('-') + sizeName + QStringLiteral(".png");
+        QDir().mkpath(QFileInfo(file).path());
+        if (!window->grab().save(file))
+            say(QStringLiteral("cannot write ") + file);
+    }
+    const QList<ClippedText> found = findClippedText(window, where);
+    for (const ClippedText &finding : found)
+        say(QStringLiteral("CLIPPED ") + finding.toString());
+    m_found += found;
+}
+
+void Gallery::fail(const QString &edition, const QString &why)
+{
+    const QString line = m_family + QLatin1Char('/') + edition + QStringLiteral(": ") + why;
+    say(QStringLiteral("FAILED ") + line);
+    m_failures << line;
+}
+
+int Gallery::finish()
+{
+    for (const QString &edition : qAsConst(m_editions)) {
+        if (!m_offered.contains(edition))
+            fail(edition, QStringLiteral("no such edition (known: %1)").arg(m_offered.join(QStringLiteral(", "))));
+    }
+    say(QStringLiteral("%1: %2 pictures looked at, %3 clipped texts, %4 failures")
+            .arg(m_family)
+            .arg(m_shown)
+            .arg(m_found.size())
+            .arg(m_failures.size()));
+    return m_found.isEmpty() && m_failures.isEmpty() && m_shown > 0 ? 0 : 1;
+}
