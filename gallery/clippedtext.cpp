@@ -288,6 +288,10 @@ void judgeCells(const QAbstractItemView *view, const QString &where, QList<Clipp
             QStyleOptionViewItem option;
             option.initFrom(view);
             option.font = view->font();
+            // Numbers as the view shows them: in its locale, without group
+            // separators (a QStyleOptionViewItem's own locale has them).
+            option.locale = view->locale();
+            option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
             option.rect = rect;
             option.textElideMode = view->textElideMode();
             option.decorationSize = view->iconSize().isValid()

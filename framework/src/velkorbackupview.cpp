@@ -23,6 +23,7 @@ VelkorBackupView::VelkorBackupView(VelkorDevice *device)
     , m_writeTimer(new QTimer(this))
 {
     ui->setupUi(this);
+    on_stkWdgt_backupRestore_currentChanged(ui->stkWdgt_backupRestore->currentIndex());
     ui->lbl_reallyReset->hide();
     ui->pb_resetDevice->setText(tr("Reset"));
     menuLayers = new VelkorViewModel(this);
@@ -261,7 +262,21 @@ void VelkorBackupView::abandonWrite(const QString &text)
     showMessage(QMessageBox::Warning, tr("Writing settings failed"), text, QMessageBox::Ok);
 }
 
-void VelkorBackupView::on_stkWdgt_backupRestore_currentChanged(int) {}
+void VelkorBackupView::on_stkWdgt_backupRestore_currentChanged(int index)
+{
+    // The stack takes the size of the page it shows, not of its widest
+    // page: otherwise a long translation on the restore-point page would
+    // widen the preset and reset pages too, and their wrapped texts and
+    // preset list would run past the window's right edge.
+    QStackedWidget *stack = ui->stkWdgt_backupRestore;
+    for (int page = 0; page < stack->count(); ++page) {
+        QWidget *widget = stack->widget(page);
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setHorizontalPolicy(page == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        widget->setSizePolicy(policy);
+    }
+    stack->updateGeometry();
+}
 
 void VelkorBackupView::on_cb_heliPresets_currentIndexChanged(int index)
 {

@@ -143,6 +143,30 @@ private slots:
         QCOMPARE(page->findChild<QStackedWidget *>(QStringLiteral("stkWdgt_backupRestore"))->currentIndex(), 0);
     }
 
+    void stackTakesTheShownPagesWidth()
+    {
+        // A long text on the restore-point page (a translation, say) widens
+        // that page only: the preset and reset pages keep their own width,
+        // so their wrapped texts stay inside the window.
+        auto *stack = page->findChild<QStackedWidget *>(QStringLiteral("stkWdgt_backupRestore"));
+        QPushButton *import = button("pb_importRestorePoint");
+        QVERIFY(import);
+        import->setText(QString(QLatin1Char('W')).repeated(200));
+        const int wide = import->sizeHint().width();
+        for (int step : {0, 2}) {
+            page->update(step);
+            QVERIFY2(stack->minimumSizeHint().width() < wide, qPrintable(QString::number(step)));
+            QVERIFY2(stack->sizeHint().width() < wide, qPrintable(QString::number(step)));
+        }
+        page->update(1);
+        QVERIFY(stack->minimumSizeHint().width() >= wide);
+        // The reset button grows with a longer text beyond its 120 pixels.
+        page->update(2);
+        button("pb_resetDevice")->setText(QString(QLatin1Char('W')).repeated(40));
+        QVERIFY(button("pb_resetDevice")->sizeHint().width() > 120);
+        QVERIFY(button("pb_resetDevice")->maximumWidth() > 120);
+    }
+
     void steps()
     {
         QSignalSpy previous(page, &VelkorView::previousButtonVisible);

@@ -10,6 +10,8 @@
 #include <QInputMethod>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // The cells the user only reads: selectable, enabled, draggable and
@@ -23,6 +25,9 @@ bool fitsDevice(qint64 value, int min)
 {
     return min < 0 ? (value >= -32768 && value <= 32767) : (value >= 0 && value <= 65535);
 }
+
+// The name column's width when every name fits in it.
+constexpr int NameColumnWidth = 100;
 
 } // namespace
 
@@ -75,7 +80,26 @@ int TarvoFblv50DebugView::ensureRow(quint16 id)
     table->item(row, IdColumn)->setData(Qt::DisplayRole, int(id));
     table->item(row, NameColumn)->setText(eepParameterName(id));
     table->setSortingEnabled(sorting);
+    fitColumns(false);
     return rowOf(id);
+}
+
+void TarvoFblv50DebugView::fitColumns(bool exact)
+{
+    QTableWidget *table = ui->tbl_settings;
+    const QHeaderView *header = table->horizontalHeader();
+    for (int column = IdColumn; column <= DefColumn; ++column) {
+        // The widest cell (with the grid line) or the header's text with
+        // its sort indicator, whichever needs more; sectionSizeHint keeps
+        // the header's minimum section size.
+        int needed = std::max(static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(column),
+                              header->sectionSizeHint(column));
+        if (column == NameColumn)
+            needed = std::max(needed, NameColumnWidth);
+        // Growing only, unless asked: a column the user widened stays so.
+        if (exact || needed > table->columnWidth(column))
+            table->setColumnWidth(column, needed);
+    }
 }
 
 QList<QTableWidgetItem *> TarvoFblv50DebugView::cells(int row) const
@@ -97,6 +121,7 @@ void TarvoFblv50DebugView::definitionChanged(ushort id, int min, int max, int de
     row[MinColumn]->setData(Qt::DisplayRole, min);
     row[MaxColumn]->setData(Qt::DisplayRole, max);
     row[DefColumn]->setData(Qt::DisplayRole, def);
+    fitColumns(false);
 }
 
 void TarvoFblv50DebugView::valueChanged(ushort id, int value)
@@ -109,6 +134,7 @@ void TarvoFblv50DebugView::valueChanged(ushort id, int value)
     // Kept as text: the user types into this cell, and what is typed is
     // checked here rather than by a number editor.
     cell->setText(QString::number(value));
+    fitColumns(false);
 }
 
 void TarvoFblv50DebugView::restoreValue(int row)
@@ -173,6 +199,8 @@ void TarvoFblv50DebugView::on_tbl_settings_itemDoubleClicked(QTableWidgetItem *)
 void TarvoFblv50DebugView::showEvent(QShowEvent *event)
 {
     ui->tbl_settings->sortItems(IdColumn, Qt::AscendingOrder);
-    ui->tbl_settings->setColumnWidth(NameColumn, 100);
+    // The name column is 100 wide, or wider where a name needs it; every
+    // other column is as wide as its cells and header.
+    fitColumns(true);
     VelkorView::showEvent(event);
 }

@@ -7,7 +7,9 @@
 
 #include <velkortest.h>
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 
 using namespace StatusTest;
@@ -64,6 +66,7 @@ private slots:
     void outOfRangeAsksFirst();
     void declinedValueStaysUntilTheDeviceSpeaks();
     void shownSortedById();
+    void columnsFitTheirContents();
     void devicePageFilledByTheLoad();
 };
 
@@ -261,7 +264,49 @@ void TestTarvoDebugView::shownSortedById()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     for (int row = 0; row < ids.size(); ++row)
         QCOMPARE(table(page)->item(row, 0)->text(), QString::number(ids.at(row)));
-    QCOMPARE(table(page)->columnWidth(TarvoFblv50DebugView::NameColumn), 100);
+}
+
+void TestTarvoDebugView::columnsFitTheirContents()
+{
+    // Only a short name: the name column keeps its 100 pixels.
+    {
+        DebugPage page(nullptr);
+        page.definitionChanged(10100, 0, 10, 5);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(table(page)->columnWidth(TarvoFblv50DebugView::NameColumn), 100);
+    }
+    // Every shown id, wide values and a font larger than the default: no
+    // cell and no header is elided, and columns grow as wider values come.
+    DebugPage page(nullptr);
+    QFont large = page.font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    page.setFont(large);
+    for (quint16 id : TarvoFblv50DebugView::shownIds())
+        page.definitionChanged(id, -32768, 32767, 0);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.valueChanged(10110, -32768);
+    QTableWidget *settings = table(page);
+    QVERIFY(settings->columnWidth(TarvoFblv50DebugView::NameColumn) >= 100);
+    for (int column = 0; column < settings->columnCount(); ++column) {
+        const int width = settings->columnWidth(column);
+        QVERIFY2(settings->horizontalHeader()->sectionSizeHint(column) <= width,
+                 qPrintable(QStringLiteral("header of column %1").arg(column)));
+        for (int row = 0; row < settings->rowCount(); ++row) {
+            const QModelIndex index = settings->model()->index(row, column);
+            QStyleOptionViewItem option;
+            option.initFrom(settings);
+            option.font = settings->font();
+            // As the view draws numbers: in its locale, without group
+            // separators.
+            option.locale = settings->locale();
+            option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
+            const int needed = settings->itemDelegate(index)->sizeHint(option, index).width();
+            QVERIFY2(needed <= width, qPrintable(QStringLiteral("row %1 column %2: %3 of %4 px")
+                                                     .arg(row).arg(column).arg(needed).arg(width)));
+        }
+    }
 }
 
 void TestTarvoDebugView::devicePageFilledByTheLoad()

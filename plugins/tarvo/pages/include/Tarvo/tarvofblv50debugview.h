@@ -52,6 +52,10 @@ private:
     QList<QTableWidgetItem *> cells(int row) const;
     // Puts the last value the device reported back into the row's cell.
     void restoreValue(int row);
+    // Widens the columns whose cells or header need more room than they
+    // have; with exact, every column is set to what its contents need (the
+    // name column never below its 100 pixels).
+    void fitColumns(bool exact);
 
     Q_DISABLE_COPY(TarvoFblv50DebugView)
     Ui::tarvofblv50_debug *ui;
