@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -386,7 +387,20 @@ void Gallery::look(const QString &path, QWidget *window)
         if (!window->grab().save(file))
             say(QStringLiteral("cannot write ") + file);
     }
-    const QList<ClippedText> found = findClippedText(window, where);
+    QList<ClippedText> found = findClippedText(window, where);
+    // The device window scrolls a page sideways when the page is wider than
+    // it: whatever lies beyond the right edge is cut until the user scrolls,
+    // so a page that needs that is a finding of its own.
+    const auto *area = window->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    if (area && area->widget() && area->horizontalScrollBar()->maximum() > 0) {
+        ClippedText wide;
+        wide.where = where;
+        wide.objectName = area->widget()->objectName();
+        wide.className = QString::fromLatin1(area->widget()->metaObject()->className());
+        wide.missing = area->horizontalScrollBar()->maximum();
+        wide.why = QStringLiteral("page wider than the window");
+        found << wide;
+    }
     for (const ClippedText &finding : found)
         say(QStringLiteral("CLIPPED ") + finding.toString());
     m_found += found;
