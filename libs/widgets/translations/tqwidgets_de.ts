@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>Export Restorepoint</source>
-        <translation>Wiederherstellungspunkt exportieren</translation>
+        <translation>Punkt exportieren</translation>
     </message>
     <message>
         <source>Import Restorepoint</source>
-        <translation>Wiederherstellungspunkt importieren</translation>
+        <translation>Punkt importieren</translation>
     </message>
     <message>
         <source>Delete Restorepoint</source>
-        <translation>Wiederherstellungspunkt löschen</translation>
+        <translation>Punkt löschen</translation>
     </message>
     <message>
         <source>Load Restorepoint</source>

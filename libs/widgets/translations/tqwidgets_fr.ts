@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>Export Restorepoint</source>
-        <translation>Exporter le point de restauration</translation>
+        <translation>Exporter le point</translation>
     </message>
     <message>
         <source>Import Restorepoint</source>
-        <translation>Importer un point de restauration</translation>
+        <translation>Importer un point</translation>
     </message>
     <message>
         <source>Delete Restorepoint</source>
-        <translation>Supprimer le point de restauration</translation>
+        <translation>Supprimer le point</translation>
     </message>
     <message>
         <source>Load Restorepoint</source>
