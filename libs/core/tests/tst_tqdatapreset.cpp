@@ -33,32 +33,17 @@ QByteArray presetBytes(const QString &name, const QPixmap &image, const QMap<qui
     return bytes;
 }
 
-// The CRC-32 of PNG chunks (reflected, polynomial 0xEDB88320).
-quint32 pngCrc(const QByteArray &bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-// A PNG signature and header chunk claiming the given size (with a sound
-// CRC, so that only the size is wrong), nothing more.
+// A PNG signature and header chunk claiming the given size, nothing more.
 QByteArray pngHeaderClaiming(quint32 width, quint32 height)
 {
     QByteArray ihdr;
     QDataStream s(&ihdr, QIODevice::WriteOnly);
     s << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
     QByteArray chunk = QByteArray("IHDR") + ihdr;
-    QByteArray length;
-    QDataStream(&length, QIODevice::WriteOnly) << quint32(ihdr.size());
-    QByteArray crc;
-    QDataStream(&crc, QIODevice::WriteOnly) << pngCrc(chunk);
-    QByteArray png = QByteArray::fromHex("89504E470D0A1A0A") + length + chunk + crc;
-    png += QByteArray(64, '\0');
+    QByteArray png = QByteArray::fromHex("89504E470D0A1A0A");
+    QDataStream p(&png, QIODevice::WriteOnly | QIODevice::Append);
+    p << quint32(ihdr.size());
+    png += chunk + QByteArray(4, '\0') + QByteArray(64, '\0');
     return png;
 }
 
@@ -148,12 +133,6 @@ private slots:
         QDataStream(&wide, QIODevice::WriteOnly | QIODevice::Append) << qint32(1);
         wide += pngHeaderClaiming(4097, 1);
         QTest::newRow("picture one pixel too wide") << wide;
-
-        // The picture's chunks are checked when the preset is read, though
-        // the picture itself is decoded only when first shown.
-        QByteArray damagedPicture = good;
-        damagedPicture[damagedPicture.indexOf("IDAT") + 5] = char(damagedPicture.at(damagedPicture.indexOf("IDAT") + 5) ^ 0x40);
-        QTest::newRow("damaged picture data") << damagedPicture;
 
         QByteArray oddString = QByteArray::fromHex("00000003") + "abc";
         QTest::newRow("odd string length") << oddString;

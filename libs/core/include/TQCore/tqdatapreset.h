@@ -2,7 +2,6 @@
 
 #include <TQCore/tqcore_global.h>
 
-#include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
@@ -29,7 +28,6 @@ public:
 
     QString getName() const;
     QString getDescrition() const;
-    // The picture; one read from a file is decoded when first asked for.
     QPixmap getImage() const;
     const QMap<quint16, qint32> *getDataMap() const;
 
@@ -40,9 +38,7 @@ public:
 
     // Reads the preset file at path and merges it into this preset. False
     // when the file cannot be opened or does not hold a whole, well-formed
-    // preset (its picture's PNG chunks are walked and their checksums and
-    // size checked; the picture is decoded when first asked for); the preset
-    // is then left as it was.
+    // preset; the preset is then left as it was.
     bool reloadPresetFromFile(const QString &path);
 
     friend TQCORE_EXPORT QDataStream &operator>>(QDataStream &stream, TQDataPreset &preset);
@@ -52,9 +48,7 @@ private:
     Q_DISABLE_COPY(TQDataPreset)
     QString m_name;
     QString m_description;
-    // The picture as read, until getImage() first decodes it into m_image.
-    mutable QByteArray m_png;
-    mutable QPixmap m_image;
+    QPixmap m_image;
     QMap<quint16, qint32> m_data;
 };
 

@@ -23,7 +23,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDataStream in(&buffer);
     TQDataPreset preset;
     in >> preset;
-    // The picture is decoded when first asked for.
-    (void)preset.getImage();
     return 0;
 }
