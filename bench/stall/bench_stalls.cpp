@@ -485,7 +485,7 @@ void report(const char *measure, const Outcome &outcome, bool smoke)
     }
     const bool met = outcome.worstMs <= GoalMs;
     std::printf("%s: worst stall %.1f ms (%s)\n", measure, outcome.worstMs, qPrintable(outcome.where));
-    std::printf("RESULT\tGUI stall: %s\t%.1f\t<= 16 ms\t%s\n", measure, outcome.worstMs,
+    std::printf("RESULT\tGUI stall: %s\t%.1f ms\t<= 16 ms\t%s\n", measure, outcome.worstMs,
                 smoke ? "-" : (met ? "yes" : "no"));
 }
 
