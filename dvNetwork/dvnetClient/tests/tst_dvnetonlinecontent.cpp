@@ -500,6 +500,10 @@ private slots:
         QTest::newRow("dots only") << ".." << "91.payload";
         QTest::newRow("empty") << "" << "91.payload";
         QTest::newRow("markup") << "<b>a b</b>.pdf" << "b.pdf";
+        // Named like a descriptor file, the payload would replace one.
+        QTest::newRow("another entry's descriptor") << "5.dvndatadescriptor" << "91.payload";
+        QTest::newRow("its own descriptor") << "91.dvndatadescriptor" << "91.payload";
+        QTest::newRow("descriptor in capitals") << "5.DVNDATADESCRIPTOR" << "91.payload";
     }
 
     void hostileFileNamesStayInTheCache()
@@ -507,6 +511,9 @@ private slots:
         QFETCH(QString, filename);
         QFETCH(QString, kept);
         const QByteArray payload("%PDF-1.4 hostile");
+        // Another entry's copy, kept before.
+        const QByteArray kept5("%PDF-1.4 entry 5");
+        putInCache(5, QStringLiteral("manual5.pdf"), kept5, checksumOf(kept5));
         service.setPayload(91, payload);
         service.setDataList({document(91, "Manual 91", filename, checksumOf(payload))});
         browser->setCaching(true);
@@ -523,6 +530,13 @@ private slots:
         }
         QVERIFY(QFile::exists(cache() + kept));
         QVERIFY(!QFile::exists(QFileInfo(cache() + QStringLiteral("../x")).absoluteFilePath()));
+        // Both copies read back whole from the cache.
+        const DVNetData again = DVNetData::fromCache(cache(), QStringLiteral("91.dvndatadescriptor"));
+        QVERIFY(again.isValid());
+        QCOMPARE(again.data(), payload);
+        const DVNetData other = DVNetData::fromCache(cache(), QStringLiteral("5.dvndatadescriptor"));
+        QVERIFY(other.isValid());
+        QCOMPARE(other.data(), kept5);
     }
 
     void oneRefreshPendingForEntriesBeingMade()
