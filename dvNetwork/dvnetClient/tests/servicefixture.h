@@ -77,4 +77,27 @@ inline void whenHeld(DVNetStandIn &service, std::function<void()> check)
     poll->start(10);
 }
 
+// While it lives, the application-data folder is a relative path, a
+// folder the system does not really name (as on a system that names none
+// at all): in test mode that folder lies under HOME, and HOME is made
+// relative. Anything written there would land in the working folder.
+class RelativeDataFolder
+{
+public:
+    RelativeDataFolder()
+        : m_home(qgetenv("HOME"))
+    {
+        qputenv("HOME", home());
+    }
+    ~RelativeDataFolder() { qputenv("HOME", m_home); }
+    RelativeDataFolder(const RelativeDataFolder &) = delete;
+    RelativeDataFolder &operator=(const RelativeDataFolder &) = delete;
+
+    // The folder HOME names meanwhile, relative to the working folder.
+    static QByteArray home() { return QByteArrayLiteral("relative-home-of-the-test"); }
+
+private:
+    QByteArray m_home;
+};
+
 } // namespace ServiceFixture

@@ -539,6 +539,29 @@ private slots:
         QCOMPARE(other.data(), kept5);
     }
 
+    void unknownDataFolderKeepsNoCopies()
+    {
+        const QByteArray payload("%PDF-1.4 kept nowhere");
+        service.setPayload(92, payload);
+        service.setDataList({document(92, "Manual 92", "manual92.pdf", checksumOf(payload))});
+        {
+            RelativeDataFolder unknown;
+            QVERIFY(QDir::isRelativePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+            makeBrowser();
+            QCOMPARE(cache(), QString());
+            browser->setCaching(true);
+            QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+            menuOf(QStringLiteral("Manual 92"), QStringLiteral("Download and open..."));
+            QCOMPARE(cached.count(), 0);
+            // Said, not passed over in silence.
+            QCOMPARE(browser->messages.size(), 1);
+        }
+        // Nothing at the file system's root or in the working folder.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
+        QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("OfflineContent")));
+    }
+
     void oneRefreshPendingForEntriesBeingMade()
     {
         service.setDataList({FirmwareOffer::entry(101, "Being requested", "requested"),
