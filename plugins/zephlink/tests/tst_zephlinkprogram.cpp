@@ -244,6 +244,23 @@ private slots:
         QCOMPARE(adapter->saveCount(), 1);
     }
 
+    void adapterNamedDemoPortStaysLive()
+    {
+        // A name the user gave the adapter, not the demo port.
+        adapter->setName(QStringLiteral("Demo Port"));
+        ZephlinkOverview *page = openLoaded(QStringLiteral("Demo Port"), QStringLiteral("120"));
+        QVERIFY(page);
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window && !window->device()->isDemo());
+        // Its settings are sent ...
+        change(page, QStringLiteral("ledt_timeout"), QStringLiteral("40"));
+        QVERIFY(QTest::qWaitFor([&] { return adapter->savedOffTime() == 40; }, 10000));
+        // ... and a pulled line is noticed by the keep-alive.
+        adapter->setMode(ZephlinkSimulator::Silent);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 30000));
+        QVERIFY(controller->connectWindow()->isVisible());
+    }
+
     void wrongChecksumEndsInTheConnectWindow_data()
     {
         QTest::addColumn<QByteArray>("command");
