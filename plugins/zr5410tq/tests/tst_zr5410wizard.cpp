@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>("lbl_setupzr5410OverviewB_default")->text(),
                  QStringLiteral("Standard: 200 Hz"));
         QCOMPARE(w.findChild<QPushButton *>("btnExitWizard")->text(), QStringLiteral("Beenden"));
-        QVERIFY(w.findChild<QLabel *>("lbl_infotext_setupA")->text().contains(
+        QVERIFY(w.findChild<QLabel *>("label_5")->text().contains(
             QStringLiteral("/index.php/Manuals:ZR5410FblV5:Setupmenu_A/en?setlang=en")));
     }
 
@@ -557,8 +557,7 @@ private slots:
         QCOMPARE(r.shownStep(), shown);
         for (QButtonGroup *group : r.page->findChildren<QButtonGroup *>()) {
             const QString name = group->objectName();
-            if (name == QLatin1String("btnGrpSetupzr5410OverviewJ")
-                || name == QLatin1String("btnGroupsetupHelp"))
+            if (name == QLatin1String("btnGrpSetupzr5410OverviewJ"))
                 continue;
             QRadioButton stray;
             group->addButton(&stray);
