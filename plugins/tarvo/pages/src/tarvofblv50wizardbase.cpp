@@ -89,6 +89,7 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
     // Step A with every inner stack on its first page; no step is entered
     // on the way. The "?" buttons, not a mouse filter, show the help.
     m_prefix = options.groupPrefix;
+    m_advancedViewStack = options.advancedViewStack;
 
     menuLayers = new VelkorViewModel(this);
     for (const char *step : StepNames) {
@@ -112,14 +113,16 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
 
     // By the "?" buttons' "Point": step E & F holds the texts of the
     // controller's points E and F in one.
-    QList<QLabel *> help;
-    for (const char *step : StepNames) {
-        QLabel *label = widget<QLabel>(QStringLiteral("lbl_infotext_setup") + QLatin1String(step));
-        help << label;
-        if (qstrcmp(step, "EF") == 0)
+    if (options.helpButtons) {
+        QList<QLabel *> help;
+        for (const char *step : StepNames) {
+            QLabel *label = widget<QLabel>(QStringLiteral("lbl_infotext_setup") + QLatin1String(step));
             help << label;
+            if (qstrcmp(step, "EF") == 0)
+                help << label;
+        }
+        m_help.setLabels(help);
     }
-    m_help.setLabels(help);
 
     // A device on its way out (its own destructor hiding its pages through
     // the window) is no longer of the page's device class: nothing is sent
@@ -285,6 +288,15 @@ void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
     QStackedWidget *inner = widget<QStackedWidget>(QStringLiteral("stk_parameter_") + QLatin1String(step));
     if (value >= 1 && value <= inner->count())
         inner->setCurrentIndex(value - 1);
+}
+
+void TarvoFblv50WizardBase::showAdvancedView(bool checked)
+{
+    // Either view shows the preset the controller holds now.
+    askSwashType();
+    if (m_advancedViewStack.isEmpty())
+        return;
+    widget<QStackedWidget>(m_advancedViewStack)->setCurrentIndex(checked ? 1 : 0);
 }
 
 // Orientation ---------------------------------------------------------------

@@ -82,6 +82,14 @@ public:
         // destructor hiding its pages through the window) is no longer one,
         // and nothing is sent to it.
         const QMetaObject *deviceClass = nullptr;
+        // Whether each step has a "?" button showing and hiding the help
+        // texts ("lbl_infotext_setup<step>"); a form without them shows its
+        // help texts all the time.
+        bool helpButtons = true;
+        // A form whose step G switches between its presets (page 0) and the
+        // servo geometry (page 1) with a check box names the inner stack
+        // here (showAdvancedView); empty for a form with page counters.
+        QString advancedViewStack;
     };
 
     ~TarvoFblv50WizardBase() override;
@@ -125,6 +133,9 @@ protected:
     void helpClicked(QAbstractButton *button);
     // A page counter's value n shows page n - 1 of its step's inner stack.
     void showInnerPage(const char *step, int value);
+    // The check box of step G: the servo geometry when checked, the
+    // presets otherwise. Nothing else turns that inner stack.
+    void showAdvancedView(bool checked);
 
 private:
     template <class T>
@@ -141,6 +152,7 @@ private:
     // The device owns the page; a page handed out of a window may outlive it.
     QPointer<TarvoFblv50App> app;
     QString m_prefix;
+    QString m_advancedViewStack;
     QPixmap orientationPictures[8];
     QString orientationTexts[8];
     VelkorHelpLabels m_help;
