@@ -424,8 +424,13 @@ void ZR5400App::writeAnswered(const VelkorReply &reply)
     if (!m_image->idForAddress(request.uint16At(1), id))
         return;
     if (reply.payload.size() == 1 && reply.payload.at(0) == 0) {
+        // The controller holds what it acknowledged, also when the answer
+        // to a read sent before the write came in meanwhile with the old
+        // value.
+        const int value = ZR5400Line::wordValue(request.uint16At(3), m_image->isSigned(id));
+        m_image->setValue(id, value);
         m_image->commit(id);
-        emit valueChanged(id, ZR5400Line::wordValue(request.uint16At(3), m_image->isSigned(id)));
+        emit valueChanged(id, value);
         return;
     }
     // Refused: the controller keeps its own value, which is read back so

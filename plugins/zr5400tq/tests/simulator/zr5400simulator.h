@@ -34,8 +34,9 @@ class ZR5400SimulatorPrivate;
 // Faults on request: silence, a link code that changes after the next
 // identification (another controller on the line), a definition status,
 // the bootloader's information byte, a chunk's answer, an answer limit
-// after which the line falls silent (a line pulled mid-load) and a chunk
-// limit after which the bootloader does (mid-update).
+// after which the line falls silent (a line pulled mid-load), a chunk
+// limit after which the bootloader does (mid-update) and value reads
+// answered late.
 //
 // Every setting is guarded; the handler runs in the line's thread.
 class ZR5400Simulator
@@ -86,6 +87,10 @@ public:
     // A definition answer's payload as sent for id (any size).
     void setDefinitionPayload(quint16 id, const QByteArray &payload);
     void setRefusedWrites(const QList<quint16> &ids);
+    // Value reads are answered (and echoed) this long after they arrived,
+    // with the value the controller held when the read arrived; 0, the
+    // default, answers at once. Keep it below the port's time-out.
+    void setValueReadDelay(int milliseconds);
 
     // After count more answers the line falls silent; -1 never.
     void setAnswerLimit(int count);
