@@ -137,6 +137,7 @@ void ZR5400App::createPages()
                          &ZR5400Overview::updateLoadingScreen);
         QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
                          &ZR5400Overview::endLoadingScreen);
+        QObject::connect(this, &ZR5400App::resetRefused, backup, &VelkorBackupView::resetRefused);
         appendView(backup, tr("Backup and Presets"));
     }
     appendView(new VelkorUpdateView(this, family.onlineDeviceType), tr("Firmware update"));
@@ -235,6 +236,12 @@ void ZR5400App::lose()
 {
     keepAliveTimer.stop();
     disconnect();
+}
+
+void ZR5400App::resumeHandshake()
+{
+    if (state() == Connected && !isRecovery() && !m_limited && m_linkCode != NoLinkCode)
+        keepAliveTimer.start();
 }
 
 void ZR5400App::queue(quint8 to, quint8 command, const QByteArray &payload, int kind)
@@ -336,6 +343,8 @@ bool ZR5400App::getValue(quint16 id, int &value) const
 
 void ZR5400App::resetDevice()
 {
+    // The controller restarts once it has reset and answers no handshake
+    // meanwhile: the check pauses until the reset's answer.
     keepAliveTimer.stop();
     sendRequest(KindReset);
 }
@@ -370,10 +379,8 @@ void ZR5400App::identified(const VelkorReply &reply)
     publish("serial", CortexSerial(id.uniqueId, false).toString(true, false));
     loadProperties();
     initializeViews();
-    if (!isRecovery() && !m_limited && m_linkCode != NoLinkCode) {
-        keepAlive();
-        keepAliveTimer.start();
-    }
+    keepAlive();
+    resumeHandshake();
 }
 
 void ZR5400App::handshakeAnswered(const VelkorReply &reply)
@@ -450,8 +457,14 @@ void ZR5400App::resetAnswered(const VelkorReply &reply)
         lose();
         return;
     }
-    if (!reply.payload.isEmpty())
+    if (!reply.payload.isEmpty()) {
+        // Refused: the controller did not restart and keeps its settings.
+        // The link check goes on at once, and the backup page tells the
+        // user.
+        resumeHandshake();
+        emit resetRefused();
         return;
+    }
     // The settings are back at their defaults: the backup page learns that
     // its reset is done, the stored properties come back at once, and the
     // pages load every parameter again once the controller has restarted.
@@ -461,8 +474,7 @@ void ZR5400App::resetAnswered(const VelkorReply &reply)
         if (state() != Connected)
             return;
         initializeViews();
-        if (!m_limited && m_linkCode != NoLinkCode)
-            keepAliveTimer.start();
+        resumeHandshake();
     });
 }
 

@@ -38,7 +38,9 @@ struct VelkorReply;
 // The identification is asked again on connect; an answer with another link
 // code than the plugin saw is another controller, and the device lets it
 // go. With a link code (and outside updates and update-only mode) the
-// handshake proves every 2 s that the controller is still there. Any
+// handshake proves every 2 s that the controller is still there; it pauses
+// while a factory reset is on its way and resumes whatever the controller
+// answers (at once after a refusal, after the reload once it is done). Any
 // request without a valid answer, or with an answer that makes no sense,
 // loses the device; a running update first reports 999.
 class ZR5400App : public VelkorDevice, public TQDataValidator
@@ -84,6 +86,8 @@ public slots:
 signals:
     void definitionChanged(ushort id, int min, int max, int def);
     void valueChanged(ushort id, int value);
+    // The controller refused the factory reset and kept its settings.
+    void resetRefused();
 
 protected:
     void uploadFinished() override;
@@ -94,6 +98,7 @@ private:
     void completeDemo();
     void publish(const char *name, const QVariant &value);
     void lose();
+    void resumeHandshake();
     void identified(const VelkorReply &reply);
     void handshakeAnswered(const VelkorReply &reply);
     void definitionAnswered(const VelkorReply &reply);

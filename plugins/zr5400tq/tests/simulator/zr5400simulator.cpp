@@ -87,6 +87,7 @@ public:
     QMap<quint16, Parameter> parameters;
     QSet<quint16> refused;
     int valueReadDelay = 0;
+    bool resetRefused = false;
     int answerLimit = -1;
     int chunkLimit = -1;
     int factoryResets = 0;
@@ -160,6 +161,8 @@ QByteArray ZR5400SimulatorPrivate::application(const SYSPacket &request)
         return reply(SYSPacket::Application, CommandWriteValue, QByteArray(1, '\0'));
     }
     case CommandReset:
+        if (in == factoryResetGuard() && resetRefused)
+            return reply(SYSPacket::Application, CommandReset, QByteArray(1, '\x01'));
         if (in == factoryResetGuard()) {
             ++factoryResets;
             for (Parameter &p : parameters)
@@ -426,6 +429,11 @@ void ZR5400Simulator::setRefusedWrites(const QList<quint16> &ids)
 void ZR5400Simulator::setValueReadDelay(int milliseconds)
 {
     ZR5400_SIM_SET(valueReadDelay, qMax(0, milliseconds));
+}
+
+void ZR5400Simulator::setResetRefused(bool refused)
+{
+    ZR5400_SIM_SET(resetRefused, refused);
 }
 
 void ZR5400Simulator::setAnswerLimit(int count)
