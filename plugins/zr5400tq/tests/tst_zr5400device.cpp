@@ -386,51 +386,52 @@ private slots:
     // A read queued before a write and answered after it carries the value
     // the controller held before the write; the write's confirmation leaves
     // the image, getValue and the restore point with the value sent and
-    // acknowledged, as the controller and the pages hold it.
-    void readOvertakenByWrite_data()
-    {
-        QTest::addColumn<quint16>("id");
-        QTest::addColumn<int>("written");
-        QTest::newRow("unsigned") << quint16(0x1004) << 123;
-        QTest::newRow("signed") << quint16(0x1011) << -57;
-    }
+    // acknowledged, as the controller and the pages hold it. An unsigned
+    // and a signed parameter on one connection.
     void readOvertakenByWrite()
     {
-        QFETCH(quint16, id);
-        QFETCH(int, written);
         ZR5400TestBench bench;
         bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
         ZR5400App *device = bench.discoverLoaded();
         QVERIFY(device);
-        const int before = bench.controller.value(id);
-        QVERIFY(before != written);
-        QSignalSpy values(device, &ZR5400App::valueChanged);
-        const auto ofId = [&values, id] {
-            QList<int> list;
-            for (const QList<QVariant> &arguments : qAsConst(values))
-                if (arguments.at(0).toUInt() == id)
-                    list << arguments.at(1).toInt();
-            return list;
-        };
-        bench.controller.setValueReadDelay(150);
-        const int sent = bench.controller.requestCount();
-        device->requestValue(id, true);
-        // The read is on the line (this thread handles nothing meanwhile);
-        // the user's write follows before its answer is in.
-        QVERIFY(bench.controller.line().waitForRequests(sent + 1, 5000));
-        device->setValue(id, written);
-        QTRY_VERIFY_WITH_TIMEOUT(ofId().contains(written), 10000);
-        bench.controller.setValueReadDelay(0);
-        // The late read came in first with the old value.
-        QCOMPARE(ofId(), (QList<int>{before, written}));
-        QCOMPARE(bench.controller.value(id), written);
-        int held = 0;
-        QVERIFY(device->getValue(id, held));
-        QCOMPARE(held, written);
-        QCOMPARE(device->parameterImage()->entry(id).value(false), written);
-        std::unique_ptr<RestorePoint> point(device->createRestorePointForConfiguration());
-        QVERIFY(point);
-        QCOMPARE(point->entries()->value(id), written);
+        const struct
+        {
+            quint16 id;
+            int written;
+        } cases[] = {{0x1004, 123}, {0x1011, -57}};
+        for (const auto &c : cases) {
+            const quint16 id = c.id;
+            const int written = c.written;
+            const int before = bench.controller.value(id);
+            QVERIFY(before != written);
+            QSignalSpy values(device, &ZR5400App::valueChanged);
+            const auto ofId = [&values, id] {
+                QList<int> list;
+                for (const QList<QVariant> &arguments : qAsConst(values))
+                    if (arguments.at(0).toUInt() == id)
+                        list << arguments.at(1).toInt();
+                return list;
+            };
+            bench.controller.setValueReadDelay(150);
+            const int sent = bench.controller.requestCount();
+            device->requestValue(id, true);
+            // The read is on the line (this thread handles nothing
+            // meanwhile); the user's write follows before its answer is in.
+            QVERIFY(bench.controller.line().waitForRequests(sent + 1, 5000));
+            device->setValue(id, written);
+            QTRY_VERIFY_WITH_TIMEOUT(ofId().contains(written), 10000);
+            bench.controller.setValueReadDelay(0);
+            // The late read came in first with the old value.
+            QCOMPARE(ofId(), (QList<int>{before, written}));
+            QCOMPARE(bench.controller.value(id), written);
+            int held = 0;
+            QVERIFY(device->getValue(id, held));
+            QCOMPARE(held, written);
+            QCOMPARE(device->parameterImage()->entry(id).value(false), written);
+            std::unique_ptr<RestorePoint> point(device->createRestorePointForConfiguration());
+            QVERIFY(point);
+            QCOMPARE(point->entries()->value(id), written);
+        }
     }
 
     void confirmationsKeepSignedness()
