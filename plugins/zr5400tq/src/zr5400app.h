@@ -99,6 +99,8 @@ private:
     void publish(const char *name, const QVariant &value);
     void lose();
     void resumeHandshake();
+    // The ids whose entries name address, in ascending order.
+    QList<quint16> idsAt(quint16 address) const;
     void identified(const VelkorReply &reply);
     void handshakeAnswered(const VelkorReply &reply);
     void definitionAnswered(const VelkorReply &reply);
