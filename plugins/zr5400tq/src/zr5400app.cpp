@@ -115,6 +115,8 @@ void ZR5400App::createPages()
                      &ZR5400Overview::updateProperty);
     QObject::connect(this, &ZR5400App::definitionChanged, m_overview,
                      &ZR5400Overview::definitionChanged);
+    QObject::connect(this, &ZR5400App::definitionRefused, m_overview,
+                     &ZR5400Overview::definitionRefused);
     if (!m_limited) {
         auto *setup = new ZR5400Setup(this);
         QObject::connect(this, &ZR5400App::valueChanged, setup, &ZR5400Setup::valueChanged);
@@ -396,9 +398,15 @@ void ZR5400App::definitionAnswered(const VelkorReply &reply)
     const quint16 id = TQByteReader(reply.request).uint16At(0);
     const ZR5400Line::Definition def = ZR5400Line::readDefinition(reply.payload);
     if (!def.valid) {
-        // Every id the overview loads exists on the firmware it loads for:
-        // a refused definition, or an answer of another size, means the
-        // controller cannot be trusted.
+        // A controller may lack the throttle response's ids: it refuses
+        // their definitions, the ids stay out of the image (their rows stay
+        // disabled) and the load goes on. Every other id the overview loads
+        // exists on the firmware it loads for, and an answer of another
+        // size is no answer: the controller cannot be trusted.
+        if (def.complete && ZR5400Catalogue::isOptional(id)) {
+            emit definitionRefused(id);
+            return;
+        }
         lose();
         return;
     }

@@ -88,6 +88,9 @@ signals:
     void valueChanged(ushort id, int value);
     // The controller refused the factory reset and kept its settings.
     void resetRefused();
+    // The controller refused the definition of an id it may lack
+    // (ZR5400Catalogue::isOptional): the id has no entry in the image.
+    void definitionRefused(ushort id);
 
 protected:
     void uploadFinished() override;

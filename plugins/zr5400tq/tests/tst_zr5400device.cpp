@@ -305,6 +305,11 @@ private slots:
         QTest::newRow("other link code") << "link";
         QTest::newRow("definition status") << "status";
         QTest::newRow("short definition") << "short";
+        if (!pellar) {
+            // The ids a controller may lack are refused with a whole answer.
+            QTest::newRow("short definition of an optional id") << "optional short";
+            QTest::newRow("governor definition status") << "governor status";
+        }
         QTest::newRow("silent mid-load") << "silent";
         QTest::newRow("handshake with another link code") << "handshake";
     }
@@ -318,7 +323,13 @@ private slots:
             sim.setNextLinkCode(0x1234);
         else if (fault == QLatin1String("status"))
             sim.setDefinitionStatus(0x1044, 2);
-        else if (fault == QLatin1String("short"))
+        else if (fault == QLatin1String("optional short")) {
+            sim.setFirmware(4, 0, 14);
+            sim.setDefinitionPayload(0x11BC, QByteArray::fromHex("0102"));
+        } else if (fault == QLatin1String("governor status")) {
+            sim.setFirmware(4, 0, 14);
+            sim.setDefinitionStatus(0x11B4, 1);
+        } else if (fault == QLatin1String("short"))
             sim.setDefinitionPayload(0x1044, QByteArray::fromHex("0002040000"));
         else if (fault == QLatin1String("silent"))
             sim.setAnswerLimit(12);
@@ -336,13 +347,17 @@ private slots:
 
     // Definitions the controller may give and the device records, keeping
     // the connection: a minimum still above the maximum after the signed
-    // reading (a parameter that takes no value) and an address that
-    // another id has too (one cell, read and written for both).
+    // reading (a parameter that takes no value), an address that another
+    // id has too (one cell, read and written for both), and, on the
+    // governor variant, refused definitions of the two throttle-response
+    // ids a controller may lack.
     void recordedDefinitionsKeepTheDevice_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("minimum above maximum") << "range";
         QTest::newRow("address of another id") << "address";
+        if (!pellar)
+            QTest::newRow("optional governor ids refused") << "optional";
     }
     void recordedDefinitionsKeepTheDevice()
     {
