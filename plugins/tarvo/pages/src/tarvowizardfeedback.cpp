@@ -424,3 +424,147 @@ void TarvoWizardFeedback::bindSteps(VelkorParameterBinding &b, const QString &fa
     b.addGroup(PitchDirectionId, group("L"), Binding::ClearUnmatched);
     b.addBurstButton(1302, button("ab_setupM"));
 }
+
+// TarvoWizardWriteSet ---------------------------------------------------------
+
+TarvoWizardWriteSet::TarvoWizardWriteSet(TarvoFblv50App *app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+{
+    if (!app)
+        return;
+    connect(app, &TarvoFblApp::valueChanged, this, &TarvoWizardWriteSet::answered);
+    connect(app, &VelkorDevice::writeRefused, this, &TarvoWizardWriteSet::writeRefused);
+    // Lost with writes on their way: the device says so itself, and none
+    // of them will be answered.
+    connect(app, &VelkorDevice::writeFailed, this, &TarvoWizardWriteSet::end);
+    connect(app, &VelkorDevice::stateChanged, this, [this](VelkorDevice::State state) {
+        if (state != VelkorDevice::Connected)
+            end();
+    });
+}
+
+TarvoWizardWriteSet::~TarvoWizardWriteSet() = default;
+
+std::optional<int> TarvoWizardWriteSet::held(quint16 id) const
+{
+    int value = 0;
+    if (m_app && m_app->getValue(id, value))
+        return value;
+    return std::nullopt;
+}
+
+bool TarvoWizardWriteSet::allows(const Values &values) const
+{
+    if (!m_app)
+        return false;
+    for (const auto &[id, value] : values) {
+        int min = 0;
+        int max = 0;
+        int def = 0;
+        if (!m_app->getDefinition(id, min, max, def) || value < min || value > max || !held(id))
+            return false;
+    }
+    return true;
+}
+
+bool TarvoWizardWriteSet::isRunning() const
+{
+    return m_state != State::Idle;
+}
+
+bool TarvoWizardWriteSet::isPuttingBack() const
+{
+    return m_state == State::PuttingBack;
+}
+
+bool TarvoWizardWriteSet::write(const Values &values, const Step &then)
+{
+    if (!m_app || m_app->state() != VelkorDevice::Connected || m_state == State::PuttingBack
+        || !allows(values))
+        return false;
+    m_state = State::Writing;
+    for (const auto &[id, value] : values) {
+        if (!m_sent.contains(id))
+            m_before.append({id, *held(id)});
+        m_sent.insert(id, value);
+        m_pending.append({id, value});
+        m_app->setValue(id, value);
+    }
+    if (then)
+        m_then = then;
+    return true;
+}
+
+void TarvoWizardWriteSet::putBack()
+{
+    if (m_state != State::Writing)
+        return;
+    startPuttingBack();
+    settle();
+}
+
+void TarvoWizardWriteSet::startPuttingBack()
+{
+    m_state = State::PuttingBack;
+    m_then = nullptr;
+    const bool connected = m_app && m_app->state() == VelkorDevice::Connected;
+    for (const auto &[id, value] : qAsConst(m_before)) {
+        if (m_sent.value(id) == value || !connected)
+            continue;
+        m_pending.append({id, value});
+        m_app->setValue(id, value);
+    }
+    emit refused();
+}
+
+void TarvoWizardWriteSet::answered(quint16 id, int value)
+{
+    // The port answers in the order it sent: only the oldest write waits
+    // for its answer, and its acknowledgement reports the value sent. A
+    // read of another value, or one asked before the set, settles nothing
+    // else.
+    if (m_pending.isEmpty() || m_pending.constFirst() != qMakePair(id, value))
+        return;
+    m_pending.removeFirst();
+    settle();
+}
+
+void TarvoWizardWriteSet::writeRefused(quint16 id)
+{
+    const bool oldest = !m_pending.isEmpty() && m_pending.constFirst().first == id;
+    if (oldest)
+        m_pending.removeFirst();
+    // A refusal of any id the set wrote refuses the set, also one whose
+    // write a read of the same value seemed to settle before.
+    if (m_state == State::Writing && (oldest || m_sent.contains(id)))
+        startPuttingBack();
+    if (oldest || m_state == State::PuttingBack)
+        settle();
+}
+
+void TarvoWizardWriteSet::settle()
+{
+    if (!m_pending.isEmpty())
+        return;
+    if (m_state == State::Writing && m_then) {
+        const Step then = std::move(m_then);
+        m_then = nullptr;
+        then(*this);
+        if (!m_pending.isEmpty())
+            return;
+    }
+    const bool written = m_state == State::Writing;
+    end();
+    if (written)
+        emit acknowledged();
+}
+
+void TarvoWizardWriteSet::end()
+{
+    m_state = State::Idle;
+    m_before.clear();
+    m_sent.clear();
+    m_pending.clear();
+    m_then = nullptr;
+}

@@ -13,6 +13,7 @@
 #include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 #include <TQWidgets/tqappbutton.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -327,6 +328,20 @@ struct WizardRig
         bench.device.clearRequests();
         return done;
     }
+    // Everything the page and the device sent so far has been answered and
+    // the answers handled: the answer to a read sent now comes after theirs.
+    bool answered()
+    {
+        QSignalSpy values(app.data(), &TarvoFblApp::valueChanged);
+        app->requestValue(1000, true);
+        return waitUntil([&] {
+            for (const QList<QVariant> &value : qAsConst(values)) {
+                if (value.at(0).toUInt() == 1000)
+                    return true;
+            }
+            return false;
+        }, 10000);
+    }
     // The menu requests the page made (the status poll left out).
     QList<TarvoSimulator::Request> menuRequests() const
     {
@@ -363,6 +378,120 @@ struct WizardRig
     QPointer<TarvoFblv50App> app;
     QPointer<Wizard> page;
 };
+
+// The box a page shows for a change the controller or the page refused, as
+// TQMessages::Responder::texts() gives it.
+const QString RefusedBox = QStringLiteral(
+    "Value refused|The controller did not accept the new setting. The page shows the setting "
+    "the controller keeps.");
+
+// The swash mixing switch of the 5.1 wizard's form ("On"/"Off" of step G),
+// the same on every page built on it.
+namespace Mixing {
+
+using Set = QList<QPair<quint16, int>>;
+
+// The geometries the switch writes, in their order.
+const Set On{{1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0},
+             {1170, 0},    {1171, 120},  {1172, 240},  {1173, 0}};
+const Set Off{{1170, 0}, {1171, 90}, {1172, 0}, {1182, 0}, {1173, 0}, {1183, 0}};
+// What the controller holds before a click: a mixed head before "Off", a
+// plain one before "On", each value apart from what the click writes
+// where the geometry allows it.
+const Set MixedHead{{1170, 10},  {1171, 130}, {1172, 250}, {1173, 300},
+                    {1180, 950}, {1181, 1050}, {1182, 900}, {1183, 500}};
+const Set PlainHead{{1170, 5},   {1171, 95},  {1172, 0},   {1173, 0},
+                    {1180, 800}, {1181, 900}, {1182, 0},   {1183, 0}};
+// The geometry of addWizardParameters().
+const Set WizardHead{{1170, 0},    {1171, 120},  {1172, 240},  {1173, 0},
+                     {1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0}};
+
+const char *const AngleButtons[4] = {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
+                                     "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle"};
+const char *const RatioButtons[4] = {"ab_setupG_servoCH1_ratio", "ab_setupG_servoCH2_ratio",
+                                     "ab_setupG_servoCH3_ratio", "ab_setupG_servoCH7_ratio"};
+
+inline QList<TarvoSimulator::Request> writesOf(const Set &set)
+{
+    QList<TarvoSimulator::Request> out;
+    for (const auto &[id, value] : set)
+        out << writeOf(id, value);
+    return out;
+}
+
+// Rows over the switch's writes: each write of "Off" and of "On" refused
+// in turn.
+inline void refusedRows()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("refusedId");
+    for (const auto &[id, value] : Off)
+        QTest::addRow("Off, %d refused", id) << false << int(id);
+    for (const auto &[id, value] : On)
+        QTest::addRow("On, %d refused", id) << true << int(id);
+}
+
+// The controller refuses one write of the switch's geometry: the page
+// puts back what it had changed, so that the controller and the page's
+// image hold every value of the geometry as before the click; the switch,
+// the five buttons it enables, the servo frames and the value buttons
+// follow that geometry; the user is told once. The step must be shown.
+template <typename Rig>
+void verifyRefused(Rig &r, bool on, quint16 refusedId)
+{
+    const Set &before = on ? PlainHead : MixedHead;
+    const Set &set = on ? On : Off;
+    for (const auto &[id, value] : before)
+        QVERIFY(r.report(id, value));
+    QVERIFY(r.answered());
+    const bool mixed = !on;
+    QVERIFY(r.settle());
+    TQMessages::Responder user;
+    QSignalSpy refusals(r.app.data(), &TarvoFblApp::writeRefused);
+    r.bench.device.setRefusedIds({refusedId});
+    // A read on its way when the switch is clicked: its answer, even one
+    // with the value the click writes, acknowledges nothing.
+    r.app->requestValue(refusedId, true);
+    r.radio(on ? "rb_eCCPMOn" : "rb_eCCPMOff")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+    QVERIFY(r.answered());
+    r.bench.device.setRefusedIds({});
+
+    // The geometry went out in its order; what followed only put values
+    // back, and only the one write was refused (also when put back).
+    const QList<TarvoSimulator::Request> writes = r.writes();
+    QCOMPARE(writes.mid(0, set.size()), writesOf(set));
+    for (const TarvoSimulator::Request &write : writes.mid(set.size()))
+        QVERIFY2(writesOf(before).contains(write), write.payload.toHex(' ').constData());
+    QVERIFY(!refusals.isEmpty());
+    for (const QList<QVariant> &refusal : qAsConst(refusals))
+        QCOMPARE(refusal.at(0).toInt(), int(refusedId));
+
+    for (const auto &[id, value] : before) {
+        QCOMPARE(r.bench.device.parameter(id).value, value);
+        QCOMPARE(r.held(id), value);
+    }
+    QVERIFY(r.radio(mixed ? "rb_eCCPMOn" : "rb_eCCPMOff")->isChecked());
+    QVERIFY(!r.radio(mixed ? "rb_eCCPMOff" : "rb_eCCPMOn")->isChecked());
+    for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
+                             "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
+                             "ab_setupG_servoCH3_ratio"})
+        QVERIFY2(r.button(name)->isEnabled() == mixed, name);
+    QCOMPARE(r.frame("frame_60")->isEnabled(), mixed);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(r.button(AngleButtons[i])->getValue(), before.at(i).second);
+        QCOMPARE(r.button(RatioButtons[i])->getValue(), before.at(4 + i).second);
+    }
+    QCOMPARE(user.messages().size(), 1);
+
+    // The rig's geometry again, and the switch's buttons with it.
+    for (const auto &[id, value] : WizardHead)
+        QVERIFY(r.report(id, value));
+    r.radio("rb_eCCPMOn")->click();
+    QVERIFY(r.answered());
+}
+
+} // namespace Mixing
 
 // What a test asks of a page on a simulated controller (Bench: a test
 // bench with device, a TarvoSimulator, and discoverLoaded()): its widgets

@@ -3,9 +3,14 @@
 #include <Tarvo/tarvo_global.h>
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -152,4 +157,70 @@ private:
     Layout m_layout = Layout52;
     int m_rudderRateCap = RudderRateCap;
     bool m_throwRangesFollowDirection = false;
+};
+
+// Writes that belong together (a servo geometry, a pitch direction with the
+// exchange of its two limits): the controller takes them as a whole or the
+// page puts back what it changed.
+//
+// write() sends a set only when the device's image allows it as a whole
+// (allows(): every id described and held, every value within its range),
+// so that every value can be put back. The writes go out in their order as
+// plain writes, and the port answers them in that order: the oldest one
+// waiting is settled by the controller's acknowledgement (the device
+// reports the value that was sent; the answer to a read asked before
+// settles nothing else) or its refusal (writeRefused; one of any id the
+// set wrote refuses the set). At the first refusal the set writes back every
+// value it changed, as the image held it before the set's first write of
+// the id (the refused one too, which also sets the image back), and
+// reports refused() once; the answers still on their way then change
+// nothing. Once every write is acknowledged, the step given with the last
+// write() runs (it may write more to the same set, or put it back), and
+// then, with nothing more on its way, acknowledged().
+//
+// A write() while a set runs joins it: a refusal puts back every value as
+// it was before the first of them. While values are put back, and without
+// a connected device (whose writes are dropped and never answered),
+// write() sends nothing. A device lost on the way ends the set quietly.
+class TARVO_EXPORT TarvoWizardWriteSet : public QObject
+{
+    Q_OBJECT
+public:
+    using Values = QList<QPair<quint16, int>>;
+    using Step = std::function<void(TarvoWizardWriteSet &set)>;
+
+    explicit TarvoWizardWriteSet(TarvoFblv50App *app, QObject *parent = nullptr);
+    ~TarvoWizardWriteSet() override;
+
+    bool allows(const Values &values) const;
+    // False, and nothing sent, where the set cannot take them.
+    bool write(const Values &values, const Step &then = Step());
+    // Puts back what the running set changed, as a refusal does.
+    void putBack();
+    bool isRunning() const;
+    bool isPuttingBack() const;
+    std::optional<int> held(quint16 id) const;
+
+signals:
+    void acknowledged();
+    void refused();
+
+private:
+    enum class State { Idle, Writing, PuttingBack };
+    void answered(quint16 id, int value);
+    void writeRefused(quint16 id);
+    void settle();
+    void startPuttingBack();
+    void end();
+
+    Q_DISABLE_COPY(TarvoWizardWriteSet)
+    QPointer<TarvoFblv50App> m_app;
+    State m_state = State::Idle;
+    // What the image held of each id before the set's first write of it,
+    // in the order of those writes; the value last sent of each.
+    Values m_before;
+    QHash<quint16, int> m_sent;
+    // The writes not answered yet, in the order they went out.
+    Values m_pending;
+    Step m_then;
 };
