@@ -249,6 +249,24 @@ inline TarvoSimulator::Request readOf(quint16 id)
 }
 
 
+// Everything sent to the device so far has been answered and the answers
+// handled (see WizardRig::answered()).
+inline bool answered(TarvoFblv50App *app)
+{
+    constexpr quint16 Marker = 1330;
+    if (!app)
+        return false;
+    QSignalSpy definitions(app, &TarvoFblApp::definitionChanged);
+    app->requestDefinition(Marker);
+    return waitUntil([&] {
+        for (const QList<QVariant> &definition : qAsConst(definitions)) {
+            if (definition.at(0).toUInt() == Marker)
+                return true;
+        }
+        return false;
+    }, 10000);
+}
+
 // A controller with the setup wizard's parameters and the wizard of its
 // firmware, shown on its own as the device window shows it: focus flag,
 // init, step A. Bench: the test bench of the controller's family (a
@@ -329,18 +347,13 @@ struct WizardRig
         return done;
     }
     // Everything the page and the device sent so far has been answered and
-    // the answers handled: the answer to a read sent now comes after theirs.
+    // the answers handled: the port answers in order, so the answer to a
+    // request sent now comes after theirs. It asks for a definition no test
+    // asks for (the collective trim's), so that no answer to an earlier
+    // request can pass for it.
     bool answered()
     {
-        QSignalSpy values(app.data(), &TarvoFblApp::valueChanged);
-        app->requestValue(1000, true);
-        return waitUntil([&] {
-            for (const QList<QVariant> &value : qAsConst(values)) {
-                if (value.at(0).toUInt() == 1000)
-                    return true;
-            }
-            return false;
-        }, 10000);
+        return PageTest::answered(app.data());
     }
     // The menu requests the page made (the status poll left out).
     QList<TarvoSimulator::Request> menuRequests() const
