@@ -410,22 +410,38 @@ void Brenicv54Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool bur
     writeThrow(ui->ab_setupEF_servo_right, value, burstmode);
 }
 
+void Brenicv54Wizard::presetClicked(char step, QButtonGroup *group, QAbstractButton *button)
+{
+    if (m_feedback->presetOnDial(*m_binding, step, group, button)
+        == TarvoWizardFeedback::Preset::Refused)
+        tellRefused();
+}
+
+void Brenicv54Wizard::tellRefused()
+{
+    // Shown once the click is handled: the box runs an event loop of its
+    // own, which must not run under the button group's signal.
+    const QString title = tr("Value refused");
+    const QString text = tr("The controller did not accept the new setting. The page shows the "
+                            "setting the controller keeps.");
+    QMetaObject::invokeMethod(
+        this, [this, title, text] { showMessage(QMessageBox::Warning, title, text); },
+        Qt::QueuedConnection);
+}
+
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewB_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupB_value))
-        m_binding->userClicked(ui->btnGrpSetupBrenicOverviewB, button);
+    presetClicked('B', ui->btnGrpSetupBrenicOverviewB, button);
 }
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewC_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupC_value))
-        m_binding->userClicked(ui->btnGrpSetupBrenicOverviewC, button);
+    presetClicked('C', ui->btnGrpSetupBrenicOverviewC, button);
 }
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewD_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupD_value))
-        m_binding->userClicked(ui->btnGrpSetupBrenicOverviewD, button);
+    presetClicked('D', ui->btnGrpSetupBrenicOverviewD, button);
 }
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewK_buttonClicked(QAbstractButton *button)

@@ -491,6 +491,19 @@ private slots:
         }, 10000));
     }
 
+    // A preset of steps B to D outside the controller's range writes
+    // nothing; dial, value button and group stay on the controller's value
+    // and the user is told. One within the range is written and moves the
+    // dial.
+    void presetOutsideRange_data() { Presets::rows(); }
+    void presetOutsideRange()
+    {
+        QFETCH(int, row);
+        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupzr5410Overview"),
+                                     Presets::Steps[row]);
+        m_rig->page->update(QVariant(0));
+    }
+
     // A swashplate type: the preset of (2, 6), then the nine ids it sets
     // read again, forced, in order.
     void swashPreset()

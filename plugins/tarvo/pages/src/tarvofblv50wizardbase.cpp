@@ -10,7 +10,6 @@
 #include <TQWidgets/tqappbutton.h>
 
 #include <QButtonGroup>
-#include <QDial>
 #include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -360,9 +359,9 @@ void TarvoFblv50WizardBase::clicked(const char *suffix, QAbstractButton *button)
 
 void TarvoFblv50WizardBase::clickedOnDial(const char *step, QAbstractButton *button)
 {
-    QDial *dial = widget<QDial>(QStringLiteral("dial_setup%1_value").arg(QLatin1String(step)));
-    if (TarvoWizardFeedback::presetOnDial(button, dial))
-        m_binding->userClicked(group(step), button);
+    if (m_feedback->presetOnDial(*m_binding, step[0], group(step), button)
+        == Feedback::Preset::Refused)
+        tellRefused();
 }
 
 void TarvoFblv50WizardBase::tellRefused()

@@ -49,6 +49,37 @@ TQSwashplateV2::SwashType swashType(int value)
     return value != 0 ? TQSwashplateV2::FourPoint : TQSwashplateV2::ThreePoint;
 }
 
+// The parameter a preset group of step B, C or D sets; 0 for another step.
+quint16 presetId(char step)
+{
+    switch (step) {
+    case 'B':
+        return TarvoWizardFeedback::SwashRateId;
+    case 'C':
+        return TarvoWizardFeedback::RudderPulseId;
+    case 'D':
+        return TarvoWizardFeedback::RudderRateId;
+    default:
+        return 0;
+    }
+}
+
+// No button of the group checked; an exclusive group refuses to uncheck
+// its last checked button otherwise.
+void clearGroup(QButtonGroup *group)
+{
+    QAbstractButton *checked = group ? group->checkedButton() : nullptr;
+    if (!checked)
+        return;
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    {
+        const QSignalBlocker blocker(checked);
+        checked->setChecked(false);
+    }
+    group->setExclusive(exclusive);
+}
+
 } // namespace
 
 TarvoWizardFeedback::TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts)
@@ -109,15 +140,36 @@ void TarvoWizardFeedback::setDialIfDifferent(QDial *dial, int value)
         dial->setValue(value);
 }
 
-bool TarvoWizardFeedback::presetOnDial(QAbstractButton *button, QDial *dial)
+TarvoWizardFeedback::Preset TarvoWizardFeedback::presetOnDial(VelkorParameterBinding &binding,
+                                                               char step, QButtonGroup *group,
+                                                               QAbstractButton *button) const
 {
     bool ok = false;
     const int value = button ? button->property("value").toInt(&ok) : 0;
     if (!ok)
-        return false;
-    if (dial)
-        dial->setValue(value);
-    return true;
+        return Preset::None;
+    const quint16 id = presetId(step);
+    QDial *dial = find<QDial>("dial_setup%1_value", step);
+    // The dial moves only for a preset the controller is sent: moved first,
+    // it would stay on a value the binding then refused to write.
+    if (id && binding.userClicked(group, button)) {
+        if (dial)
+            dial->setValue(value);
+        return Preset::Written;
+    }
+    showHeld(binding, group, id);
+    if (const std::optional<int> current = held(id))
+        setDialIfDifferent(dial, *current);
+    return Preset::Refused;
+}
+
+void TarvoWizardFeedback::showHeld(VelkorParameterBinding &binding, QButtonGroup *group,
+                                   quint16 id) const
+{
+    if (const std::optional<int> current = held(id))
+        binding.showValue(id, *current);
+    else
+        clearGroup(group);
 }
 
 void TarvoWizardFeedback::setButtonIfDifferent(TQAppButton *button, int value)

@@ -16,7 +16,9 @@
 #include <TQWidgets/tqmessages.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QByteArray>
+#include <QDial>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -505,6 +507,106 @@ void verifyRefused(Rig &r, bool on, quint16 refusedId)
 }
 
 } // namespace Mixing
+
+// The presets of steps B to D, whose dials show the step's value.
+namespace Presets {
+
+// A step's preset that the controller's range leaves out: the step's page,
+// letter and parameter, the range the controller gives it (with its value)
+// and the preset outside it; then a preset within the range it had.
+struct Refusal
+{
+    int page;
+    char step;
+    quint16 id;
+    TarvoSimulator::Parameter narrowed;
+    int outside;
+    int within;
+};
+
+const Refusal Steps[3] = {{1, 'B', 1100, {50, 150, 50, 120}, 200, 65},
+                          {2, 'C', 1201, {960, 1600, 1520, 1520}, 760, 960},
+                          {3, 'D', 1200, {50, 150, 50, 120}, 165, 50}};
+
+inline void rows()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < 3; ++row)
+        QTest::addRow("step %c", Steps[row].step) << row;
+}
+
+inline QAbstractButton *buttonOf(QButtonGroup *group, int value)
+{
+    const QList<QAbstractButton *> buttons = group ? group->buttons() : QList<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->property("value").toInt() == value)
+            return button;
+    }
+    return nullptr;
+}
+
+inline int checkedValue(QButtonGroup *group)
+{
+    QAbstractButton *checked = group ? group->checkedButton() : nullptr;
+    return checked ? checked->property("value").toInt() : -1;
+}
+
+// The controller describes id anew; the page has been told.
+template <typename Rig>
+bool describe(Rig &r, quint16 id, const TarvoSimulator::Parameter &p)
+{
+    r.bench.device.setParameter(id, p);
+    r.app->requestDefinition(id);
+    return r.answered() && r.held(id) == p.value;
+}
+
+// A preset the binding refuses (outside the controller's range) writes
+// nothing and leaves the step's dial, value button and group on the value
+// the controller holds; the user is told why, once. A preset within the
+// range is written, and the dial shows it. groupPrefix: the page's group
+// names before the step's letter ("btnGrpSetupTarvoOverview").
+template <typename Rig>
+void verifyRefusedOnDial(Rig &r, const QString &groupPrefix, const Refusal &row)
+{
+    const TarvoSimulator::Parameter held = r.bench.device.parameter(row.id);
+    QVERIFY(describe(r, row.id, row.narrowed));
+    r.page->update(QVariant(row.page));
+    QVERIFY(r.settle());
+    const QString letter(QLatin1Char(row.step));
+    auto *group = r.template widget<QButtonGroup>(qPrintable(groupPrefix + letter));
+    auto *dial = r.template widget<QDial>(qPrintable(QStringLiteral("dial_setup%1_value").arg(letter)));
+    TQAppButton *button = r.button(qPrintable(QStringLiteral("ab_setup") + letter));
+    QVERIFY(group && dial && button);
+    const int value = row.narrowed.value;
+    QCOMPARE(dial->value(), value);
+    QAbstractButton *outside = buttonOf(group, row.outside);
+    QVERIFY(outside);
+
+    TQMessages::Responder user;
+    outside->click();
+    QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+    QVERIFY(r.answered());
+    QVERIFY(r.writes().isEmpty());
+    QCOMPARE(dial->value(), value);
+    QCOMPARE(button->getValue(), value);
+    QCOMPARE(checkedValue(group), value);
+    QCOMPARE(r.held(row.id), value);
+    QCOMPARE(user.messages().size(), 1);
+
+    QVERIFY(describe(r, row.id, held));
+    QVERIFY(r.settle());
+    buttonOf(group, row.within)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<TarvoSimulator::Request>{writeOf(row.id, row.within)},
+                              10000);
+    QVERIFY(r.answered());
+    QCOMPARE(r.bench.device.parameter(row.id).value, row.within);
+    QCOMPARE(dial->value(), row.within);
+    QCOMPARE(checkedValue(group), row.within);
+    QCOMPARE(user.messages().size(), 1);
+    QVERIFY(describe(r, row.id, held));
+}
+
+} // namespace Presets
 
 // What a test asks of a page on a simulated controller (Bench: a test
 // bench with device, a TarvoSimulator, and discoverLoaded()): its widgets

@@ -10,7 +10,9 @@
 
 #include <velkortest.h>
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QDial>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -238,6 +240,80 @@ private slots:
         child<QPushButton>(page, "btnExitWizard")->click();
         QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
         QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+
+    // A preset of steps B to D that the controller's range leaves out, on
+    // every Tarvo wizard as the device window shows it: nothing written,
+    // dial, value button and group stay on the controller's value, and the
+    // user is told; a preset within the range is written and moves the
+    // dial.
+    void refusedPresetOnTheDial_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QByteArray>("wizard");
+        QTest::newRow("5.1") << 1 << QByteArray("TarvoFblv50Wizard");
+        QTest::newRow("5.2") << 2 << QByteArray("TarvoFblv52Wizard");
+        QTest::newRow("5.8") << 8 << QByteArray("TarvoFblv53Wizard");
+    }
+    void refusedPresetOnTheDial()
+    {
+        QFETCH(int, minor);
+        QFETCH(QByteArray, wizard);
+        device = std::make_unique<TarvoSimulator>();
+        device->setFirmware(5, minor, 0);
+        // A rudder servo: step C is one of the steps.
+        device->setFeatureWord(FeatureProEdition);
+        addWizardParameters(*device);
+        for (const Presets::Refusal &row : Presets::Steps)
+            device->setParameter(row.id, row.narrowed);
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        VelkorView *page = window->currentView();
+        QVERIFY(page);
+        QCOMPARE(page->metaObject()->className(), wizard.constData());
+        const auto answered = [app] { return PageTest::answered(app); };
+
+        TQMessages::Responder user;
+        for (const Presets::Refusal &row : Presets::Steps) {
+            const QString letter(QLatin1Char(row.step));
+            steps()->setCurrentIndex(row.page);
+            QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), row.page);
+            auto *group = child<QButtonGroup>(page, qPrintable("btnGrpSetupTarvoOverview" + letter));
+            auto *dial = child<QDial>(page, qPrintable("dial_setup" + letter + "_value"));
+            auto *button = child<TQAppButton>(page, qPrintable("ab_setup" + letter));
+            QVERIFY(group && dial && button);
+            const int value = row.narrowed.value;
+            QCOMPARE(dial->value(), value);
+            QVERIFY(answered());
+            device->clearRequests();
+            user.clear();
+
+            Presets::buttonOf(group, row.outside)->click();
+            QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+            QVERIFY(answered());
+            QVERIFY2(device->requests(CommandWriteValue).isEmpty(), qPrintable(letter));
+            QCOMPARE(dial->value(), value);
+            QCOMPARE(button->getValue(), value);
+            QCOMPARE(Presets::checkedValue(group), value);
+            QCOMPARE(user.messages().size(), 1);
+
+            Presets::buttonOf(group, row.within)->click();
+            QTRY_COMPARE_WITH_TIMEOUT(device->requests(CommandWriteValue),
+                                      QList<Request>{writeOf(row.id, row.within)}, 10000);
+            QVERIFY(answered());
+            QCOMPARE(device->parameter(row.id).value, row.within);
+            QCOMPARE(dial->value(), row.within);
+            QCOMPARE(Presets::checkedValue(group), row.within);
+        }
+        QCOMPARE(user.messages().size(), 1);
 
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);

@@ -49,6 +49,10 @@ class VelkorParameterBinding;
 // the switch and the five buttons it enables follow the controller's
 // geometry again, so that no half-written geometry stays behind.
 //
+// A preset of steps B to D moves its dial only once the binding has
+// written it; one the binding refuses leaves the step on the controller's
+// value and is named to the user (TarvoWizardFeedback::presetOnDial).
+//
 // The steps run on VelkorWizardSteps, the live sticks, throw placement,
 // orientation and rudder-rate cap on TarvoWizardFeedback with the 5.1
 // layout, and every plain parameter on one VelkorParameterBinding.

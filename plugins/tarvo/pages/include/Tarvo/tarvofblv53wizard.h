@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QHideEvent;
 class QLabel;
 class QResizeEvent;
@@ -179,6 +180,10 @@ private:
     // device's own value.
     void writeThrow(TQAppButton *button, int value, bool burst);
     void writeTail(quint16 id, TQAppButton *button, int value, bool burst);
+    // A preset of step B, C or D: its dial moves once the preset is
+    // written; a refused one is named to the user.
+    void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
+    void tellRefused();
     void leaveMenu();
 
     Q_DISABLE_COPY(TarvoFblv53Wizard)

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QDial;
 class QFrame;
 class QLabel;
@@ -33,8 +34,9 @@ class TQSwashplateV2;
 // so the helper finds them by name in the form it is given; a form without
 // one of them simply shows less.
 //
-// It shows only: the one write it makes is the rudder-rate correction
+// It shows, and makes one write of its own: the rudder-rate correction
 // (correctRudderRate), which the wizard runs also before its form exists.
+// A preset clicked on a dial writes through the page's binding.
 // The stick words come translated from the wizard, so that each edition
 // keeps them in its own context.
 class TARVO_EXPORT TarvoWizardFeedback
@@ -128,10 +130,20 @@ public:
     // Helpers of the wizards' own rules.
     static void setDialIfDifferent(QDial *dial, int value);
     static void setButtonIfDifferent(TQAppButton *button, int value);
-    // A preset clicked on a step with a value dial: the dial shows the
-    // preset's "value" first. False, and nothing shown, for a button
-    // without one (the click then writes nothing either).
-    static bool presetOnDial(QAbstractButton *button, QDial *dial);
+
+    enum class Preset { None, Written, Refused };
+    // A preset clicked in the group of step B, C or D (the swash rate 1100,
+    // the rudder pulse 1201, the rudder rate 1200), whose dial
+    // "dial_setup<step>_value" shows what the step sets. The binding checks
+    // the preset against what the controller takes and writes it; only a
+    // written preset moves the dial, and through the form's coupling the
+    // value button. One the binding does not write leaves dial, button and
+    // group on the value the controller holds (no button checked while the
+    // image holds none): Refused, and the page tells the user. None for a
+    // button without "value", which changes nothing.
+    Preset presetOnDial(VelkorParameterBinding &binding, char step, QButtonGroup *group,
+                        QAbstractButton *button) const;
+
     std::optional<int> held(quint16 id) const;
 
 private:
@@ -145,6 +157,9 @@ private:
     void showThrowLimit(int limit, int value);
     void showThrowRange(int limit, int min, int max);
     void showRudderRateRange(int pulse);
+    // The value the image holds of id through the binding (group among
+    // its widgets), or no button of group checked while it holds none.
+    void showHeld(VelkorParameterBinding &binding, QButtonGroup *group, quint16 id) const;
     template <typename W>
     W *find(const char *name) const;
     // A widget of a step the layout places: format holds %1 for the letter.
