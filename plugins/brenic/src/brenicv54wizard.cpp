@@ -70,8 +70,10 @@ Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
     , ui(new Ui::Brenicv54WizardWidget)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
+    , m_pitch(new TarvoWizardWriteSet(device, this))
 {
     qApp->installEventFilter(this);
+    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &Brenicv54Wizard::pitchRefused);
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &Brenicv54Wizard::updateProperty);
 
@@ -417,10 +419,24 @@ void Brenicv54Wizard::presetClicked(char step, QButtonGroup *group, QAbstractBut
         tellRefused();
 }
 
+void Brenicv54Wizard::pitchRefused()
+{
+    // The image holds the values from before the click again (the writes
+    // putting them back are on their way).
+    if (m_formBuilt) {
+        for (quint16 id : {PitchDirectionId, PitchMinId, PitchMaxId}) {
+            if (const std::optional<int> current = held(id))
+                m_binding->showValue(id, *current);
+        }
+    }
+    tellRefused();
+}
+
 void Brenicv54Wizard::tellRefused()
 {
-    // Shown once the click is handled: the box runs an event loop of its
-    // own, which must not run under the button group's signal.
+    // Shown once the running signal is handled (a click, or the device's
+    // answer): the box runs an event loop of its own, which must not run
+    // under the device's answer handling.
     const QString title = tr("Value refused");
     const QString text = tr("The controller did not accept the new setting. The page shows the "
                             "setting the controller keeps.");
@@ -456,20 +472,11 @@ void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewK_buttonClicked(QAbstractButto
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewL_buttonClicked(QAbstractButton *button)
 {
-    bool ok = false;
-    const int v = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok || !device)
-        return;
-    // The limits change places with the direction only when the direction
-    // does change; a click on the direction the device holds, or while the
-    // page does not know it, writes the direction alone.
-    const std::optional<int> before = held(PitchDirectionId);
-    if (!m_binding->userClicked(ui->btnGrpSetupBrenicOverviewL, button))
-        return;
-    if (!before || *before == v)
-        return;
-    device->setValue(PitchMinId, ui->ab_setupL_pitch_positiv->getValue());
-    device->setValue(PitchMaxId, ui->ab_setupL_pitch_negativ->getValue());
+    // A change of direction exchanges the limits the controller holds, once
+    // it has taken the direction; the three writes are one set.
+    if (!m_feedback->pitchDirectionClicked(*m_binding, *m_pitch,
+                                           ui->btnGrpSetupBrenicOverviewL, button))
+        tellRefused();
 }
 
 void Brenicv54Wizard::on_ab_setupB_valueChanged(int value)

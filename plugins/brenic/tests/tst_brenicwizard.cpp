@@ -604,6 +604,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(1000, 0)}, 10000);
     }
 
+    // A change of the pitch direction exchanges the limits the controller
+    // holds, only once it took the direction, and within their ranges; a
+    // refusal of any of the three writes puts back what was changed and
+    // is named to the user.
+    void pitchExchange_data() { PitchDirection::rows(); }
+    void pitchExchange()
+    {
+        PitchDirection::verify(*m_rig, QStringLiteral("btnGrpSetupBrenicOverviewL"));
+        m_rig->page->update(QVariant(0));
+    }
+
     // A preset of steps B to D outside the controller's range writes
     // nothing; dial, value button and group stay on the controller's value
     // and the user is told. One within the range is written and moves the

@@ -20,6 +20,7 @@ class QResizeEvent;
 class QShowEvent;
 class Brenicv50App;
 class TarvoWizardFeedback;
+class TarvoWizardWriteSet;
 class TQAppButton;
 class VelkorParameterBinding;
 
@@ -178,6 +179,9 @@ private:
     // A preset of step B, C or D: its dial moves once the preset is
     // written; a refused one is named to the user.
     void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
+    // The controller refused a write of a pitch direction change, which
+    // has been put back: step L shows what it holds, the user is told.
+    void pitchRefused();
     void tellRefused();
     void leaveMenu();
 
@@ -189,6 +193,8 @@ private:
     QString orientationTexts[8];
     VelkorParameterBinding *m_binding;
     std::unique_ptr<TarvoWizardFeedback> m_feedback;
+    // The pitch direction with the exchange of its limits.
+    TarvoWizardWriteSet *m_pitch;
     VelkorWizardSteps m_steps;
     bool m_formBuilt = false;
     // The swashplate type the device reported.

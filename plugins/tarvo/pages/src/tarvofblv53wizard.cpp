@@ -79,8 +79,10 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
     , ui(new Ui::TarvoFblv53WizardWidget)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
+    , m_pitch(new TarvoWizardWriteSet(device, this))
 {
     qApp->installEventFilter(this);
+    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &TarvoFblv53Wizard::pitchRefused);
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &TarvoFblv53Wizard::updateProperty);
 
@@ -474,10 +476,24 @@ void TarvoFblv53Wizard::presetClicked(char step, QButtonGroup *group, QAbstractB
         tellRefused();
 }
 
+void TarvoFblv53Wizard::pitchRefused()
+{
+    // The image holds the values from before the click again (the writes
+    // putting them back are on their way).
+    if (m_formBuilt) {
+        for (quint16 id : {PitchDirectionId, PitchMinId, PitchMaxId}) {
+            if (const std::optional<int> current = held(id))
+                m_binding->showValue(id, *current);
+        }
+    }
+    tellRefused();
+}
+
 void TarvoFblv53Wizard::tellRefused()
 {
-    // Shown once the click is handled: the box runs an event loop of its
-    // own, which must not run under the button group's signal.
+    // Shown once the running signal is handled (a click, or the device's
+    // answer): the box runs an event loop of its own, which must not run
+    // under the device's answer handling.
     const QString title = tr("Value refused");
     const QString text = tr("The controller did not accept the new setting. The page shows the "
                             "setting the controller keeps.");
@@ -763,20 +779,11 @@ void TarvoFblv53Wizard::on_ab_setupL_pitch_positiv_valueChanged(int value, bool 
 
 void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewL_buttonClicked(QAbstractButton *button)
 {
-    bool ok = false;
-    const int v = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok || !app)
-        return;
-    // The limits change places with the direction only when the direction
-    // does change; a click on the direction the device holds, or one the
-    // page does not know, writes the direction alone.
-    const std::optional<int> before = held(PitchDirectionId);
-    if (!m_binding->userClicked(ui->btnGrpSetupTarvoOverviewL, button))
-        return;
-    if (!before || *before == v)
-        return;
-    app->setValue(PitchMinId, ui->ab_setupL_pitch_positiv->getValue());
-    app->setValue(PitchMaxId, ui->ab_setupL_pitch_negativ->getValue());
+    // A change of direction exchanges the limits the controller holds, once
+    // it has taken the direction; the three writes are one set.
+    if (!m_feedback->pitchDirectionClicked(*m_binding, *m_pitch, ui->btnGrpSetupTarvoOverviewL,
+                                           button))
+        tellRefused();
 }
 
 void TarvoFblv53Wizard::on_ab_setupM_valueChanged(int value)

@@ -163,6 +163,48 @@ TarvoWizardFeedback::Preset TarvoWizardFeedback::presetOnDial(VelkorParameterBin
     return Preset::Refused;
 }
 
+bool TarvoWizardFeedback::pitchDirectionClicked(VelkorParameterBinding &binding,
+                                                TarvoWizardWriteSet &set, QButtonGroup *group,
+                                                QAbstractButton *button) const
+{
+    using Values = TarvoWizardWriteSet::Values;
+    bool ok = false;
+    const int direction = button ? button->property("value").toInt(&ok) : 0;
+    if (!ok)
+        return true;
+    const std::optional<int> before = held(PitchDirectionId);
+    const std::optional<int> negative = held(PitchMinId);
+    const std::optional<int> positive = held(PitchMaxId);
+    if (!before || *before == direction || !negative || !positive) {
+        binding.userClicked(group, button);
+        return true;
+    }
+    // A change still on its way: the exchange it makes is computed from
+    // the limits the controller holds once it took the direction, so
+    // another change must wait for it.
+    if (set.isRunning()) {
+        showHeld(binding, group, PitchDirectionId);
+        return true;
+    }
+    // The exchange must fit both ranges before the direction is written:
+    // a direction without its limits exchanged would turn the pitch range
+    // around.
+    if (!set.allows({{PitchDirectionId, direction}})
+        || !set.allows({{PitchMinId, *positive}, {PitchMaxId, *negative}})) {
+        showHeld(binding, group, PitchDirectionId);
+        return false;
+    }
+    set.write({{PitchDirectionId, direction}}, [](TarvoWizardWriteSet &written) {
+        // The direction is acknowledged: the limits as the controller
+        // holds them now change places.
+        const std::optional<int> min = written.held(PitchMinId);
+        const std::optional<int> max = written.held(PitchMaxId);
+        if (!min || !max || !written.write(Values{{PitchMinId, *max}, {PitchMaxId, *min}}))
+            written.putBack();
+    });
+    return true;
+}
+
 void TarvoWizardFeedback::showHeld(VelkorParameterBinding &binding, QButtonGroup *group,
                                    quint16 id) const
 {

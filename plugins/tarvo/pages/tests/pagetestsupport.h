@@ -608,6 +608,94 @@ void verifyRefusedOnDial(Rig &r, const QString &groupPrefix, const Refusal &row)
 
 } // namespace Presets
 
+// The pitch direction of the collective step (1310) and the exchange of
+// the two pitch limits (10800 negative, 10801 positive) a change of it
+// makes, on the 5.3 wizard's form and those drawn after it.
+namespace PitchDirection {
+
+using Values = QList<QPair<quint16, int>>;
+
+// The controller holds direction 1 with the limits 90 and 110, each
+// within 0 to 200 (the negative one up to negativeMax), when the user
+// clicks a direction.
+inline void rows()
+{
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("refusedId");
+    QTest::addColumn<int>("negativeMax");
+    QTest::addColumn<Values>("writes");
+    QTest::addColumn<Values>("held");
+    QTest::addColumn<bool>("told");
+    const Values unchanged{{1310, 1}, {10800, 90}, {10801, 110}};
+    const Values putBack{{1310, -1}, {10800, 110}, {10801, 90}, {1310, 1}, {10800, 90}, {10801, 110}};
+    QTest::newRow("changed: limits exchanged")
+        << -1 << 0 << 200 << Values{{1310, -1}, {10800, 110}, {10801, 90}}
+        << Values{{1310, -1}, {10800, 110}, {10801, 90}} << false;
+    QTest::newRow("the same: direction alone")
+        << 1 << 0 << 200 << Values{{1310, 1}} << unchanged << false;
+    QTest::newRow("direction refused: no exchange")
+        << -1 << 1310 << 200 << Values{{1310, -1}, {1310, 1}} << unchanged << true;
+    QTest::newRow("10800 refused: all put back")
+        << -1 << 10800 << 200 << putBack << unchanged << true;
+    QTest::newRow("10801 refused: all put back")
+        << -1 << 10801 << 200 << putBack << unchanged << true;
+    QTest::newRow("exchange outside the range: nothing written")
+        << -1 << 0 << 100 << Values{} << unchanged << true;
+}
+
+// Clicks the direction in step L (page 10) of the page whose group is
+// groupName and checks what reached the controller, what it holds, what
+// step L shows and whether the user was told.
+template <typename Rig>
+void verify(Rig &r, const QString &groupName)
+{
+    QFETCH(int, clicked);
+    QFETCH(int, refusedId);
+    QFETCH(int, negativeMax);
+    QFETCH(Values, writes);
+    QFETCH(Values, held);
+    QFETCH(bool, told);
+    const QList<quint16> ids{1310, 10800, 10801};
+    QList<TarvoSimulator::Parameter> before;
+    for (quint16 id : ids)
+        before << r.bench.device.parameter(id);
+    QVERIFY(Presets::describe(r, 1310, {-1, 1, 1, 1}));
+    QVERIFY(Presets::describe(r, 10800, {0, negativeMax, 100, 90}));
+    QVERIFY(Presets::describe(r, 10801, {0, 200, 100, 110}));
+    r.page->update(QVariant(10));
+    QVERIFY(r.settle());
+    auto *group = r.template widget<QButtonGroup>(qPrintable(groupName));
+    QVERIFY(group);
+
+    TQMessages::Responder user;
+    r.bench.device.setRefusedIds({quint16(refusedId)});
+    Presets::buttonOf(group, clicked)->click();
+    if (told)
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes().size(), writes.size(), 10000);
+    QVERIFY(r.answered());
+    r.bench.device.setRefusedIds({});
+
+    QList<TarvoSimulator::Request> expected;
+    for (const auto &[id, value] : writes)
+        expected << writeOf(id, value);
+    QCOMPARE(r.writes(), expected);
+    for (const auto &[id, value] : held) {
+        QCOMPARE(r.bench.device.parameter(id).value, value);
+        QCOMPARE(r.held(id), value);
+    }
+    QCOMPARE(Presets::checkedValue(group), held.at(0).second);
+    QCOMPARE(r.button("ab_setupL_pitch_negativ")->getValue(), held.at(1).second);
+    QCOMPARE(r.button("ab_setupL_pitch_positiv")->getValue(), held.at(2).second);
+    QCOMPARE(user.messages().size(), told ? 1 : 0);
+
+    for (int i = 0; i < ids.size(); ++i)
+        QVERIFY(Presets::describe(r, ids.at(i), before.at(i)));
+}
+
+} // namespace PitchDirection
+
 // What a test asks of a page on a simulated controller (Bench: a test
 // bench with device, a TarvoSimulator, and discoverLoaded()): its widgets
 // by name, its steps, what the device's image holds and writes, and a

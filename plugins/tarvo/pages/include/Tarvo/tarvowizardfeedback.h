@@ -22,6 +22,7 @@ class QRadioButton;
 class QSlider;
 class QWidget;
 class TarvoFblv50App;
+class TarvoWizardWriteSet;
 class VelkorParameterBinding;
 class TQAppButton;
 class TQSwashplateV2;
@@ -36,7 +37,8 @@ class TQSwashplateV2;
 //
 // It shows, and makes one write of its own: the rudder-rate correction
 // (correctRudderRate), which the wizard runs also before its form exists.
-// A preset clicked on a dial writes through the page's binding.
+// The two rules it runs for a user's click (a preset on a dial, the pitch
+// direction) write through the page's binding and write set.
 // The stick words come translated from the wizard, so that each edition
 // keeps them in its own context.
 class TARVO_EXPORT TarvoWizardFeedback
@@ -143,6 +145,20 @@ public:
     // button without "value", which changes nothing.
     Preset presetOnDial(VelkorParameterBinding &binding, char step, QButtonGroup *group,
                         QAbstractButton *button) const;
+
+    // A click in the pitch direction group of the collective step (1310).
+    // A click on the direction the controller holds, or while the image
+    // lacks the direction or either pitch limit, writes the direction alone
+    // through the binding. A change of direction exchanges the two limits
+    // (10800 takes what the controller holds of 10801, 10801 what it holds
+    // of 10800), written only after the controller acknowledged the
+    // direction and with the limits it holds then; the three writes are one
+    // set (TarvoWizardWriteSet), refused as a whole. False when the page
+    // refuses the change before writing (a value outside its range): the
+    // group shows the direction the controller holds and the page tells the
+    // user. Another change while one is still on its way writes nothing.
+    bool pitchDirectionClicked(VelkorParameterBinding &binding, TarvoWizardWriteSet &set,
+                               QButtonGroup *group, QAbstractButton *button) const;
 
     std::optional<int> held(quint16 id) const;
 
