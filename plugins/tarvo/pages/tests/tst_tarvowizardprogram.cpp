@@ -13,6 +13,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDial>
+#include <QFrame>
+#include <QPointer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -30,6 +32,43 @@ Request enterOf(int type, int point)
 {
     return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
 }
+
+// The wizard as the device window shows it, for the checks the page
+// tests share: its widgets by name, the controller and the device.
+struct WindowRig
+{
+    struct
+    {
+        TarvoSimulator &device;
+    } bench;
+    QPointer<TarvoFblv50App> app;
+    QPointer<VelkorView> page;
+
+    QRadioButton *radio(const char *name) const { return child<QRadioButton>(page.data(), name); }
+    TQAppButton *button(const char *name) const { return child<TQAppButton>(page.data(), name); }
+    QFrame *frame(const char *name) const { return child<QFrame>(page.data(), name); }
+    int held(quint16 id) const
+    {
+        int value = -99999;
+        return app && app->getValue(id, value) ? value : -99999;
+    }
+    bool report(quint16 id, int value)
+    {
+        TarvoSimulator::Parameter p = bench.device.parameter(id);
+        p.value = value;
+        bench.device.setParameter(id, p);
+        app->requestDefinition(id);
+        return answered() && held(id) == value;
+    }
+    bool answered() { return PageTest::answered(app.data()); }
+    bool settle()
+    {
+        const bool done = answered();
+        bench.device.clearRequests();
+        return done;
+    }
+    QList<Request> writes() const { return bench.device.requests(CommandWriteValue); }
+};
 
 } // namespace
 
@@ -314,6 +353,37 @@ private slots:
             QCOMPARE(Presets::checkedValue(group), row.within);
         }
         QCOMPARE(user.messages().size(), 1);
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+
+    // Firmware 5.1, step G picked in the device window: the controller
+    // refuses one write of the mixing switch's geometry; what the click
+    // changed is put back and the step follows the controller.
+    void mixingRefusedOnFirmware51()
+    {
+        device = std::make_unique<TarvoSimulator>();
+        device->setFirmware(5, 1, 0);
+        addWizardParameters(*device);
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        auto *page = qobject_cast<TarvoFblv50Wizard *>(window->currentView());
+        QVERIFY(page);
+        steps()->setCurrentIndex(5);
+        QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 5);
+        WindowRig r{{*device}, app, page};
+        Mixing::verifyRefused(r, false, 1182);
+        if (QTest::currentTestFailed())
+            return;
+        Mixing::verifyRefused(r, true, 1171);
+        if (QTest::currentTestFailed())
+            return;
 
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
