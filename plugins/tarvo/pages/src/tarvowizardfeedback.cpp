@@ -160,6 +160,13 @@ TarvoWizardFeedback::Preset TarvoWizardFeedback::presetOnDial(VelkorParameterBin
     showHeld(binding, group, id);
     if (const std::optional<int> current = held(id))
         setDialIfDifferent(dial, *current);
+    // A parameter the image does not describe (the demo's, or one still
+    // being read) refuses nothing yet: the binding asks the device again.
+    int min = 0;
+    int max = 0;
+    int def = 0;
+    if (!m_app || !m_app->getDefinition(id, min, max, def))
+        return Preset::None;
     return Preset::Refused;
 }
 

@@ -414,6 +414,22 @@ private slots:
         // The tail motor of the demo.
         QCOMPARE(child<QLabel>(page, "lbl_setupEF_servo_throw")->text(),
                  QStringLiteral("Tail motor"));
+        // Nor do the presets of step B: the demo describes no rate, so the
+        // dial stays and nothing is named as refused.
+        steps()->setCurrentIndex(1);
+        auto *dial = child<QDial>(page, "dial_setupB_value");
+        auto *rate = child<TQAppButton>(page, "ab_setupB");
+        const int shown = dial->value();
+        const int shownRate = rate->getValue();
+        TQMessages::Responder user;
+        Presets::buttonOf(child<QButtonGroup>(page, "btnGrpSetupTarvoOverviewB"), 200)->click();
+        // The box would be shown from the event queue: run what it holds.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(user.messages().isEmpty());
+        QCOMPARE(dial->value(), shown);
+        QCOMPARE(rate->getValue(), shownRate);
+        QVERIFY(!child<QButtonGroup>(page, "btnGrpSetupTarvoOverviewB")->checkedButton());
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
     }

@@ -141,8 +141,11 @@ public:
     // written preset moves the dial, and through the form's coupling the
     // value button. One the binding does not write leaves dial, button and
     // group on the value the controller holds (no button checked while the
-    // image holds none): Refused, and the page tells the user. None for a
-    // button without "value", which changes nothing.
+    // image holds none): Refused, and the page tells the user, when the
+    // controller's range left it out; None when the image does not describe
+    // the parameter (the demo's pages, or a definition still on its way:
+    // the binding asks for it again), and for a button without "value",
+    // which changes nothing.
     Preset presetOnDial(VelkorParameterBinding &binding, char step, QButtonGroup *group,
                         QAbstractButton *button) const;
 
