@@ -73,9 +73,9 @@ const char *const RateFormat = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1
 const char *const PulseFormat =
     QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 <html>&mu;</html>s");
 const char *const RefusedTitle = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Value refused");
-const char *const RefusedText = QT_TRANSLATE_NOOP(
-    "Fennicv50Wizard",
-    "The controller did not accept the new setting. The page shows the setting the controller keeps.");
+const char *const RefusedText = QT_TRANSLATE_NOOP("Fennicv50Wizard",
+                                                  "The controller did not accept the new setting. "
+                                                  "The page shows the setting the controller keeps.");
 
 } // namespace
 

@@ -574,7 +574,8 @@ void verifyRefusedOnDial(Rig &r, const QString &groupPrefix, const Refusal &row)
     QVERIFY(r.settle());
     const QString letter(QLatin1Char(row.step));
     auto *group = r.template widget<QButtonGroup>(qPrintable(groupPrefix + letter));
-    auto *dial = r.template widget<QDial>(qPrintable(QStringLiteral("dial_setup%1_value").arg(letter)));
+    auto *dial =
+        r.template widget<QDial>(qPrintable(QStringLiteral("dial_setup%1_value").arg(letter)));
     TQAppButton *button = r.button(qPrintable(QStringLiteral("ab_setup") + letter));
     QVERIFY(group && dial && button);
     const int value = row.narrowed.value;
@@ -596,8 +597,8 @@ void verifyRefusedOnDial(Rig &r, const QString &groupPrefix, const Refusal &row)
     QVERIFY(describe(r, row.id, held));
     QVERIFY(r.settle());
     buttonOf(group, row.within)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<TarvoSimulator::Request>{writeOf(row.id, row.within)},
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(r.writes(),
+                              QList<TarvoSimulator::Request>{writeOf(row.id, row.within)}, 10000);
     QVERIFY(r.answered());
     QCOMPARE(r.bench.device.parameter(row.id).value, row.within);
     QCOMPARE(dial->value(), row.within);
@@ -627,7 +628,8 @@ inline void rows()
     QTest::addColumn<Values>("held");
     QTest::addColumn<bool>("told");
     const Values unchanged{{1310, 1}, {10800, 90}, {10801, 110}};
-    const Values putBack{{1310, -1}, {10800, 110}, {10801, 90}, {1310, 1}, {10800, 90}, {10801, 110}};
+    const Values putBack{{1310, -1}, {10800, 110}, {10801, 90},
+                         {1310, 1},  {10800, 90},  {10801, 110}};
     QTest::newRow("changed: limits exchanged")
         << -1 << 0 << 200 << Values{{1310, -1}, {10800, 110}, {10801, 90}}
         << Values{{1310, -1}, {10800, 110}, {10801, 90}} << false;

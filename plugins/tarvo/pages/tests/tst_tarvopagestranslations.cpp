@@ -127,7 +127,8 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("5.1 %1").arg(text)))
                 << "TarvoFblv50WizardWidget" << text;
         // A refused change, named in each wizard's own context.
-        for (const char *context : {"TarvoFblv50Wizard", "TarvoFblv52Wizard", "TarvoFblv53Wizard"}) {
+        for (const char *context :
+             {"TarvoFblv50Wizard", "TarvoFblv52Wizard", "TarvoFblv53Wizard"}) {
             for (const char *text : {"Value refused",
                                      "The controller did not accept the new setting. The page "
                                      "shows the setting the controller keeps."})

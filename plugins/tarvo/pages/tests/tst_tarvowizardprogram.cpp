@@ -325,7 +325,8 @@ private slots:
             const QString letter(QLatin1Char(row.step));
             steps()->setCurrentIndex(row.page);
             QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), row.page);
-            auto *group = child<QButtonGroup>(page, qPrintable("btnGrpSetupTarvoOverview" + letter));
+            auto *group =
+                child<QButtonGroup>(page, qPrintable("btnGrpSetupTarvoOverview" + letter));
             auto *dial = child<QDial>(page, qPrintable("dial_setup" + letter + "_value"));
             auto *button = child<TQAppButton>(page, qPrintable("ab_setup" + letter));
             QVERIFY(group && dial && button);
