@@ -72,6 +72,10 @@ const char *const StickTexts[7] = {
 const char *const RateFormat = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 Hz");
 const char *const PulseFormat =
     QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 <html>&mu;</html>s");
+const char *const RefusedTitle = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Value refused");
+const char *const RefusedText = QT_TRANSLATE_NOOP("Fennicv50Wizard",
+                                                  "The controller did not accept the new setting. "
+                                                  "The page shows the setting the controller keeps.");
 
 } // namespace
 
@@ -346,11 +350,18 @@ void FennicWizard::writeThrow(bool left, int value, bool burst)
         app->writeValue(quint16(Feedback::TailLimitId + limit), value, burst);
 }
 
-void FennicWizard::presetWithDial(const char *groupName, const char *dialName,
-                                  QAbstractButton *button)
+void FennicWizard::presetWithDial(const char *groupName, char step, QAbstractButton *button)
 {
-    if (Feedback::presetOnDial(button, part<QDial>(dialName)))
-        m_binding->userClicked(group(groupName), button);
+    // The box shows once the click is handled: it runs an event loop of
+    // its own.
+    if (m_feedback->presetOnDial(*m_binding, step, group(groupName), button)
+        != Feedback::Preset::Refused)
+        return;
+    const QString title = text(RefusedTitle);
+    const QString message = text(RefusedText);
+    QMetaObject::invokeMethod(
+        this, [this, title, message] { showMessage(QMessageBox::Warning, title, message); },
+        Qt::QueuedConnection);
 }
 
 void FennicWizard::on_ab_setupB_valueChanged(int value)
@@ -360,7 +371,7 @@ void FennicWizard::on_ab_setupB_valueChanged(int value)
 
 void FennicWizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
 {
-    presetWithDial("btnGrpSetupTarvoOverviewB", "dial_setupB_value", button);
+    presetWithDial("btnGrpSetupTarvoOverviewB", 'B', button);
 }
 
 void FennicWizard::on_ab_setupC_valueChanged(int value)
@@ -370,7 +381,7 @@ void FennicWizard::on_ab_setupC_valueChanged(int value)
 
 void FennicWizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
 {
-    presetWithDial("btnGrpSetupTarvoOverviewC", "dial_setupC_value", button);
+    presetWithDial("btnGrpSetupTarvoOverviewC", 'C', button);
 }
 
 void FennicWizard::on_ab_setupD_valueChanged(int value)
@@ -380,7 +391,7 @@ void FennicWizard::on_ab_setupD_valueChanged(int value)
 
 void FennicWizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
 {
-    presetWithDial("btnGrpSetupTarvoOverviewD", "dial_setupD_value", button);
+    presetWithDial("btnGrpSetupTarvoOverviewD", 'D', button);
 }
 
 void FennicWizard::on_ab_setupEF_servo_left_valueChanged(int value)

@@ -10,6 +10,7 @@
 
 #include <TQCom/tqdummyport.h>
 #include <TQWidgets/tqappbutton.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <velkortest.h>
 
@@ -484,25 +485,34 @@ private slots:
         QVERIFY(r.button("ab_setupG_servoCH3_angle")->isEnabled());
     }
 
-    // A refused write reaches the user: the image comes back to what the
-    // controller holds and the switch shows it; a set out of range writes
-    // nothing.
+    // The controller refuses one write of the geometry: everything the
+    // click changed is put back, the step follows the controller and the
+    // user is told; taken as a whole once the controller takes every write.
+    void mixingRefused_data() { Mixing::refusedRows(); }
     void mixingRefused()
     {
+        QFETCH(bool, on);
+        QFETCH(int, refusedId);
         Rig &r = *m_rig;
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
-        QSignalSpy refused(r.app.data(), &TarvoFblApp::writeRefused);
-        r.bench.device.setRefusedIds({1182});
+        Mixing::verifyRefused(r, on, quint16(refusedId));
+        if (QTest::currentTestFailed())
+            return;
         r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 10000);
-        QCOMPARE(refused.first().at(0).toUInt(), 1182u);
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1182), 1000, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_eCCPMOn")->isChecked(), 10000);
-        r.bench.device.setRefusedIds({});
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 90, 10000);
         r.radio("rb_eCCPMOn")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 120, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 120, 10000);
+        QVERIFY(r.answered());
+    }
 
+    // A set out of range writes nothing, the switch stays with the
+    // controller and the user is told.
+    void mixingOutsideRange()
+    {
+        Rig &r = *m_rig;
+        r.page->update(QVariant(5));
         r.bench.device.setParameter(1171, {0, 60, 0, 60});
         r.app->requestDefinition(1171);
         QVERIFY(waitUntil([&] {
@@ -510,16 +520,31 @@ private slots:
             return r.app->getDefinition(1171, min, max, def) && max == 60;
         }, 10000));
         QVERIFY(r.settle());
+        TQMessages::Responder user;
         r.radio("rb_eCCPMOff")->click();
         QVERIFY(r.flush());
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.radio("rb_eCCPMOn")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
         r.bench.device.setParameter(1171, {0, 359, 0, 120});
         r.app->requestDefinition(1171);
         QVERIFY(waitUntil([&] {
             int min = 0, max = 0, def = 0;
             return r.app->getDefinition(1171, min, max, def) && max == 359;
         }, 10000));
+    }
+
+    // A preset of steps B to D outside the controller's range writes
+    // nothing; dial, value button and group stay on the controller's value
+    // and the user is told. One within the range is written and moves the
+    // dial.
+    void presetOutsideRange_data() { Presets::rows(); }
+    void presetOutsideRange()
+    {
+        QFETCH(int, row);
+        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupzr5410Overview"),
+                                     Presets::Steps[row]);
+        m_rig->page->update(QVariant(0));
     }
 
     // A swashplate type: the preset of (2, 6), then the nine ids it sets

@@ -145,7 +145,9 @@ private:
     void stepOrientation(int delta);
     // The throw buttons write the limit the rudder direction gives them.
     void writeThrow(bool left, int value, bool burst);
-    void presetWithDial(const char *groupName, const char *dialName, QAbstractButton *button);
+    // A preset of step B, C or D (group groupName): the step's dial moves
+    // once the preset is written; a refused one is named to the user.
+    void presetWithDial(const char *groupName, char step, QAbstractButton *button);
     void leaveMenu();
 
     Q_DISABLE_COPY(FennicWizard)
