@@ -8,7 +8,11 @@
 #include <Fennic/fennicoverview.h>
 #include <Fennic/fennicwizard.h>
 
+#include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvoplugin.h>
 #include <Tarvo/tarvoprotocol.h>
+
+#include <TQCom/tqdummyport.h>
 
 #include <velkortest.h>
 
@@ -27,6 +31,14 @@ using Request = TarvoSimulator::Request;
 Request enterOf(int type, int point)
 {
     return {CommandMenu, QByteArray(1, char(MenuEnter)) + char(type) + char(point)};
+}
+
+QList<int> progressValues(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : spy)
+        values << arguments.at(0).toInt();
+    return values;
 }
 
 } // namespace
@@ -169,6 +181,35 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(simulated->menuPoint(), qMakePair(quint8(0), quint8(0)),
                                       10000);
         }
+    }
+
+    // A firmware update on the Fennic demo device reports 0 and goes no
+    // further: no step, and no update left running. A Tarvo demo
+    // device's update started alongside shows the demo progress; by its
+    // second step a ticker of the Fennic one would have stepped too.
+    void demoUpdateStaysAtZero()
+    {
+        controller = std::make_unique<VelkorM>();
+        controller->toggleDemoActive(VelkorM::DemoFennic);
+        controller->connectDevice(-1);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() != nullptr; }, 20000));
+        auto *app = qobject_cast<FennicV58App *>(controller->currentDevice());
+        QVERIFY(app);
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoSimulator::updateFile(3, 4));
+        QCOMPARE(progressValues(progress), QList<int>{0});
+        QVERIFY(!app->isUpdating());
+        QCOMPARE(app->state(), VelkorDevice::Disconnected);
+
+        TarvoPlugin plugin;
+        TQDummyPort port(nullptr);
+        TarvoFblv57App tarvoDemo(&plugin, VelkorDevice::demoName(), &port, 0, false, QIcon());
+        QSignalSpy tarvoProgress(&tarvoDemo, &VelkorDevice::updateProgress);
+        tarvoDemo.updateFirmware(QByteArray());
+        QVERIFY(QTest::qWaitFor([&] { return tarvoProgress.count() >= 3; }, 15000));
+        QCOMPARE(progressValues(progress), QList<int>{0});
+        QVERIFY(!app->isUpdating());
+        QCOMPARE(progressValues(tarvoProgress), (QList<int>{0, 10, 20}));
     }
 };
 

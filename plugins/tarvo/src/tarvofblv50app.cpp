@@ -179,7 +179,11 @@ void TarvoFblv50App::updateFirmware(QByteArray data)
 {
     emit updateProgress(0);
     if (isDemo()) {
-        QTimer::singleShot(3000, this, &TarvoFblv50App::exit);
+        // Nothing is flashed on the demo port, which never answers. A
+        // family whose demo shows no update stays at 0: its user must not
+        // see an update succeed.
+        if (family().demoUpdateProgresses)
+            QTimer::singleShot(3000, this, &TarvoFblv50App::exit);
         return;
     }
     // A file the bootloader would refuse must not cost the user a running
