@@ -330,6 +330,110 @@ private slots:
         QCOMPARE(int(block.at(0)), 0);
     }
 
+    // The menu-entered flag as the device reads the controller's answers:
+    // an enter or exit counts when acknowledged with 00 or an empty
+    // payload and not when refused; a stick, a preset set or a point's
+    // reset leaves the flag as it was, whatever the answer. The bytes on
+    // the line are the menu command's own in every case.
+    void menuFlag_data()
+    {
+        using Style = TarvoSimulator::AnswerStyle;
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("inMenuBefore");
+        QTest::addColumn<bool>("inMenuAfter");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray enter = QByteArray::fromHex("000104");
+        const QByteArray exit = QByteArray::fromHex("000000");
+        const QByteArray stick = QByteArray::fromHex("02000640");
+        const QByteArray preset = QByteArray::fromHex("04030102");
+        const QByteArray reset = QByteArray::fromHex("050100");
+        QTest::newRow("enter, 00") << "enter" << int(Style::Usual) << false << true << enter;
+        QTest::newRow("enter, empty") << "enter" << int(Style::EmptyAcknowledge) << false << true
+                                      << enter;
+        QTest::newRow("enter, refused") << "enter" << int(Style::Refusal) << false << false
+                                        << enter;
+        QTest::newRow("exit, 00") << "exit" << int(Style::Usual) << true << false << exit;
+        QTest::newRow("exit, empty") << "exit" << int(Style::EmptyAcknowledge) << true << false
+                                     << exit;
+        QTest::newRow("exit, refused") << "exit" << int(Style::Refusal) << true << true << exit;
+        QTest::newRow("preset outside, 00") << "preset" << int(Style::Usual) << false << false
+                                            << preset;
+        QTest::newRow("preset outside, empty")
+            << "preset" << int(Style::EmptyAcknowledge) << false << false << preset;
+        QTest::newRow("preset inside, 00") << "preset" << int(Style::Usual) << true << true
+                                           << preset;
+        QTest::newRow("preset inside, refused") << "preset" << int(Style::Refusal) << true << true
+                                                << preset;
+        QTest::newRow("stick outside, 00") << "stick" << int(Style::Usual) << false << false
+                                           << stick;
+        QTest::newRow("stick inside, empty") << "stick" << int(Style::EmptyAcknowledge) << true
+                                             << true << stick;
+        QTest::newRow("reset outside, 00") << "reset" << int(Style::Usual) << false << false
+                                           << reset;
+        QTest::newRow("reset inside, 00") << "reset" << int(Style::Usual) << true << true << reset;
+    }
+    void menuFlag()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, style);
+        QFETCH(bool, inMenuBefore);
+        QFETCH(bool, inMenuAfter);
+        QFETCH(QByteArray, sent);
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        using Requests = TarvoSimulator::Requests;
+        device.setAnswerStyle(Requests::MenuCommands, TarvoSimulator::AnswerStyle::Usual);
+        // A read queued behind a menu command is answered after it: once
+        // its value is in, the command's answer has been read too.
+        const auto answered = [&] {
+            QSignalSpy values(app, &TarvoFblApp::valueChanged);
+            app->requestValue(1000, true);
+            return waitUntil([&] {
+                for (const QList<QVariant> &arguments : qAsConst(values))
+                    if (arguments.at(0).toUInt() == 1000)
+                        return true;
+                return false;
+            });
+        };
+        if (inMenuBefore)
+            app->sendEnterMenu(qMakePair(quint8(1), quint8(4)));
+        else
+            app->sendExitMenu();
+        QVERIFY(answered());
+        QCOMPARE(app->isInMenu(), inMenuBefore);
+
+        device.setAnswerStyle(Requests::MenuCommands, TarvoSimulator::AnswerStyle(style));
+        device.clearRequests();
+        if (request == QLatin1String("enter"))
+            app->sendEnterMenu(qMakePair(quint8(1), quint8(4)));
+        else if (request == QLatin1String("exit"))
+            app->sendExitMenu();
+        else if (request == QLatin1String("stick"))
+            app->startReceiverScan();
+        else if (request == QLatin1String("preset"))
+            app->setPresetForMenuPoint(qMakePair(quint8(3), quint8(1)), 2);
+        else
+            app->sendResetMenu(qMakePair(quint8(1), quint8(0)));
+        QVERIFY(answered());
+        QCOMPARE(app->isInMenu(), inMenuAfter);
+        // The menu commands of this operation (the pages poll and read
+        // presets meanwhile).
+        QList<TarvoSimulator::Request> commands;
+        for (const TarvoSimulator::Request &menu : device.requests(CommandMenu)) {
+            if (menu.payload.startsWith(sent.at(0)))
+                commands << menu;
+        }
+        QCOMPARE(commands, (QList<TarvoSimulator::Request>{{CommandMenu, sent}}));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        // Out of the menu for the tests after this one.
+        device.setAnswerStyle(Requests::MenuCommands, TarvoSimulator::AnswerStyle::Usual);
+        app->sendExitMenu();
+        QVERIFY(answered());
+        QVERIFY(!app->isInMenu());
+    }
+
     void restorePoint()
     {
         TarvoTestBench bench;
