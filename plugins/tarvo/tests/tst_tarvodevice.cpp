@@ -434,6 +434,51 @@ private slots:
         QVERIFY(!app->isInMenu());
     }
 
+    // The log's lines on what the device drops, through the device on the
+    // line: a value of an id it does not know, a request the port gives up
+    // on, and an answer that does not fit its request (the device is let
+    // go then). No line carries a payload.
+    void debugLineForValueOfUndefinedId()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        device.setParameter(7777, {0, 100, 0, 42});
+        QVERIFY(!app->parameterImage()->contains(7777));
+        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        QTest::ignoreMessage(QtDebugMsg, "Got value for undefined id: 7777");
+        app->requestValue(7777, true);
+        app->requestValue(1000, true);
+        QVERIFY(waitUntil([&] {
+            for (const QList<QVariant> &arguments : qAsConst(values))
+                if (arguments.at(0).toUInt() == 1000)
+                    return true;
+            return false;
+        }));
+        QCOMPARE(device.readCount(7777), 1);
+        for (const QList<QVariant> &arguments : qAsConst(values))
+            QVERIFY(arguments.at(0).toUInt() != 7777);
+        QVERIFY(!app->parameterImage()->contains(7777));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        device.removeParameter(7777);
+    }
+
+    void debugLineForFailedTransmission()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        // An unanswered log read is the analyzer page's to report; the
+        // device stays.
+        device.setSilentCommands({CommandEventLog});
+        QSignalSpy failed(app, &TarvoFblv50App::readFailed);
+        QTest::ignoreMessage(QtDebugMsg, "Transmission failed: no valid answer received");
+        app->updateLogData();
+        QVERIFY(failed.wait(15000));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        device.setSilentCommands({});
+    }
+
     void restorePoint()
     {
         TarvoTestBench bench;
@@ -777,6 +822,21 @@ private slots:
             QCOMPARE(bench.device.chunks().size(), 1);
             QVERIFY(waitUntil([&] { return lost.count() == 1; }));
         }
+    }
+
+    // Last, as it lets the shared controller go.
+    void debugLineForUnhandledAnswer()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        // A value answer with a status byte other than 0.
+        device.setValueAnswer(1000, QByteArray::fromHex("002A01"));
+        QPointer<TarvoFblv50App> gone(app);
+        QTest::ignoreMessage(QtDebugMsg, "DeviceApp: Command 4 not handled, or malicous response");
+        app->requestValue(1000, true);
+        QVERIFY(waitUntil([&] { return !gone || gone->state() == VelkorDevice::Disconnected; }));
+        m_bench.reset();
     }
 };
 
