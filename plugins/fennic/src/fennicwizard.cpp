@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -627,7 +628,10 @@ CoraxT7v50Wizard::CoraxT7v50Wizard(CoraxT7v50App *device)
     m_steps.setSteps(table);
     m_steps.setEnterShownStep(false);
     m_steps.setReportNegativeStep(true);
-    connect(this, &VelkorView::focusRemoved, this, &CoraxT7v50Wizard::leaveMenu);
+    connect(this, &VelkorView::focusRemoved, this, [this] {
+        m_onShow = false;
+        leaveMenu();
+    });
 
     m_feedback = std::make_unique<Feedback>(
         this, device,
@@ -665,8 +669,10 @@ void CoraxT7v50Wizard::init()
         return;
     }
     // Later ones lead it into point 5, step E & F shown, for the page on
-    // show only.
-    if (!hasHelpFocus())
+    // show only: the one the window shows (and, in a window that gives the
+    // focus flag, has not taken it from). The window opens a page by
+    // showing it before this call; a page behind another one is hidden.
+    if (!m_onShow)
         return;
     // Outside the menu as far as the page knows, so that step E & F enters
     // point 5 even when it was the point entered last.
@@ -708,8 +714,15 @@ void CoraxT7v50Wizard::leaveMenu()
     m_steps.leaveMenu();
 }
 
+void CoraxT7v50Wizard::showEvent(QShowEvent *event)
+{
+    m_onShow = true;
+    VelkorView::showEvent(event);
+}
+
 void CoraxT7v50Wizard::hideEvent(QHideEvent *event)
 {
+    m_onShow = false;
     leaveMenu();
     VelkorView::hideEvent(event);
 }
