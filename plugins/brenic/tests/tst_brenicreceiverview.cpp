@@ -384,6 +384,49 @@ private slots:
         QCOMPARE(r->text("lbl_preview_aux"), QStringLiteral("7"));
     }
 
+    // A standard receiver (no channel map) shows no channel, whatever the
+    // device's features: the governor's three labels are empty on a
+    // device without governor too; attitude control's previews still tell
+    // its absence ("n.A." on 5.4, "-" later) where the device lacks it.
+    void standardReceiverWithoutFeatures_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<QString>("attitude");
+        QTest::addColumn<bool>("attitudeShown");
+        QTest::newRow("5.7 telemetry only") << 7 << int(FeatureTelemetry) << "-" << false;
+        QTest::newRow("5.6 telemetry only") << 6 << int(FeatureTelemetry) << "-" << false;
+        QTest::newRow("5.4 telemetry only") << 4 << int(FeatureTelemetry) << "n.A." << false;
+        QTest::newRow("5.7 every feature") << 7 << int(AllFeatures) << "" << true;
+    }
+
+    void standardReceiverWithoutFeatures()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, features);
+        QFETCH(QString, attitude);
+        QFETCH(bool, attitudeShown);
+        Rig *r = rig(minor, quint16(features));
+        QVERIFY(r);
+        // The page reads RXType after the channels: the second reload shows
+        // them with the type.
+        r->bench.device.setParameter(2000, {0, 20, 8, 8});
+        QVERIFY(r->reload());
+        QVERIFY(r->reload());
+        QCOMPARE(r->text("lbl_inputType"), QStringLiteral("Standard"));
+        for (const char *name : {"lbl_governor", "lbl_preview_governor", "lbl_preview_governor_2",
+                                 "lbl_attitudeControl", "lbl_preview_aux"})
+            QVERIFY2(r->text(QLatin1String(name)).isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(name, r->text(QLatin1String(name)))));
+        QVERIFY(!r->button("pb_governor")->isEnabled());
+        QVERIFY(!r->button("pb_attitudeControl")->isEnabled());
+        for (const char *name : {"lbl_preview_attitudeControl", "lbl_preview_attitudeControl_2"})
+            QCOMPARE(r->text(QLatin1String(name)), attitude);
+        for (const char *name : {"label_124", "frm_attitudeControl", "pb_attitudeControl"})
+            QVERIFY2(r->widget(name)->isHidden() == !attitudeShown, name);
+        QVERIFY(!r->button("pb_failsafe")->isEnabled());
+    }
+
     // A capacity correction whose minimum exceeds its maximum changes no
     // bound; the value button keeps the controller's limits and writes
     // within them.

@@ -962,6 +962,72 @@ private slots:
         r->app->requestDefinition(quint16(id));
     }
 
+    // A receiver without channel map shows no channel, whatever the
+    // device's features: the governor's labels stay empty on a device
+    // without governor too, and attitude control's previews tell its
+    // absence ("-" on 5.7 and 5.8, "n.A." before) only where the device
+    // lacks it.
+    void standardReceiverWithoutFeatures_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<QString>("attitude");
+        QTest::addColumn<bool>("attitudeShown");
+        QTest::newRow("5.8 telemetry only") << 8 << int(FeatureTelemetry) << "-" << false;
+        QTest::newRow("5.8 every feature")
+            << 8 << int(FeatureProEdition | FeatureTailMotor) << "" << true;
+        QTest::newRow("5.4 telemetry only") << 4 << int(FeatureTelemetry) << "n.A." << false;
+        QTest::newRow("5.2 no feature") << 2 << 0 << "n.A." << false;
+        QTest::newRow("5.1 no feature") << 1 << 0 << "n.A." << false;
+    }
+
+    void standardReceiverWithoutFeatures()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, features);
+        QFETCH(QString, attitude);
+        QFETCH(bool, attitudeShown);
+        Rig *r = rig(minor, quint16(features));
+        QVERIFY(r);
+        TarvoSimulator &device = r->bench.device;
+        // The type first, then the channels read again with it: new
+        // channels, so that what the page shows is the answer to this read.
+        device.setParameter(2000, {0, 20, 8, 8});
+        QSignalSpy values(r->app.data(), &TarvoFblApp::valueChanged);
+        r->app->requestValue(2000, true);
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2000), 8}); }));
+        device.setParameter(2017, {0, 17, 7, 12});
+        device.setParameter(2018, {0, 17, 8, 13});
+        r->page->update(QVariant(0));
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2018), 13}); }));
+        QVERIFY(values.contains(QList<QVariant>{ushort(2017), 12}));
+        const bool twoPreviews = minor >= 4;
+        QStringList governor{"lbl_governor", "lbl_preview_governor"};
+        QStringList previews{"lbl_preview_attitudeControl"};
+        if (twoPreviews) {
+            governor << "lbl_preview_governor_2";
+            previews << "lbl_preview_attitudeControl_2";
+        }
+        for (const QString &name : qAsConst(governor))
+            QVERIFY2(r->text(name).isEmpty(), qPrintable(name + ": " + r->text(name)));
+        QVERIFY(!r->button("pb_governor")->isEnabled());
+        QCOMPARE(r->text("lbl_attitudeControl"), QString());
+        for (const QString &name : qAsConst(previews))
+            QCOMPARE(r->text(name), attitude);
+        QVERIFY(!r->button("pb_attitudeControl")->isEnabled());
+        for (const char *name : {"label_124", "frm_attitudeControl", "pb_attitudeControl"})
+            QVERIFY2(r->widget(name)->isHidden() == !attitudeShown, name);
+        QCOMPARE(r->text("lbl_preview_aux"), QString());
+        device.setParameter(2000, {0, 20, 8, 5});
+        device.setParameter(2017, {0, 17, 7, 7});
+        device.setParameter(2018, {0, 17, 8, 8});
+        values.clear();
+        r->page->update(QVariant(0));
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2018), 8}); }));
+        if (features != int(FeatureProEdition | FeatureTailMotor))
+            m_rigs.erase({minor, features});
+    }
+
     // A receiver without channel map: the scan leaves the menu, the
     // channels and the failsafe show empty, no failsafe to teach.
     void standardReceiver()
@@ -991,3 +1057,4 @@ private slots:
 
 VELKOR_TEST_MAIN(TestTarvoReceiverView)
 #include "tst_tarvoreceiverview.moc"
+

@@ -138,6 +138,11 @@ public:
         // An absent function's skip button stays in its place, disabled,
         // where the form keeps the row's height by it.
         bool keepSkipButton = false;
+        // With a standard receiver (no channel map) every label of a
+        // function is empty, whatever the device's features; with this set
+        // its previews still say "not available" when the device lacks it,
+        // as the forms show attitude control.
+        bool absentOverStandard = false;
         QWidget *stackPage = nullptr; // a stack page shown when the walk reaches it
         // Shown while the point waits for its stick or switch; empty: the
         // walk's "move the stick" text.
@@ -191,7 +196,8 @@ public:
     // as every Tarvo receiver form does: collective, aileron, elevator,
     // rudder, gyro and throttle on firstPage; aux (skip bit 0x8), governor
     // (0x2, with the governor feature) and attitude control (0x1, with
-    // rescue/banks) on secondPage. moreLabels holds a further label per
+    // rescue/banks, its previews telling its absence with a standard
+    // receiver too) on secondPage. moreLabels holds a further label per
     // function, nine in that order (the default-order page's), or none.
     template <typename Ui>
     void addTarvoFunctions(const Ui &ui, QWidget *firstPage, QWidget *secondPage,
