@@ -259,6 +259,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
     }
 
+    // The channel of a function's record is a signed byte: FE reads -2
+    // and shows as -1, and the walk goes on to the next function.
+    void signedChannel()
+    {
+        Rig *r = rig(6, AllFeatures);
+        QVERIFY(r);
+        QVERIFY(r->scan());
+        r->bench.device.setTeachChannels({{1, 0xFE}});
+        r->bench.device.setStickDelay(0);
+        r->bench.device.clearRequests();
+        r->button("pb_noAssignManually")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_aileron"), QStringLiteral("Move stick!"), 20000);
+        QCOMPARE(r->text("lbl_collective"), QStringLiteral("-1"));
+        QCOMPARE(r->trail(), QStringList({"E1.1", "E1.2"}));
+        r->bench.device.setTeachChannels({});
+        r->page->update(QVariant(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+    }
+
     // The throttle failsafe: point 13 shows the signed position on green;
     // "Set" and "Cancel" leave the menu and read the values again; on 5.4
     // "Skip" and "Set" also return to the device's overview.

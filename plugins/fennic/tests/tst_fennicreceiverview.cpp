@@ -431,6 +431,24 @@ private slots:
         r->page->show();
     }
 
+    // The channel of a function's record is a signed byte, as the family's
+    // controllers send it: FE shows as -1, and the walk goes on.
+    void signedChannel()
+    {
+        Rig *r = rig();
+        QVERIFY(r);
+        QVERIFY(r->scan());
+        r->bench.device.setTeachChannels({{1, 0xFE}});
+        r->bench.device.clearRequests();
+        r->button("pb_noAssignManually")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_aileron"), QStringLiteral("Move stick!"), 20000);
+        QCOMPARE(r->text("lbl_collective"), QStringLiteral("-1"));
+        QCOMPARE(r->trail(), QStringList({"E1.1", "E1.2"}));
+        r->page->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+        r->page->show();
+    }
+
     // The failsafe: the live throttle position on green until "Set", which
     // leaves the menu (the controller keeps the position), reads the
     // values again and returns to the overview.

@@ -381,8 +381,9 @@ void TarvoReceiverWalk::showStatus(const QByteArray &status)
         if (m_functions.at(i).point != point)
             continue;
         // A function's record without its channel says nothing.
+        // The channel is a signed byte, FF (-1) while none was detected.
         if (record.has(3))
-            functionRecord(i, record.pointState());
+            functionRecord(i, qint8(record.pointState()));
         return;
     }
     if (point == ScanPoint) {
@@ -436,7 +437,7 @@ void TarvoReceiverWalk::scanRecord(quint8 code, quint8 done)
     scheduleReload();
 }
 
-void TarvoReceiverWalk::functionRecord(int index, quint8 channel)
+void TarvoReceiverWalk::functionRecord(int index, qint8 channel)
 {
     if (!m_teaching)
         return;
@@ -447,7 +448,7 @@ void TarvoReceiverWalk::functionRecord(int index, quint8 channel)
         return;
     }
     const Function function = m_functions.at(index);
-    if (channel == NoChannel) {
+    if (channel == qint8(NoChannel)) {
         if (function.skipBits == 0 || !m_skipRequest) {
             showWaiting(function);
             return;

@@ -849,7 +849,8 @@ private slots:
             << "scan" << hex("21010004") << "lbl_inputType" << "SBus" << true;
         QTest::newRow("type beyond the table")
             << "scan" << hex("210100C800") << "lbl_inputType" << "-" << true;
-        QTest::newRow("channel FE") << "teach" << hex("210101FE") << "lbl_collective" << "255"
+        // The channel is a signed byte: FE reads -2, shown counted from 1.
+        QTest::newRow("channel FE") << "teach" << hex("210101FE") << "lbl_collective" << "-1"
                                     << false;
         QTest::newRow("function record without channel")
             << "teach" << hex("210101") << "lbl_collective" << "Move stick!" << false;

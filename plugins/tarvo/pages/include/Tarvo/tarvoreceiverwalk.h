@@ -43,8 +43,9 @@ class VelkorView;
 //   the menu, any other emits receiverFound(); either way the page's values
 //   are read again ReloadDelayMs later, once per scan;
 // - a function's point (records of 4 bytes or more, while a teach run is
-//   on): 0xFF is "move the stick" on the waiting colour, or the skip when
-//   one is requested; a channel is taken (shown counted from 1); then the
+//   on): byte 3 is the channel as a signed byte, so 0xFF (-1) is "move
+//   the stick" on the waiting colour, or the skip when one is requested;
+//   any other channel is taken (shown counted from 1); then the
 //   walk enters the next function, when the device has its feature, or
 //   marks the run complete (busy); the next record at a function's point
 //   after that emits assignmentFinished() once;
@@ -317,7 +318,7 @@ private:
                            QWidget *secondPage, const QList<QLabel *> &moreLabels);
     void abandon();
     void scanRecord(quint8 code, quint8 done);
-    void functionRecord(int index, quint8 channel);
+    void functionRecord(int index, qint8 channel);
     void take(const Function &function, const QString &text);
     void showWaiting(const Function &function);
     // Enters the function after index when the device has it; otherwise
