@@ -243,11 +243,12 @@ private slots:
         r->bench.device.clearRequests();
         r->button("pb_yesUseDefault")->click();
         QTEST(r->centerPageName(), "step");
-        // A read queued behind whatever the click sent: once it is
-        // answered, the click's requests are all in the log.
+        // A read the page never makes (the capacity correction), queued
+        // behind whatever the click sent: once it is answered, the click's
+        // requests are all in the log.
         QSignalSpy values(r->app.data(), &TarvoFblApp::valueChanged);
-        r->app->requestValue(2000, true);
-        QVERIFY(waitUntil([&] { return Rig::arrived(values, 2000); }));
+        r->app->requestValue(5010, true);
+        QVERIFY(waitUntil([&] { return Rig::arrived(values, 5010); }));
         QCOMPARE(r->trail(), trail);
         if (!trail.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(r->bench.device.menuPoint(),
