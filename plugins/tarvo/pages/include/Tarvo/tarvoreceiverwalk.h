@@ -43,14 +43,22 @@ class VelkorView;
 //   the menu, any other emits receiverFound(); either way the page's values
 //   are read again ReloadDelayMs later, once per scan;
 // - a function's point (records of 4 bytes or more, while a teach run is
-//   on): byte 3 is the channel as a signed byte, so 0xFF (-1) is "move
-//   the stick" on the waiting colour, or the skip when one is requested;
-//   any other channel is taken (shown counted from 1); then the
-//   walk enters the next function, when the device has its feature, or
-//   marks the run complete (busy); the next record at a function's point
-//   after that emits assignmentFinished() once;
+//   on): byte 3 is the channel as a signed byte, so 0xFF (-1) is "move the
+//   stick" on the waiting colour, or the skip when one is requested; any
+//   other channel is taken (shown counted from 1); then the walk enters the
+//   next function, when the device has its feature, or marks the run
+//   complete (busy); the next record at a function's point after that
+//   emits assignmentFinished() once;
 // - point 13: the Set button is shown; with bytes 3 and 4, the live
 //   throttle position (signed 16 bits).
+//
+// The values of the channels (showValue) show counted from 1, "skipped"
+// where FunctionSkipped has the function's bits. A standard receiver comes
+// first: it has no channel map, so every label of every function is empty,
+// whether or not the device has the function (a function marked
+// absentOverStandard still reads "not available" in its previews where
+// the device lacks it). Otherwise a function the device lacks reads "not
+// available" in its previews, its row hidden.
 //
 // A channel that arrives while a skip is requested is taken and ends the
 // request: the request was for that function, which now has its channel.
