@@ -133,7 +133,9 @@ private slots:
         QVERIFY(page);
         // The values the page reads as it opens are in before the scan.
         QVERIFY(flush());
-        device->setReceiver(8);
+        // A channel map of its own, so that the read after the scan is told
+        // from any other: attitude control's channel is 0 only after it.
+        device->setReceiver(8, {8, 7, 6, 5, 4, 3, 2, 1, 0});
         device->clearRequests();
         QSignalSpy values(app(), &TarvoFblApp::valueChanged);
         child<QAbstractButton>(page, "pb_scanInputType")->click();
@@ -141,9 +143,9 @@ private slots:
         QCOMPARE(text(page, "lbl_inputType"), QStringLiteral("Standard"));
         QCOMPARE(centerPage(page), QStringLiteral("frm_scanReceiver"));
         QVERIFY(!child<QAbstractButton>(page, "pb_failsafe")->isEnabled());
-        // The page reads its values again after the scan; TelemetryInput is
-        // the last of them.
-        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(5000), 0}), 10000);
+        // The page reads its values again after the scan.
+        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(2018), 0}), 10000);
+        QVERIFY(flush());
         for (const char *name : {"lbl_preview_collective", "lbl_preview_aux",
                                  "lbl_preview_governor", "lbl_preview_governor_2", "lbl_governor",
                                  "lbl_throttleFailsafe_2"})

@@ -208,7 +208,9 @@ private slots:
         addReceiverParameters(*device);
         device->setFirmware(5, 8, 0);
         device->setFeatureWord(FeatureTelemetry);
-        device->setReceiver(8);
+        // A channel map of its own, so that the read after the scan is told
+        // from any other: attitude control's channel is 0 only after it.
+        device->setReceiver(8, {8, 7, 6, 5, 4, 3, 2, 1, 0});
         QVERIFY(connectDevice());
         child<QAbstractButton>(overview(), "pb_radioSetup")->click();
         auto *page = qobject_cast<Tarvov57ReceiverView *>(window->currentView());
@@ -227,8 +229,12 @@ private slots:
         QCOMPARE(child<QLabel>(page, "lbl_inputType")->text(), QStringLiteral("Standard"));
         QCOMPARE(centerPage(page), child<QWidget>(page, "frm_scanReceiver"));
         QVERIFY(!child<QAbstractButton>(page, "pb_failsafe")->isEnabled());
-        // Read again half a second later; TelemetryInput is the last.
-        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(5000), 0}), 10000);
+        // Read again half a second later; behind those reads, one of a
+        // value the page never reads.
+        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(2018), 0}), 10000);
+        values.clear();
+        app()->requestValue(5010, true);
+        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(5010), 100}), 10000);
         for (const char *name : {"lbl_preview_collective", "lbl_preview_aux",
                                  "lbl_preview_governor", "lbl_preview_governor_2", "lbl_governor",
                                  "lbl_throttleFailsafe_2"})
