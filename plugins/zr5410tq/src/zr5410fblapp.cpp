@@ -12,8 +12,6 @@
 
 #include <Velkor/velkorplugin.h>
 
-#include <TQCore/tqbytereader.h>
-
 #include <TQCom/tqserialport.h>
 
 #include <QDebug>
