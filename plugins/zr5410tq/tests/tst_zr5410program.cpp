@@ -9,9 +9,12 @@
 #include <ZR5410TQ/zr5410wizard.h>
 
 #include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvoplugin.h>
 #include <Tarvo/tarvoprotocol.h>
 
 #include <velkortest.h>
+
+#include <TQCom/tqdummyport.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,6 +203,22 @@ private slots:
         QCOMPARE(text(page, "lbl_features"), QStringLiteral("Governor, ZezeduzoRaverov"));
         QCOMPARE(page->currentPage(), int(TarvoStatusOverview::OverviewPage));
         QVERIFY(app->isMenuAccessible(3));
+
+        // A firmware update of the demo device stays at 0 and touches
+        // nothing: the device asks the demo port's bootloader, which never
+        // answers. A Tarvo demo device's ticker, started alongside, shows
+        // that the time for steps has passed.
+        QSignalSpy progress(app, &VelkorDevice::updateProgress);
+        app->updateFirmware(TarvoSimulator::updateFile(3, 4));
+        TarvoPlugin plugin;
+        TQDummyPort port(nullptr);
+        TarvoFblv57App tarvoDemo(&plugin, VelkorDevice::demoName(), &port, 0, false, QIcon());
+        QSignalSpy tarvoProgress(&tarvoDemo, &VelkorDevice::updateProgress);
+        tarvoDemo.updateFirmware(QByteArray());
+        QVERIFY(QTest::qWaitFor([&] { return tarvoProgress.count() >= 3; }, 15000));
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(0).toInt(), 0);
+        QVERIFY(!app->isUpdating());
     }
 };
 
