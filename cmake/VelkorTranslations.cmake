@@ -42,8 +42,10 @@ function(velkor_embed_catalogues target)
                 list(APPEND _inputs ${included}_${_lang}.ts)
             endforeach()
             set(_qm ${_qm_dir}/${_name}.qm)
-            # lrelease merges every input into the one output named by -qm.
+            # lrelease merges every input into the one output named by -qm;
+            # it does not make the output's folder.
             add_custom_command(OUTPUT ${_qm}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${_qm_dir}
                 COMMAND Qt5::lrelease -silent ${_inputs} -qm ${_qm}
                 DEPENDS ${_inputs}
                 COMMENT "Compiling the ${ARG_CATALOGUE} catalogue (${_lang})"

@@ -117,6 +117,16 @@ int VelkorBackupView::writeTimeout() const
     return m_writeTimer->interval();
 }
 
+void VelkorBackupView::setWaitForResetAnswer(bool wait)
+{
+    m_waitForResetAnswer = wait;
+}
+
+bool VelkorBackupView::waitsForResetAnswer() const
+{
+    return m_waitForResetAnswer;
+}
+
 void VelkorBackupView::init()
 {
     ui->rpWdgt_1->reload(false);
@@ -158,7 +168,10 @@ void VelkorBackupView::valueChanged(ushort id, int value)
     if (id == ResetAckId && value == ResetAckValue) {
         // Only the reset this page sent is acknowledged here; the pair is
         // never a parameter value.
+        const bool sent = m_resetPending;
         m_resetPending = false;
+        if (sent && m_waitForResetAnswer)
+            emit backToOverview();
         return;
     }
     if (!isWriting() || !m_pending.remove(id))
@@ -180,6 +193,16 @@ void VelkorBackupView::writeRefused(quint16 id)
         return;
     m_kept << id;
     valueSettled();
+}
+
+void VelkorBackupView::resetRefused()
+{
+    if (!m_resetPending)
+        return;
+    m_resetPending = false;
+    showMessage(QMessageBox::Warning, tr("Factory reset"),
+                tr("The device did not perform the reset; its settings are unchanged."),
+                QMessageBox::Ok);
 }
 
 void VelkorBackupView::valueSettled()
@@ -307,7 +330,8 @@ void VelkorBackupView::on_pb_resetDevice_clicked()
     m_resetPending = true;
     if (m_device)
         m_device->resetDevice();
-    emit backToOverview();
+    if (!m_waitForResetAnswer)
+        emit backToOverview();
 }
 
 void VelkorBackupView::createRestorePoint()

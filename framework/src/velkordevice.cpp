@@ -18,6 +18,11 @@ QString VelkorDevice::demoName()
     return QStringLiteral("Demo Port");
 }
 
+bool VelkorDevice::isDemoPort(const TQSerialPort *port)
+{
+    return port && port->name() == demoName();
+}
+
 VelkorDevice::VelkorDevice(VelkorPlugin *plugin, const QString &name, DeviceType type,
                            const QIcon &icon, TQSerialPort *port)
     : QObject(plugin)
@@ -26,6 +31,7 @@ VelkorDevice::VelkorDevice(VelkorPlugin *plugin, const QString &name, DeviceType
     , m_name(name)
     , m_icon(icon)
     , m_port(port)
+    , m_demo(isDemoPort(port))
     , m_viewModel(new VelkorViewModel(plugin))
 {
 }
@@ -156,7 +162,7 @@ int VelkorDevice::uploadedChunks() const
 
 bool VelkorDevice::isDemo() const
 {
-    return m_name == demoName();
+    return m_demo;
 }
 
 bool VelkorDevice::isUpdating() const

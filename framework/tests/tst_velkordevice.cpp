@@ -5,6 +5,7 @@
 #include <Velkor/virtualeep.h>
 
 #include <TQCom/tqcomport.h>
+#include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCore/tqcore.h>
 
@@ -232,7 +233,8 @@ private slots:
 
     void demoDeviceOnlyReportsDisconnected()
     {
-        std::unique_ptr<TestDevice> device(newDevice(VelkorDevice::demoName()));
+        TQDummyPort demoPort(nullptr);
+        std::unique_ptr<TestDevice> device(new TestDevice(plugin, &demoPort, VelkorDevice::demoName()));
         QVERIFY(device->isDemo());
         QSignalSpy spy(device.get(), &VelkorDevice::stateChanged);
         device->disconnect();
@@ -240,6 +242,54 @@ private slots:
         QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Disconnected, VelkorDevice::Disconnected}));
         QCOMPARE(device->state(), VelkorDevice::Disconnected);
         QCOMPARE(orchestrator->releaseCount(), 0);
+    }
+
+    void demoIsThePortsNotTheName_data()
+    {
+        QTest::addColumn<bool>("onDemoPort");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("demo port") << true << "Demo Port" << "Demo Port";
+        QTest::newRow("demo port, renamed") << true << "Demo Port" << "Heli 3";
+        QTest::newRow("demo port, other name") << true << "Zephlink" << "Zephlink";
+        QTest::newRow("real port, named Demo Port") << false << "Demo Port" << "Demo Port";
+        QTest::newRow("real port, renamed Demo Port") << false << "Test Device" << "Demo Port";
+    }
+
+    void demoIsThePortsNotTheName()
+    {
+        QFETCH(bool, onDemoPort);
+        QFETCH(QString, name);
+        QFETCH(QString, reported);
+        // A demo device is made on its own port, which no orchestrator
+        // lists; a device on a real port is made and connected by its plugin.
+        TQDummyPort demoPort(nullptr);
+        TestDevice *device = onDemoPort ? new TestDevice(plugin, &demoPort, name) : plugin->createDevice(port, name);
+        QVERIFY(device);
+        QPointer<TestDevice> guard(device);
+        // Gone before its port, however the test ends.
+        struct Release {
+            QPointer<TestDevice> &device;
+            ~Release() { delete device.data(); }
+        } releaseDevice{guard};
+        QCOMPARE(device->isDemo(), onDemoPort);
+        device->setName(reported);
+        QCOMPARE(device->name(), reported);
+        QCOMPARE(device->isDemo(), onDemoPort);
+
+        QSignalSpy spy(device, &VelkorDevice::stateChanged);
+        device->disconnect();
+        if (onDemoPort) {
+            QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Disconnected}));
+            QCOMPARE(orchestrator->releaseCount(), 0);
+            return;
+        }
+        // A device on a real port gives its port back whatever it is called.
+        QCOMPARE(states(spy), QList<VelkorDevice::State>({VelkorDevice::Ejected, VelkorDevice::Disconnected}));
+        QCOMPARE(orchestrator->releaseCount(), 1);
+        QVERIFY(orchestrator->listPorts().contains(port));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
     }
 
     void destructionDisconnects()

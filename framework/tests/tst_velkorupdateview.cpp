@@ -829,7 +829,17 @@ private slots:
         QTRY_COMPARE(page->widget<QPushButton>("authenticate")->text(), QStringLiteral("Sign In"));
         QCOMPARE(page->widget<QLabel>("currentUser")->text(), QStringLiteral("Not logged in"));
         QCOMPARE(page->widget<QLabel>("lblLegalTerms")->text(),
-                 QStringLiteral("<a href=\"https://dorvane.net/terms\">Terms and Conditions</a>"));
+                 QStringLiteral("<a href=\"https://%1/forward.php?target=gtac&amp;lang=en\">"
+                                "Terms and Conditions</a>")
+                     .arg(DVNetOperator::webHost()));
+    }
+
+    void termsLinkOpensTheOperatorsTerms()
+    {
+        auto *terms = page->widget<QLabel>("lblLegalTerms");
+        QVERIFY(terms->openExternalLinks());
+        QVERIFY(!DVNetOperator::webHost().isEmpty());
+        QCOMPARE(linkTargets(terms->text()), QStringList{termsAddressOn(DVNetOperator::webHost())});
     }
 
     void unreachableServiceIsReportedOnShow()

@@ -151,6 +151,10 @@ Prüfen Sie sie vor dem nächsten Flug.</translation>
         <source>It kept its own value for: %1</source>
         <translation>Es hat seinen eigenen Wert behalten für: %1</translation>
     </message>
+    <message>
+        <source>The device did not perform the reset; its settings are unchanged.</source>
+        <translation>Das Gerät hat das Zurücksetzen nicht ausgeführt; seine Einstellungen sind unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>VelkorCredentialStore</name>

@@ -151,6 +151,10 @@ Vérifiez-les avant le prochain vol.</translation>
         <source>It kept its own value for: %1</source>
         <translation>Il a gardé sa propre valeur pour : %1</translation>
     </message>
+    <message>
+        <source>The device did not perform the reset; its settings are unchanged.</source>
+        <translation>L&apos;appareil n&apos;a pas effectué la réinitialisation ; ses réglages sont inchangés.</translation>
+    </message>
 </context>
 <context>
     <name>VelkorCredentialStore</name>

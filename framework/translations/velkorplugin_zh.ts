@@ -151,6 +151,10 @@ Check them before the next flight.</source>
         <source>It kept its own value for: %1</source>
         <translation>设备为以下设置保留了自己的值：%1</translation>
     </message>
+    <message>
+        <source>The device did not perform the reset; its settings are unchanged.</source>
+        <translation>设备未执行重置，其设置保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>VelkorCredentialStore</name>

@@ -2,7 +2,9 @@
 
 #include <dvnetClient/dvnetclient.h>
 
+#include <QDir>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -11,6 +13,14 @@ DVNetContentAccess::DVNetContentAccess(QObject *owner, dvn::DeviceType deviceTyp
     , deviceType(deviceType)
     , m_owner(owner)
 {
+}
+
+QString DVNetContentAccess::offlineContentFolder()
+{
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (location.isEmpty() || !QDir::isAbsolutePath(location))
+        return QString();
+    return location + QStringLiteral("/OfflineContent/");
 }
 
 DVNetContentAccess::Outcome DVNetContentAccess::request(const DVNetData &entry)

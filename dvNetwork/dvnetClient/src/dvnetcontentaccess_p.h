@@ -62,6 +62,13 @@ public:
     // Caching is on and there is a cache folder (never the working folder).
     bool cacheUsable() const { return caching && !cacheDirectory.isEmpty(); }
 
+    // The cache folder of both widgets: "OfflineContent/" in the
+    // application-data folder. Empty, which means no cache, while that
+    // folder is unknown (the system names none) or not an absolute path:
+    // copies never land at the file system's root or in whatever folder
+    // the program was started from.
+    static QString offlineContentFolder();
+
     // Why the last call that answered ServiceFailed failed; invalid when the
     // service refused without a reason.
     DVNetError error() const { return m_error; }

@@ -242,7 +242,11 @@ QString DVNetDataDescriptor::cacheFileName() const
         name.remove(0, 1);
     while (name.endsWith(QLatin1Char('.')))
         name.chop(1);
-    if (name.isEmpty() || isReservedDeviceName(name))
+    // A payload named like a descriptor would overwrite one (its own entry's
+    // or another's) and be listed as one. File systems that ignore letter
+    // case see "5.DVNDATADESCRIPTOR" as the same file, and so does the
+    // listing's name filter.
+    if (name.isEmpty() || isReservedDeviceName(name) || name.endsWith(descriptorSuffix, Qt::CaseInsensitive))
         return QString::number(d->id) + QLatin1String(".payload");
     return name;
 }

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -158,11 +157,7 @@ void DVNetOnlineContent::setDeviceSerial(QString serial)
 void DVNetOnlineContent::setDeviceType(dvn::DeviceType type)
 {
     d->access.deviceType = type;
-    // Without a known location there is no cache: never the working folder.
-    d->access.cacheDirectory.clear();
-    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!location.isEmpty())
-        d->access.cacheDirectory = location + QStringLiteral("/OfflineContent/");
+    d->access.cacheDirectory = DVNetContentAccess::offlineContentFolder();
     checkAndRefresh();
 }
 

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -100,8 +99,7 @@ DVNetOnlineContentMinimized::Page DVNetOnlineContentMinimized::currentPage() con
 void DVNetOnlineContentMinimized::setDeviceType(dvn::DeviceType type)
 {
     d->access.deviceType = type;
-    d->access.cacheDirectory =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/OfflineContent/");
+    d->access.cacheDirectory = DVNetContentAccess::offlineContentFolder();
     checkDeviceRegistration();
     refreshContent();
 }

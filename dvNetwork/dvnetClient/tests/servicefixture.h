@@ -8,6 +8,8 @@
 #include <dvnetClient/dvnetmwdriver.h>
 
 #include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -76,5 +78,52 @@ inline void whenHeld(DVNetStandIn &service, std::function<void()> check)
     });
     poll->start(10);
 }
+
+// The targets of the links in rich text, as a label's text control reads
+// them: what a click on each opens.
+inline QStringList linkTargets(const QString &richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    QStringList targets;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor())
+                targets << format.anchorHref();
+        }
+    }
+    return targets;
+}
+
+// The address of the operator's terms and conditions on the maker's web
+// host, a value of the build.
+inline QString termsAddressOn(const QString &host)
+{
+    return QStringLiteral("https://") + host + QStringLiteral("/forward.php?target=gtac&lang=en");
+}
+
+// While it lives, the application-data folder is a relative path, a
+// folder the system does not really name (as on a system that names none
+// at all): in test mode that folder lies under HOME, and HOME is made
+// relative. Anything written there would land in the working folder.
+class RelativeDataFolder
+{
+public:
+    RelativeDataFolder()
+        : m_home(qgetenv("HOME"))
+    {
+        qputenv("HOME", home());
+    }
+    ~RelativeDataFolder() { qputenv("HOME", m_home); }
+    RelativeDataFolder(const RelativeDataFolder &) = delete;
+    RelativeDataFolder &operator=(const RelativeDataFolder &) = delete;
+
+    // The folder HOME names meanwhile, relative to the working folder.
+    static QByteArray home() { return QByteArrayLiteral("relative-home-of-the-test"); }
+
+private:
+    QByteArray m_home;
+};
 
 } // namespace ServiceFixture

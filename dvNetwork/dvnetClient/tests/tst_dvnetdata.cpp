@@ -319,6 +319,11 @@ private slots:
         QTest::newRow("device name") << "NUL.pdf" << "21.payload";
         QTest::newRow("odd characters") << "ma nual?*.pdf" << "manual.pdf";
         QTest::newRow("empty") << "" << "21.payload";
+        // Named like a descriptor file, the payload would replace one.
+        QTest::newRow("own descriptor") << "21.dvndatadescriptor" << "21.payload";
+        QTest::newRow("another descriptor") << "5.dvndatadescriptor" << "21.payload";
+        QTest::newRow("descriptor in capitals") << "5.DvnDataDescriptor" << "21.payload";
+        QTest::newRow("descriptor behind a path") << "../../21.dvndatadescriptor." << "21.payload";
     }
 
     void cacheNeverLeavesItsFolder()

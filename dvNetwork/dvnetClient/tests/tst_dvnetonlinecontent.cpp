@@ -500,6 +500,10 @@ private slots:
         QTest::newRow("dots only") << ".." << "91.payload";
         QTest::newRow("empty") << "" << "91.payload";
         QTest::newRow("markup") << "<b>a b</b>.pdf" << "b.pdf";
+        // Named like a descriptor file, the payload would replace one.
+        QTest::newRow("another entry's descriptor") << "5.dvndatadescriptor" << "91.payload";
+        QTest::newRow("its own descriptor") << "91.dvndatadescriptor" << "91.payload";
+        QTest::newRow("descriptor in capitals") << "5.DVNDATADESCRIPTOR" << "91.payload";
     }
 
     void hostileFileNamesStayInTheCache()
@@ -507,6 +511,9 @@ private slots:
         QFETCH(QString, filename);
         QFETCH(QString, kept);
         const QByteArray payload("%PDF-1.4 hostile");
+        // Another entry's copy, kept before.
+        const QByteArray kept5("%PDF-1.4 entry 5");
+        putInCache(5, QStringLiteral("manual5.pdf"), kept5, checksumOf(kept5));
         service.setPayload(91, payload);
         service.setDataList({document(91, "Manual 91", filename, checksumOf(payload))});
         browser->setCaching(true);
@@ -523,6 +530,36 @@ private slots:
         }
         QVERIFY(QFile::exists(cache() + kept));
         QVERIFY(!QFile::exists(QFileInfo(cache() + QStringLiteral("../x")).absoluteFilePath()));
+        // Both copies read back whole from the cache.
+        const DVNetData again = DVNetData::fromCache(cache(), QStringLiteral("91.dvndatadescriptor"));
+        QVERIFY(again.isValid());
+        QCOMPARE(again.data(), payload);
+        const DVNetData other = DVNetData::fromCache(cache(), QStringLiteral("5.dvndatadescriptor"));
+        QVERIFY(other.isValid());
+        QCOMPARE(other.data(), kept5);
+    }
+
+    void unknownDataFolderKeepsNoCopies()
+    {
+        const QByteArray payload("%PDF-1.4 kept nowhere");
+        service.setPayload(92, payload);
+        service.setDataList({document(92, "Manual 92", "manual92.pdf", checksumOf(payload))});
+        {
+            RelativeDataFolder unknown;
+            QVERIFY(QDir::isRelativePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+            makeBrowser();
+            QCOMPARE(cache(), QString());
+            browser->setCaching(true);
+            QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+            menuOf(QStringLiteral("Manual 92"), QStringLiteral("Download and open..."));
+            QCOMPARE(cached.count(), 0);
+            // Said, not passed over in silence.
+            QCOMPARE(browser->messages.size(), 1);
+        }
+        // Nothing at the file system's root or in the working folder.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
+        QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("OfflineContent")));
     }
 
     void oneRefreshPendingForEntriesBeingMade()

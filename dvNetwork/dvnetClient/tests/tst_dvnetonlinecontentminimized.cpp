@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <memory>
@@ -590,6 +591,30 @@ private slots:
         QVERIFY(!panel->downloadAndOpen(firmware));
         QVERIFY(!panel->openLocal(firmware));
         QDir(panel->cacheDirectory()).removeRecursively();
+    }
+
+    void unknownDataFolderKeepsNoCopies()
+    {
+        const QByteArray bytes("%PDF-1.4 manual kept nowhere");
+        service.setPayload(45, bytes);
+        const DVNetData cachedCopy = manual(45, dvn::TarvoDevice, bytes);
+        DVNetData wanted(cachedCopy, QByteArray());
+        {
+            RelativeDataFolder unknown;
+            QVERIFY(QDir::isRelativePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+            panel.reset(new Panel);
+            QSignalSpy opened(panel.get(), &DVNetOnlineContentMinimized::cachedContentReady);
+            panel->setConnectionName(connection);
+            panel->setDeviceUID(ownDevice());
+            QCOMPARE(panel->cacheDirectory(), QString());
+            QVERIFY(!panel->downloadAndOpen(wanted));
+            QVERIFY(!panel->openLocal(cachedCopy));
+            QCOMPARE(opened.count(), 0);
+        }
+        // Nothing at the file system's root or in the working folder.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
+        QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("OfflineContent")));
     }
 
     void betaIsOfferedToTesters_data()

@@ -667,7 +667,19 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QTRY_COMPARE(child<QLabel>(&dialog, "lblLoginStatus")->text(), QStringLiteral("User logged out"));
         QCOMPARE(child<QLabel>(&dialog, "label_3")->text(),
-                 QStringLiteral("<a href=\"https://dorvane.net/terms\">General Terms and Conditions</a>"));
+                 QStringLiteral("<a href=\"https://%1/forward.php?target=gtac&amp;lang=en\">"
+                                "General Terms and Conditions</a>")
+                     .arg(DVNetOperator::webHost()));
+    }
+
+    void termsLinkOpensTheOperatorsTerms()
+    {
+        Dialog dialog;
+        dialog.show();
+        auto *terms = child<QLabel>(&dialog, "label_3");
+        QVERIFY(terms->openExternalLinks());
+        QVERIFY(!DVNetOperator::webHost().isEmpty());
+        QCOMPARE(linkTargets(terms->text()), QStringList{termsAddressOn(DVNetOperator::webHost())});
     }
 };
 

@@ -35,7 +35,12 @@ class VelkorBackupView;
 //
 // The factory reset takes two presses; the second sends the reset and waits
 // in a "reset pending" state for the device's acknowledgement
-// (0xFFFF, 0x12345678), which never counts as a confirmation.
+// (0xFFFF, 0x12345678), which never counts as a confirmation. By default
+// the page goes back to the overview as soon as the reset is sent. A page
+// whose device answers every reset, with that acknowledgement or with
+// resetRefused(), may wait for the answer instead (setWaitForResetAnswer):
+// it goes back to the overview once the reset is done, and stays, telling
+// the user, when the device refused it.
 class VELKOR_EXPORT VelkorBackupView : public VelkorView
 {
     Q_OBJECT
@@ -61,6 +66,8 @@ public:
     bool isWriting() const;
     void setWriteTimeout(int msec);
     int writeTimeout() const;
+    void setWaitForResetAnswer(bool wait);
+    bool waitsForResetAnswer() const;
 
     using VelkorView::update;
 
@@ -85,6 +92,9 @@ public slots:
     // The device kept its own value of id; connected to the device's
     // writeRefused.
     void writeRefused(quint16 id);
+    // The device did not perform the reset this page sent: the pending
+    // reset ends with a warning, and the page stays where it is.
+    void resetRefused();
 
 protected:
     // How the warnings name a setting: a family with parameter names gives
@@ -130,6 +140,7 @@ private:
     QList<quint16> m_kept;
     bool m_resetArmed = false;
     bool m_resetPending = false;
+    bool m_waitForResetAnswer = false;
     QString m_storagePath;
     QTimer *m_writeTimer;
 };

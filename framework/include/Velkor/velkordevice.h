@@ -33,9 +33,9 @@ class VirtualEEP;
 //
 // States: Disconnected -> Connected (connect) -> Ejected (eject) ->
 // Disconnected (disconnect, or the last unlock() while ejected). A device
-// object is connected once in its life. The demo device ("Demo Port") runs
-// on the demo port, which no orchestrator lists: it only reports
-// Disconnected.
+// object is connected once in its life. A device made on the demo port
+// ("Demo Port", which no orchestrator lists) is a demo device for its whole
+// life, whatever name it reports later: it only reports Disconnected.
 //
 // connect() and disconnect() are the device's own operations; the usual
 // QObject::connect/disconnect overloads stay reachable alongside them.
@@ -75,8 +75,11 @@ public:
         ZephlinkDeviceType = 17
     };
 
-    // The name of the demo device.
+    // The name of the demo port, which the families also give their demo
+    // devices.
     static QString demoName();
+    // Whether port is the demo port.
+    static bool isDemoPort(const TQSerialPort *port);
 
     VelkorDevice(VelkorPlugin *plugin, const QString &name, DeviceType type, const QIcon &icon,
                  TQSerialPort *port);
@@ -122,6 +125,8 @@ public:
     // Chunks of the running (or last) firmware upload the bootloader
     // acknowledged.
     int uploadedChunks() const;
+    // Made on the demo port: decided when the device is made, never by a
+    // name the device reports (an adapter may be named "Demo Port").
     bool isDemo() const;
     bool isUpdating() const;
 
@@ -250,6 +255,7 @@ private:
     QIcon m_icon;
     VelkorView *m_overrideView = nullptr;
     TQSerialPort *m_port;
+    const bool m_demo;
     VelkorViewModel *m_viewModel;
     bool m_portClaimed = false;
     // Set once the port went back to the orchestrator, so that a later

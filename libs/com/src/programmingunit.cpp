@@ -70,6 +70,8 @@ void ProgrammingUnit::startTimer()
     if (m_timerId != -1)
         return;
     m_startTime = QDateTime::currentSecsSinceEpoch();
+    // The stop time of an earlier run would end this one before it began.
+    m_stopTime = 0;
     m_timerId = QObject::startTimer(RefreshMs, Qt::CoarseTimer);
 }
 

@@ -199,6 +199,24 @@ private slots:
         QCOMPARE(unit.duration(), 0u);
     }
 
+    void restartedUnitCountsItsNewRun()
+    {
+        Unit unit(QStringLiteral("A"));
+        unit.startTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(unit.duration() >= 1, 10000);
+        unit.stopTimer();
+
+        // Started again without a reset: the running time is the new run's,
+        // counted from its own start, not frozen at the first run's stop.
+        QSignalSpy refreshed(&unit, &ProgrammingUnit::dataChanged);
+        unit.startTimer();
+        QTRY_VERIFY_WITH_TIMEOUT(unit.duration() >= 1, 10000);
+        QVERIFY(refreshed.count() >= 1);
+        // Stopped, it shows the second run's length.
+        unit.stopTimer();
+        QVERIFY(unit.duration() >= 1);
+    }
+
     void unitDestroyedElsewhereLeavesItsColumn()
     {
         ProgrammingModel model(Working, Finished, Failed, nullptr);

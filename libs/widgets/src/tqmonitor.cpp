@@ -44,7 +44,11 @@ int TQMonitor::calcValue(int curve, int x) const
         return 0;
     const Curve &c = m_curves.at(curve);
     const double p = std::pow(4.0, c.exponentialRate / 100.0);
-    const double magnitude = std::pow(std::abs(double(x)), p) * c.linearGain / std::pow(FullStick, p);
+    // The stick's share of full deflection first: at full deflection it is
+    // exactly 1, so the output there is exactly the gain. Raising |x| and
+    // 100 to the power apart and dividing rounds that down by one for some
+    // rates and gains.
+    const double magnitude = std::pow(std::abs(double(x)) / FullStick, p) * c.linearGain;
     // Inputs far beyond the stick's travel saturate rather than overflow.
     const double value = std::min(std::trunc(magnitude), double(std::numeric_limits<int>::max()));
     return x < 0 ? -int(value) : int(value);

@@ -149,6 +149,58 @@ private slots:
         QCOMPARE(monitor.calcValue(1, x), value);
     }
 
+    void fullDeflectionGivesTheGain_data()
+    {
+        QTest::addColumn<int>("rate");
+        for (int rate = -125; rate <= 125; ++rate)
+            QTest::newRow(qPrintable(QStringLiteral("rate %1").arg(rate))) << rate;
+    }
+
+    // At full deflection the output is the gain, for every rate and gain
+    // (rate -105 with gain 50 once gave 49).
+    void fullDeflectionGivesTheGain()
+    {
+        QFETCH(int, rate);
+        TQMonitor monitor;
+        monitor.setExponentialRate3(rate);
+        QCOMPARE(monitor.exponentialRate3(), rate);
+        for (int gain = 0; gain <= 100; ++gain) {
+            monitor.setLinearGain3(gain);
+            QCOMPARE(monitor.calcValue(2, 100), gain);
+            QCOMPARE(monitor.calcValue(2, -100), -gain);
+        }
+    }
+
+    void innerPoints_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("value");
+        // p = 4^(rate / 100); value = sign(x) * truncate((|x| / 100)^p * gain).
+        QTest::newRow("p 4: 0.5^4 * 100 = 6.25") << 100 << 100 << 50 << 6;
+        QTest::newRow("p 2: 0.7^2 * 75 = 36.75") << 50 << 75 << 70 << 36;
+        QTest::newRow("p 0.5: 0.2^0.5 * 90 = 40.25") << -50 << 90 << 20 << 40;
+        QTest::newRow("p 0.25: 0.3^0.25 * 80 = 59.21, left") << -100 << 80 << -30 << -59;
+        QTest::newRow("p 1.414: 0.5^1.414 * 100 = 37.52") << 25 << 100 << 50 << 37;
+        QTest::newRow("p 5.657: 0.9^5.657 * 100 = 55.10") << 125 << 100 << 90 << 55;
+        QTest::newRow("p 0.177: 0.05^0.177 * 60 = 35.33, left") << -125 << 60 << -5 << -35;
+        QTest::newRow("p 0.233: 0.73^0.233 * 50 = 46.46") << -105 << 50 << 73 << 46;
+        QTest::newRow("p 2.908: 0.61^2.908 * 33 = 7.84, left") << 77 << 33 << -61 << -7;
+    }
+
+    void innerPoints()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, gain);
+        QFETCH(int, x);
+        QFETCH(int, value);
+        TQMonitor monitor;
+        monitor.setExponentialRate4(rate);
+        monitor.setLinearGain4(gain);
+        QCOMPARE(monitor.calcValue(3, x), value);
+    }
+
     void absentCurves()
     {
         Monitor monitor;

@@ -169,9 +169,11 @@ Brenicv56ReceiverView::Brenicv56ReceiverView(Brenicv50App *device)
     ui->setupUi(this);
     bindForm(*ui, ui->frm_rx_input);
     receiverWalk().keepSkipButtons(GovernorSkipBit);
+    // SBus and SRXL receivers carry telemetry back on the SYS line; the
+    // later data receivers on the IO2 port.
     QList<W::ReceiverType> types = W::tarvoReceiverTypes(11);
     for (W::ReceiverType &type : types) {
-        if (type.value == 4)
+        if (type.value == 4 || type.value == 5)
             type.enables = OpensOutput;
         else if (type.value >= 9)
             type.enables = OpensInput;

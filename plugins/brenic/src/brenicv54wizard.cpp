@@ -70,8 +70,10 @@ Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
     , ui(new Ui::Brenicv54WizardWidget)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
+    , m_pitch(new TarvoWizardWriteSet(device, this))
 {
     qApp->installEventFilter(this);
+    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &Brenicv54Wizard::pitchRefused);
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &Brenicv54Wizard::updateProperty);
 
@@ -410,22 +412,52 @@ void Brenicv54Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool bur
     writeThrow(ui->ab_setupEF_servo_right, value, burstmode);
 }
 
+void Brenicv54Wizard::presetClicked(char step, QButtonGroup *group, QAbstractButton *button)
+{
+    if (m_feedback->presetOnDial(*m_binding, step, group, button)
+        == TarvoWizardFeedback::Preset::Refused)
+        tellRefused();
+}
+
+void Brenicv54Wizard::pitchRefused()
+{
+    // The image holds the values from before the click again (the writes
+    // putting them back are on their way).
+    if (m_formBuilt) {
+        for (quint16 id : {PitchDirectionId, PitchMinId, PitchMaxId}) {
+            if (const std::optional<int> current = held(id))
+                m_binding->showValue(id, *current);
+        }
+    }
+    tellRefused();
+}
+
+void Brenicv54Wizard::tellRefused()
+{
+    // Shown once the running signal is handled (a click, or the device's
+    // answer): the box runs an event loop of its own, which must not run
+    // under the device's answer handling.
+    const QString title = tr("Value refused");
+    const QString text = tr("The controller did not accept the new setting. The page shows the "
+                            "setting the controller keeps.");
+    QMetaObject::invokeMethod(
+        this, [this, title, text] { showMessage(QMessageBox::Warning, title, text); },
+        Qt::QueuedConnection);
+}
+
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewB_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupB_value))
-        m_binding->userClicked(ui->btnGrpSetupBrenicOverviewB, button);
+    presetClicked('B', ui->btnGrpSetupBrenicOverviewB, button);
 }
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewC_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupC_value))
-        m_binding->userClicked(ui->btnGrpSetupBrenicOverviewC, button);
+    presetClicked('C', ui->btnGrpSetupBrenicOverviewC, button);
 }
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewD_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupD_value))
-        m_binding->userClicked(ui->btnGrpSetupBrenicOverviewD, button);
+    presetClicked('D', ui->btnGrpSetupBrenicOverviewD, button);
 }
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewK_buttonClicked(QAbstractButton *button)
@@ -440,20 +472,11 @@ void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewK_buttonClicked(QAbstractButto
 
 void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewL_buttonClicked(QAbstractButton *button)
 {
-    bool ok = false;
-    const int v = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok || !device)
-        return;
-    // The limits change places with the direction only when the direction
-    // does change; a click on the direction the device holds, or while the
-    // page does not know it, writes the direction alone.
-    const std::optional<int> before = held(PitchDirectionId);
-    if (!m_binding->userClicked(ui->btnGrpSetupBrenicOverviewL, button))
-        return;
-    if (!before || *before == v)
-        return;
-    device->setValue(PitchMinId, ui->ab_setupL_pitch_positiv->getValue());
-    device->setValue(PitchMaxId, ui->ab_setupL_pitch_negativ->getValue());
+    // A change of direction exchanges the limits the controller holds, once
+    // it has taken the direction; the three writes are one set.
+    if (!m_feedback->pitchDirectionClicked(*m_binding, *m_pitch,
+                                           ui->btnGrpSetupBrenicOverviewL, button))
+        tellRefused();
 }
 
 void Brenicv54Wizard::on_ab_setupB_valueChanged(int value)

@@ -211,6 +211,74 @@ private slots:
         QCOMPARE(r->trail(), trail);
     }
 
+    // "Use default" after a scan goes on to the telemetry step the found
+    // receiver opens (the SYS port before the IO2 port), or to the
+    // failsafe question when it opens none; the 5.4 page always to its one
+    // telemetry step on a device with telemetry.
+    void useDefaultAfterScan_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("trail");
+        QTest::newRow("5.6 SRXL") << 6 << 5 << "frm_telemetry_out" << QStringList{"E1.11"};
+        QTest::newRow("5.6 SBus") << 6 << 4 << "frm_telemetry_out" << QStringList{"E1.11"};
+        QTest::newRow("5.6 EXBus") << 6 << 10 << "frm_telemetry_in" << QStringList{"E1.12"};
+        QTest::newRow("5.6 Vexaro") << 6 << 1 << "frm_teachFailsafe" << QStringList{};
+        QTest::newRow("5.7 SRXL") << 7 << 5 << "frm_telemetry_out" << QStringList{"E1.11"};
+        QTest::newRow("5.7 SBUS") << 7 << 4 << "frm_teachFailsafe" << QStringList{};
+        QTest::newRow("5.7 SRXL2") << 7 << 9 << "frm_telemetry_in" << QStringList{"E1.12"};
+        QTest::newRow("5.4 SRXL") << 4 << 5 << "frm_teach_telemetry" << QStringList{"E1.12"};
+    }
+
+    void useDefaultAfterScan()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, type);
+        QFETCH(QStringList, trail);
+        Rig *r = rig(minor, AllFeatures);
+        QVERIFY(r);
+        r->bench.device.setReceiver(quint8(type));
+        QVERIFY(r->scan());
+        r->bench.device.clearRequests();
+        r->button("pb_yesUseDefault")->click();
+        QTEST(r->centerPageName(), "step");
+        // A read the page never makes (the capacity correction), queued
+        // behind whatever the click sent: once it is answered, the click's
+        // requests are all in the log.
+        QSignalSpy values(r->app.data(), &TarvoFblApp::valueChanged);
+        r->app->requestValue(5010, true);
+        QVERIFY(waitUntil([&] { return Rig::arrived(values, 5010); }));
+        QCOMPARE(r->trail(), trail);
+        if (!trail.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(r->bench.device.menuPoint(),
+                                      qMakePair(quint8(1), quint8(trail.first().mid(3).toInt())),
+                                      10000);
+        }
+        QVERIFY(!r->wrote());
+        r->page->update(QVariant(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+    }
+
+    // The channel of a function's record is a signed byte: FE reads -2
+    // and shows as -1, and the walk goes on to the next function.
+    void signedChannel()
+    {
+        Rig *r = rig(6, AllFeatures);
+        QVERIFY(r);
+        QVERIFY(r->scan());
+        r->bench.device.setTeachChannels({{1, 0xFE}});
+        r->bench.device.setStickDelay(0);
+        r->bench.device.clearRequests();
+        r->button("pb_noAssignManually")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_aileron"), QStringLiteral("Move stick!"), 20000);
+        QCOMPARE(r->text("lbl_collective"), QStringLiteral("-1"));
+        QCOMPARE(r->trail(), QStringList({"E1.1", "E1.2"}));
+        r->bench.device.setTeachChannels({});
+        r->page->update(QVariant(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+    }
+
     // The throttle failsafe: point 13 shows the signed position on green;
     // "Set" and "Cancel" leave the menu and read the values again; on 5.4
     // "Skip" and "Set" also return to the device's overview.

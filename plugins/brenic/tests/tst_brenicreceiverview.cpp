@@ -18,6 +18,19 @@ class TestBrenicReceiverView : public QObject
 
     Rigs m_rigs;
     Rig *rig(int minor, quint16 features) { return m_rigs.rig(minor, features); }
+    // The rows of a table that only show values share the rig of the row
+    // before them as it is: only the first row of a rig starts it afresh.
+    std::pair<int, int> m_rowKey{-1, -1};
+    Rig *m_rowRig = nullptr;
+    Rig *rowRig(int minor, quint16 features)
+    {
+        const std::pair<int, int> key{minor, features};
+        if (key != m_rowKey || !m_rowRig || !m_rowRig->page) {
+            m_rowRig = rig(minor, features);
+            m_rowKey = key;
+        }
+        return m_rowRig;
+    }
 
 private slots:
     void initTestCase() { TarvoTestBench::useShortTimeouts(); }
@@ -97,8 +110,10 @@ private slots:
         QVERIFY(!r->button("pb_governor")->isEnabled());
     }
 
-    // The receiver types of each page as data: the text, the frame's
-    // colours and which buttons a type opens.
+    // The receiver-type table of each firmware line, every code of it: the
+    // text, the frame's colours and which buttons the type opens on an
+    // idle page (the telemetry buttons only where the device has the
+    // feature, except 5.4's, which asks when it is clicked).
     void receiverTypes_data()
     {
         QTest::addColumn<int>("minor");
@@ -109,38 +124,90 @@ private slots:
         // The buttons enabled afterwards, of: in, out (5.4: the telemetry
         // button), failsafe, hott (5.7 only).
         QTest::addColumn<QStringList>("enabled");
-        const QString purple = QLatin1String(W::PurpleFrame);
-        const QString blue = QLatin1String(W::BlueFrame);
-        const QString plain = QLatin1String(W::PlainFrame);
+        const QString purple = "background-color: rgb(220, 120, 220); color: rgb(255, 255, 255);";
+        const QString blue = "background-color: rgb(20, 100, 255); color: rgb(255, 255, 255);";
+        const QString plain = "background-color: rgb(255, 255, 255);";
         const int all = AllFeatures;
         const int governor = FeatureGovernor;
+        const QStringList failsafe{"failsafe"};
+
+        // Firmware 5.7 and 5.8: the low byte of RXType.
+        QTest::newRow("5.7 none") << 7 << all << 0 << "-" << plain << failsafe;
+        QTest::newRow("5.7 Vexaro") << 7 << all << 1 << "Vexaro" << purple << failsafe;
+        QTest::newRow("5.7 JR DMSS") << 7 << all << 2 << "JR DMSS" << purple << failsafe;
+        QTest::newRow("5.7 SPPM") << 7 << all << 3 << "SPPM" << blue << failsafe;
+        QTest::newRow("5.7 SBUS") << 7 << all << 4 << "SBUS" << blue << failsafe;
         QTest::newRow("5.7 SRXL") << 7 << all << 5 << "SRXL" << blue
                                   << QStringList{"out", "failsafe", "hott"};
-        QTest::newRow("5.7 SRXL in the low byte") << 7 << all << 0x105 << "SRXL" << blue
-                                                  << QStringList{"out", "failsafe", "hott"};
+        QTest::newRow("5.7 EXBus blue") << 7 << all << 6 << "EXBus" << blue << failsafe;
+        QTest::newRow("5.7 iBus") << 7 << all << 7 << "iBus" << purple << failsafe;
+        QTest::newRow("5.7 Standard") << 7 << all << 8 << "Standard" << plain << QStringList{};
+        QTest::newRow("5.7 SRXL2") << 7 << all << 9 << "SRXL2" << purple
+                                   << QStringList{"in", "failsafe"};
+        QTest::newRow("5.7 EXBus purple") << 7 << all << 10 << "EXBus" << purple
+                                          << QStringList{"in", "out", "failsafe"};
+        QTest::newRow("5.7 F.Port") << 7 << all << 11 << "F.Port" << purple
+                                    << QStringList{"in", "out", "failsafe"};
         QTest::newRow("5.7 SBUS2") << 7 << all << 12 << "SBUS2" << purple
                                    << QStringList{"in", "out", "failsafe"};
+        QTest::newRow("5.7 unknown") << 7 << all << 13 << "-" << plain << QStringList{"failsafe"};
+        QTest::newRow("5.7 255") << 7 << all << 255 << "-" << plain << failsafe;
+        QTest::newRow("5.7 SRXL in the low byte") << 7 << all << 0x105 << "SRXL" << blue
+                                                  << QStringList{"out", "failsafe", "hott"};
         QTest::newRow("5.7 F.Port without telemetry")
             << 7 << governor << 11 << "F.Port" << purple << QStringList{"failsafe"};
-        QTest::newRow("5.7 unknown") << 7 << all << 13 << "-" << plain << QStringList{"failsafe"};
+        QTest::newRow("5.7 SRXL without telemetry")
+            << 7 << governor << 5 << "SRXL" << blue << failsafe;
+
+        // Firmware 5.6: the whole value; SBus and SRXL open the output,
+        // the later data receivers the input.
+        QTest::newRow("5.6 none") << 6 << all << 0 << "-" << plain << failsafe;
+        QTest::newRow("5.6 Vexaro") << 6 << all << 1 << "Vexaro" << purple << failsafe;
+        QTest::newRow("5.6 JR DMSS") << 6 << all << 2 << "JR DMSS" << purple << failsafe;
+        QTest::newRow("5.6 SPPM") << 6 << all << 3 << "SPPM" << blue << failsafe;
         QTest::newRow("5.6 SBus") << 6 << all << 4 << "SBus" << blue
                                   << QStringList{"out", "failsafe"};
+        QTest::newRow("5.6 SRXL") << 6 << all << 5 << "SRXL" << blue
+                                  << QStringList{"out", "failsafe"};
+        QTest::newRow("5.6 EXBus blue") << 6 << all << 6 << "EXBus" << blue << failsafe;
+        QTest::newRow("5.6 iBus") << 6 << all << 7 << "iBus" << purple << failsafe;
+        QTest::newRow("5.6 Standard") << 6 << all << 8 << "Standard" << plain << QStringList{};
+        QTest::newRow("5.6 SRXL2") << 6 << all << 9 << "SRXL2" << purple
+                                   << QStringList{"in", "failsafe"};
         QTest::newRow("5.6 EXBus") << 6 << all << 10 << "EXBus" << purple
                                    << QStringList{"in", "failsafe"};
+        QTest::newRow("5.6 F.Port") << 6 << all << 11 << "F.Port" << purple
+                                    << QStringList{"in", "failsafe"};
         QTest::newRow("5.6 no SBUS2") << 6 << all << 12 << "-" << plain << QStringList{"failsafe"};
         QTest::newRow("5.6 whole value") << 6 << all << 0x105 << "-" << plain
                                          << QStringList{"failsafe"};
+        QTest::newRow("5.6 negative") << 6 << all << -5 << "-" << plain << failsafe;
+        QTest::newRow("5.6 SRXL without telemetry")
+            << 6 << governor << 5 << "SRXL" << blue << failsafe;
+
+        // Firmware 5.4 and 5.5: the whole value; SRXL2 and the purple EXBus
+        // carry telemetry.
         QTest::newRow("5.4 no receiver") << 4 << all << 0 << "No RX" << plain
                                          << QStringList{"failsafe"};
+        QTest::newRow("5.4 Vexaro") << 4 << all << 1 << "Vexaro" << purple << failsafe;
+        QTest::newRow("5.4 JR DMSS") << 4 << all << 2 << "JR DMSS" << purple << failsafe;
+        QTest::newRow("5.4 SPPM") << 4 << all << 3 << "SPPM" << blue << failsafe;
+        QTest::newRow("5.4 SBus") << 4 << all << 4 << "SBus" << blue << failsafe;
+        QTest::newRow("5.4 SRXL") << 4 << all << 5 << "SRXL" << blue << failsafe;
+        QTest::newRow("5.4 EXBus blue") << 4 << all << 6 << "EXBus" << blue
+                                        << QStringList{"failsafe"};
+        QTest::newRow("5.4 iBus") << 4 << all << 7 << "iBus" << purple << failsafe;
+        QTest::newRow("5.4 Standard") << 4 << all << 8 << "Standard" << plain << QStringList{};
+        QTest::newRow("5.4 SRXL2") << 4 << all << 9 << "SRXL2" << purple
+                                   << QStringList{"out", "failsafe"};
+        QTest::newRow("5.4 EXBus purple") << 4 << all << 10 << "EXBus" << purple
+                                          << QStringList{"out", "failsafe"};
         QTest::newRow("5.4 code 11") << 4 << all << 11 << "No RX" << plain
                                      << QStringList{"failsafe"};
         QTest::newRow("5.4 code 256") << 4 << all << 256 << "No RX" << plain
                                       << QStringList{"failsafe"};
-        QTest::newRow("5.4 EXBus blue") << 4 << all << 6 << "EXBus" << blue
-                                        << QStringList{"failsafe"};
         QTest::newRow("5.4 EXBus purple, no telemetry feature")
             << 4 << governor << 10 << "EXBus" << purple << QStringList{"out", "failsafe"};
-        QTest::newRow("5.4 Standard") << 4 << all << 8 << "Standard" << plain << QStringList{};
     }
 
     void receiverTypes()
@@ -149,10 +216,14 @@ private slots:
         QFETCH(int, features);
         QFETCH(int, type);
         QFETCH(QStringList, enabled);
-        Rig *r = rig(minor, quint16(features));
+        Rig *r = rowRig(minor, quint16(features));
         QVERIFY(r);
-        r->bench.device.setParameter(2000, {0, 0xFFFF, 8, type});
-        QVERIFY(r->reload());
+        // The definition comes with the value; a negative type is what a
+        // signed definition reports.
+        r->bench.device.setParameter(2000, {qMin(type, 0), type < 0 ? 0x7FFF : 0xFFFF, 8, type});
+        QSignalSpy values(r->app.data(), &TarvoFblApp::valueChanged);
+        r->app->requestDefinition(2000);
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2000), type}); }));
         QTEST(r->text("lbl_inputType"), "text");
         QTEST(child<QWidget>(r->page, minor == 4 ? "frm_inputType" : "frm_rx_input")->styleSheet(),
               "style");
@@ -164,6 +235,11 @@ private slots:
         QCOMPARE(r->button("pb_failsafe")->isEnabled(), enabled.contains("failsafe"));
         if (minor == 7)
             QCOMPARE(r->button("rb_hott")->isEnabled(), enabled.contains("hott"));
+        // The 5.6 page leaves its output options as the form made them.
+        if (minor == 6) {
+            for (const char *option : {"radioButton_10", "radioButton_11", "radioButton_12"})
+                QVERIFY2(r->button(option)->isEnabled(), option);
+        }
         if (five4 && !(features & FeatureTelemetry) && enabled.contains("out")) {
             // The button itself finds out that the device has no telemetry.
             r->button("pb_telemetry")->click();
@@ -306,6 +382,49 @@ private slots:
         QVERIFY(r->widget("frm_attitudeControl")->isHidden());
         QVERIFY(r->widget("pb_attitudeControl")->isHidden());
         QCOMPARE(r->text("lbl_preview_aux"), QStringLiteral("7"));
+    }
+
+    // A standard receiver (no channel map) shows no channel, whatever the
+    // device's features: the governor's three labels are empty on a
+    // device without governor too; attitude control's previews still tell
+    // its absence ("n.A." on 5.4, "-" later) where the device lacks it.
+    void standardReceiverWithoutFeatures_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<QString>("attitude");
+        QTest::addColumn<bool>("attitudeShown");
+        QTest::newRow("5.7 telemetry only") << 7 << int(FeatureTelemetry) << "-" << false;
+        QTest::newRow("5.6 telemetry only") << 6 << int(FeatureTelemetry) << "-" << false;
+        QTest::newRow("5.4 telemetry only") << 4 << int(FeatureTelemetry) << "n.A." << false;
+        QTest::newRow("5.7 every feature") << 7 << int(AllFeatures) << "" << true;
+    }
+
+    void standardReceiverWithoutFeatures()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, features);
+        QFETCH(QString, attitude);
+        QFETCH(bool, attitudeShown);
+        Rig *r = rig(minor, quint16(features));
+        QVERIFY(r);
+        // The page reads RXType after the channels: the second reload shows
+        // them with the type.
+        r->bench.device.setParameter(2000, {0, 20, 8, 8});
+        QVERIFY(r->reload());
+        QVERIFY(r->reload());
+        QCOMPARE(r->text("lbl_inputType"), QStringLiteral("Standard"));
+        for (const char *name : {"lbl_governor", "lbl_preview_governor", "lbl_preview_governor_2",
+                                 "lbl_attitudeControl", "lbl_preview_aux"})
+            QVERIFY2(r->text(QLatin1String(name)).isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2").arg(name, r->text(QLatin1String(name)))));
+        QVERIFY(!r->button("pb_governor")->isEnabled());
+        QVERIFY(!r->button("pb_attitudeControl")->isEnabled());
+        for (const char *name : {"lbl_preview_attitudeControl", "lbl_preview_attitudeControl_2"})
+            QCOMPARE(r->text(QLatin1String(name)), attitude);
+        for (const char *name : {"label_124", "frm_attitudeControl", "pb_attitudeControl"})
+            QVERIFY2(r->widget(name)->isHidden() == !attitudeShown, name);
+        QVERIFY(!r->button("pb_failsafe")->isEnabled());
     }
 
     // A capacity correction whose minimum exceeds its maximum changes no

@@ -604,6 +604,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(1000, 0)}, 10000);
     }
 
+    // A change of the pitch direction exchanges the limits the controller
+    // holds, only once it took the direction, and within their ranges; a
+    // refusal of any of the three writes puts back what was changed and
+    // is named to the user.
+    void pitchExchange_data() { PitchDirection::rows(); }
+    void pitchExchange()
+    {
+        PitchDirection::verify(*m_rig, QStringLiteral("btnGrpSetupBrenicOverviewL"));
+        m_rig->page->update(QVariant(0));
+    }
+
+    // A preset of steps B to D outside the controller's range writes
+    // nothing; dial, value button and group stay on the controller's value
+    // and the user is told. One within the range is written and moves the
+    // dial.
+    void presetOutsideRange_data() { Presets::rows(); }
+    void presetOutsideRange()
+    {
+        QFETCH(int, row);
+        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupBrenicOverview"),
+                                     Presets::Steps[row]);
+        m_rig->page->update(QVariant(0));
+    }
+
     // A write the controller refuses reaches the user: the page shows what
     // the controller holds, not what was clicked.
     void refusedWrite()

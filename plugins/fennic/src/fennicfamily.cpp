@@ -32,6 +32,9 @@ TarvoFamily makeFamily(const QByteArray &appClass, const TarvoProtocol::FeatureS
     fennic.presets << QLatin1String(PresetName);
     fennic.presetPrefix = QLatin1String(PresetPrefix);
     fennic.eventRules = {GovernorEventRules, int(std::size(GovernorEventRules))};
+    // A demo update reports 0 and goes no further: the demo port never
+    // answers, and a demo user must not see an update succeed.
+    fennic.demoUpdateProgresses = false;
     // The shared device classes translate in the edition class's context.
     fennic.contexts = pages;
     fennic.contexts.insert("TarvoFblApp", appClass);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -72,6 +73,10 @@ const char *const StickTexts[7] = {
 const char *const RateFormat = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 Hz");
 const char *const PulseFormat =
     QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 <html>&mu;</html>s");
+const char *const RefusedTitle = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Value refused");
+const char *const RefusedText = QT_TRANSLATE_NOOP("Fennicv50Wizard",
+                                                  "The controller did not accept the new setting. "
+                                                  "The page shows the setting the controller keeps.");
 
 } // namespace
 
@@ -346,11 +351,18 @@ void FennicWizard::writeThrow(bool left, int value, bool burst)
         app->writeValue(quint16(Feedback::TailLimitId + limit), value, burst);
 }
 
-void FennicWizard::presetWithDial(const char *groupName, const char *dialName,
-                                  QAbstractButton *button)
+void FennicWizard::presetWithDial(const char *groupName, char step, QAbstractButton *button)
 {
-    if (Feedback::presetOnDial(button, part<QDial>(dialName)))
-        m_binding->userClicked(group(groupName), button);
+    // The box shows once the click is handled: it runs an event loop of
+    // its own.
+    if (m_feedback->presetOnDial(*m_binding, step, group(groupName), button)
+        != Feedback::Preset::Refused)
+        return;
+    const QString title = text(RefusedTitle);
+    const QString message = text(RefusedText);
+    QMetaObject::invokeMethod(
+        this, [this, title, message] { showMessage(QMessageBox::Warning, title, message); },
+        Qt::QueuedConnection);
 }
 
 void FennicWizard::on_ab_setupB_valueChanged(int value)
@@ -360,7 +372,7 @@ void FennicWizard::on_ab_setupB_valueChanged(int value)
 
 void FennicWizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
 {
-    presetWithDial("btnGrpSetupTarvoOverviewB", "dial_setupB_value", button);
+    presetWithDial("btnGrpSetupTarvoOverviewB", 'B', button);
 }
 
 void FennicWizard::on_ab_setupC_valueChanged(int value)
@@ -370,7 +382,7 @@ void FennicWizard::on_ab_setupC_valueChanged(int value)
 
 void FennicWizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
 {
-    presetWithDial("btnGrpSetupTarvoOverviewC", "dial_setupC_value", button);
+    presetWithDial("btnGrpSetupTarvoOverviewC", 'C', button);
 }
 
 void FennicWizard::on_ab_setupD_valueChanged(int value)
@@ -380,7 +392,7 @@ void FennicWizard::on_ab_setupD_valueChanged(int value)
 
 void FennicWizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
 {
-    presetWithDial("btnGrpSetupTarvoOverviewD", "dial_setupD_value", button);
+    presetWithDial("btnGrpSetupTarvoOverviewD", 'D', button);
 }
 
 void FennicWizard::on_ab_setupEF_servo_left_valueChanged(int value)
@@ -616,7 +628,10 @@ CoraxT7v50Wizard::CoraxT7v50Wizard(CoraxT7v50App *device)
     m_steps.setSteps(table);
     m_steps.setEnterShownStep(false);
     m_steps.setReportNegativeStep(true);
-    connect(this, &VelkorView::focusRemoved, this, &CoraxT7v50Wizard::leaveMenu);
+    connect(this, &VelkorView::focusRemoved, this, [this] {
+        m_onShow = false;
+        leaveMenu();
+    });
 
     m_feedback = std::make_unique<Feedback>(
         this, device,
@@ -654,8 +669,10 @@ void CoraxT7v50Wizard::init()
         return;
     }
     // Later ones lead it into point 5, step E & F shown, for the page on
-    // show only.
-    if (!hasHelpFocus())
+    // show only: the one the window shows (and, in a window that gives the
+    // focus flag, has not taken it from). The window opens a page by
+    // showing it before this call; a page behind another one is hidden.
+    if (!m_onShow)
         return;
     // Outside the menu as far as the page knows, so that step E & F enters
     // point 5 even when it was the point entered last.
@@ -697,8 +714,15 @@ void CoraxT7v50Wizard::leaveMenu()
     m_steps.leaveMenu();
 }
 
+void CoraxT7v50Wizard::showEvent(QShowEvent *event)
+{
+    m_onShow = true;
+    VelkorView::showEvent(event);
+}
+
 void CoraxT7v50Wizard::hideEvent(QHideEvent *event)
 {
+    m_onShow = false;
     leaveMenu();
     VelkorView::hideEvent(event);
 }

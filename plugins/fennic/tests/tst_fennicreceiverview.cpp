@@ -176,6 +176,20 @@ class TestFennicReceiverView : public QObject
         return made.get();
     }
 
+    // The rows of a table that only show values share the rig of the row
+    // before them as it is: only the first row of a rig starts it afresh.
+    std::pair<bool, int> m_rowKey{false, -1};
+    Rig *m_rowRig = nullptr;
+    Rig *rowRig(bool corax, quint16 features)
+    {
+        const std::pair<bool, int> key{corax, features};
+        if (key != m_rowKey || !m_rowRig || !m_rowRig->page) {
+            m_rowRig = rig(corax, features);
+            m_rowKey = key;
+        }
+        return m_rowRig;
+    }
+
 private slots:
     void initTestCase() { TarvoTestBench::useShortTimeouts(); }
     void cleanupTestCase() { m_rigs.clear(); }
@@ -399,6 +413,21 @@ private slots:
                                   << "frm_scanReceiver";
         QTest::newRow("negative code") << QByteArray::fromHex("8101ffff") << "No RX" << White
                                        << true << "frm_scanReceiver";
+        // The codes the table does not list end the scan as well.
+        QTest::newRow("code 0") << QByteArray::fromHex("0000") << "No RX" << White << true
+                                << "frm_scanReceiver";
+        QTest::newRow("code 4") << QByteArray::fromHex("0401") << "No RX" << White << true
+                                << "frm_scanReceiver";
+        QTest::newRow("code 6") << QByteArray::fromHex("0600") << "No RX" << White << true
+                                << "frm_scanReceiver";
+        QTest::newRow("code 8") << QByteArray::fromHex("0801") << "No RX" << White << true
+                                << "frm_scanReceiver";
+        QTest::newRow("satellite 7, done") << QByteArray::fromHex("0701") << "Remote sat"
+                                           << Violet << false << "frm_functionAssign_dialog_2";
+        QTest::newRow("SPPM, done") << QByteArray::fromHex("0101") << "SPPM" << Blue << false
+                                    << "frm_functionAssign_dialog_2";
+        QTest::newRow("data signal, done") << QByteArray::fromHex("0201") << "Data signal" << Red
+                                           << false << "frm_functionAssign_dialog_2";
     }
     void scanRecords()
     {
@@ -426,6 +455,69 @@ private slots:
         }
         QVERIFY(r->writes().isEmpty());
         r->bench.device.clearMenuPointRecord(1, 0);
+        r->page->hide();
+        QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
+        r->page->show();
+    }
+
+    // The input-type table of both editions, every value of RXType: its
+    // text and its frame's colours.
+    void inputTypes_data()
+    {
+        QTest::addColumn<bool>("corax");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("style");
+        for (bool corax : {false, true}) {
+            const QString edition = corax ? QStringLiteral("CoraxT7 ") : QStringLiteral("5.x ");
+            const auto row = [&](const char *name, int type, const char *text, const char *style) {
+                QTest::newRow(qPrintable(edition + QLatin1String(name)))
+                    << corax << type << QString::fromLatin1(text) << QString::fromLatin1(style);
+            };
+            row("none", 0, "No RX", White);
+            row("satellite 1", 1, "Remote sat", Violet);
+            row("satellite 2", 2, "Remote sat", Violet);
+            row("SPPM", 3, "SPPM", Blue);
+            row("data signal 4", 4, "Data signal", Red);
+            row("data signal 5", 5, "Data signal", Red);
+            row("data signal 6", 6, "Data signal", Red);
+            row("data signal 7", 7, "Data signal", Red);
+            row("8", 8, "No RX", White);
+            row("255", 255, "No RX", White);
+        }
+    }
+    void inputTypes()
+    {
+        QFETCH(bool, corax);
+        QFETCH(int, type);
+        Rig *r = corax ? rowRig(true, FeatureRescueBanks)
+                       : rowRig(false, FeatureGovernor | FeatureRescueBanks);
+        QVERIFY(r);
+        r->bench.device.setParameter(2000, {0, 255, 0, type});
+        QSignalSpy values(r->app.data(), &TarvoFblApp::valueChanged);
+        r->app->requestDefinition(2000);
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2000), type}); }));
+        QTEST(r->text("lbl_inputType"), "text");
+        QTEST(r->style("frm_inputType"), "style");
+        r->bench.device.setParameter(2000, {0, 20, 0, 3});
+        values.clear();
+        r->app->requestDefinition(2000);
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2000), 3}); }));
+    }
+
+    // The channel of a function's record is a signed byte, as the family's
+    // controllers send it: FE shows as -1, and the walk goes on.
+    void signedChannel()
+    {
+        Rig *r = rig();
+        QVERIFY(r);
+        QVERIFY(r->scan());
+        r->bench.device.setTeachChannels({{1, 0xFE}});
+        r->bench.device.clearRequests();
+        r->button("pb_noAssignManually")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_aileron"), QStringLiteral("Move stick!"), 20000);
+        QCOMPARE(r->text("lbl_collective"), QStringLiteral("-1"));
+        QCOMPARE(r->trail(), QStringList({"E1.1", "E1.2"}));
         r->page->hide();
         QTRY_VERIFY_WITH_TIMEOUT(!r->app->isInMenu(), 10000);
         r->page->show();

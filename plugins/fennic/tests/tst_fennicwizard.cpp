@@ -393,6 +393,19 @@ private slots:
         QVERIFY(r.sent(readOf(1173)).isEmpty());
     }
 
+    // A preset of steps B to D outside the controller's range writes
+    // nothing; dial, value button and group stay on the controller's value
+    // and the user is told. One within the range is written and moves the
+    // dial.
+    void presetOutsideRange_data() { Presets::rows(); }
+    void presetOutsideRange()
+    {
+        QFETCH(int, row);
+        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupTarvoOverview"),
+                                     Presets::Steps[row]);
+        m_rig->page->update(QVariant(0));
+    }
+
     // A write the controller refuses reaches the user: the page shows what
     // the controller holds, not what was clicked.
     void refusedWrite()

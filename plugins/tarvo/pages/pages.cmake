@@ -30,7 +30,9 @@ target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
 # receives the "helipresets/<preset>.tqpre|<file>" entries for
 # velkor_add_resources; the target <NAME> builds them all. IDS names a file
 # (one id a line, made by the build or kept) of the ids a family's presets
-# set, in place of the Tarvo catalogue's preset ids.
+# set, in place of the Tarvo catalogue's preset ids; a line may also give
+# the values its id may hold (a range, "direction" or "bits <mask>"), and a
+# preset value beyond them stops the build.
 function(velkor_add_helipresets target)
     cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;RESOURCES;IDS" "PRESETS" ${ARGN})
     # The tool runs during the build, built with the project's sanitizers;

@@ -18,6 +18,8 @@
 #include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 
+#include <QDebug>
+
 using namespace TarvoProtocol;
 
 namespace {
@@ -25,6 +27,20 @@ namespace {
 QByteArray idBytes(quint16 id)
 {
     return TQCore::toByteArrayBigEndian(id);
+}
+
+// The log's lines on answers the device drops and requests that fail: with
+// "-l" they tell a user why a controller was let go. They name the request
+// kind, a parameter id and the port's own error text, never a payload,
+// which may hold anything the controller or the user put there.
+void logNotHandled(int kind)
+{
+    qDebug() << "DeviceApp: Command" << kind << "not handled, or malicous response";
+}
+
+void logTransmissionFailed(const QString &errorString)
+{
+    qDebug().noquote() << QStringLiteral("Transmission failed: ") + errorString;
 }
 
 } // namespace
@@ -50,9 +66,14 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     answers.onAnswered([this](int kind) { noteAnswered(kind); });
     // An answer that was already on its way when the device let its port go.
     answers.setGate([this](int) { return isConnected(); });
-    answers.otherwise([this](const VelkorReply &) { loseConnection(badAnswerReason()); });
-    answers.onFailure(
-        [this](int kind, const QString &error) { requestFailed(kind, error); });
+    answers.otherwise([this](const VelkorReply &reply) {
+        logNotHandled(reply.kind);
+        loseConnection(badAnswerReason());
+    });
+    answers.onFailure([this](int kind, const QString &error) {
+        logTransmissionFailed(error);
+        requestFailed(kind, error);
+    });
 
     onAnswer(KindIdentify, [this](const VelkorReply &reply) {
         if (reply.payload.size() != IdentificationSize)
@@ -66,11 +87,13 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
         handleFeatures(reply.payload);
         return true;
     });
-    onAnswer(KindKeepAlive, [this](const VelkorReply &reply) {
-        if (!TarvoLine::keepAliveAnswered(m_linkWord, reply.payload))
-            return false;
-        pollAgainLater();
-        return true;
+    // A keep-alive answer that fails the check drops the device without a
+    // line of its own: it is another device's, or none.
+    replies().on(KindKeepAlive, [this](const VelkorReply &reply) {
+        if (TarvoLine::keepAliveAnswered(m_linkWord, reply.payload))
+            pollAgainLater();
+        else
+            loseConnection(badAnswerReason());
     });
     onAnswer(KindDefinition, [this](const VelkorReply &reply) {
         const TQByteReader bytes(reply.payload);
@@ -293,8 +316,10 @@ void TarvoFblApp::requestDefinition(quint16 id)
 void TarvoFblApp::onAnswer(int kind, const std::function<bool(const VelkorReply &)> &handler)
 {
     replies().on(kind, [this, handler](const VelkorReply &reply) {
-        if (!handler(reply))
-            loseConnection(badAnswerReason());
+        if (handler(reply))
+            return;
+        logNotHandled(reply.kind);
+        loseConnection(badAnswerReason());
     });
 }
 
@@ -416,8 +441,10 @@ void TarvoFblApp::handleFeatures(const QByteArray &answer)
 void TarvoFblApp::handleValue(const QByteArray &request, const QByteArray &answer)
 {
     const quint16 id = TQByteReader(request).uint16At(0);
-    if (!eep.contains(id))
+    if (!eep.contains(id)) {
+        qDebug() << "Got value for undefined id:" << id;
         return;
+    }
     const TQByteReader bytes(answer);
     const int value = eep.isSigned(id) ? int(bytes.int16At(0)) : int(bytes.uint16At(0));
     eep.setValue(id, value);

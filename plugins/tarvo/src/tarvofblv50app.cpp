@@ -179,7 +179,11 @@ void TarvoFblv50App::updateFirmware(QByteArray data)
 {
     emit updateProgress(0);
     if (isDemo()) {
-        QTimer::singleShot(3000, this, &TarvoFblv50App::exit);
+        // Nothing is flashed on the demo port, which never answers. A
+        // family whose demo shows no update stays at 0: its user must not
+        // see an update succeed.
+        if (family().demoUpdateProgresses)
+            QTimer::singleShot(3000, this, &TarvoFblv50App::exit);
         return;
     }
     // A file the bootloader would refuse must not cost the user a running
@@ -237,7 +241,7 @@ void TarvoFblv50App::sendEnterMenu(QPair<quint8, quint8> MenuPoint)
 void TarvoFblv50App::sendStickControl(uchar Stick, short Movement)
 {
     sendMenu(MenuStick, QByteArray(1, char(Stick)) + TQCore::toByteArrayBigEndian(qint16(Movement)),
-             KindEnterMenu);
+             KindMenuCommand);
 }
 
 void TarvoFblv50App::getPresetForMenuPoint(QPair<quint8, quint8> MenuPoint)
@@ -248,9 +252,7 @@ void TarvoFblv50App::getPresetForMenuPoint(QPair<quint8, quint8> MenuPoint)
 
 void TarvoFblv50App::setPresetForMenuPoint(QPair<quint8, quint8> MenuPoint, uchar NewPreset)
 {
-    sendMenu(MenuSetPreset,
-             menuBytes(MenuPoint) + char(NewPreset),
-             KindEnterMenu);
+    sendMenu(MenuSetPreset, menuBytes(MenuPoint) + char(NewPreset), KindMenuCommand);
 }
 
 void TarvoFblv50App::sendExitMenu()
@@ -260,7 +262,7 @@ void TarvoFblv50App::sendExitMenu()
 
 void TarvoFblv50App::sendResetMenu(QPair<quint8, quint8> MenuPoint)
 {
-    sendMenu(MenuReset, menuBytes(MenuPoint), KindEnterMenu);
+    sendMenu(MenuReset, menuBytes(MenuPoint), KindMenuCommand);
 }
 
 void TarvoFblv50App::startReceiverScan()
@@ -344,14 +346,22 @@ void TarvoFblv50App::registerAnswers()
             requestValue(id, true);
         }
     });
+    // Only an acknowledged enter puts the controller into a point of its
+    // menu, and only an acknowledged exit takes it out; a refused one
+    // leaves it where it was.
     answers.on(KindEnterMenu, [this](const VelkorReply &reply) {
-        if (!reply.payload.isEmpty() && reply.payload.at(0) == 0)
+        if (isMenuAcknowledge(reply.payload))
             m_inMenu = true;
     });
     answers.on(KindExitMenu, [this](const VelkorReply &reply) {
-        if (!reply.payload.isEmpty() && reply.payload.at(0) == 0)
+        if (isMenuAcknowledge(reply.payload))
             m_inMenu = false;
     });
+    // A stick, a preset or a point's reset works inside the menu and
+    // outside it alike (a control-style preset is set from a parameter
+    // page, outside): whether it was taken or not, the controller stands
+    // where it stood.
+    answers.on(KindMenuCommand, [](const VelkorReply &) {});
     answers.on(KindStatus, [this](const VelkorReply &reply) {
         m_waitingForFirstStatus = false;
         pollAgainLater();

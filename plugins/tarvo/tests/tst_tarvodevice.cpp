@@ -330,6 +330,155 @@ private slots:
         QCOMPARE(int(block.at(0)), 0);
     }
 
+    // The menu-entered flag as the device reads the controller's answers:
+    // an enter or exit counts when acknowledged with 00 or an empty
+    // payload and not when refused; a stick, a preset set or a point's
+    // reset leaves the flag as it was, whatever the answer. The bytes on
+    // the line are the menu command's own in every case.
+    void menuFlag_data()
+    {
+        using Style = TarvoSimulator::AnswerStyle;
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("inMenuBefore");
+        QTest::addColumn<bool>("inMenuAfter");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray enter = QByteArray::fromHex("000104");
+        const QByteArray exit = QByteArray::fromHex("000000");
+        const QByteArray stick = QByteArray::fromHex("02000640");
+        const QByteArray preset = QByteArray::fromHex("04030102");
+        const QByteArray reset = QByteArray::fromHex("050100");
+        QTest::newRow("enter, 00") << "enter" << int(Style::Usual) << false << true << enter;
+        QTest::newRow("enter, empty") << "enter" << int(Style::EmptyAcknowledge) << false << true
+                                      << enter;
+        QTest::newRow("enter, refused") << "enter" << int(Style::Refusal) << false << false
+                                        << enter;
+        QTest::newRow("exit, 00") << "exit" << int(Style::Usual) << true << false << exit;
+        QTest::newRow("exit, empty") << "exit" << int(Style::EmptyAcknowledge) << true << false
+                                     << exit;
+        QTest::newRow("exit, refused") << "exit" << int(Style::Refusal) << true << true << exit;
+        QTest::newRow("preset outside, 00") << "preset" << int(Style::Usual) << false << false
+                                            << preset;
+        QTest::newRow("preset outside, empty")
+            << "preset" << int(Style::EmptyAcknowledge) << false << false << preset;
+        QTest::newRow("preset inside, 00") << "preset" << int(Style::Usual) << true << true
+                                           << preset;
+        QTest::newRow("preset inside, refused") << "preset" << int(Style::Refusal) << true << true
+                                                << preset;
+        QTest::newRow("stick outside, 00") << "stick" << int(Style::Usual) << false << false
+                                           << stick;
+        QTest::newRow("stick inside, empty") << "stick" << int(Style::EmptyAcknowledge) << true
+                                             << true << stick;
+        QTest::newRow("reset outside, 00") << "reset" << int(Style::Usual) << false << false
+                                           << reset;
+        QTest::newRow("reset inside, 00") << "reset" << int(Style::Usual) << true << true << reset;
+    }
+    void menuFlag()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, style);
+        QFETCH(bool, inMenuBefore);
+        QFETCH(bool, inMenuAfter);
+        QFETCH(QByteArray, sent);
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        using Requests = TarvoSimulator::Requests;
+        device.setAnswerStyle(Requests::MenuCommands, TarvoSimulator::AnswerStyle::Usual);
+        // A read queued behind a menu command is answered after it: once
+        // its value is in, the command's answer has been read too.
+        const auto answered = [&] {
+            QSignalSpy values(app, &TarvoFblApp::valueChanged);
+            app->requestValue(1000, true);
+            return waitUntil([&] {
+                for (const QList<QVariant> &arguments : qAsConst(values))
+                    if (arguments.at(0).toUInt() == 1000)
+                        return true;
+                return false;
+            });
+        };
+        if (inMenuBefore)
+            app->sendEnterMenu(qMakePair(quint8(1), quint8(4)));
+        else
+            app->sendExitMenu();
+        QVERIFY(answered());
+        QCOMPARE(app->isInMenu(), inMenuBefore);
+
+        device.setAnswerStyle(Requests::MenuCommands, TarvoSimulator::AnswerStyle(style));
+        device.clearRequests();
+        if (request == QLatin1String("enter"))
+            app->sendEnterMenu(qMakePair(quint8(1), quint8(4)));
+        else if (request == QLatin1String("exit"))
+            app->sendExitMenu();
+        else if (request == QLatin1String("stick"))
+            app->startReceiverScan();
+        else if (request == QLatin1String("preset"))
+            app->setPresetForMenuPoint(qMakePair(quint8(3), quint8(1)), 2);
+        else
+            app->sendResetMenu(qMakePair(quint8(1), quint8(0)));
+        QVERIFY(answered());
+        QCOMPARE(app->isInMenu(), inMenuAfter);
+        // The menu commands of this operation (the pages poll and read
+        // presets meanwhile).
+        QList<TarvoSimulator::Request> commands;
+        for (const TarvoSimulator::Request &menu : device.requests(CommandMenu)) {
+            if (menu.payload.startsWith(sent.at(0)))
+                commands << menu;
+        }
+        QCOMPARE(commands, (QList<TarvoSimulator::Request>{{CommandMenu, sent}}));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        // Out of the menu for the tests after this one.
+        device.setAnswerStyle(Requests::MenuCommands, TarvoSimulator::AnswerStyle::Usual);
+        app->sendExitMenu();
+        QVERIFY(answered());
+        QVERIFY(!app->isInMenu());
+    }
+
+    // The log's lines on what the device drops, through the device on the
+    // line: a value of an id it does not know, a request the port gives up
+    // on, and an answer that does not fit its request (the device is let
+    // go then). No line carries a payload.
+    void debugLineForValueOfUndefinedId()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        device.setParameter(7777, {0, 100, 0, 42});
+        QVERIFY(!app->parameterImage()->contains(7777));
+        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        QTest::ignoreMessage(QtDebugMsg, "Got value for undefined id: 7777");
+        app->requestValue(7777, true);
+        app->requestValue(1000, true);
+        QVERIFY(waitUntil([&] {
+            for (const QList<QVariant> &arguments : qAsConst(values))
+                if (arguments.at(0).toUInt() == 1000)
+                    return true;
+            return false;
+        }));
+        QCOMPARE(device.readCount(7777), 1);
+        for (const QList<QVariant> &arguments : qAsConst(values))
+            QVERIFY(arguments.at(0).toUInt() != 7777);
+        QVERIFY(!app->parameterImage()->contains(7777));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        device.removeParameter(7777);
+    }
+
+    void debugLineForFailedTransmission()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        // An unanswered log read is the analyzer page's to report; the
+        // device stays.
+        device.setSilentCommands({CommandEventLog});
+        QSignalSpy failed(app, &TarvoFblv50App::readFailed);
+        QTest::ignoreMessage(QtDebugMsg, "Transmission failed: no valid answer received");
+        app->updateLogData();
+        QVERIFY(failed.wait(15000));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+        device.setSilentCommands({});
+    }
+
     void restorePoint()
     {
         TarvoTestBench bench;
@@ -673,6 +822,21 @@ private slots:
             QCOMPARE(bench.device.chunks().size(), 1);
             QVERIFY(waitUntil([&] { return lost.count() == 1; }));
         }
+    }
+
+    // Last, as it lets the shared controller go.
+    void debugLineForUnhandledAnswer()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoSimulator &device = m_bench->device;
+        // A value answer with a status byte other than 0.
+        device.setValueAnswer(1000, QByteArray::fromHex("002A01"));
+        QPointer<TarvoFblv50App> gone(app);
+        QTest::ignoreMessage(QtDebugMsg, "DeviceApp: Command 4 not handled, or malicous response");
+        app->requestValue(1000, true);
+        QVERIFY(waitUntil([&] { return !gone || gone->state() == VelkorDevice::Disconnected; }));
+        m_bench.reset();
     }
 };
 

@@ -324,6 +324,21 @@ void ZephlinkApp::handleAnswer(int kind, const QByteArray &request, const QByteA
         handleSetAnswer(request, at);
         return;
     }
+    applyAnswer(kind, at);
+    // Whatever the adapter answered, the device now holds what it knows of
+    // the setting: a refused one goes back to that.
+    if (kind == KindQuery) {
+        if (request.startsWith(CommandName))
+            queryAnswered(NameSetting);
+        else if (request.startsWith(CommandOffTime))
+            queryAnswered(OffTimeSetting);
+        else if (request.startsWith(CommandPin))
+            queryAnswered(PinSetting);
+    }
+}
+
+void ZephlinkApp::applyAnswer(int kind, const AtAnswer &at)
+{
     if (!at.isOk())
         return;
     if (at.name == NameInfo) {
@@ -348,22 +363,53 @@ void ZephlinkApp::handleAnswer(int kind, const QByteArray &request, const QByteA
     // not kept in the program.
 }
 
+void ZephlinkApp::queryAnswered(Setting setting)
+{
+    if (m_restoring.removeAll(setting) > 0)
+        emit settingRestored(setting);
+}
+
+QByteArray ZephlinkApp::sentValue(const QByteArray &request, const char *command) const
+{
+    QByteArray value = request.mid(int(qstrlen(command)));
+    if (!m_lineEnding.isEmpty() && value.endsWith(m_lineEnding))
+        value.chop(m_lineEnding.size());
+    return value;
+}
+
 void ZephlinkApp::handleSetAnswer(const QByteArray &request, const AtAnswer &at)
 {
     if (at.isOk()) {
+        // The adapter holds the value sent from now on: the device keeps it
+        // at once, so that a later change back to the old value differs from
+        // what the device holds and is sent. (The adapter's queries are read
+        // once per connection.)
+        if (request.startsWith(CommandSetName)) {
+            const QString name = QString::fromLatin1(sentValue(request, CommandSetName));
+            if (isValidName(name))
+                setName(name);
+        } else if (request.startsWith(CommandSetOffTime)) {
+            bool number = false;
+            const int seconds = sentValue(request, CommandSetOffTime).toInt(&number);
+            if (number && isValidOffTime(seconds))
+                setProperty("deviceTimeout", seconds);
+        }
         saveSetting();
         return;
     }
-    // Ask the adapter what it holds now, so the page shows that, not what
-    // was typed.
+    // Ask the adapter what it holds now; settingRestored() follows its
+    // answer, so the page puts back the refused field, and only that one.
     if (request.startsWith(CommandSetName)) {
         emit settingRefused(tr("The adapter did not accept the name."));
+        m_restoring.append(NameSetting);
         updateName();
     } else if (request.startsWith(CommandSetOffTime)) {
         emit settingRefused(tr("The adapter did not accept the switch-off time."));
+        m_restoring.append(OffTimeSetting);
         updateInterfaceTimeout();
     } else if (request.startsWith(CommandSetPin)) {
         emit settingRefused(tr("The adapter did not accept the pin code."));
+        m_restoring.append(PinSetting);
         updateInterfacePinCode();
     }
 }

@@ -52,8 +52,10 @@ ZephlinkOverview::ZephlinkOverview(const QString &text, VelkorDevice *device, bo
 
     if (device)
         connect(device, &VelkorDevice::nameChanged, this, &ZephlinkOverview::setName);
-    if (m_device)
+    if (m_device) {
         connect(m_device, &ZephlinkApp::settingRefused, this, &ZephlinkOverview::showRefusal);
+        connect(m_device, &ZephlinkApp::settingRestored, this, &ZephlinkOverview::restoreSetting);
+    }
     connect(ui->edt_deviceName, &QLineEdit::editingFinished, this, &ZephlinkOverview::nameChanged);
     connect(ui->btnbx_pincodeChange, &QDialogButtonBox::accepted, this, &ZephlinkOverview::changePin);
     connect(ui->btnbx_pincodeChange, &QDialogButtonBox::rejected, this,
@@ -255,13 +257,27 @@ void ZephlinkOverview::showRefusal(const QString &message)
 {
     ui->lbl_error->setText(message);
     ui->lbl_error->show();
-    // Back to what the adapter holds; its answer to the query that follows
-    // updates it should that have changed.
+}
+
+void ZephlinkOverview::restoreSetting(ZephlinkApp::Setting setting)
+{
+    // The refused field goes back to what the adapter answered, also while
+    // it has the focus: what it shows was refused.
     if (!m_device)
         return;
-    ui->edt_deviceName->setText(m_device->name());
-    const QVariant seconds = m_device->property("deviceTimeout");
-    if (seconds.isValid())
-        ui->ledt_timeout->setText(QString::number(seconds.toInt()));
-    ui->pb_saveTimeout->hide();
+    switch (setting) {
+    case ZephlinkApp::NameSetting:
+        ui->edt_deviceName->setText(m_device->name());
+        break;
+    case ZephlinkApp::OffTimeSetting: {
+        const QVariant seconds = m_device->property("deviceTimeout");
+        if (seconds.isValid())
+            ui->ledt_timeout->setText(QString::number(seconds.toInt()));
+        ui->pb_saveTimeout->hide();
+        break;
+    }
+    case ZephlinkApp::PinSetting:
+        // The PIN area closed when the PIN was sent; nothing shows it.
+        break;
+    }
 }

@@ -62,6 +62,37 @@ class TestZephlinkProgram : public QObject
     {
         return text(controller->connectWindow(), "discoveryResult");
     }
+    // The commands the adapter received since from, without the pings.
+    QStringList sentSince(int from) const
+    {
+        QStringList sent = adapter->commands().mid(from);
+        sent.removeAll(QString::fromLatin1(CommandPing));
+        return sent;
+    }
+    // The program connected to the adapter, its settings page showing the
+    // name and switch-off time the adapter reported; null otherwise.
+    ZephlinkOverview *openLoaded(const QString &name, const QString &seconds)
+    {
+        if (!start(adapter->portName()))
+            return nullptr;
+        DeviceWindow *window = connectAndWait(adapter->portName());
+        auto *page = window ? qobject_cast<ZephlinkOverview *>(window->currentView()) : nullptr;
+        if (!page)
+            return nullptr;
+        const bool loaded = QTest::qWaitFor([&] {
+            return child<QLineEdit>(page, "edt_deviceName")->text() == name
+                   && child<QLineEdit>(page, "ledt_timeout")->text() == seconds;
+        }, 15000);
+        return loaded ? page : nullptr;
+    }
+    // Changes the name or the switch-off time as the user does: the name by
+    // leaving its field, the time with "Save".
+    static void change(ZephlinkOverview *page, const QString &field, const QString &value)
+    {
+        typeInto(child<QLineEdit>(page, qPrintable(field)), value);
+        if (field == QLatin1String("ledt_timeout"))
+            QTest::mouseClick(child<QPushButton>(page, "pb_saveTimeout"), Qt::LeftButton);
+    }
 
 private slots:
     void initTestCase()
@@ -125,6 +156,109 @@ private slots:
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return adapter->saveCount() == 2; }, 10000));
         QCOMPARE(adapter->savedOffTime(), 300);
+    }
+
+    void settingBackToWhatItWasIsSent_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("name") << "edt_deviceName" << "Heli 7" << "Heli 3"
+                              << QStringList{"AT+ZLKNAMEHeli 7", "AT+ZLKSAVE", "AT+ZLKNAMEHeli 3",
+                                             "AT+ZLKSAVE"};
+        QTest::newRow("switch-off time") << "ledt_timeout" << "20" << "120"
+                                         << QStringList{"AT+ZLKOFFTIME20", "AT+ZLKSAVE",
+                                                        "AT+ZLKOFFTIME120", "AT+ZLKSAVE"};
+    }
+    void settingBackToWhatItWasIsSent()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, first);
+        QFETCH(QString, back);
+        QFETCH(QStringList, sent);
+        adapter->setName(QStringLiteral("Heli 3"));
+        ZephlinkOverview *page = openLoaded(QStringLiteral("Heli 3"), QStringLiteral("120"));
+        QVERIFY(page);
+        const int from = adapter->commands().size();
+        change(page, field, first);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->saveCount() == 1; }, 10000));
+        change(page, field, back);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->saveCount() == 2; }, 10000));
+        QCOMPARE(sentSince(from), sent);
+        QCOMPARE(adapter->savedName(), QStringLiteral("Heli 3"));
+        QCOMPARE(adapter->savedOffTime(), 120);
+        QCOMPARE(child<QLineEdit>(page, qPrintable(field))->text(), back);
+        // The device holds what the adapter confirmed.
+        VelkorDevice *device = controller->deviceWindow() ? qobject_cast<DeviceWindow *>(
+                                   controller->deviceWindow())->device() : nullptr;
+        QVERIFY(device);
+        QCOMPARE(device->name(), QStringLiteral("Heli 3"));
+        QCOMPARE(device->property("deviceTimeout").toInt(), 120);
+    }
+
+    void refusalPutsBackOnlyTheRefusedField_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("changedTo");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("refusedValue");
+        QTest::addColumn<QByteArray>("refusedCommand");
+        QTest::addColumn<QString>("putBack");
+        QTest::newRow("time refused after a new name")
+            << "edt_deviceName" << "Heli 7" << "ledt_timeout" << "40"
+            << QByteArray("AT+ZLKOFFTIME40") << "120";
+        QTest::newRow("name refused after a new time")
+            << "ledt_timeout" << "20" << "edt_deviceName" << "Heli 9"
+            << QByteArray("AT+ZLKNAMEHeli 9") << "Heli 3";
+    }
+    void refusalPutsBackOnlyTheRefusedField()
+    {
+        QFETCH(QString, changed);
+        QFETCH(QString, changedTo);
+        QFETCH(QString, refused);
+        QFETCH(QString, refusedValue);
+        QFETCH(QByteArray, refusedCommand);
+        QFETCH(QString, putBack);
+        adapter->setName(QStringLiteral("Heli 3"));
+        ZephlinkOverview *page = openLoaded(QStringLiteral("Heli 3"), QStringLiteral("120"));
+        QVERIFY(page);
+        change(page, changed, changedTo);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->saveCount() == 1; }, 10000));
+
+        adapter->setFault(ZephlinkSimulator::Refusal, refusedCommand);
+        const int from = adapter->commands().size();
+        change(page, refused, refusedValue);
+        auto *error = child<QLabel>(page, "lbl_error");
+        QVERIFY(QTest::qWaitFor([&] { return error->isVisible(); }, 10000));
+        QVERIFY(!error->text().isEmpty());
+        // Put back from what the adapter answers when asked again ...
+        auto *refusedField = child<QLineEdit>(page, qPrintable(refused));
+        QVERIFY(QTest::qWaitFor([&] { return refusedField->text() == putBack; }, 10000));
+        const QString query = refused == QLatin1String("edt_deviceName") ? QString::fromLatin1(CommandName)
+                                                                         : QString::fromLatin1(CommandOffTime);
+        QCOMPARE(sentSince(from), (QStringList{QString::fromLatin1(refusedCommand), query}));
+        // ... and the other field keeps the value the adapter confirmed.
+        QCOMPARE(child<QLineEdit>(page, qPrintable(changed))->text(), changedTo);
+        QVERIFY(!child<QPushButton>(page, "pb_saveTimeout")->isVisible());
+        QCOMPARE(adapter->saveCount(), 1);
+    }
+
+    void adapterNamedDemoPortStaysLive()
+    {
+        // A name the user gave the adapter, not the demo port.
+        adapter->setName(QStringLiteral("Demo Port"));
+        ZephlinkOverview *page = openLoaded(QStringLiteral("Demo Port"), QStringLiteral("120"));
+        QVERIFY(page);
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window && !window->device()->isDemo());
+        // Its settings are sent ...
+        change(page, QStringLiteral("ledt_timeout"), QStringLiteral("40"));
+        QVERIFY(QTest::qWaitFor([&] { return adapter->savedOffTime() == 40; }, 10000));
+        // ... and a pulled line is noticed by the keep-alive.
+        adapter->setMode(ZephlinkSimulator::Silent);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 30000));
+        QVERIFY(controller->connectWindow()->isVisible());
     }
 
     void wrongChecksumEndsInTheConnectWindow_data()

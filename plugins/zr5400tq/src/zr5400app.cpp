@@ -22,6 +22,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace ZR5400Protocol;
 
 namespace {
@@ -113,6 +115,8 @@ void ZR5400App::createPages()
                      &ZR5400Overview::updateProperty);
     QObject::connect(this, &ZR5400App::definitionChanged, m_overview,
                      &ZR5400Overview::definitionChanged);
+    QObject::connect(this, &ZR5400App::definitionRefused, m_overview,
+                     &ZR5400Overview::definitionRefused);
     if (!m_limited) {
         auto *setup = new ZR5400Setup(this);
         QObject::connect(this, &ZR5400App::valueChanged, setup, &ZR5400Setup::valueChanged);
@@ -137,6 +141,7 @@ void ZR5400App::createPages()
                          &ZR5400Overview::updateLoadingScreen);
         QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
                          &ZR5400Overview::endLoadingScreen);
+        QObject::connect(this, &ZR5400App::resetRefused, backup, &VelkorBackupView::resetRefused);
         appendView(backup, tr("Backup and Presets"));
     }
     appendView(new VelkorUpdateView(this, family.onlineDeviceType), tr("Firmware update"));
@@ -235,6 +240,12 @@ void ZR5400App::lose()
 {
     keepAliveTimer.stop();
     disconnect();
+}
+
+void ZR5400App::resumeHandshake()
+{
+    if (state() == Connected && !isRecovery() && !m_limited && m_linkCode != NoLinkCode)
+        keepAliveTimer.start();
 }
 
 void ZR5400App::queue(quint8 to, quint8 command, const QByteArray &payload, int kind)
@@ -336,6 +347,8 @@ bool ZR5400App::getValue(quint16 id, int &value) const
 
 void ZR5400App::resetDevice()
 {
+    // The controller restarts once it has reset and answers no handshake
+    // meanwhile: the check pauses until the reset's answer.
     keepAliveTimer.stop();
     sendRequest(KindReset);
 }
@@ -370,10 +383,8 @@ void ZR5400App::identified(const VelkorReply &reply)
     publish("serial", CortexSerial(id.uniqueId, false).toString(true, false));
     loadProperties();
     initializeViews();
-    if (!isRecovery() && !m_limited && m_linkCode != NoLinkCode) {
-        keepAlive();
-        keepAliveTimer.start();
-    }
+    keepAlive();
+    resumeHandshake();
 }
 
 void ZR5400App::handshakeAnswered(const VelkorReply &reply)
@@ -386,52 +397,85 @@ void ZR5400App::definitionAnswered(const VelkorReply &reply)
 {
     const quint16 id = TQByteReader(reply.request).uint16At(0);
     const ZR5400Line::Definition def = ZR5400Line::readDefinition(reply.payload);
-    quint16 owner = 0;
-    // A definition the controller refused (all ids the overview loads
-    // exist on the firmware it loads for), one that makes no sense, or an
-    // address another parameter has: the controller cannot be trusted.
-    if (!def.valid || (m_image->idForAddress(def.address, owner) && owner != id)) {
+    if (!def.valid) {
+        // A controller may lack the throttle response's ids: it refuses
+        // their definitions, the ids stay out of the image (their rows stay
+        // disabled) and the load goes on. Every other id the overview loads
+        // exists on the firmware it loads for, and an answer of another
+        // size is no answer: the controller cannot be trusted.
+        if (def.complete && ZR5400Catalogue::isOptional(id)) {
+            emit definitionRefused(id);
+            return;
+        }
         lose();
         return;
     }
+    // Recorded as the controller reports it: a minimum still above the
+    // maximum makes a parameter that takes no value, and an address that
+    // another id has too makes the two ids one cell of the controller's
+    // memory, read and written together.
     m_image->define(id, def.min, def.max, def.def);
     m_image->setAddress(id, def.address);
     emit definitionChanged(id, def.min, def.max, def.def);
     requestValue(id, true);
 }
 
+QList<quint16> ZR5400App::idsAt(quint16 address) const
+{
+    QList<quint16> ids;
+    const QList<quint16> known = m_image->ids();
+    for (quint16 id : known) {
+        quint16 at = 0;
+        if (m_image->address(id, at) && at == address)
+            ids << id;
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 void ZR5400App::valueAnswered(const VelkorReply &reply)
 {
     const quint16 address = TQByteReader(reply.request).uint16At(0);
-    quint16 id = 0;
     if (reply.payload.size() != ValueSize || reply.payload.at(2) != 0) {
         lose();
         return;
     }
-    if (!m_image->idForAddress(address, id))
-        return;
-    int value = 0;
-    ZR5400Line::readValue(reply.payload, m_image->isSigned(id), &value);
-    m_image->setValue(id, value);
-    m_image->commit(id);
-    emit valueChanged(id, value);
+    // The value of the cell is the value of every id that names it, each
+    // read with its own sign.
+    const quint16 word = TQByteReader(reply.payload).uint16At(0);
+    const QList<quint16> ids = idsAt(address);
+    for (quint16 id : ids) {
+        const int value = ZR5400Line::wordValue(word, m_image->isSigned(id));
+        m_image->setValue(id, value);
+        m_image->commit(id);
+        emit valueChanged(id, value);
+    }
 }
 
 void ZR5400App::writeAnswered(const VelkorReply &reply)
 {
     const TQByteReader request(reply.request);
-    quint16 id = 0;
-    if (!m_image->idForAddress(request.uint16At(1), id))
+    const QList<quint16> ids = idsAt(request.uint16At(1));
+    if (ids.isEmpty())
         return;
     if (reply.payload.size() == 1 && reply.payload.at(0) == 0) {
-        m_image->commit(id);
-        emit valueChanged(id, ZR5400Line::wordValue(request.uint16At(3), m_image->isSigned(id)));
+        // The controller holds what it acknowledged, also when the answer
+        // to a read sent before the write came in meanwhile with the old
+        // value; so does every id of the cell.
+        const quint16 word = request.uint16At(3);
+        for (quint16 id : ids) {
+            const int value = ZR5400Line::wordValue(word, m_image->isSigned(id));
+            m_image->setValue(id, value);
+            m_image->commit(id);
+            emit valueChanged(id, value);
+        }
         return;
     }
     // Refused: the controller keeps its own value, which is read back so
     // that the pages show it.
-    emit writeRefused(id);
-    requestValue(id, true);
+    for (quint16 id : ids)
+        emit writeRefused(id);
+    requestValue(ids.constFirst(), true);
 }
 
 void ZR5400App::resetAnswered(const VelkorReply &reply)
@@ -445,8 +489,14 @@ void ZR5400App::resetAnswered(const VelkorReply &reply)
         lose();
         return;
     }
-    if (!reply.payload.isEmpty())
+    if (!reply.payload.isEmpty()) {
+        // Refused: the controller did not restart and keeps its settings.
+        // The link check goes on at once, and the backup page tells the
+        // user.
+        resumeHandshake();
+        emit resetRefused();
         return;
+    }
     // The settings are back at their defaults: the backup page learns that
     // its reset is done, the stored properties come back at once, and the
     // pages load every parameter again once the controller has restarted.
@@ -456,8 +506,7 @@ void ZR5400App::resetAnswered(const VelkorReply &reply)
         if (state() != Connected)
             return;
         initializeViews();
-        if (!m_limited && m_linkCode != NoLinkCode)
-            keepAliveTimer.start();
+        resumeHandshake();
     });
 }
 

@@ -38,7 +38,9 @@ struct VelkorReply;
 // The identification is asked again on connect; an answer with another link
 // code than the plugin saw is another controller, and the device lets it
 // go. With a link code (and outside updates and update-only mode) the
-// handshake proves every 2 s that the controller is still there. Any
+// handshake proves every 2 s that the controller is still there; it pauses
+// while a factory reset is on its way and resumes whatever the controller
+// answers (at once after a refusal, after the reload once it is done). Any
 // request without a valid answer, or with an answer that makes no sense,
 // loses the device; a running update first reports 999.
 class ZR5400App : public VelkorDevice, public TQDataValidator
@@ -84,6 +86,11 @@ public slots:
 signals:
     void definitionChanged(ushort id, int min, int max, int def);
     void valueChanged(ushort id, int value);
+    // The controller refused the factory reset and kept its settings.
+    void resetRefused();
+    // The controller refused the definition of an id it may lack
+    // (ZR5400Catalogue::isOptional): the id has no entry in the image.
+    void definitionRefused(ushort id);
 
 protected:
     void uploadFinished() override;
@@ -94,6 +101,9 @@ private:
     void completeDemo();
     void publish(const char *name, const QVariant &value);
     void lose();
+    void resumeHandshake();
+    // The ids whose entries name address, in ascending order.
+    QList<quint16> idsAt(quint16 address) const;
     void identified(const VelkorReply &reply);
     void handshakeAnswered(const VelkorReply &reply);
     void definitionAnswered(const VelkorReply &reply);

@@ -12,6 +12,9 @@ ZR5400BackupRestoreView::ZR5400BackupRestoreView(ZR5400App *device)
     menuLayers->appendItem(new VelkorViewItem(this, backupTitle()));
     menuLayers->appendItem(new VelkorViewItem(this, resetTitle()));
     setProfile(ZR5400Build::generation.restorePointProfile);
+    // The device answers every reset, done or refused: the page goes back
+    // to the overview only once the controller has reset.
+    setWaitForResetAnswer(true);
 }
 
 ZR5400BackupRestoreView::~ZR5400BackupRestoreView() = default;

@@ -56,7 +56,8 @@ Definition readDefinition(const QByteArray &payload)
     def.min = wordValue(min, isSigned);
     def.max = wordValue(max, isSigned);
     def.def = wordValue(dflt, isSigned);
-    def.valid = def.status == 0 && def.min <= def.max;
+    def.complete = true;
+    def.valid = def.status == 0;
     return def;
 }
 

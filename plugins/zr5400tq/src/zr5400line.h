@@ -55,11 +55,14 @@ Identification readIdentification(const QByteArray &payload);
 // A definition answer's payload: status 0, the parameter's address, its
 // minimum, maximum and default. They are read unsigned; a minimum above
 // the maximum means a signed parameter, and all three are read signed. A
-// definition of another size, another status, or whose minimum still lies
-// above its maximum is invalid.
+// minimum that still lies above the maximum is read as it stands (such a
+// parameter takes no value). Valid: of the definition's size with status
+// 0; complete: of the definition's size, whatever its status (a status
+// other than 0 is the controller's refusal).
 struct Definition
 {
     bool valid = false;
+    bool complete = false;
     quint8 status = 0;
     quint16 address = 0;
     int min = 0;

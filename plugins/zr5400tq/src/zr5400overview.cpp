@@ -69,6 +69,16 @@ void ZR5400Overview::init()
 void ZR5400Overview::definitionChanged(ushort, int, int, int)
 {
     // Every definition the device reports counts, whatever its id.
+    countDefinition();
+}
+
+void ZR5400Overview::definitionRefused(ushort)
+{
+    countDefinition();
+}
+
+void ZR5400Overview::countDefinition()
+{
     updateLoadingScreen(m_loadedCount);
     ++m_loadedCount;
     if (m_loadedCount == m_loadTotal) {

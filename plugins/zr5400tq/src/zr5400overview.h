@@ -37,6 +37,9 @@ public slots:
     void definitionChanged(ushort id, int min, int max, int def) override;
     // A backup transfer ended before its last step: the loading page goes.
     void endLoadingScreen();
+    // The controller refused the definition of an id it may lack: that id
+    // of the load is done too.
+    void definitionRefused(ushort id);
 
 private slots:
     void on_pb_heliSetup_clicked();
@@ -47,6 +50,7 @@ private slots:
 private:
     Q_DISABLE_COPY(ZR5400Overview)
     void setLoadingText(int percent);
+    void countDefinition();
 
     Ui::ZR5400OverviewWidget *ui;
     ZR5400App *m_device;

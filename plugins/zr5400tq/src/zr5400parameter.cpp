@@ -54,7 +54,6 @@ ZR5400Parameter::~ZR5400Parameter()
 
 void ZR5400Parameter::setUp(ZR5400App *device, bool governor)
 {
-    Q_UNUSED(device)
     ui->setupUi(this);
     menuLayers = m_steps;
 
@@ -103,6 +102,15 @@ void ZR5400Parameter::setUp(ZR5400App *device, bool governor)
     m_binding->addButton(0x11AC, ui->ab_spoolUp_custom);
     m_binding->addButton(0x11B4, ui->ab_bailout_custom);
     m_binding->addButton(0x11C0, ui->ab_throttleResponse_custom);
+    // A controller may lack the throttle response's ids: their rows wait
+    // for the controller's definitions (the demo device has none to give).
+    for (QAbstractButton *button : ui->btnGrp_throttleResponse->buttons())
+        m_optionalRows[0x11BC] << button;
+    m_optionalRows[0x11C0] << ui->ab_throttleResponse_custom;
+    const bool waitForDefinitions = !(device && device->isDemo());
+    for (const QList<QWidget *> &row : qAsConst(m_optionalRows))
+        for (QWidget *widget : row)
+            widget->setEnabled(!waitForDefinitions);
     m_hasGovernorSection = governor;
     if (m_hasGovernorSection) {
         const QList<QLabel *> governorTitles = {ui->lbl_controlStyle_bank_8, ui->lbl_controlStyle_bank_11,
@@ -111,6 +119,7 @@ void ZR5400Parameter::setUp(ZR5400App *device, bool governor)
             m_steps->appendItem(new VelkorViewItem(this, title->text()));
     }
 #else
+    Q_UNUSED(device)
     Q_UNUSED(governor)
 #endif
 }
@@ -161,6 +170,8 @@ void ZR5400Parameter::valueChanged(ushort id, int value)
 void ZR5400Parameter::definitionChanged(ushort id, int min, int max, int def)
 {
     m_binding->showDefinition(id, min, max, def);
+    for (QWidget *widget : m_optionalRows.value(id))
+        widget->setEnabled(true);
 }
 
 void ZR5400Parameter::on_btnGrp_controlStyle_buttonClicked(QAbstractButton *button)

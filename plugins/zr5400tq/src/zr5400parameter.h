@@ -5,9 +5,12 @@
 
 #include <Velkor/velkorview.h>
 
+#include <QHash>
+#include <QList>
 #include <QVariant>
 
 class QAbstractButton;
+class QWidget;
 class VelkorParameterBinding;
 class VelkorViewModel;
 class ZR5400App;
@@ -111,4 +114,7 @@ private:
     ZR5400PresetList m_presets;
     VelkorViewModel *m_steps;
     bool m_hasGovernorSection = false;
+    // The rows of the ids a controller may lack, enabled once it defines
+    // them.
+    QHash<quint16, QList<QWidget *>> m_optionalRows;
 };

@@ -304,9 +304,12 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("other link code") << "link";
         QTest::newRow("definition status") << "status";
-        QTest::newRow("minimum above maximum") << "range";
-        QTest::newRow("address of another id") << "address";
         QTest::newRow("short definition") << "short";
+        if (!pellar) {
+            // The ids a controller may lack are refused with a whole answer.
+            QTest::newRow("short definition of an optional id") << "optional short";
+            QTest::newRow("governor definition status") << "governor status";
+        }
         QTest::newRow("silent mid-load") << "silent";
         QTest::newRow("handshake with another link code") << "handshake";
     }
@@ -320,16 +323,13 @@ private slots:
             sim.setNextLinkCode(0x1234);
         else if (fault == QLatin1String("status"))
             sim.setDefinitionStatus(0x1044, 2);
-        else if (fault == QLatin1String("range"))
-            sim.setDefinitionPayload(0x1044, QByteArray::fromHex("000204000A0005000A"));
-        else if (fault == QLatin1String("address"))
-        {
-            const quint16 taken = sim.address(0x1000);
-            sim.setDefinitionPayload(0x1044, QByteArray(1, '\0') + char(taken >> 8)
-                                                 + char(taken & 0xFF)
-                                                 + QByteArray::fromHex("000000640005"));
-        }
-        else if (fault == QLatin1String("short"))
+        else if (fault == QLatin1String("optional short")) {
+            sim.setFirmware(4, 0, 14);
+            sim.setDefinitionPayload(0x11BC, QByteArray::fromHex("0102"));
+        } else if (fault == QLatin1String("governor status")) {
+            sim.setFirmware(4, 0, 14);
+            sim.setDefinitionStatus(0x11B4, 1);
+        } else if (fault == QLatin1String("short"))
             sim.setDefinitionPayload(0x1044, QByteArray::fromHex("0002040000"));
         else if (fault == QLatin1String("silent"))
             sim.setAnswerLimit(12);
@@ -343,6 +343,133 @@ private slots:
         QCOMPARE(bench.lost.size(), 1);
         // The port went back to the program.
         QVERIFY(!bench.orchestrator->owner(bench.port.get()));
+    }
+
+    // Definitions the controller may give and the device records, keeping
+    // the connection: a minimum still above the maximum after the signed
+    // reading (a parameter that takes no value), an address that another
+    // id has too (one cell, read and written for both), and, on the
+    // governor variant, refused definitions of the two throttle-response
+    // ids a controller may lack.
+    void recordedDefinitionsKeepTheDevice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("minimum above maximum") << "range";
+        QTest::newRow("address of another id") << "address";
+        if (!pellar)
+            QTest::newRow("optional governor ids refused") << "optional";
+    }
+    void recordedDefinitionsKeepTheDevice()
+    {
+        QFETCH(QString, kind);
+        ZR5400TestBench bench;
+        ZR5400Simulator &sim = bench.controller;
+        const bool governor = kind == QLatin1String("optional");
+        if (governor)
+            sim.setFirmware(4, 0, 14);
+        else
+            sim.setFirmware(FullMajor, FullMinor, FullPatch);
+        const quint16 id = 0x1044;
+        const quint16 own = sim.address(id);
+        const quint16 shared = sim.address(0x1000);
+        if (kind == QLatin1String("range")) {
+            sim.setDefinitionPayload(id, QByteArray(1, '\0') + char(own >> 8) + char(own & 0xFF)
+                                             + QByteArray::fromHex("000A00050007"));
+        } else if (kind == QLatin1String("address")) {
+            sim.setDefinitionPayload(id, QByteArray(1, '\0') + char(shared >> 8)
+                                             + char(shared & 0xFF)
+                                             + QByteArray::fromHex("000000C80005"));
+        } else {
+            sim.setDefinitionStatus(0x11BC, 1);
+            sim.setDefinitionStatus(0x11C0, 2);
+        }
+        QPointer<ZR5400App> device = bench.discover();
+        QVERIFY(device);
+        const int total = governor ? 74 : 63;
+        // Loaded, every definition the controller gave with its value
+        // read, or lost.
+        QTRY_VERIFY_WITH_TIMEOUT(!device
+                                     || (definitionIds(sim).size() == total
+                                         && !device->overview()->isLoading()
+                                         && sim.requestsOf(1, CommandReadValue).size()
+                                                == (governor ? total - 2 : total)),
+                                 60000);
+        QVERIFY2(device, "the device was lost");
+        QCOMPARE(device->state(), VelkorDevice::Connected);
+        QCOMPARE(device->overview()->loadTotal(), total);
+        VirtualEEP *image = device->parameterImage();
+        QSignalSpy values(device.data(), &ZR5400App::valueChanged);
+        const auto valuesOf = [&values](quint16 of) {
+            QList<int> list;
+            for (const QList<QVariant> &arguments : qAsConst(values))
+                if (arguments.at(0).toUInt() == of)
+                    list << arguments.at(1).toInt();
+            return list;
+        };
+        int min = 0, max = 0, def = 0, value = 0;
+        if (kind == QLatin1String("range")) {
+            QVERIFY(image->getDefinition(id, min, max, def));
+            QCOMPARE(min, 10);
+            QCOMPARE(max, 5);
+            QCOMPARE(def, 7);
+            QTRY_VERIFY(device->getValue(id, value) && value == sim.value(id));
+            // No value fits: the write goes nowhere and the pages see the
+            // controller's value again.
+            const int held = value;
+            sim.clearRecord();
+            device->setValue(id, 7);
+            QCOMPARE(valuesOf(id), QList<int>{held});
+            // A read queued behind it is answered; nothing went before it.
+            device->requestValue(0x1000, true);
+            QTRY_VERIFY(!valuesOf(0x1000).isEmpty());
+            const QList<SYSPacket> wire = sim.requests();
+            QVERIFY(!wire.isEmpty());
+            for (const SYSPacket &packet : wire)
+                QVERIFY(packet.command() != CommandWriteValue);
+        } else if (kind == QLatin1String("address")) {
+            QVERIFY(image->getDefinition(id, min, max, def));
+            QCOMPARE(max, 200);
+            quint16 address = 0;
+            QVERIFY(image->address(id, address));
+            QCOMPARE(address, shared);
+            QVERIFY(image->address(0x1000, address));
+            QCOMPARE(address, shared);
+            // One cell: the value read there is each id's.
+            QTRY_VERIFY(device->getValue(id, value) && value == sim.value(0x1000));
+            QVERIFY(device->getValue(0x1000, value));
+            QCOMPARE(value, sim.value(0x1000));
+            // A write to one id is the other's too, in the controller and
+            // in the image.
+            const int written = sim.value(0x1000) == 42 ? 43 : 42;
+            device->setValue(id, written);
+            QTRY_VERIFY(valuesOf(id).contains(written));
+            QCOMPARE(valuesOf(0x1000), QList<int>{written});
+            QCOMPARE(sim.value(0x1000), written);
+            QVERIFY(device->getValue(0x1000, value));
+            QCOMPARE(value, written);
+            QVERIFY(device->getValue(id, value));
+            QCOMPARE(value, written);
+        } else {
+            QVERIFY(!image->contains(0x11BC));
+            QVERIFY(!image->contains(0x11C0));
+            QVERIFY(image->contains(0x119C));
+            std::unique_ptr<RestorePoint> point(device->createRestorePointForConfiguration());
+            QVERIFY(point);
+            QCOMPARE(point->entries()->size(), total - 2);
+            // Nothing is written to an id the controller lacks.
+            sim.clearRecord();
+            device->setValue(0x11C0, 3);
+            device->requestValue(0x1000, true);
+            QTRY_VERIFY(!valuesOf(0x1000).isEmpty());
+            for (const SYSPacket &packet : sim.requests())
+                QVERIFY(packet.command() != CommandWriteValue);
+            QVERIFY(valuesOf(0x11C0).isEmpty());
+        }
+        // The link check runs on.
+        const int handshakes = sim.handshakes();
+        QTRY_VERIFY_WITH_TIMEOUT(sim.handshakes() > handshakes, 10000);
+        QVERIFY(device);
+        QVERIFY(bench.lost.isEmpty());
     }
 
     void writes()
@@ -381,6 +508,57 @@ private slots:
         int local = 0;
         QVERIFY(device->getValue(0x1004, local));
         QCOMPARE(local, before);
+    }
+
+    // A read queued before a write and answered after it carries the value
+    // the controller held before the write; the write's confirmation leaves
+    // the image, getValue and the restore point with the value sent and
+    // acknowledged, as the controller and the pages hold it. An unsigned
+    // and a signed parameter on one connection.
+    void readOvertakenByWrite()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        const struct
+        {
+            quint16 id;
+            int written;
+        } cases[] = {{0x1004, 123}, {0x1011, -57}};
+        for (const auto &c : cases) {
+            const quint16 id = c.id;
+            const int written = c.written;
+            const int before = bench.controller.value(id);
+            QVERIFY(before != written);
+            QSignalSpy values(device, &ZR5400App::valueChanged);
+            const auto ofId = [&values, id] {
+                QList<int> list;
+                for (const QList<QVariant> &arguments : qAsConst(values))
+                    if (arguments.at(0).toUInt() == id)
+                        list << arguments.at(1).toInt();
+                return list;
+            };
+            bench.controller.setValueReadDelay(150);
+            const int sent = bench.controller.requestCount();
+            device->requestValue(id, true);
+            // The read is on the line (this thread handles nothing
+            // meanwhile); the user's write follows before its answer is in.
+            QVERIFY(bench.controller.line().waitForRequests(sent + 1, 5000));
+            device->setValue(id, written);
+            QTRY_VERIFY_WITH_TIMEOUT(ofId().contains(written), 10000);
+            bench.controller.setValueReadDelay(0);
+            // The late read came in first with the old value.
+            QCOMPARE(ofId(), (QList<int>{before, written}));
+            QCOMPARE(bench.controller.value(id), written);
+            int held = 0;
+            QVERIFY(device->getValue(id, held));
+            QCOMPARE(held, written);
+            QCOMPARE(device->parameterImage()->entry(id).value(false), written);
+            std::unique_ptr<RestorePoint> point(device->createRestorePointForConfiguration());
+            QVERIFY(point);
+            QCOMPARE(point->entries()->value(id), written);
+        }
     }
 
     void confirmationsKeepSignedness()

@@ -22,9 +22,11 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace ZR5400Protocol;
@@ -122,9 +124,10 @@ class TestZR5400Parameter : public QObject
                           && lastButton->property("value_max").toInt() == 200;
                }, 60000);
     }
-    // Connects a controller of the build, waits for its load and opens a
-    // page by the overview's button.
-    bool openPage(const Build &build, const char *overviewButton)
+    // Connects a controller of the build (prepared further by prepare, when
+    // given), waits for its load and opens a page by the overview's button.
+    bool openPage(const Build &build, const char *overviewButton,
+                  const std::function<void(ZR5400Simulator &)> &prepare = {})
     {
         simulator = std::make_unique<ZR5400Simulator>(build.pellar ? PellarGeneration
                                                                    : ZR5400Generation);
@@ -136,18 +139,23 @@ class TestZR5400Parameter : public QObject
         for (quint16 id : presetIds(build))
             simulator->setRange(id, 0, 5, 1);
         simulator->setRange(DoriVudDirection, -1, 1, 1);
+        if (prepare)
+            prepare(*simulator);
         controller = TarvoProgramTest::start(simulator->portName());
         if (!controller)
             return false;
         window = TarvoProgramTest::connectAndWait(*controller, simulator->portName());
         if (!window)
             return false;
-        QWidget *overview = window->currentView();
-        auto *button = overview ? overview->findChild<QAbstractButton *>(QLatin1String(overviewButton))
-                                : nullptr;
-        const bool loaded = QTest::qWaitFor([&] { return button && button->isVisible() && button->isEnabled()
-                                                     && overviewLoaded(overview); }, 60000);
-        if (!loaded)
+        // A controller lost meanwhile takes its pages along.
+        const QPointer<QWidget> overview = window->currentView();
+        const QPointer<QAbstractButton> button =
+            overview ? overview->findChild<QAbstractButton *>(QLatin1String(overviewButton)) : nullptr;
+        const bool loaded = QTest::qWaitFor([&] {
+            return !overview
+                   || (button && button->isVisible() && button->isEnabled() && overviewLoaded(overview));
+        }, 60000);
+        if (!loaded || !overview)
             return false;
         button->click();
         page = window->currentView();
@@ -480,6 +488,57 @@ private slots:
         QCOMPARE(writes().size(), 0);
     }
 
+    // A controller of the governor variant that lacks the throttle
+    // response's two ids refuses their definitions: it stays connected, the
+    // load ends, and the rows of those two ids stay disabled while the
+    // governor's other rows take values and writes.
+    void refusedGovernorIdsKeepTheirRowsDisabled()
+    {
+        QVERIFY(openPage(ZR5400Governor, "pb_parameterSetup", [](ZR5400Simulator &controller) {
+            controller.setDefinitionStatus(0x11BC, 1);
+            controller.setDefinitionStatus(0x11C0, 1);
+        }));
+        QCOMPARE(className(page), QStringLiteral("ZR5400Parameter"));
+        // The governor's last row with a definition shows the controller's
+        // (or the controller was lost, and the page with it).
+        const QPointer<TQAppButton> bailout = child<TQAppButton>("ab_bailout_custom");
+        QVERIFY(bailout);
+        QTRY_VERIFY_WITH_TIMEOUT(!bailout
+                                     || (bailout->getValue() == simulator->value(0x11B4)
+                                         && bailout->property("value_max").toInt() == 200),
+                                 60000);
+        QVERIFY2(bailout, "the controller was lost");
+        QVERIFY(controller->deviceWindow() == window);
+        QCOMPARE(window->device()->state(), VelkorDevice::Connected);
+        auto *combo = window->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QVERIFY(combo);
+        combo->setCurrentIndex(8);
+        QCOMPARE(section(), 8);
+        const QList<QAbstractButton *> responses = child<QButtonGroup>("btnGrp_throttleResponse")->buttons();
+        QCOMPARE(responses.size(), 6);
+        for (QAbstractButton *button : responses)
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+        QVERIFY(!child<QWidget>("ab_throttleResponse_custom")->isEnabled());
+        for (QAbstractButton *button : child<QButtonGroup>("btngrp_spoolUp")->buttons())
+            QVERIFY(button->isEnabled());
+        QVERIFY(bailout->isEnabled());
+        QVERIFY(child<QWidget>("ab_spoolUp_custom")->isEnabled());
+
+        // A click on a disabled row sends nothing; one on the spool-up
+        // list, after it, is the first write on the line.
+        simulator->clearRecord();
+        QTest::mouseClick(buttonOf("btnGrp_throttleResponse", 2), Qt::LeftButton);
+        buttonOf("btngrp_spoolUp", 3)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(simulator->value(0x11A8), 3, 10000);
+        const QList<Write> sent = writes();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().address, simulator->address(0x11A8));
+        // The link check runs on.
+        const int handshakes = simulator->handshakes();
+        QTRY_VERIFY_WITH_TIMEOUT(simulator->handshakes() > handshakes, 10000);
+        QVERIFY(controller->deviceWindow() == window);
+    }
+
     // "Basic heli setup" opens the setup wizard in the device window: its
     // fourteen steps in the window's step selector, Next through all of
     // them, a choice on the line, and "Exit Wizard" back to the overview.
@@ -555,6 +614,11 @@ private slots:
         // A governor value other than 0 and 1 leaves "off".
         QVERIFY(QMetaObject::invokeMethod(page, "valueChanged", Q_ARG(ushort, 0x1190), Q_ARG(int, 2)));
         QCOMPARE(checkedValue("btnGrp_governor"), 0);
+        // The demo has no controller to define the throttle response: its
+        // rows show as every other row does.
+        for (QAbstractButton *button : child<QButtonGroup>("btnGrp_throttleResponse")->buttons())
+            QVERIFY(button->isEnabled());
+        QVERIFY(child<QWidget>("ab_throttleResponse_custom")->isEnabled());
         // Clicks on the demo device reach no line.
         buttonOf("btnGrp_controlStyle", 3)->click();
         QTest::qWait(300);

@@ -19,6 +19,7 @@
 #include <velkortest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -41,6 +42,11 @@ QString appClass(bool pellar)
 QString overviewClass(bool pellar)
 {
     return pellar ? QStringLiteral("PelOverview") : QStringLiteral("ZR5400Overview");
+}
+QString backupClass(bool pellar)
+{
+    return pellar ? QStringLiteral("PelBackupRestoreView")
+                  : QStringLiteral("ZR5400BackupRestoreView");
 }
 
 QString className(const QObject *object)
@@ -227,6 +233,97 @@ private slots:
         QVERIFY(backInTheConnectWindow());
         // Nothing was asked of the other port meanwhile.
         QCOMPARE(simulator(!isPellar).requestCount(), 0);
+    }
+
+    // The factory reset as the user meets it: the overview's button opens
+    // the backup page, its next step the reset, and the second press sends
+    // it. A reset the controller refuses keeps the page and tells the user
+    // that nothing was reset; the user tries again, the controller resets,
+    // and the page returns to the overview, which loads again. The link
+    // check goes on all along: the line pulled afterwards returns the
+    // program to the connect window.
+    void factoryResetKeepsTheLinkCheck_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::newRow("ZR5400TQ") << false;
+        QTest::newRow("Pellar") << true;
+    }
+    void factoryResetKeepsTheLinkCheck()
+    {
+        QFETCH(bool, isPellar);
+        ZR5400Simulator &device = simulator(isPellar);
+        device.setResetRefused(true);
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait(isPellar);
+        QVERIFY(window);
+        QWidget *overview = window->currentView();
+        QCOMPARE(className(overview), overviewClass(isPellar));
+        QVERIFY(QTest::qWaitFor([&] {
+            return device.requestsOf(1, CommandReadValue).size() >= 63 && showsOverview(overview);
+        }, 60000));
+        auto *backupButton = overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"));
+        QVERIFY(backupButton);
+        QTest::mouseClick(backupButton, Qt::LeftButton);
+        QWidget *page = window->currentView();
+        QCOMPARE(className(page), backupClass(isPellar));
+        auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
+        QVERIFY(next && next->isVisible());
+        QTest::mouseClick(next, Qt::LeftButton);
+        auto *steps = page->findChild<QStackedWidget *>(QStringLiteral("stkWdgt_backupRestore"));
+        QVERIFY(steps);
+        QCOMPARE(steps->currentIndex(), 2);
+        auto *reset = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
+        QVERIFY(reset && reset->isVisible());
+        const auto pressTwice = [reset] {
+            QTest::mouseClick(reset, Qt::LeftButton);
+            if (reset->text() != QLatin1String("Yes, reset now!"))
+                return false;
+            QTest::mouseClick(reset, Qt::LeftButton);
+            return true;
+        };
+
+        TQMessages::Responder user(QMessageBox::Ok);
+        user.setFilter([page](const TQMessages::Message &message) { return message.parent == page; });
+        QVERIFY(pressTwice());
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(),
+                                  QStringList{QStringLiteral("Factory reset|The device did not "
+                                                             "perform the reset; its settings "
+                                                             "are unchanged.")},
+                                  10000);
+        QCOMPARE(user.messages().first().icon, QMessageBox::Warning);
+        // The page stays: nothing was reset.
+        QCOMPARE(static_cast<QWidget *>(window->currentView()), page);
+        QCOMPARE(steps->currentIndex(), 2);
+        QCOMPARE(reset->text(), QStringLiteral("Reset"));
+        QCOMPARE(device.factoryResets(), 0);
+        QCOMPARE(device.requestsOf(1, CommandReset).size(), 1);
+        // The handshake goes on.
+        int handshakes = device.handshakes();
+        QVERIFY(QTest::qWaitFor([&] { return device.handshakes() > handshakes; }, 10000));
+
+        // Again, and the controller resets: back to the overview, which
+        // loads every parameter again.
+        device.setResetRefused(false);
+        user.clear();
+        const int definitions = device.requestsOf(1, CommandDefinition).size();
+        QVERIFY(pressTwice());
+        QTRY_COMPARE_WITH_TIMEOUT(static_cast<QWidget *>(window->currentView()), overview, 10000);
+        QCOMPARE(device.factoryResets(), 1);
+        QVERIFY(QTest::qWaitFor([&] {
+            return device.requestsOf(1, CommandDefinition).size() >= 2 * definitions
+                   && showsOverview(overview);
+        }, 60000));
+        QVERIFY(user.messages().isEmpty());
+        const QList<SYSPacket> resets = device.requestsOf(1, CommandReset);
+        QCOMPARE(resets.size(), 2);
+        for (const SYSPacket &packet : resets)
+            QCOMPARE(packet.payload(), factoryResetGuard());
+
+        // The handshake goes on and notices the pulled line.
+        handshakes = device.handshakes();
+        QVERIFY(QTest::qWaitFor([&] { return device.handshakes() > handshakes; }, 10000));
+        device.line().hangUp();
+        QVERIFY(backInTheConnectWindow());
     }
 
     // Firmware the plugin does not know opens for the update only, and

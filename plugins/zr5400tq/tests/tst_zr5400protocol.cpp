@@ -70,23 +70,28 @@ private slots:
     {
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("complete");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("def");
-        QTest::newRow("signed") << QByteArray::fromHex("000200FFF6000AFFFE") << true << -10 << 10 << -2;
-        QTest::newRow("full word") << QByteArray::fromHex("0002000000FFFF8000") << true << 0 << 65535 << 32768;
-        QTest::newRow("status") << QByteArray::fromHex("010200000000640005") << false << 0 << 0 << 0;
-        QTest::newRow("minimum above maximum") << QByteArray::fromHex("000200000A00050005") << false << 0 << 0 << 0;
-        QTest::newRow("short") << QByteArray::fromHex("0002000000006400") << false << 0 << 0 << 0;
-        QTest::newRow("long") << QByteArray::fromHex("00020000000064000500") << false << 0 << 0 << 0;
-        QTest::newRow("empty") << QByteArray() << false << 0 << 0 << 0;
+        QTest::newRow("signed") << QByteArray::fromHex("000200FFF6000AFFFE") << true << true << -10 << 10 << -2;
+        QTest::newRow("full word") << QByteArray::fromHex("0002000000FFFF8000") << true << true << 0 << 65535 << 32768;
+        QTest::newRow("status") << QByteArray::fromHex("010200000000640005") << false << true << 0 << 0 << 0;
+        // Still above the maximum when read signed: read as it stands.
+        QTest::newRow("minimum above maximum") << QByteArray::fromHex("000200000A00050005") << true << true << 10 << 5 << 5;
+        QTest::newRow("signed minimum above maximum") << QByteArray::fromHex("000200FFF6FFF0FFF6") << true << true << -10 << -16 << -10;
+        QTest::newRow("short") << QByteArray::fromHex("0002000000006400") << false << false << 0 << 0 << 0;
+        QTest::newRow("long") << QByteArray::fromHex("00020000000064000500") << false << false << 0 << 0 << 0;
+        QTest::newRow("empty") << QByteArray() << false << false << 0 << 0 << 0;
     }
     void definitions()
     {
         QFETCH(QByteArray, payload);
         QFETCH(bool, valid);
+        QFETCH(bool, complete);
         const ZR5400Line::Definition read = ZR5400Line::readDefinition(payload);
         QCOMPARE(read.valid, valid);
+        QCOMPARE(read.complete, complete);
         if (!valid)
             return;
         QFETCH(int, min);

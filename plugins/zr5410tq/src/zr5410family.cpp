@@ -27,6 +27,9 @@ const TarvoFamily &family()
         // The Tarvo pages and logic this family runs keep the Tarvo
         // contexts (and so the Tarvo catalogue); the device classes are
         // this family's own.
+        // Its firmware update is the Fennic line's: on the demo port it
+        // asks a bootloader that never answers, so it stays at 0.
+        zr.demoUpdateProgresses = false;
         zr.contextPrefix = TarvoProtocol::ContextPrefix;
         zr.contexts = {
             {"TarvoFblApp", "ZR5410FblApp"},

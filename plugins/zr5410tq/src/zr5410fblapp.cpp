@@ -12,8 +12,6 @@
 
 #include <Velkor/velkorplugin.h>
 
-#include <TQCore/tqbytereader.h>
-
 #include <TQCom/tqserialport.h>
 
 #include <QDebug>
@@ -36,9 +34,10 @@ void ZR5410FblApp::handleIdentification(const QByteArray &answer)
         return;
     }
     // Another controller answered on this line (or this one restarted):
-    // nothing it reports may be taken for this device's.
-    qDebug() << "DeviceApp: identification of another session"
-             << TQByteReader(answer).uint16At(24) << "expected" << linkWord();
+    // nothing it reports may be taken for this device's. The words
+    // themselves stay out of the log: the keep-alive answer derives from
+    // them.
+    qDebug() << "DeviceApp: identification of another session";
     loseConnection(badAnswerReason());
 }
 

@@ -24,9 +24,16 @@ ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s")};
+                     tr("Default: %1 <html>&mu;</html>s"),
+                     tr("Value refused"),
+                     tr("The controller did not accept the new setting. The page shows the "
+                        "setting the controller keeps.")};
     // The throw buttons take the range of the limit they write.
     options.throwRangesFollowDirection = true;
+    // The form shows its help texts all the time; step G's check box
+    // switches its inner view.
+    options.helpButtons = false;
+    options.advancedViewStack = QStringLiteral("stackedWidget_50");
     options.deviceClass = &ZR5410FblV50App::staticMetaObject;
     setUpForm(options);
 }
@@ -122,19 +129,14 @@ void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewC_buttonClicked(QAbstractBu
     clickedOnDial("C", button);
 }
 
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewD_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("D", button);
-}
-
 void ZR5410FblV50Wizard::on_ab_setupD_valueChanged(int value)
 {
     released("ab_setupD", value);
 }
 
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewEF_buttonClicked(QAbstractButton *button)
+void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewD_buttonClicked(QAbstractButton *button)
 {
-    clicked("EF", button);
+    clickedOnDial("D", button);
 }
 
 void ZR5410FblV50Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
@@ -142,19 +144,24 @@ void ZR5410FblV50Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
     writeThrow(true, value, false);
 }
 
-void ZR5410FblV50Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
-{
-    writeThrow(true, value, burstmode);
-}
-
 void ZR5410FblV50Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
 {
     writeThrow(false, value, false);
 }
 
+void ZR5410FblV50Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
+{
+    writeThrow(true, value, burstmode);
+}
+
 void ZR5410FblV50Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
 {
     writeThrow(false, value, burstmode);
+}
+
+void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewEF_buttonClicked(QAbstractButton *button)
+{
+    clicked("EF", button);
 }
 
 void ZR5410FblV50Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
@@ -212,9 +219,9 @@ void ZR5410FblV50Wizard::on_ab_setupG_servoCH7_ratio_valueChanged(int value)
     released("ab_setupG_servoCH7_ratio", value);
 }
 
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewG_buttonClicked(QAbstractButton *button)
+void ZR5410FblV50Wizard::on_cb_advancedSwashSetup_clicked(bool checked)
 {
-    clicked("G", button);
+    showAdvancedView(checked);
 }
 
 void ZR5410FblV50Wizard::on_btnGrpMixingType_buttonClicked(QAbstractButton *button)
@@ -222,14 +229,14 @@ void ZR5410FblV50Wizard::on_btnGrpMixingType_buttonClicked(QAbstractButton *butt
     mixingClicked(button);
 }
 
+void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewG_buttonClicked(QAbstractButton *button)
+{
+    clicked("G", button);
+}
+
 void ZR5410FblV50Wizard::on_ab_setupH_ch1_valueChanged(int value)
 {
     released("ab_setupH_ch1", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch1", value, burstmode);
 }
 
 void ZR5410FblV50Wizard::on_ab_setupH_ch2_valueChanged(int value)
@@ -237,24 +244,29 @@ void ZR5410FblV50Wizard::on_ab_setupH_ch2_valueChanged(int value)
     released("ab_setupH_ch2", value);
 }
 
-void ZR5410FblV50Wizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch2", value, burstmode);
-}
-
 void ZR5410FblV50Wizard::on_ab_setupH_ch3_valueChanged(int value)
 {
     released("ab_setupH_ch3", value);
 }
 
-void ZR5410FblV50Wizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch3", value, burstmode);
-}
-
 void ZR5410FblV50Wizard::on_ab_setupH_ch7_valueChanged(int value)
 {
     released("ab_setupH_ch7", value);
+}
+
+void ZR5410FblV50Wizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
+{
+    burst("ab_setupH_ch1", value, burstmode);
+}
+
+void ZR5410FblV50Wizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
+{
+    burst("ab_setupH_ch2", value, burstmode);
+}
+
+void ZR5410FblV50Wizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
+{
+    burst("ab_setupH_ch3", value, burstmode);
 }
 
 void ZR5410FblV50Wizard::on_ab_setupH_ch7_valueChanged(int value, bool burstmode)
@@ -303,14 +315,14 @@ void ZR5410FblV50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value)
     released("ab_setupK_pitch_negativ", value);
 }
 
-void ZR5410FblV50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_negativ", value, burstmode);
-}
-
 void ZR5410FblV50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value)
 {
     released("ab_setupK_pitch_positiv", value);
+}
+
+void ZR5410FblV50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
+{
+    burst("ab_setupK_pitch_negativ", value, burstmode);
 }
 
 void ZR5410FblV50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode)
@@ -343,47 +355,12 @@ void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewM_elevator_buttonClicked(QA
     clicked("M_elevator", button);
 }
 
+void ZR5410FblV50Wizard::checkButtonPresetUsed(QButtonGroup *const p_bGrp, int Value)
+{
+    selectButtonByValue(p_bGrp, Value);
+}
+
 void ZR5410FblV50Wizard::on_btnExitWizard_clicked()
 {
     exitClicked();
-}
-
-void ZR5410FblV50Wizard::on_btnGroupsetupHelp_buttonClicked(QAbstractButton *button)
-{
-    helpClicked(button);
-}
-
-void ZR5410FblV50Wizard::on_stkbtn_parameter_B_valueChanged(int value)
-{
-    showInnerPage("B", value);
-}
-
-void ZR5410FblV50Wizard::on_stkbtn_parameter_C_valueChanged(int value)
-{
-    showInnerPage("C", value);
-}
-
-void ZR5410FblV50Wizard::on_stkbtn_parameter_D_valueChanged(int value)
-{
-    showInnerPage("D", value);
-}
-
-void ZR5410FblV50Wizard::on_stkbtn_parameter_EF_valueChanged(int value)
-{
-    showInnerPage("EF", value);
-}
-
-void ZR5410FblV50Wizard::on_stkbtn_parameter_G_valueChanged(int value)
-{
-    showInnerPage("G", value);
-}
-
-void ZR5410FblV50Wizard::on_stkbtn_parameter_H_valueChanged(int value)
-{
-    showInnerPage("H", value);
-}
-
-void ZR5410FblV50Wizard::on_stkbtn_parameter_I_valueChanged(int value)
-{
-    showInnerPage("I", value);
 }

@@ -353,7 +353,8 @@ void tst_ZR5410ReceiverView::teachForgetsAnEarlierSkipRequest()
 
 // Records of another menu, of another point, too short or empty change
 // nothing; a channel beyond every receiver (0xFE) is what the controller
-// reported and is taken as any other, without a crash.
+// reported and is taken as any other, without a crash: a signed byte, -2,
+// shown counted from 1.
 void tst_ZR5410ReceiverView::badRecordsChangeNothing()
 {
     ReceiverRig *r = rig();
@@ -375,7 +376,7 @@ void tst_ZR5410ReceiverView::badRecordsChangeNothing()
     QVERIFY(r->writes().isEmpty());
 
     r->bench.device.queueStatusRecords({QByteArray::fromHex("210100FE")});
-    QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_governor"), QStringLiteral("255"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_governor"), QStringLiteral("-1"), 20000);
     QVERIFY(r->at(1, 1));
     r->page->update(QVariant(0));
     QVERIFY(r->at(0, 0));

@@ -10,10 +10,12 @@
 
 #include <TQCom/tqdummyport.h>
 #include <TQWidgets/tqappbutton.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <velkortest.h>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDial>
 #include <QLabel>
 #include <QMap>
@@ -48,6 +50,12 @@ Request exitRequest()
 Request stickOf(int stick, int movement)
 {
     return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
+}
+
+// The request for the preset the controller holds for (type, point).
+Request presetOf(int type, int point)
+{
+    return {CommandMenu, QByteArray::fromHex("03") + char(type) + char(point)};
 }
 
 QList<Request> writesOf(const QList<QPair<quint16, int>> &set)
@@ -95,6 +103,42 @@ class TestZR5410Wizard : public QObject
     Q_OBJECT
 
     std::unique_ptr<Rig> m_rig;
+
+    // What the controller received, in order, without the overview's status
+    // poll.
+    static QList<Request> log(const Rig &r)
+    {
+        QList<Request> found;
+        for (const Request &request : r.bench.device.requests()) {
+            if (request.command != CommandMenu || !request.payload.startsWith('\x01'))
+                found << request;
+        }
+        return found;
+    }
+    // A read queued behind everything the page asked for, and its answer
+    // come back: the port keeps the order, so every earlier request has
+    // reached the controller and every earlier answer the page. Only the
+    // barrier reads BarrierId, so the answer waited for is its own.
+    static constexpr quint16 BarrierId = 1302;
+    static bool barrier(Rig &r)
+    {
+        QSignalSpy values(r.app.data(), &TarvoFblApp::valueChanged);
+        r.app->requestValue(BarrierId, true);
+        return waitUntil([&] {
+            for (const QList<QVariant> &arguments : values) {
+                if (arguments.at(0).toUInt() == BarrierId)
+                    return true;
+            }
+            return false;
+        }, 10000);
+    }
+    // barrier(), then the controller's log starts afresh.
+    static bool settled(Rig &r)
+    {
+        const bool done = barrier(r);
+        r.bench.device.clearRequests();
+        return done;
+    }
 
 private slots:
     void initTestCase() { TarvoTestBench::useShortTimeouts(); }
@@ -161,7 +205,7 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>("lbl_setupzr5410OverviewB_default")->text(),
                  QStringLiteral("Standard: 200 Hz"));
         QCOMPARE(w.findChild<QPushButton *>("btnExitWizard")->text(), QStringLiteral("Beenden"));
-        QVERIFY(w.findChild<QLabel *>("lbl_infotext_setupA")->text().contains(
+        QVERIFY(w.findChild<QLabel *>("label_5")->text().contains(
             QStringLiteral("/index.php/Manuals:ZR5410FblV5:Setupmenu_A/en?setlang=en")));
     }
 
@@ -441,25 +485,34 @@ private slots:
         QVERIFY(r.button("ab_setupG_servoCH3_angle")->isEnabled());
     }
 
-    // A refused write reaches the user: the image comes back to what the
-    // controller holds and the switch shows it; a set out of range writes
-    // nothing.
+    // The controller refuses one write of the geometry: everything the
+    // click changed is put back, the step follows the controller and the
+    // user is told; taken as a whole once the controller takes every write.
+    void mixingRefused_data() { Mixing::refusedRows(); }
     void mixingRefused()
     {
+        QFETCH(bool, on);
+        QFETCH(int, refusedId);
         Rig &r = *m_rig;
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
-        QSignalSpy refused(r.app.data(), &TarvoFblApp::writeRefused);
-        r.bench.device.setRefusedIds({1182});
+        Mixing::verifyRefused(r, on, quint16(refusedId));
+        if (QTest::currentTestFailed())
+            return;
         r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 10000);
-        QCOMPARE(refused.first().at(0).toUInt(), 1182u);
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1182), 1000, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_eCCPMOn")->isChecked(), 10000);
-        r.bench.device.setRefusedIds({});
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 90, 10000);
         r.radio("rb_eCCPMOn")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 120, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 120, 10000);
+        QVERIFY(r.answered());
+    }
 
+    // A set out of range writes nothing, the switch stays with the
+    // controller and the user is told.
+    void mixingOutsideRange()
+    {
+        Rig &r = *m_rig;
+        r.page->update(QVariant(5));
         r.bench.device.setParameter(1171, {0, 60, 0, 60});
         r.app->requestDefinition(1171);
         QVERIFY(waitUntil([&] {
@@ -467,16 +520,31 @@ private slots:
             return r.app->getDefinition(1171, min, max, def) && max == 60;
         }, 10000));
         QVERIFY(r.settle());
+        TQMessages::Responder user;
         r.radio("rb_eCCPMOff")->click();
         QVERIFY(r.flush());
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.radio("rb_eCCPMOn")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
         r.bench.device.setParameter(1171, {0, 359, 0, 120});
         r.app->requestDefinition(1171);
         QVERIFY(waitUntil([&] {
             int min = 0, max = 0, def = 0;
             return r.app->getDefinition(1171, min, max, def) && max == 359;
         }, 10000));
+    }
+
+    // A preset of steps B to D outside the controller's range writes
+    // nothing; dial, value button and group stay on the controller's value
+    // and the user is told. One within the range is written and moves the
+    // dial.
+    void presetOutsideRange_data() { Presets::rows(); }
+    void presetOutsideRange()
+    {
+        QFETCH(int, row);
+        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupzr5410Overview"),
+                                     Presets::Steps[row]);
+        m_rig->page->update(QVariant(0));
     }
 
     // A swashplate type: the preset of (2, 6), then the nine ids it sets
@@ -500,6 +568,117 @@ private slots:
                                   10000);
         QCOMPARE(r.button("ab_setupG_servoCH1_ratio")->getValue(), set.value(1180));
         QVERIFY(r.radio("rb_setupG_140deg")->isChecked());
+    }
+
+    // "Advanced view" asks the controller for its swashplate type again and
+    // shows the servo geometry; off, the presets again. The answer checks
+    // the type the controller holds.
+    void advancedView()
+    {
+        Rig &r = *m_rig;
+        r.page->update(QVariant(5));
+        QVERIFY(settled(r));
+        auto *check = r.widget<QCheckBox>("cb_advancedSwashSetup");
+        auto *inner = r.widget<QStackedWidget>("stackedWidget_50");
+        QVERIFY(check);
+        QVERIFY(inner);
+        QCOMPARE(inner->currentWidget()->objectName(), QStringLiteral("stackedWidget_50Page1"));
+
+        r.bench.device.setPreset(2, 6, 4);
+        check->click();
+        QVERIFY(check->isChecked());
+        QCOMPARE(inner->currentIndex(), 1);
+        QCOMPARE(inner->currentWidget()->objectName(), QStringLiteral("page"));
+        QVERIFY(r.widget<QWidget>("ab_setupG_servoCH7_angle")->isVisible());
+        QVERIFY(barrier(r));
+        QCOMPARE(log(r), (QList<Request>{presetOf(2, 6), readOf(BarrierId)}));
+        QVERIFY(r.radio("rb_setupG_140deg")->isChecked());
+
+        r.bench.device.clearRequests();
+        r.bench.device.setPreset(2, 6, 2);
+        check->click();
+        QVERIFY(!check->isChecked());
+        QCOMPARE(inner->currentIndex(), 0);
+        QVERIFY(r.widget<QWidget>("tQSwashplat_setupG")->isVisible());
+        QVERIFY(barrier(r));
+        QCOMPARE(log(r), (QList<Request>{presetOf(2, 6), readOf(BarrierId)}));
+        QVERIFY(r.radio("rb_setupG_120deg")->isChecked());
+    }
+
+    // Nothing but the check box turns step G's inner view: neither the
+    // steps, nor init, nor what the controller reports, nor the page's own
+    // writes. What each sends is read behind a barrier.
+    void advancedViewOnlyByCheckBox_data()
+    {
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<Request>>("sent");
+        QList<Request> typeSet{{CommandMenu, QByteArray::fromHex("04020601")}};
+        for (quint16 id : {1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183})
+            typeSet << readOf(id);
+        for (bool advanced : {false, true}) {
+            const char *view = advanced ? "advanced" : "presets";
+            QTest::addRow("%s: to H and back", view)
+                << advanced << "steps" << QList<Request>{enterOf(2, 7), exitRequest()};
+            QTest::addRow("%s: to E & F and back", view)
+                << advanced << "steps back" << QList<Request>{enterOf(2, 5), exitRequest()};
+            QTest::addRow("%s: init", view) << advanced << "init" << QList<Request>{presetOf(2, 6)};
+            QTest::addRow("%s: reports", view) << advanced << "reports" << QList<Request>();
+            QTest::addRow("%s: hidden and shown", view) << advanced << "hidden" << QList<Request>();
+            QTest::addRow("%s: swashplate type", view) << advanced << "type" << typeSet;
+            QTest::addRow("%s: mixing off and on", view)
+                << advanced << "mixing" << writesOf(MixingOff) + writesOf(MixingOn);
+        }
+    }
+    void advancedViewOnlyByCheckBox()
+    {
+        QFETCH(bool, advanced);
+        QFETCH(QString, action);
+        QFETCH(QList<Request>, sent);
+        Rig &r = *m_rig;
+        r.page->update(QVariant(5));
+        auto *check = r.widget<QCheckBox>("cb_advancedSwashSetup");
+        auto *inner = r.widget<QStackedWidget>("stackedWidget_50");
+        QVERIFY(check);
+        if (check->isChecked() != advanced)
+            check->click();
+        QVERIFY(settled(r));
+        const int shown = inner->currentIndex();
+        QCOMPARE(shown, advanced ? 1 : 0);
+
+        if (action == QLatin1String("steps")) {
+            r.page->update(QVariant(6));
+            r.page->update(QVariant(5));
+        } else if (action == QLatin1String("steps back")) {
+            r.page->update(QVariant(4));
+            r.page->update(QVariant(5));
+        } else if (action == QLatin1String("init")) {
+            r.page->init();
+        } else if (action == QLatin1String("reports")) {
+            r.page->updatePreset({2, 6}, 1);
+            r.page->valueChanged(1182, 0);
+            r.page->valueChanged(1182, 1000);
+            r.page->valueChanged(1183, 1000);
+            r.page->valueChanged(1183, 0);
+            r.page->definitionChanged(1170, 0, 359, 0);
+        } else if (action == QLatin1String("hidden")) {
+            r.page->hide();
+            r.page->show();
+        } else if (action == QLatin1String("type")) {
+            r.radio("rb_setupG_90deg")->click();
+        } else if (action == QLatin1String("mixing")) {
+            r.radio("rb_eCCPMOff")->click();
+            r.radio("rb_eCCPMOn")->click();
+        }
+        QVERIFY(barrier(r));
+        QCOMPARE(log(r), sent + QList<Request>{readOf(BarrierId)});
+        QCOMPARE(inner->currentIndex(), shown);
+        QCOMPARE(check->isChecked(), advanced);
+        QCOMPARE(r.shownStep(), 5);
+        if (advanced) {
+            check->click();
+            QVERIFY(settled(r));
+        }
     }
 
     // Orientation: plus and minus step from the shown entry and write only
@@ -557,8 +736,7 @@ private slots:
         QCOMPARE(r.shownStep(), shown);
         for (QButtonGroup *group : r.page->findChildren<QButtonGroup *>()) {
             const QString name = group->objectName();
-            if (name == QLatin1String("btnGrpSetupzr5410OverviewJ")
-                || name == QLatin1String("btnGroupsetupHelp"))
+            if (name == QLatin1String("btnGrpSetupzr5410OverviewJ"))
                 continue;
             QRadioButton stray;
             group->addButton(&stray);

@@ -73,8 +73,11 @@ public:
 
     // The payload's file name inside a cache folder: the base name of
     // filename() reduced to letters, digits, '.', '_' and '-', without
-    // leading dots; "<id>.payload" when nothing usable is left. A name from
-    // the service never reaches the file system as a path.
+    // leading dots; "<id>.payload" when nothing usable is left, for a
+    // device name of Windows, and for a name ending like a descriptor file
+    // (".dvndatadescriptor" in any letter case), so that a payload never
+    // replaces a descriptor. A name from the service never reaches the file
+    // system as a path.
     QString cacheFileName() const;
 
     // Writes directory + id + ".dvndatadescriptor" (directory is expected to

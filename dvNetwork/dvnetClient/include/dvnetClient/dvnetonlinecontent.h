@@ -87,6 +87,8 @@ public:
     QString connectionName() const;
     QString deviceUID() const;
     QString deviceSerial() const;
+    // The folder of local copies, ending in "/OfflineContent/"; empty (no
+    // copies are kept) while the application-data folder is unknown.
     QString cacheDirectory() const;
     // Whether a refresh is pending for an entry being made.
     bool isRefreshPending() const;

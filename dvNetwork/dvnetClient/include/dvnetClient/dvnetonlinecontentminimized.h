@@ -67,6 +67,8 @@ public:
     QString deviceSerial() const;
     QString deviceVersion() const;
     uint deviceFeatures() const;
+    // The folder of local copies, ending in "/OfflineContent/"; empty (no
+    // copies are kept) while the application-data folder is unknown.
     QString cacheDirectory() const;
     bool featureMode() const;
     Page currentPage() const;

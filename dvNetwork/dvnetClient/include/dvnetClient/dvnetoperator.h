@@ -1,5 +1,7 @@
 #pragma once
 
+#include <dvnetClient/dvnetclient_global.h>
+
 #include <QString>
 
 // What the service's operator publishes for its users: the support address
@@ -7,21 +9,18 @@
 // forms and for every page of the program that names them.
 namespace DVNetOperator {
 
-inline QString supportAddress()
-{
-    return QStringLiteral("support@dorvane.net");
-}
+DVNETCLIENT_EXPORT QString supportAddress();
 
-inline QString termsAddress()
-{
-    return QStringLiteral("https://dorvane.net/terms");
-}
+// The maker's web host, a value of the build (DVNET_WEB_HOST); empty when
+// the build names none.
+DVNETCLIENT_EXPORT QString webHost();
+
+// The address of the terms and conditions: the page the maker's web host
+// forwards to for the target "gtac" in English. Empty without a web host.
+DVNETCLIENT_EXPORT QString termsAddress();
 
 // A link to the terms for a rich-text label, text (already translated)
-// shown as text.
-inline QString termsLink(const QString &text)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(termsAddress(), text.toHtmlEscaped());
-}
+// shown as text; the text alone when there is no address.
+DVNETCLIENT_EXPORT QString termsLink(const QString &text);
 
 } // namespace DVNetOperator

@@ -14,11 +14,13 @@
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QHideEvent;
 class QResizeEvent;
 class QShowEvent;
 class Brenicv50App;
 class TarvoWizardFeedback;
+class TarvoWizardWriteSet;
 class TQAppButton;
 class VelkorParameterBinding;
 
@@ -174,6 +176,13 @@ private:
     void stepOrientation(int delta);
     // The throw buttons write the limit the rudder direction gives them.
     void writeThrow(TQAppButton *button, int value, bool burst);
+    // A preset of step B, C or D: its dial moves once the preset is
+    // written; a refused one is named to the user.
+    void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
+    // The controller refused a write of a pitch direction change, which
+    // has been put back: step L shows what it holds, the user is told.
+    void pitchRefused();
+    void tellRefused();
     void leaveMenu();
 
     Q_DISABLE_COPY(Brenicv54Wizard)
@@ -184,6 +193,8 @@ private:
     QString orientationTexts[8];
     VelkorParameterBinding *m_binding;
     std::unique_ptr<TarvoWizardFeedback> m_feedback;
+    // The pitch direction with the exchange of its limits.
+    TarvoWizardWriteSet *m_pitch;
     VelkorWizardSteps m_steps;
     bool m_formBuilt = false;
     // The swashplate type the device reported.

@@ -24,6 +24,7 @@ class QLabel;
 class QRadioButton;
 class QResizeEvent;
 class QHideEvent;
+class QShowEvent;
 class QStackedWidget;
 class TQAppButton;
 class TarvoWizardFeedback;
@@ -145,7 +146,9 @@ private:
     void stepOrientation(int delta);
     // The throw buttons write the limit the rudder direction gives them.
     void writeThrow(bool left, int value, bool burst);
-    void presetWithDial(const char *groupName, const char *dialName, QAbstractButton *button);
+    // A preset of step B, C or D (group groupName): the step's dial moves
+    // once the preset is written; a refused one is named to the user.
+    void presetWithDial(const char *groupName, char step, QAbstractButton *button);
     void leaveMenu();
 
     Q_DISABLE_COPY(FennicWizard)
@@ -196,7 +199,9 @@ private:
 // The device's first initialisation of its pages sends nothing; opening the
 // page again leads the controller into point 5 and shows step E & F. A
 // later initialisation of the device (after a reset) does so only for the
-// page on show, never behind the user's back.
+// page on show, never behind the user's back. On show is what every device
+// window tells its page: shown (opened) until hidden, or until the focus
+// flag is taken from it in a window that gives one.
 class FENNIC_EXPORT CoraxT7v50Wizard : public VelkorView
 {
     Q_OBJECT
@@ -223,6 +228,7 @@ public slots:
     void previousStep() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private slots:
@@ -257,4 +263,6 @@ private:
     std::unique_ptr<TarvoWizardFeedback> m_feedback;
     // Whether the device's first initialisation of its pages has run.
     bool m_initialised = false;
+    // Whether the window shows the page to the user.
+    bool m_onShow = false;
 };

@@ -62,6 +62,10 @@ struct TARVO_EXPORT TarvoFamily
     TarvoProtocol::EventRules eventRules;
     // Shared class name -> the context of the family's class.
     QHash<QByteArray, QByteArray> contexts;
+    // Whether a firmware update started on the family's demo device shows
+    // the demo progress, ten steps up to 100; otherwise it reports 0 and
+    // goes no further, as the demo port never answers.
+    bool demoUpdateProgresses = true;
 
     static const TarvoFamily &tarvo();
 

@@ -26,7 +26,11 @@ class TQSerialCueEntry;
 // which reads each answer once and calls the handler this class (or a
 // subclass) registered for its request kind (TarvoProtocol::RequestKind).
 // A failed request or a malformed answer disconnects the device; the plugin
-// then reports it lost and deletes it. The firmware upload is the
+// then reports it lost and deletes it. Either writes a debug line first
+// ("Transmission failed: " and the port's error text, or "DeviceApp:
+// Command", the kind and "not handled, or malicous response"), as does a
+// value of an id the image lacks ("Got value for undefined id:" and the
+// id), so that the program's log tells why; no line holds a payload. The firmware upload is the
 // framework's, with the family's rules (TarvoLine::uploadRules()).
 //
 // family tells what the device shows, stores and asks the online service

@@ -43,6 +43,9 @@ public:
     ~TarvoFblv50App() override;
 
     bool isRecovery() const;
+    // Whether the controller stands in a point of its menu: set by the
+    // acknowledgement (00 or an empty payload) of an enter, cleared by that
+    // of the exit. Stick, preset and reset commands leave it as it is.
     bool isInMenu() const;
     bool isWaitingForFirstStatus() const;
     // The Tarvo overview page; null for a family whose start page has a

@@ -27,8 +27,21 @@ enum RequestKind {
     KindExitMenu = 101,
     KindPreset = 102,
     KindLog = 103,
-    KindSpectrum = 104
+    KindSpectrum = 104,
+    // A menu command that enters no point and leaves none: a stick, a
+    // preset set, a point's reset. Its bytes on the line are those of the
+    // menu command (command 7); only its acknowledgement is read apart, as
+    // it says nothing about whether the controller stands in its menu.
+    KindMenuCommand = 105
 };
+
+// Whether the answer to a menu command acknowledges it: 00, or an empty
+// payload, which the controller sends for 00 as well. Anything else (01
+// and up) refuses it.
+inline bool isMenuAcknowledge(const QByteArray &answer)
+{
+    return answer.isEmpty() || answer.at(0) == 0;
+}
 
 // The probe kind of the bootloader probe (the identification probe is 0).
 constexpr int KindBootloaderProbe = 2;

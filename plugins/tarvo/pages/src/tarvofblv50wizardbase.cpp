@@ -10,7 +10,6 @@
 #include <TQWidgets/tqappbutton.h>
 
 #include <QButtonGroup>
-#include <QDial>
 #include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -89,6 +88,7 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
     // Step A with every inner stack on its first page; no step is entered
     // on the way. The "?" buttons, not a mouse filter, show the help.
     m_prefix = options.groupPrefix;
+    m_advancedViewStack = options.advancedViewStack;
 
     menuLayers = new VelkorViewModel(this);
     for (const char *step : StepNames) {
@@ -112,14 +112,16 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
 
     // By the "?" buttons' "Point": step E & F holds the texts of the
     // controller's points E and F in one.
-    QList<QLabel *> help;
-    for (const char *step : StepNames) {
-        QLabel *label = widget<QLabel>(QStringLiteral("lbl_infotext_setup") + QLatin1String(step));
-        help << label;
-        if (qstrcmp(step, "EF") == 0)
+    if (options.helpButtons) {
+        QList<QLabel *> help;
+        for (const char *step : StepNames) {
+            QLabel *label = widget<QLabel>(QStringLiteral("lbl_infotext_setup") + QLatin1String(step));
             help << label;
+            if (qstrcmp(step, "EF") == 0)
+                help << label;
+        }
+        m_help.setLabels(help);
     }
-    m_help.setLabels(help);
 
     // A device on its way out (its own destructor hiding its pages through
     // the window) is no longer of the page's device class: nothing is sent
@@ -157,6 +159,10 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
     connect(this, &VelkorView::focusRemoved, this, &TarvoFblv50WizardBase::leaveMenu);
 
     m_feedback = std::make_unique<Feedback>(this, app.data(), options.texts.feedback, Layout51);
+    m_refusedTitle = options.texts.refusedTitle;
+    m_refusedText = options.texts.refusedText;
+    m_mixing = new TarvoWizardWriteSet(app.data(), this);
+    connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::mixingRefused);
     // Where the family asks for it, the throw buttons take the range of
     // the limit they write.
     if (options.throwRangesFollowDirection)
@@ -287,6 +293,15 @@ void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
         inner->setCurrentIndex(value - 1);
 }
 
+void TarvoFblv50WizardBase::showAdvancedView(bool checked)
+{
+    // Either view shows the preset the controller holds now.
+    askSwashType();
+    if (m_advancedViewStack.isEmpty())
+        return;
+    widget<QStackedWidget>(m_advancedViewStack)->setCurrentIndex(checked ? 1 : 0);
+}
+
 // Orientation ---------------------------------------------------------------
 
 void TarvoFblv50WizardBase::showOrientation(int value)
@@ -356,9 +371,16 @@ void TarvoFblv50WizardBase::clicked(const char *suffix, QAbstractButton *button)
 
 void TarvoFblv50WizardBase::clickedOnDial(const char *step, QAbstractButton *button)
 {
-    QDial *dial = widget<QDial>(QStringLiteral("dial_setup%1_value").arg(QLatin1String(step)));
-    if (TarvoWizardFeedback::presetOnDial(button, dial))
-        m_binding->userClicked(group(step), button);
+    if (m_feedback->presetOnDial(*m_binding, step[0], group(step), button)
+        == Feedback::Preset::Refused)
+        tellRefused();
+}
+
+void TarvoFblv50WizardBase::tellRefused()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { showMessage(QMessageBox::Warning, m_refusedTitle, m_refusedText); },
+        Qt::QueuedConnection);
 }
 
 void TarvoFblv50WizardBase::writeThrow(bool left, int value, bool burst)
@@ -373,10 +395,24 @@ void TarvoFblv50WizardBase::showMixing()
 {
     // Until the device reports the CH3 ratio the form's "On" stands.
     const std::optional<int> ratio = held(CH3RatioId);
-    QRadioButton *shown = widget<QRadioButton>(ratio && *ratio == 0 ? QStringLiteral("rb_eCCPMOff")
-                                                                    : QStringLiteral("rb_eCCPMOn"));
-    const QSignalBlocker blocker(shown);
-    shown->setChecked(true);
+    const bool on = !ratio || *ratio != 0;
+    QRadioButton *shown = widget<QRadioButton>(on ? QStringLiteral("rb_eCCPMOn")
+                                                  : QStringLiteral("rb_eCCPMOff"));
+    {
+        const QSignalBlocker blocker(shown);
+        shown->setChecked(true);
+    }
+    enableMixed(on);
+}
+
+void TarvoFblv50WizardBase::enableMixed(bool on)
+{
+    // A mixed swashplate sets its servos' angles and the third ratio; the
+    // plain one has them fixed.
+    for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
+                             "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
+                             "ab_setupG_servoCH3_ratio"})
+        widget<QWidget>(QLatin1String(name))->setEnabled(on);
 }
 
 void TarvoFblv50WizardBase::mixingClicked(QAbstractButton *button)
@@ -387,26 +423,35 @@ void TarvoFblv50WizardBase::mixingClicked(QAbstractButton *button)
     const bool on = choice.toInt() == 1;
     const QList<QPair<quint16, int>> &set = on ? MixingOn : MixingOff;
     if (app && app->state() == VelkorDevice::Connected) {
-        // The whole geometry or nothing: every id described by the device
-        // and every value within its range, before the first write.
-        for (const auto &[id, value] : set) {
-            int min = 0;
-            int max = 0;
-            int def = 0;
-            if (!app->getDefinition(id, min, max, def) || value < min || value > max) {
-                showMixing();
-                return;
-            }
+        // A click while a refused geometry is being put back: the box about
+        // it is on its way; the switch stays with the controller.
+        if (m_mixing->isPuttingBack()) {
+            showMixing();
+            return;
         }
-        for (const auto &[id, value] : set)
-            app->setValue(id, value);
+        // The whole geometry or nothing: every id described and held by
+        // the device and every value within its range, before the first
+        // write, so that each can be put back.
+        if (!m_mixing->write(set)) {
+            showMixing();
+            tellRefused();
+            return;
+        }
     }
-    // A mixed swashplate sets its servos' angles and the third ratio; the
-    // plain one has them fixed.
-    for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
-                             "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
-                             "ab_setupG_servoCH3_ratio"})
-        widget<QWidget>(QLatin1String(name))->setEnabled(on);
+    enableMixed(on);
+}
+
+void TarvoFblv50WizardBase::mixingRefused()
+{
+    // The image holds the geometry from before the click again (the writes
+    // putting it back are on their way): every value of it shows now. The
+    // "On" set names every id either set writes.
+    for (const auto &write : MixingOn) {
+        if (const std::optional<int> current = held(write.first))
+            showValue(write.first, *current);
+    }
+    showMixing();
+    tellRefused();
 }
 
 void TarvoFblv50WizardBase::throwStickClicked()

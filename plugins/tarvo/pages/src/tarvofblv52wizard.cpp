@@ -345,6 +345,24 @@ void TarvoFblv52Wizard::writeThrow(bool left, int value, bool burst)
         app->writeValue(quint16(Feedback::TailLimitId + limit), value, burst);
 }
 
+void TarvoFblv52Wizard::presetClicked(char step, QButtonGroup *group, QAbstractButton *button)
+{
+    if (m_feedback->presetOnDial(*m_binding, step, group, button) == Feedback::Preset::Refused)
+        tellRefused();
+}
+
+void TarvoFblv52Wizard::tellRefused()
+{
+    // Shown once the click is handled: the box runs an event loop of its
+    // own, which must not run under the button group's signal.
+    const QString title = tr("Value refused");
+    const QString text = tr("The controller did not accept the new setting. The page shows the "
+                            "setting the controller keeps.");
+    QMetaObject::invokeMethod(
+        this, [this, title, text] { showMessage(QMessageBox::Warning, title, text); },
+        Qt::QueuedConnection);
+}
+
 void TarvoFblv52Wizard::on_ab_setupB_valueChanged(int value)
 {
     m_binding->userReleased(ui->ab_setupB, value);
@@ -352,8 +370,7 @@ void TarvoFblv52Wizard::on_ab_setupB_valueChanged(int value)
 
 void TarvoFblv52Wizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupB_value))
-        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewB, button);
+    presetClicked('B', ui->btnGrpSetupTarvoOverviewB, button);
 }
 
 void TarvoFblv52Wizard::on_ab_setupC_valueChanged(int value)
@@ -363,14 +380,12 @@ void TarvoFblv52Wizard::on_ab_setupC_valueChanged(int value)
 
 void TarvoFblv52Wizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupC_value))
-        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewC, button);
+    presetClicked('C', ui->btnGrpSetupTarvoOverviewC, button);
 }
 
 void TarvoFblv52Wizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupD_value))
-        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewD, button);
+    presetClicked('D', ui->btnGrpSetupTarvoOverviewD, button);
 }
 
 void TarvoFblv52Wizard::on_ab_setupD_valueChanged(int value)

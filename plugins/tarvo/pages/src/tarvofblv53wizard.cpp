@@ -79,8 +79,10 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
     , ui(new Ui::TarvoFblv53WizardWidget)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
+    , m_pitch(new TarvoWizardWriteSet(device, this))
 {
     qApp->installEventFilter(this);
+    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &TarvoFblv53Wizard::pitchRefused);
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &TarvoFblv53Wizard::updateProperty);
 
@@ -467,6 +469,39 @@ void TarvoFblv53Wizard::writeThrow(TQAppButton *button, int value, bool burst)
     writeTail(quint16(TailLimitId + limit), button, value, burst);
 }
 
+void TarvoFblv53Wizard::presetClicked(char step, QButtonGroup *group, QAbstractButton *button)
+{
+    if (m_feedback->presetOnDial(*m_binding, step, group, button)
+        == TarvoWizardFeedback::Preset::Refused)
+        tellRefused();
+}
+
+void TarvoFblv53Wizard::pitchRefused()
+{
+    // The image holds the values from before the click again (the writes
+    // putting them back are on their way).
+    if (m_formBuilt) {
+        for (quint16 id : {PitchDirectionId, PitchMinId, PitchMaxId}) {
+            if (const std::optional<int> current = held(id))
+                m_binding->showValue(id, *current);
+        }
+    }
+    tellRefused();
+}
+
+void TarvoFblv53Wizard::tellRefused()
+{
+    // Shown once the running signal is handled (a click, or the device's
+    // answer): the box runs an event loop of its own, which must not run
+    // under the device's answer handling.
+    const QString title = tr("Value refused");
+    const QString text = tr("The controller did not accept the new setting. The page shows the "
+                            "setting the controller keeps.");
+    QMetaObject::invokeMethod(
+        this, [this, title, text] { showMessage(QMessageBox::Warning, title, text); },
+        Qt::QueuedConnection);
+}
+
 void TarvoFblv53Wizard::on_ab_setupB_valueChanged(int value)
 {
     m_binding->userReleased(ui->ab_setupB, value);
@@ -474,8 +509,7 @@ void TarvoFblv53Wizard::on_ab_setupB_valueChanged(int value)
 
 void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupB_value))
-        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewB, button);
+    presetClicked('B', ui->btnGrpSetupTarvoOverviewB, button);
 }
 
 void TarvoFblv53Wizard::on_ab_setupC_valueChanged(int value)
@@ -485,8 +519,7 @@ void TarvoFblv53Wizard::on_ab_setupC_valueChanged(int value)
 
 void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupC_value))
-        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewC, button);
+    presetClicked('C', ui->btnGrpSetupTarvoOverviewC, button);
 }
 
 void TarvoFblv53Wizard::on_ab_setupD_valueChanged(int value)
@@ -496,8 +529,7 @@ void TarvoFblv53Wizard::on_ab_setupD_valueChanged(int value)
 
 void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
 {
-    if (TarvoWizardFeedback::presetOnDial(button, ui->dial_setupD_value))
-        m_binding->userClicked(ui->btnGrpSetupTarvoOverviewD, button);
+    presetClicked('D', ui->btnGrpSetupTarvoOverviewD, button);
 }
 
 void TarvoFblv53Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
@@ -747,20 +779,11 @@ void TarvoFblv53Wizard::on_ab_setupL_pitch_positiv_valueChanged(int value, bool 
 
 void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewL_buttonClicked(QAbstractButton *button)
 {
-    bool ok = false;
-    const int v = button ? button->property("value").toInt(&ok) : 0;
-    if (!ok || !app)
-        return;
-    // The limits change places with the direction only when the direction
-    // does change; a click on the direction the device holds, or one the
-    // page does not know, writes the direction alone.
-    const std::optional<int> before = held(PitchDirectionId);
-    if (!m_binding->userClicked(ui->btnGrpSetupTarvoOverviewL, button))
-        return;
-    if (!before || *before == v)
-        return;
-    app->setValue(PitchMinId, ui->ab_setupL_pitch_positiv->getValue());
-    app->setValue(PitchMaxId, ui->ab_setupL_pitch_negativ->getValue());
+    // A change of direction exchanges the limits the controller holds, once
+    // it has taken the direction; the three writes are one set.
+    if (!m_feedback->pitchDirectionClicked(*m_binding, *m_pitch, ui->btnGrpSetupTarvoOverviewL,
+                                           button))
+        tellRefused();
 }
 
 void TarvoFblv53Wizard::on_ab_setupM_valueChanged(int value)

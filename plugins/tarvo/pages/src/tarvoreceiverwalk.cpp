@@ -143,6 +143,9 @@ void TarvoReceiverWalk::addTarvoFunctions(const QList<QLabel *> &labels,
             function.skipBits = bits[i - 6];
             function.skipButton = skipButtons.value(i - 6);
             function.caption = captions.value(i - 6);
+            // A standard receiver empties the governor's labels outright;
+            // attitude control's previews go on telling its absence.
+            function.absentOverStandard = i == 8;
         }
         addFunction(function);
     }
@@ -378,8 +381,9 @@ void TarvoReceiverWalk::showStatus(const QByteArray &status)
         if (m_functions.at(i).point != point)
             continue;
         // A function's record without its channel says nothing.
+        // The channel is a signed byte, FF (-1) while none was detected.
         if (record.has(3))
-            functionRecord(i, record.pointState());
+            functionRecord(i, qint8(record.pointState()));
         return;
     }
     if (point == ScanPoint) {
@@ -433,7 +437,7 @@ void TarvoReceiverWalk::scanRecord(quint8 code, quint8 done)
     scheduleReload();
 }
 
-void TarvoReceiverWalk::functionRecord(int index, quint8 channel)
+void TarvoReceiverWalk::functionRecord(int index, qint8 channel)
 {
     if (!m_teaching)
         return;
@@ -444,7 +448,7 @@ void TarvoReceiverWalk::functionRecord(int index, quint8 channel)
         return;
     }
     const Function function = m_functions.at(index);
-    if (channel == NoChannel) {
+    if (channel == qint8(NoChannel)) {
         if (function.skipBits == 0 || !m_skipRequest) {
             showWaiting(function);
             return;
@@ -542,6 +546,20 @@ void TarvoReceiverWalk::showChannel(const Function &function, int value)
         if (widget && function.feature)
             widget->setVisible(there);
     }
+    // A receiver without channel map has no channel to show, whether or
+    // not the device has the function.
+    if (m_standard) {
+        offerSkip(function, false);
+        if (function.label)
+            function.label->clear();
+        const QString preview
+            = !there && function.absentOverStandard ? m_texts.notAvailable : QString();
+        for (QLabel *label : function.previews) {
+            if (label)
+                label->setText(preview);
+        }
+        return;
+    }
     if (!there) {
         // The teach label stays hidden with its frame.
         offerSkip(function, false);
@@ -552,11 +570,6 @@ void TarvoReceiverWalk::showChannel(const Function &function, int value)
         return;
     }
     const bool optional = function.skipBits != 0;
-    if (m_standard) {
-        offerSkip(function, false);
-        setLabels(function, QString());
-        return;
-    }
     if (optional && m_skipKnown && (m_skipped & function.skipBits) == function.skipBits) {
         offerSkip(function, false);
         setLabels(function, m_texts.skipped);

@@ -49,6 +49,37 @@ TQSwashplateV2::SwashType swashType(int value)
     return value != 0 ? TQSwashplateV2::FourPoint : TQSwashplateV2::ThreePoint;
 }
 
+// The parameter a preset group of step B, C or D sets; 0 for another step.
+quint16 presetId(char step)
+{
+    switch (step) {
+    case 'B':
+        return TarvoWizardFeedback::SwashRateId;
+    case 'C':
+        return TarvoWizardFeedback::RudderPulseId;
+    case 'D':
+        return TarvoWizardFeedback::RudderRateId;
+    default:
+        return 0;
+    }
+}
+
+// No button of the group checked; an exclusive group refuses to uncheck
+// its last checked button otherwise.
+void clearGroup(QButtonGroup *group)
+{
+    QAbstractButton *checked = group ? group->checkedButton() : nullptr;
+    if (!checked)
+        return;
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    {
+        const QSignalBlocker blocker(checked);
+        checked->setChecked(false);
+    }
+    group->setExclusive(exclusive);
+}
+
 } // namespace
 
 TarvoWizardFeedback::TarvoWizardFeedback(QWidget *form, TarvoFblv50App *app, const Texts &texts)
@@ -109,15 +140,85 @@ void TarvoWizardFeedback::setDialIfDifferent(QDial *dial, int value)
         dial->setValue(value);
 }
 
-bool TarvoWizardFeedback::presetOnDial(QAbstractButton *button, QDial *dial)
+TarvoWizardFeedback::Preset TarvoWizardFeedback::presetOnDial(VelkorParameterBinding &binding,
+                                                               char step, QButtonGroup *group,
+                                                               QAbstractButton *button) const
 {
     bool ok = false;
     const int value = button ? button->property("value").toInt(&ok) : 0;
     if (!ok)
+        return Preset::None;
+    const quint16 id = presetId(step);
+    QDial *dial = find<QDial>("dial_setup%1_value", step);
+    // The dial moves only for a preset the controller is sent: moved first,
+    // it would stay on a value the binding then refused to write.
+    if (id && binding.userClicked(group, button)) {
+        if (dial)
+            dial->setValue(value);
+        return Preset::Written;
+    }
+    showHeld(binding, group, id);
+    if (const std::optional<int> current = held(id))
+        setDialIfDifferent(dial, *current);
+    // A parameter the image does not describe (the demo's, or one still
+    // being read) refuses nothing yet: the binding asks the device again.
+    int min = 0;
+    int max = 0;
+    int def = 0;
+    if (!m_app || !m_app->getDefinition(id, min, max, def))
+        return Preset::None;
+    return Preset::Refused;
+}
+
+bool TarvoWizardFeedback::pitchDirectionClicked(VelkorParameterBinding &binding,
+                                                TarvoWizardWriteSet &set, QButtonGroup *group,
+                                                QAbstractButton *button) const
+{
+    using Values = TarvoWizardWriteSet::Values;
+    bool ok = false;
+    const int direction = button ? button->property("value").toInt(&ok) : 0;
+    if (!ok)
+        return true;
+    const std::optional<int> before = held(PitchDirectionId);
+    const std::optional<int> negative = held(PitchMinId);
+    const std::optional<int> positive = held(PitchMaxId);
+    if (!before || *before == direction || !negative || !positive) {
+        binding.userClicked(group, button);
+        return true;
+    }
+    // A change still on its way: the exchange it makes is computed from
+    // the limits the controller holds once it took the direction, so
+    // another change must wait for it.
+    if (set.isRunning()) {
+        showHeld(binding, group, PitchDirectionId);
+        return true;
+    }
+    // The exchange must fit both ranges before the direction is written:
+    // a direction without its limits exchanged would turn the pitch range
+    // around.
+    if (!set.allows({{PitchDirectionId, direction}})
+        || !set.allows({{PitchMinId, *positive}, {PitchMaxId, *negative}})) {
+        showHeld(binding, group, PitchDirectionId);
         return false;
-    if (dial)
-        dial->setValue(value);
+    }
+    set.write({{PitchDirectionId, direction}}, [](TarvoWizardWriteSet &written) {
+        // The direction is acknowledged: the limits as the controller
+        // holds them now change places.
+        const std::optional<int> min = written.held(PitchMinId);
+        const std::optional<int> max = written.held(PitchMaxId);
+        if (!min || !max || !written.write(Values{{PitchMinId, *max}, {PitchMaxId, *min}}))
+            written.putBack();
+    });
     return true;
+}
+
+void TarvoWizardFeedback::showHeld(VelkorParameterBinding &binding, QButtonGroup *group,
+                                   quint16 id) const
+{
+    if (const std::optional<int> current = held(id))
+        binding.showValue(id, *current);
+    else
+        clearGroup(group);
 }
 
 void TarvoWizardFeedback::setButtonIfDifferent(TQAppButton *button, int value)
@@ -423,4 +524,148 @@ void TarvoWizardFeedback::bindSteps(VelkorParameterBinding &b, const QString &fa
     b.addBurstButton(PitchMaxId, button("ab_setupL_pitch_positiv"));
     b.addGroup(PitchDirectionId, group("L"), Binding::ClearUnmatched);
     b.addBurstButton(1302, button("ab_setupM"));
+}
+
+// TarvoWizardWriteSet ---------------------------------------------------------
+
+TarvoWizardWriteSet::TarvoWizardWriteSet(TarvoFblv50App *app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+{
+    if (!app)
+        return;
+    connect(app, &TarvoFblApp::valueChanged, this, &TarvoWizardWriteSet::answered);
+    connect(app, &VelkorDevice::writeRefused, this, &TarvoWizardWriteSet::writeRefused);
+    // Lost with writes on their way: the device says so itself, and none
+    // of them will be answered.
+    connect(app, &VelkorDevice::writeFailed, this, &TarvoWizardWriteSet::end);
+    connect(app, &VelkorDevice::stateChanged, this, [this](VelkorDevice::State state) {
+        if (state != VelkorDevice::Connected)
+            end();
+    });
+}
+
+TarvoWizardWriteSet::~TarvoWizardWriteSet() = default;
+
+std::optional<int> TarvoWizardWriteSet::held(quint16 id) const
+{
+    int value = 0;
+    if (m_app && m_app->getValue(id, value))
+        return value;
+    return std::nullopt;
+}
+
+bool TarvoWizardWriteSet::allows(const Values &values) const
+{
+    if (!m_app)
+        return false;
+    for (const auto &[id, value] : values) {
+        int min = 0;
+        int max = 0;
+        int def = 0;
+        if (!m_app->getDefinition(id, min, max, def) || value < min || value > max || !held(id))
+            return false;
+    }
+    return true;
+}
+
+bool TarvoWizardWriteSet::isRunning() const
+{
+    return m_state != State::Idle;
+}
+
+bool TarvoWizardWriteSet::isPuttingBack() const
+{
+    return m_state == State::PuttingBack;
+}
+
+bool TarvoWizardWriteSet::write(const Values &values, const Step &then)
+{
+    if (!m_app || m_app->state() != VelkorDevice::Connected || m_state == State::PuttingBack
+        || !allows(values))
+        return false;
+    m_state = State::Writing;
+    for (const auto &[id, value] : values) {
+        if (!m_sent.contains(id))
+            m_before.append({id, *held(id)});
+        m_sent.insert(id, value);
+        m_pending.append({id, value});
+        m_app->setValue(id, value);
+    }
+    if (then)
+        m_then = then;
+    return true;
+}
+
+void TarvoWizardWriteSet::putBack()
+{
+    if (m_state != State::Writing)
+        return;
+    startPuttingBack();
+    settle();
+}
+
+void TarvoWizardWriteSet::startPuttingBack()
+{
+    m_state = State::PuttingBack;
+    m_then = nullptr;
+    const bool connected = m_app && m_app->state() == VelkorDevice::Connected;
+    for (const auto &[id, value] : qAsConst(m_before)) {
+        if (m_sent.value(id) == value || !connected)
+            continue;
+        m_pending.append({id, value});
+        m_app->setValue(id, value);
+    }
+    emit refused();
+}
+
+void TarvoWizardWriteSet::answered(quint16 id, int value)
+{
+    // The port answers in the order it sent: only the oldest write waits
+    // for its answer, and its acknowledgement reports the value sent. A
+    // read of another value, or one asked before the set, settles nothing
+    // else.
+    if (m_pending.isEmpty() || m_pending.constFirst() != qMakePair(id, value))
+        return;
+    m_pending.removeFirst();
+    settle();
+}
+
+void TarvoWizardWriteSet::writeRefused(quint16 id)
+{
+    const bool oldest = !m_pending.isEmpty() && m_pending.constFirst().first == id;
+    if (oldest)
+        m_pending.removeFirst();
+    // A refusal of any id the set wrote refuses the set, also one whose
+    // write a read of the same value seemed to settle before.
+    if (m_state == State::Writing && (oldest || m_sent.contains(id)))
+        startPuttingBack();
+    if (oldest || m_state == State::PuttingBack)
+        settle();
+}
+
+void TarvoWizardWriteSet::settle()
+{
+    if (!m_pending.isEmpty())
+        return;
+    if (m_state == State::Writing && m_then) {
+        const Step then = std::move(m_then);
+        m_then = nullptr;
+        then(*this);
+        if (!m_pending.isEmpty())
+            return;
+    }
+    const bool written = m_state == State::Writing;
+    end();
+    if (written)
+        emit acknowledged();
+}
+
+void TarvoWizardWriteSet::end()
+{
+    m_state = State::Idle;
+    m_before.clear();
+    m_sent.clear();
+    m_pending.clear();
+    m_then = nullptr;
 }

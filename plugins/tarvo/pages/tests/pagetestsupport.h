@@ -13,9 +13,12 @@
 #include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
 #include <TQWidgets/tqappbutton.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QByteArray>
+#include <QDial>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -248,6 +251,24 @@ inline TarvoSimulator::Request readOf(quint16 id)
 }
 
 
+// Everything sent to the device so far has been answered and the answers
+// handled (see WizardRig::answered()).
+inline bool answered(TarvoFblv50App *app)
+{
+    constexpr quint16 Marker = 1330;
+    if (!app)
+        return false;
+    QSignalSpy definitions(app, &TarvoFblApp::definitionChanged);
+    app->requestDefinition(Marker);
+    return waitUntil([&] {
+        for (const QList<QVariant> &definition : qAsConst(definitions)) {
+            if (definition.at(0).toUInt() == Marker)
+                return true;
+        }
+        return false;
+    }, 10000);
+}
+
 // A controller with the setup wizard's parameters and the wizard of its
 // firmware, shown on its own as the device window shows it: focus flag,
 // init, step A. Bench: the test bench of the controller's family (a
@@ -327,6 +348,15 @@ struct WizardRig
         bench.device.clearRequests();
         return done;
     }
+    // Everything the page and the device sent so far has been answered and
+    // the answers handled: the port answers in order, so the answer to a
+    // request sent now comes after theirs. It asks for a definition no test
+    // asks for (the collective trim's), so that no answer to an earlier
+    // request can pass for it.
+    bool answered()
+    {
+        return PageTest::answered(app.data());
+    }
     // The menu requests the page made (the status poll left out).
     QList<TarvoSimulator::Request> menuRequests() const
     {
@@ -363,6 +393,310 @@ struct WizardRig
     QPointer<TarvoFblv50App> app;
     QPointer<Wizard> page;
 };
+
+// The box a page shows for a change the controller or the page refused, as
+// TQMessages::Responder::texts() gives it.
+const QString RefusedBox = QStringLiteral(
+    "Value refused|The controller did not accept the new setting. The page shows the setting "
+    "the controller keeps.");
+
+// The swash mixing switch of the 5.1 wizard's form ("On"/"Off" of step G),
+// the same on every page built on it.
+namespace Mixing {
+
+using Set = QList<QPair<quint16, int>>;
+
+// The geometries the switch writes, in their order.
+const Set On{{1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0},
+             {1170, 0},    {1171, 120},  {1172, 240},  {1173, 0}};
+const Set Off{{1170, 0}, {1171, 90}, {1172, 0}, {1182, 0}, {1173, 0}, {1183, 0}};
+// What the controller holds before a click: a mixed head before "Off", a
+// plain one before "On", each value apart from what the click writes
+// where the geometry allows it.
+const Set MixedHead{{1170, 10},  {1171, 130}, {1172, 250}, {1173, 300},
+                    {1180, 950}, {1181, 1050}, {1182, 900}, {1183, 500}};
+const Set PlainHead{{1170, 5},   {1171, 95},  {1172, 0},   {1173, 0},
+                    {1180, 800}, {1181, 900}, {1182, 0},   {1183, 0}};
+// The geometry of addWizardParameters().
+const Set WizardHead{{1170, 0},    {1171, 120},  {1172, 240},  {1173, 0},
+                     {1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0}};
+
+const char *const AngleButtons[4] = {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
+                                     "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle"};
+const char *const RatioButtons[4] = {"ab_setupG_servoCH1_ratio", "ab_setupG_servoCH2_ratio",
+                                     "ab_setupG_servoCH3_ratio", "ab_setupG_servoCH7_ratio"};
+
+inline QList<TarvoSimulator::Request> writesOf(const Set &set)
+{
+    QList<TarvoSimulator::Request> out;
+    for (const auto &[id, value] : set)
+        out << writeOf(id, value);
+    return out;
+}
+
+// Rows over the switch's writes: each write of "Off" and of "On" refused
+// in turn.
+inline void refusedRows()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("refusedId");
+    for (const auto &[id, value] : Off)
+        QTest::addRow("Off, %d refused", id) << false << int(id);
+    for (const auto &[id, value] : On)
+        QTest::addRow("On, %d refused", id) << true << int(id);
+}
+
+// The controller refuses one write of the switch's geometry: the page
+// puts back what it had changed, so that the controller and the page's
+// image hold every value of the geometry as before the click; the switch,
+// the five buttons it enables, the servo frames and the value buttons
+// follow that geometry; the user is told once. The step must be shown.
+template <typename Rig>
+void verifyRefused(Rig &r, bool on, quint16 refusedId)
+{
+    const Set &before = on ? PlainHead : MixedHead;
+    const Set &set = on ? On : Off;
+    for (const auto &[id, value] : before)
+        QVERIFY(r.report(id, value));
+    QVERIFY(r.answered());
+    const bool mixed = !on;
+    QVERIFY(r.settle());
+    TQMessages::Responder user;
+    QSignalSpy refusals(r.app.data(), &TarvoFblApp::writeRefused);
+    r.bench.device.setRefusedIds({refusedId});
+    // A read on its way when the switch is clicked: its answer, even one
+    // with the value the click writes, acknowledges nothing.
+    r.app->requestValue(refusedId, true);
+    r.radio(on ? "rb_eCCPMOn" : "rb_eCCPMOff")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+    QVERIFY(r.answered());
+    r.bench.device.setRefusedIds({});
+
+    // The geometry went out in its order; what followed only put values
+    // back, and only the one write was refused (also when put back).
+    const QList<TarvoSimulator::Request> writes = r.writes();
+    QCOMPARE(writes.mid(0, set.size()), writesOf(set));
+    for (const TarvoSimulator::Request &write : writes.mid(set.size()))
+        QVERIFY2(writesOf(before).contains(write), write.payload.toHex(' ').constData());
+    QVERIFY(!refusals.isEmpty());
+    for (const QList<QVariant> &refusal : qAsConst(refusals))
+        QCOMPARE(refusal.at(0).toInt(), int(refusedId));
+
+    for (const auto &[id, value] : before) {
+        QCOMPARE(r.bench.device.parameter(id).value, value);
+        QCOMPARE(r.held(id), value);
+    }
+    QVERIFY(r.radio(mixed ? "rb_eCCPMOn" : "rb_eCCPMOff")->isChecked());
+    QVERIFY(!r.radio(mixed ? "rb_eCCPMOff" : "rb_eCCPMOn")->isChecked());
+    for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
+                             "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
+                             "ab_setupG_servoCH3_ratio"})
+        QVERIFY2(r.button(name)->isEnabled() == mixed, name);
+    QCOMPARE(r.frame("frame_60")->isEnabled(), mixed);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(r.button(AngleButtons[i])->getValue(), before.at(i).second);
+        QCOMPARE(r.button(RatioButtons[i])->getValue(), before.at(4 + i).second);
+    }
+    QCOMPARE(user.messages().size(), 1);
+
+    // The rig's geometry again, and the switch's buttons with it.
+    for (const auto &[id, value] : WizardHead)
+        QVERIFY(r.report(id, value));
+    r.radio("rb_eCCPMOn")->click();
+    QVERIFY(r.answered());
+}
+
+} // namespace Mixing
+
+// The presets of steps B to D, whose dials show the step's value.
+namespace Presets {
+
+// A step's preset that the controller's range leaves out: the step's page,
+// letter and parameter, the range the controller gives it (with its value)
+// and the preset outside it; then a preset within the range it had.
+struct Refusal
+{
+    int page;
+    char step;
+    quint16 id;
+    TarvoSimulator::Parameter narrowed;
+    int outside;
+    int within;
+};
+
+const Refusal Steps[3] = {{1, 'B', 1100, {50, 150, 50, 120}, 200, 65},
+                          {2, 'C', 1201, {960, 1600, 1520, 1520}, 760, 960},
+                          {3, 'D', 1200, {50, 150, 50, 120}, 165, 50}};
+
+inline void rows()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < 3; ++row)
+        QTest::addRow("step %c", Steps[row].step) << row;
+}
+
+inline QAbstractButton *buttonOf(QButtonGroup *group, int value)
+{
+    const QList<QAbstractButton *> buttons = group ? group->buttons() : QList<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->property("value").toInt() == value)
+            return button;
+    }
+    return nullptr;
+}
+
+inline int checkedValue(QButtonGroup *group)
+{
+    QAbstractButton *checked = group ? group->checkedButton() : nullptr;
+    return checked ? checked->property("value").toInt() : -1;
+}
+
+// The controller describes id anew; the page has been told.
+template <typename Rig>
+bool describe(Rig &r, quint16 id, const TarvoSimulator::Parameter &p)
+{
+    r.bench.device.setParameter(id, p);
+    r.app->requestDefinition(id);
+    return r.answered() && r.held(id) == p.value;
+}
+
+// A preset the binding refuses (outside the controller's range) writes
+// nothing and leaves the step's dial, value button and group on the value
+// the controller holds; the user is told why, once. A preset within the
+// range is written, and the dial shows it. groupPrefix: the page's group
+// names before the step's letter ("btnGrpSetupTarvoOverview").
+template <typename Rig>
+void verifyRefusedOnDial(Rig &r, const QString &groupPrefix, const Refusal &row)
+{
+    const TarvoSimulator::Parameter held = r.bench.device.parameter(row.id);
+    QVERIFY(describe(r, row.id, row.narrowed));
+    r.page->update(QVariant(row.page));
+    QVERIFY(r.settle());
+    const QString letter(QLatin1Char(row.step));
+    auto *group = r.template widget<QButtonGroup>(qPrintable(groupPrefix + letter));
+    auto *dial =
+        r.template widget<QDial>(qPrintable(QStringLiteral("dial_setup%1_value").arg(letter)));
+    TQAppButton *button = r.button(qPrintable(QStringLiteral("ab_setup") + letter));
+    QVERIFY(group && dial && button);
+    const int value = row.narrowed.value;
+    QCOMPARE(dial->value(), value);
+    QAbstractButton *outside = buttonOf(group, row.outside);
+    QVERIFY(outside);
+
+    TQMessages::Responder user;
+    outside->click();
+    QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+    QVERIFY(r.answered());
+    QVERIFY(r.writes().isEmpty());
+    QCOMPARE(dial->value(), value);
+    QCOMPARE(button->getValue(), value);
+    QCOMPARE(checkedValue(group), value);
+    QCOMPARE(r.held(row.id), value);
+    QCOMPARE(user.messages().size(), 1);
+
+    QVERIFY(describe(r, row.id, held));
+    QVERIFY(r.settle());
+    buttonOf(group, row.within)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(r.writes(),
+                              QList<TarvoSimulator::Request>{writeOf(row.id, row.within)}, 10000);
+    QVERIFY(r.answered());
+    QCOMPARE(r.bench.device.parameter(row.id).value, row.within);
+    QCOMPARE(dial->value(), row.within);
+    QCOMPARE(checkedValue(group), row.within);
+    QCOMPARE(user.messages().size(), 1);
+    QVERIFY(describe(r, row.id, held));
+}
+
+} // namespace Presets
+
+// The pitch direction of the collective step (1310) and the exchange of
+// the two pitch limits (10800 negative, 10801 positive) a change of it
+// makes, on the 5.3 wizard's form and those drawn after it.
+namespace PitchDirection {
+
+using Values = QList<QPair<quint16, int>>;
+
+// The controller holds direction 1 with the limits 90 and 110, each
+// within 0 to 200 (the negative one up to negativeMax), when the user
+// clicks a direction.
+inline void rows()
+{
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("refusedId");
+    QTest::addColumn<int>("negativeMax");
+    QTest::addColumn<Values>("writes");
+    QTest::addColumn<Values>("held");
+    QTest::addColumn<bool>("told");
+    const Values unchanged{{1310, 1}, {10800, 90}, {10801, 110}};
+    const Values putBack{{1310, -1}, {10800, 110}, {10801, 90},
+                         {1310, 1},  {10800, 90},  {10801, 110}};
+    QTest::newRow("changed: limits exchanged")
+        << -1 << 0 << 200 << Values{{1310, -1}, {10800, 110}, {10801, 90}}
+        << Values{{1310, -1}, {10800, 110}, {10801, 90}} << false;
+    QTest::newRow("the same: direction alone")
+        << 1 << 0 << 200 << Values{{1310, 1}} << unchanged << false;
+    QTest::newRow("direction refused: no exchange")
+        << -1 << 1310 << 200 << Values{{1310, -1}, {1310, 1}} << unchanged << true;
+    QTest::newRow("10800 refused: all put back")
+        << -1 << 10800 << 200 << putBack << unchanged << true;
+    QTest::newRow("10801 refused: all put back")
+        << -1 << 10801 << 200 << putBack << unchanged << true;
+    QTest::newRow("exchange outside the range: nothing written")
+        << -1 << 0 << 100 << Values{} << unchanged << true;
+}
+
+// Clicks the direction in step L (page 10) of the page whose group is
+// groupName and checks what reached the controller, what it holds, what
+// step L shows and whether the user was told.
+template <typename Rig>
+void verify(Rig &r, const QString &groupName)
+{
+    QFETCH(int, clicked);
+    QFETCH(int, refusedId);
+    QFETCH(int, negativeMax);
+    QFETCH(Values, writes);
+    QFETCH(Values, held);
+    QFETCH(bool, told);
+    const QList<quint16> ids{1310, 10800, 10801};
+    QList<TarvoSimulator::Parameter> before;
+    for (quint16 id : ids)
+        before << r.bench.device.parameter(id);
+    QVERIFY(Presets::describe(r, 1310, {-1, 1, 1, 1}));
+    QVERIFY(Presets::describe(r, 10800, {0, negativeMax, 100, 90}));
+    QVERIFY(Presets::describe(r, 10801, {0, 200, 100, 110}));
+    r.page->update(QVariant(10));
+    QVERIFY(r.settle());
+    auto *group = r.template widget<QButtonGroup>(qPrintable(groupName));
+    QVERIFY(group);
+
+    TQMessages::Responder user;
+    r.bench.device.setRefusedIds({quint16(refusedId)});
+    Presets::buttonOf(group, clicked)->click();
+    if (told)
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes().size(), writes.size(), 10000);
+    QVERIFY(r.answered());
+    r.bench.device.setRefusedIds({});
+
+    QList<TarvoSimulator::Request> expected;
+    for (const auto &[id, value] : writes)
+        expected << writeOf(id, value);
+    QCOMPARE(r.writes(), expected);
+    for (const auto &[id, value] : held) {
+        QCOMPARE(r.bench.device.parameter(id).value, value);
+        QCOMPARE(r.held(id), value);
+    }
+    QCOMPARE(Presets::checkedValue(group), held.at(0).second);
+    QCOMPARE(r.button("ab_setupL_pitch_negativ")->getValue(), held.at(1).second);
+    QCOMPARE(r.button("ab_setupL_pitch_positiv")->getValue(), held.at(2).second);
+    QCOMPARE(user.messages().size(), told ? 1 : 0);
+
+    for (int i = 0; i < ids.size(); ++i)
+        QVERIFY(Presets::describe(r, ids.at(i), before.at(i)));
+}
+
+} // namespace PitchDirection
 
 // What a test asks of a page on a simulated controller (Bench: a test
 // bench with device, a TarvoSimulator, and discoverLoaded()): its widgets

@@ -6,6 +6,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/tqdummyport.h>
+#include <TQWidgets/tqmessages.h>
 #include <TQWidgets/tqstackbutton.h>
 #include <TQWidgets/tqswashplate_v2.h>
 
@@ -693,10 +694,9 @@ private slots:
         QVERIFY(r.report(1182, 1000));
     }
 
-    // A set the image does not allow as a whole writes nothing and the
-    // switch shows what the controller holds; a write the controller
-    // refuses comes back as what it holds.
-    void mixingRefused()
+    // A set the image does not allow as a whole writes nothing, the switch
+    // shows what the controller holds and the user is told.
+    void mixingOutsideRange()
     {
         Rig &r = *m_rig;
         r.page->update(QVariant(5));
@@ -711,27 +711,36 @@ private slots:
         };
         QVERIFY(describe(60));
         QVERIFY(r.settle());
+        TQMessages::Responder user;
         r.radio("rb_eCCPMOff")->click();
         QVERIFY(r.radio("rb_eCCPMOn")->isChecked());
         QVERIFY(r.button("ab_setupG_servoCH3_angle")->isEnabled());
         QVERIFY(r.flush());
         QVERIFY(r.writes().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
         QVERIFY(describe(359));
+    }
 
-        // The controller takes all but one write: the image comes back to
-        // what it holds and the switch shows it.
-        QVERIFY(r.settle());
-        QSignalSpy refused(r.app.data(), &TarvoFblApp::writeRefused);
-        r.bench.device.setRefusedIds({1182});
+    // The controller refuses one write of the geometry: everything the
+    // click changed is put back and the step follows the controller.
+    void mixingRefused_data() { Mixing::refusedRows(); }
+    void mixingRefused()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, refusedId);
+        Rig &r = *m_rig;
+        r.page->update(QVariant(5));
+        Mixing::verifyRefused(r, on, quint16(refusedId));
+        if (QTest::currentTestFailed())
+            return;
+        // Taken as a whole once the controller takes every write.
+        r.bench.device.clearRequests();
         r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 10000);
-        QCOMPARE(refused.first().at(0).toUInt(), 1182u);
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1182), 1000, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_eCCPMOn")->isChecked(), 10000);
-        QVERIFY(r.widget<QWidget>("frame_60")->isEnabled());
-        r.bench.device.setRefusedIds({});
+        QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 90, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 90, 10000);
         r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 120, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 120, 10000);
+        QVERIFY(r.answered());
     }
 
     // Held "+" of the throw and limit buttons: burst writes while held,

@@ -3,6 +3,8 @@
 #include <velkortest.h>
 
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -45,6 +47,8 @@ private slots:
     void missingPicture();
     void familyIdList_data();
     void familyIdList();
+    void familyLimits_data();
+    void familyLimits();
 };
 
 void TestTarvoPresetc::initTestCase()
@@ -159,6 +163,93 @@ void TestTarvoPresetc::familyIdList()
     QVERIFY(preset.reloadPresetFromFile(output()));
     const QMap<quint16, qint32> expected = {{1100, 120}, {11100, 40}, {12100, 45}};
     QCOMPARE(*preset.getDataMap(), expected);
+}
+
+void TestTarvoPresetc::familyLimits_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("values");
+    // Empty: the preset is built; else what the message must say.
+    QTest::addColumn<QStringList>("says");
+    const QByteArray list = "1100 50 333\n1313 direction\n10402 bits 0x64\n10410\n";
+    QTest::newRow("within every limit")
+        << list << QByteArray(R"({"SwashFrequency": 333, "RudderDir": -1,
+            "AttitudeFeatures": 100, "AttitudeHoverPitch": 3})") << QStringList{};
+    QTest::newRow("the lowest rate, the other direction, no option")
+        << list << QByteArray(R"({"SwashFrequency": 50, "RudderDir": 1,
+            "AttitudeFeatures": 0})") << QStringList{};
+    QTest::newRow("direction 0") << list << QByteArray(R"({"RudderDir": 0})")
+                                 << QStringList{"source.json", "\"RudderDir\" (1313) is 0",
+                                                "direction"};
+    QTest::newRow("direction 2") << list << QByteArray(R"({"RudderDir": 2})")
+                                 << QStringList{"\"RudderDir\" (1313) is 2"};
+    QTest::newRow("below the range") << list << QByteArray(R"({"SwashFrequency": 49})")
+                                     << QStringList{"\"SwashFrequency\" (1100) is 49",
+                                                    "50 to 333"};
+    QTest::newRow("above the range") << list << QByteArray(R"({"SwashFrequency": 334})")
+                                     << QStringList{"\"SwashFrequency\" (1100) is 334"};
+    QTest::newRow("a bit no option carries")
+        << list << QByteArray(R"({"AttitudeFeatures": 1})")
+        << QStringList{"\"AttitudeFeatures\" (10402) is 1", "0x64"};
+    QTest::newRow("negative option set") << list << QByteArray(R"({"AttitudeFeatures": -4})")
+                                         << QStringList{"\"AttitudeFeatures\" (10402) is -4"};
+    QTest::newRow("every fault told")
+        << list << QByteArray(R"({"RudderDir": 0, "SwashFrequency": 20,
+            "AttitudeFeatures": 3})")
+        << QStringList{"\"RudderDir\" (1313) is 0", "\"SwashFrequency\" (1100) is 20",
+                       "\"AttitudeFeatures\" (10402) is 3"};
+    QTest::newRow("a range without its end")
+        << QByteArray("1100 50\n") << QByteArray(R"({"SwashFrequency": 60})")
+        << QStringList{"ids.txt", "1100 50"};
+    QTest::newRow("a range the wrong way round")
+        << QByteArray("1100 333 50\n") << QByteArray(R"({"SwashFrequency": 60})")
+        << QStringList{"1100 333 50"};
+    QTest::newRow("a range of words")
+        << QByteArray("1100 low high\n") << QByteArray(R"({"SwashFrequency": 60})")
+        << QStringList{"1100 low high"};
+    QTest::newRow("bits without a mask")
+        << QByteArray("10402 bits\n") << QByteArray(R"({"AttitudeFeatures": 4})")
+        << QStringList{"10402 bits"};
+    QTest::newRow("bits of no mask")
+        << QByteArray("10402 bits none\n") << QByteArray(R"({"AttitudeFeatures": 4})")
+        << QStringList{"10402 bits none"};
+    QTest::newRow("a direction with a value")
+        << QByteArray("1313 direction 1\n") << QByteArray(R"({"RudderDir": 1})")
+        << QStringList{"1313 direction 1"};
+    QTest::newRow("an unknown limit")
+        << QByteArray("1313 sideways\n") << QByteArray(R"({"RudderDir": 1})")
+        << QStringList{"1313 sideways"};
+}
+
+// A family's list may limit what each id holds: a range, a direction (1
+// or -1) or a set of option bits. A value beyond its limit stops the
+// build with a message naming the source, the parameter, its id and the
+// value, every such value told; a list that gives no sound limit stops it
+// too.
+void TestTarvoPresetc::familyLimits()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, values);
+    QFETCH(QStringList, says);
+    const QString ids = m_dir.filePath(QStringLiteral("ids.txt"));
+    QFile file(ids);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(list);
+    file.close();
+    const QByteArray source = R"({"name": "Family heli", "values": )" + values + "}";
+    QString error;
+    const int exitCode = run(source, m_picture, &error, ids);
+    if (says.isEmpty()) {
+        QVERIFY2(exitCode == 0, qPrintable(error));
+        TQDataPreset preset;
+        QVERIFY(preset.reloadPresetFromFile(output()));
+        QCOMPARE(preset.getDataMap()->size(), QJsonDocument::fromJson(values).object().size());
+        return;
+    }
+    QCOMPARE(exitCode, 1);
+    for (const QString &part : qAsConst(says))
+        QVERIFY2(error.contains(part), qPrintable(part + QLatin1String(" in: ") + error));
+    QVERIFY(!QFile::exists(output()));
 }
 
 VELKOR_TEST_MAIN(TestTarvoPresetc)

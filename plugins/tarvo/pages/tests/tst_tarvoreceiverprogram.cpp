@@ -194,6 +194,60 @@ private slots:
         QVERIFY(!page->walk().holdsMenu());
         QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
     }
+
+    // Firmware 5.8 with telemetry only, neither governor nor rescue: a scan
+    // that finds a standard receiver (no channel map) leaves the menu, and
+    // read again every channel shows empty, the governor's too; attitude
+    // control's row, which the controller lacks, stays gone, its previews
+    // "-".
+    void standardReceiverWithoutGovernor()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        device = std::make_unique<TarvoSimulator>();
+        addReceiverParameters(*device);
+        device->setFirmware(5, 8, 0);
+        device->setFeatureWord(FeatureTelemetry);
+        // A channel map of its own, so that the read after the scan is told
+        // from any other: attitude control's channel is 0 only after it.
+        device->setReceiver(8, {8, 7, 6, 5, 4, 3, 2, 1, 0});
+        QVERIFY(connectDevice());
+        child<QAbstractButton>(overview(), "pb_radioSetup")->click();
+        auto *page = qobject_cast<Tarvov57ReceiverView *>(window->currentView());
+        QVERIFY(page);
+        // The values the page reads as it opens are in before the scan: a
+        // value it never reads (the capacity correction) comes after them.
+        QSignalSpy values(app(), &TarvoFblApp::valueChanged);
+        app()->requestValue(5010, true);
+        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(5010), 100}), 10000);
+        QCOMPARE(child<QLabel>(page, "lbl_preview_governor")->text(), QStringLiteral("-"));
+
+        device->clearRequests();
+        values.clear();
+        child<QAbstractButton>(page, "pb_scanInputType")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(menuTrail(*device), QStringList({"E1.0", "S", "X"}), 10000);
+        QCOMPARE(child<QLabel>(page, "lbl_inputType")->text(), QStringLiteral("Standard"));
+        QCOMPARE(centerPage(page), child<QWidget>(page, "frm_scanReceiver"));
+        QVERIFY(!child<QAbstractButton>(page, "pb_failsafe")->isEnabled());
+        // Read again half a second later; behind those reads, one of a
+        // value the page never reads.
+        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(2018), 0}), 10000);
+        values.clear();
+        app()->requestValue(5010, true);
+        QTRY_VERIFY_WITH_TIMEOUT(values.contains(QList<QVariant>{ushort(5010), 100}), 10000);
+        for (const char *name : {"lbl_preview_collective", "lbl_preview_aux",
+                                 "lbl_preview_governor", "lbl_preview_governor_2", "lbl_governor",
+                                 "lbl_throttleFailsafe_2"})
+            QVERIFY2(child<QLabel>(page, name)->text().isEmpty(),
+                     qPrintable(QStringLiteral("%1: %2")
+                                    .arg(name, child<QLabel>(page, name)->text())));
+        QVERIFY(!child<QAbstractButton>(page, "pb_governor")->isEnabled());
+        QCOMPARE(child<QLabel>(page, "lbl_preview_attitudeControl")->text(), QStringLiteral("-"));
+        QCOMPARE(child<QLabel>(page, "lbl_preview_attitudeControl_2")->text(),
+                 QStringLiteral("-"));
+        QVERIFY(child<QWidget>(page, "frm_attitudeControl")->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(device->menuPoint(), qMakePair(quint8(0), quint8(0)), 10000);
+    }
 };
 
 VELKOR_TEST_MAIN(TestTarvoReceiverProgram)

@@ -849,7 +849,8 @@ private slots:
             << "scan" << hex("21010004") << "lbl_inputType" << "SBus" << true;
         QTest::newRow("type beyond the table")
             << "scan" << hex("210100C800") << "lbl_inputType" << "-" << true;
-        QTest::newRow("channel FE") << "teach" << hex("210101FE") << "lbl_collective" << "255"
+        // The channel is a signed byte: FE reads -2, shown counted from 1.
+        QTest::newRow("channel FE") << "teach" << hex("210101FE") << "lbl_collective" << "-1"
                                     << false;
         QTest::newRow("function record without channel")
             << "teach" << hex("210101") << "lbl_collective" << "Move stick!" << false;
@@ -962,6 +963,207 @@ private slots:
         r->app->requestDefinition(quint16(id));
     }
 
+    // The receiver-type table of each firmware line, every value of
+    // RXType: the text, the frame's colours and, on an idle page of a
+    // device with every feature, which buttons the type enables.
+    void receiverTypes_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("style");
+        // Of the page's buttons that follow the type (5.8: the telemetry
+        // buttons, the failsafe and the SBUS2 and HOTT system-port
+        // choices; 5.4: the telemetry and failsafe buttons), those enabled;
+        // 5.4 also shows the checked ESC type with the telemetry types.
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QString>("telemetry");
+        const QString purple = "background-color: rgb(220, 120, 220); color: rgb(255, 255, 255);";
+        const QString blue = "background-color: rgb(20, 100, 255); color: rgb(255, 255, 255);";
+        const QString red = "background-color: rgb(255, 20, 0); color: rgb(255, 255, 255);";
+        const QString white = "background-color: rgb(255, 255, 255);";
+        const QStringList failsafe{"pb_failsafe"};
+        const QStringList none;
+
+        // Firmware 5.7 and 5.8.
+        QTest::newRow("5.8 none") << 8 << 0 << "-" << white << failsafe << "";
+        QTest::newRow("5.8 Vexaro") << 8 << 1 << "Vexaro" << purple << failsafe << "";
+        QTest::newRow("5.8 JR DMSS") << 8 << 2 << "JR DMSS" << purple << failsafe << "";
+        QTest::newRow("5.8 SPPM") << 8 << 3 << "SPPM" << blue << failsafe << "";
+        QTest::newRow("5.8 SBus") << 8 << 4 << "SBus" << blue
+                                  << QStringList{"pb_go_telemetry_out", "pb_failsafe",
+                                                 "radioButton_8"}
+                                  << "";
+        QTest::newRow("5.8 SRXL") << 8 << 5 << "SRXL" << blue
+                                  << QStringList{"pb_go_telemetry_out", "pb_failsafe",
+                                                 "radioButton_11"}
+                                  << "";
+        QTest::newRow("5.8 EXBus blue") << 8 << 6 << "EXBus" << blue << failsafe << "";
+        QTest::newRow("5.8 iBus") << 8 << 7 << "iBus" << purple << failsafe << "";
+        QTest::newRow("5.8 Standard") << 8 << 8 << "Standard" << white << none << "";
+        QTest::newRow("5.8 SRXL2") << 8 << 9 << "SRXL2" << purple
+                                   << QStringList{"pb_go_telemetry_in", "pb_failsafe"} << "";
+        QTest::newRow("5.8 EXBus purple") << 8 << 10 << "EXBus" << purple
+                                          << QStringList{"pb_go_telemetry_in", "pb_failsafe"}
+                                          << "";
+        QTest::newRow("5.8 F.Port") << 8 << 11 << "F.Port" << purple
+                                    << QStringList{"pb_go_telemetry_in", "pb_failsafe"} << "";
+        QTest::newRow("5.8 12") << 8 << 12 << "-" << white << failsafe << "";
+
+        // Firmware 5.3 to 5.5: SRXL2 and the purple EXBus open the
+        // telemetry step and show the checked ESC type.
+        QTest::newRow("5.4 none") << 4 << 0 << "No RX" << white << failsafe << "none";
+        QTest::newRow("5.4 Vexaro") << 4 << 1 << "Vexaro" << purple << failsafe << "none";
+        QTest::newRow("5.4 JR DMSS") << 4 << 2 << "JR DMSS" << purple << failsafe << "none";
+        QTest::newRow("5.4 SPPM") << 4 << 3 << "SPPM" << blue << failsafe << "none";
+        QTest::newRow("5.4 SBus") << 4 << 4 << "SBus" << blue << failsafe << "none";
+        QTest::newRow("5.4 SRXL") << 4 << 5 << "SRXL" << blue << failsafe << "none";
+        QTest::newRow("5.4 EXBus blue") << 4 << 6 << "EXBus" << blue << failsafe << "none";
+        QTest::newRow("5.4 iBus") << 4 << 7 << "iBus" << purple << failsafe << "none";
+        QTest::newRow("5.4 Standard") << 4 << 8 << "Standard" << white << none << "none";
+        QTest::newRow("5.4 SRXL2") << 4 << 9 << "SRXL2" << purple
+                                   << QStringList{"pb_telemetry", "pb_failsafe"} << "HW V4";
+        QTest::newRow("5.4 EXBus purple") << 4 << 10 << "EXBus" << purple
+                                          << QStringList{"pb_telemetry", "pb_failsafe"}
+                                          << "HW V4";
+        QTest::newRow("5.4 11") << 4 << 11 << "No RX" << white << failsafe << "none";
+
+        // Firmware 5.2.
+        QTest::newRow("5.2 none") << 2 << 0 << "No RX" << white << none << "";
+        QTest::newRow("5.2 Vexaro") << 2 << 1 << "Vexaro" << purple << none << "";
+        QTest::newRow("5.2 JR DMSS") << 2 << 2 << "JR DMSS" << purple << none << "";
+        QTest::newRow("5.2 SPPM") << 2 << 3 << "SPPM" << blue << none << "";
+        QTest::newRow("5.2 SBus") << 2 << 4 << "SBus" << blue << none << "";
+        QTest::newRow("5.2 SRXL") << 2 << 5 << "SRXL" << blue << none << "";
+        QTest::newRow("5.2 EXBus") << 2 << 6 << "EXBus" << blue << none << "";
+        QTest::newRow("5.2 iBus") << 2 << 7 << "iBus" << purple << none << "";
+        QTest::newRow("5.2 Standard") << 2 << 8 << "Standard" << white << none << "";
+        QTest::newRow("5.2 SRXL2") << 2 << 9 << "SRXL2" << purple << none << "";
+        QTest::newRow("5.2 10") << 2 << 10 << "No RX" << white << none << "";
+
+        // Firmware 5.1: its own input types.
+        QTest::newRow("5.1 none") << 1 << 0 << "No RX" << white << none << "";
+        QTest::newRow("5.1 satellite 1") << 1 << 1 << "Remote sat" << white << none << "";
+        QTest::newRow("5.1 satellite 2") << 1 << 2 << "Remote sat" << white << none << "";
+        QTest::newRow("5.1 SPPM") << 1 << 3 << "SPPM" << purple << none << "";
+        for (int type = 4; type <= 7; ++type) {
+            QTest::newRow(qPrintable(QStringLiteral("5.1 data signal %1").arg(type)))
+                << 1 << type << "Data signal" << red << none << "";
+        }
+        QTest::newRow("5.1 Standard") << 1 << 8 << "Standard" << blue << none << "";
+        QTest::newRow("5.1 9") << 1 << 9 << "No RX" << white << none << "";
+    }
+
+    void receiverTypes()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, type);
+        QFETCH(QStringList, enabled);
+        QFETCH(QString, telemetry);
+        const QMap<int, quint16> features = {{1, FeatureGovernor},
+                                             {2, FeatureGovernor | FeatureRescueBanks},
+                                             {4, FeatureProEdition},
+                                             {8, FeatureProEdition | FeatureTailMotor}};
+        Rig *r = rig(minor, features.value(minor));
+        QVERIFY(r);
+        TarvoSimulator &device = r->bench.device;
+        if (minor == 4) {
+            // The ESC type the user picked last (no write: not clicked).
+            child<QRadioButton>(r->page, "radioButton_2")->setChecked(true);
+        }
+        // RXType with its definition: the 5.1 and 5.2 pages do not read it
+        // with their values.
+        device.setParameter(2000, {0, 255, 0, type});
+        QSignalSpy values(r->app.data(), &TarvoFblApp::valueChanged);
+        r->app->requestDefinition(2000);
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2000), type}); }));
+        QTEST(r->text("lbl_inputType"), "text");
+        QTEST(r->widget(minor == 8 ? "frm_rx_input" : "frm_inputType")->styleSheet(), "style");
+        QStringList buttons;
+        if (minor == 8)
+            buttons = QStringList{"pb_go_telemetry_in", "pb_go_telemetry_out", "pb_failsafe",
+                                  "radioButton_8", "radioButton_11"};
+        else if (minor == 4)
+            buttons = QStringList{"pb_telemetry", "pb_failsafe"};
+        for (const QString &name : qAsConst(buttons))
+            QVERIFY2(r->button(qPrintable(name))->isEnabled() == enabled.contains(name),
+                     qPrintable(name));
+        if (minor == 4) {
+            QCOMPARE(r->text("lbl_telemetry_type"), telemetry);
+            device.setParameter(5000, {0, 0xFFFF, 0, 0});
+        }
+        device.setParameter(2000, {0, 20, 8, 5});
+        values.clear();
+        r->app->requestDefinition(2000);
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2000), 5}); }));
+    }
+
+    // A receiver without channel map shows no channel, whatever the
+    // device's features: the governor's labels stay empty on a device
+    // without governor too, and attitude control's previews tell its
+    // absence ("-" on 5.7 and 5.8, "n.A." before) only where the device
+    // lacks it.
+    void standardReceiverWithoutFeatures_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("features");
+        QTest::addColumn<QString>("attitude");
+        QTest::addColumn<bool>("attitudeShown");
+        QTest::newRow("5.8 telemetry only") << 8 << int(FeatureTelemetry) << "-" << false;
+        QTest::newRow("5.8 every feature")
+            << 8 << int(FeatureProEdition | FeatureTailMotor) << "" << true;
+        QTest::newRow("5.4 telemetry only") << 4 << int(FeatureTelemetry) << "n.A." << false;
+        QTest::newRow("5.2 no feature") << 2 << 0 << "n.A." << false;
+        QTest::newRow("5.1 no feature") << 1 << 0 << "n.A." << false;
+    }
+
+    void standardReceiverWithoutFeatures()
+    {
+        QFETCH(int, minor);
+        QFETCH(int, features);
+        QFETCH(QString, attitude);
+        QFETCH(bool, attitudeShown);
+        Rig *r = rig(minor, quint16(features));
+        QVERIFY(r);
+        TarvoSimulator &device = r->bench.device;
+        // The type first, then the channels read again with it: new
+        // channels, so that what the page shows is the answer to this read.
+        device.setParameter(2000, {0, 20, 8, 8});
+        QSignalSpy values(r->app.data(), &TarvoFblApp::valueChanged);
+        r->app->requestValue(2000, true);
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2000), 8}); }));
+        device.setParameter(2017, {0, 17, 7, 12});
+        device.setParameter(2018, {0, 17, 8, 13});
+        r->page->update(QVariant(0));
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2018), 13}); }));
+        QVERIFY(values.contains(QList<QVariant>{ushort(2017), 12}));
+        const bool twoPreviews = minor >= 4;
+        QStringList governor{"lbl_governor", "lbl_preview_governor"};
+        QStringList previews{"lbl_preview_attitudeControl"};
+        if (twoPreviews) {
+            governor << "lbl_preview_governor_2";
+            previews << "lbl_preview_attitudeControl_2";
+        }
+        for (const QString &name : qAsConst(governor))
+            QVERIFY2(r->text(name).isEmpty(), qPrintable(name + ": " + r->text(name)));
+        QVERIFY(!r->button("pb_governor")->isEnabled());
+        QCOMPARE(r->text("lbl_attitudeControl"), QString());
+        for (const QString &name : qAsConst(previews))
+            QCOMPARE(r->text(name), attitude);
+        QVERIFY(!r->button("pb_attitudeControl")->isEnabled());
+        for (const char *name : {"label_124", "frm_attitudeControl", "pb_attitudeControl"})
+            QVERIFY2(r->widget(name)->isHidden() == !attitudeShown, name);
+        QCOMPARE(r->text("lbl_preview_aux"), QString());
+        device.setParameter(2000, {0, 20, 8, 5});
+        device.setParameter(2017, {0, 17, 7, 7});
+        device.setParameter(2018, {0, 17, 8, 8});
+        values.clear();
+        r->page->update(QVariant(0));
+        QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2018), 8}); }));
+        if (features != int(FeatureProEdition | FeatureTailMotor))
+            m_rigs.erase({minor, features});
+    }
+
     // A receiver without channel map: the scan leaves the menu, the
     // channels and the failsafe show empty, no failsafe to teach.
     void standardReceiver()
@@ -991,3 +1193,4 @@ private slots:
 
 VELKOR_TEST_MAIN(TestTarvoReceiverView)
 #include "tst_tarvoreceiverview.moc"
+

@@ -555,6 +555,17 @@ private slots:
         QCOMPARE(r.writes().size(), 1);
     }
 
+    // A change of the pitch direction exchanges the limits the controller
+    // holds, only once it took the direction, and within their ranges; a
+    // refusal of any of the three writes puts back what was changed and
+    // is named to the user.
+    void pitchExchange_data() { PitchDirection::rows(); }
+    void pitchExchange()
+    {
+        PitchDirection::verify(*m_rig, QStringLiteral("btnGrpSetupTarvoOverviewL"));
+        m_rig->page->update(QVariant(0));
+    }
+
     // Held "+" of the servo range: bursts while held, one plain write at the
     // release with the final value.
     void heldServoRange()

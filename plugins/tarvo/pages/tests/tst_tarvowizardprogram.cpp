@@ -10,7 +10,11 @@
 
 #include <velkortest.h>
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QDial>
+#include <QFrame>
+#include <QPointer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -28,6 +32,43 @@ Request enterOf(int type, int point)
 {
     return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
 }
+
+// The wizard as the device window shows it, for the checks the page
+// tests share: its widgets by name, the controller and the device.
+struct WindowRig
+{
+    struct
+    {
+        TarvoSimulator &device;
+    } bench;
+    QPointer<TarvoFblv50App> app;
+    QPointer<VelkorView> page;
+
+    QRadioButton *radio(const char *name) const { return child<QRadioButton>(page.data(), name); }
+    TQAppButton *button(const char *name) const { return child<TQAppButton>(page.data(), name); }
+    QFrame *frame(const char *name) const { return child<QFrame>(page.data(), name); }
+    int held(quint16 id) const
+    {
+        int value = -99999;
+        return app && app->getValue(id, value) ? value : -99999;
+    }
+    bool report(quint16 id, int value)
+    {
+        TarvoSimulator::Parameter p = bench.device.parameter(id);
+        p.value = value;
+        bench.device.setParameter(id, p);
+        app->requestDefinition(id);
+        return answered() && held(id) == value;
+    }
+    bool answered() { return PageTest::answered(app.data()); }
+    bool settle()
+    {
+        const bool done = answered();
+        bench.device.clearRequests();
+        return done;
+    }
+    QList<Request> writes() const { return bench.device.requests(CommandWriteValue); }
+};
 
 } // namespace
 
@@ -243,6 +284,112 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
     }
 
+    // A preset of steps B to D that the controller's range leaves out, on
+    // every Tarvo wizard as the device window shows it: nothing written,
+    // dial, value button and group stay on the controller's value, and the
+    // user is told; a preset within the range is written and moves the
+    // dial.
+    void refusedPresetOnTheDial_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QByteArray>("wizard");
+        QTest::newRow("5.1") << 1 << QByteArray("TarvoFblv50Wizard");
+        QTest::newRow("5.2") << 2 << QByteArray("TarvoFblv52Wizard");
+        QTest::newRow("5.8") << 8 << QByteArray("TarvoFblv53Wizard");
+    }
+    void refusedPresetOnTheDial()
+    {
+        QFETCH(int, minor);
+        QFETCH(QByteArray, wizard);
+        device = std::make_unique<TarvoSimulator>();
+        device->setFirmware(5, minor, 0);
+        // A rudder servo: step C is one of the steps.
+        device->setFeatureWord(FeatureProEdition);
+        addWizardParameters(*device);
+        for (const Presets::Refusal &row : Presets::Steps)
+            device->setParameter(row.id, row.narrowed);
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        VelkorView *page = window->currentView();
+        QVERIFY(page);
+        QCOMPARE(page->metaObject()->className(), wizard.constData());
+        const auto answered = [app] { return PageTest::answered(app); };
+
+        TQMessages::Responder user;
+        for (const Presets::Refusal &row : Presets::Steps) {
+            const QString letter(QLatin1Char(row.step));
+            steps()->setCurrentIndex(row.page);
+            QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), row.page);
+            auto *group =
+                child<QButtonGroup>(page, qPrintable("btnGrpSetupTarvoOverview" + letter));
+            auto *dial = child<QDial>(page, qPrintable("dial_setup" + letter + "_value"));
+            auto *button = child<TQAppButton>(page, qPrintable("ab_setup" + letter));
+            QVERIFY(group && dial && button);
+            const int value = row.narrowed.value;
+            QCOMPARE(dial->value(), value);
+            QVERIFY(answered());
+            device->clearRequests();
+            user.clear();
+
+            Presets::buttonOf(group, row.outside)->click();
+            QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+            QVERIFY(answered());
+            QVERIFY2(device->requests(CommandWriteValue).isEmpty(), qPrintable(letter));
+            QCOMPARE(dial->value(), value);
+            QCOMPARE(button->getValue(), value);
+            QCOMPARE(Presets::checkedValue(group), value);
+            QCOMPARE(user.messages().size(), 1);
+
+            Presets::buttonOf(group, row.within)->click();
+            QTRY_COMPARE_WITH_TIMEOUT(device->requests(CommandWriteValue),
+                                      QList<Request>{writeOf(row.id, row.within)}, 10000);
+            QVERIFY(answered());
+            QCOMPARE(device->parameter(row.id).value, row.within);
+            QCOMPARE(dial->value(), row.within);
+            QCOMPARE(Presets::checkedValue(group), row.within);
+        }
+        QCOMPARE(user.messages().size(), 1);
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+
+    // Firmware 5.1, step G picked in the device window: the controller
+    // refuses one write of the mixing switch's geometry; what the click
+    // changed is put back and the step follows the controller.
+    void mixingRefusedOnFirmware51()
+    {
+        device = std::make_unique<TarvoSimulator>();
+        device->setFirmware(5, 1, 0);
+        addWizardParameters(*device);
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                 TarvoFblv50App::WizardRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        child<QAbstractButton>(app->overview(), "pb_heliSetup")->click();
+        auto *page = qobject_cast<TarvoFblv50Wizard *>(window->currentView());
+        QVERIFY(page);
+        steps()->setCurrentIndex(5);
+        QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 5);
+        WindowRig r{{*device}, app, page};
+        Mixing::verifyRefused(r, false, 1182);
+        if (QTest::currentTestFailed())
+            return;
+        Mixing::verifyRefused(r, true, 1171);
+        if (QTest::currentTestFailed())
+            return;
+
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
+    }
+
     // The demo device opens the wizard on step A; nothing answers there.
     void demoStepA()
     {
@@ -268,6 +415,22 @@ private slots:
         // The tail motor of the demo.
         QCOMPARE(child<QLabel>(page, "lbl_setupEF_servo_throw")->text(),
                  QStringLiteral("Tail motor"));
+        // Nor do the presets of step B: the demo describes no rate, so the
+        // dial stays and nothing is named as refused.
+        steps()->setCurrentIndex(1);
+        auto *dial = child<QDial>(page, "dial_setupB_value");
+        auto *rate = child<TQAppButton>(page, "ab_setupB");
+        const int shown = dial->value();
+        const int shownRate = rate->getValue();
+        TQMessages::Responder user;
+        Presets::buttonOf(child<QButtonGroup>(page, "btnGrpSetupTarvoOverviewB"), 200)->click();
+        // The box would be shown from the event queue: run what it holds.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(user.messages().isEmpty());
+        QCOMPARE(dial->value(), shown);
+        QCOMPARE(rate->getValue(), shownRate);
+        QVERIFY(!child<QButtonGroup>(page, "btnGrpSetupTarvoOverviewB")->checkedButton());
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
     }

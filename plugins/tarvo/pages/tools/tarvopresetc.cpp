@@ -10,8 +10,18 @@
 // own cells or banks 2 and 3), unless a family gives the list of ids its
 // presets set (ids.txt, one decimal id a line): then exactly those may be
 // set, banks 2 and 3 among them where the family's controllers take them.
-// Every value must fit the 16 bits the device takes. Any fault stops the
-// build with a message naming the source and the fault.
+// Every value must fit the 16 bits the device takes.
+//
+// A family's list may give each id the values its pages can show, after
+// the id on its line:
+//
+//   1100 50 333       a whole number from 50 to 333
+//   1313 direction    a direction: 1 or -1, nothing else
+//   10402 bits 0x64   a set of option bits: only these bits
+//
+// so that a preset holds nothing the pages cannot show. Any fault stops
+// the build with a message naming the source and the fault (for a value:
+// its name, its id and the value).
 
 #include <Tarvo/tarvocatalogue.h>
 
@@ -20,12 +30,14 @@
 #include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -36,6 +48,64 @@ int fail(const QString &source, const QString &message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(source), qPrintable(message));
     return 1;
+}
+
+// What a family's list allows an id to hold.
+struct Limit
+{
+    enum Kind { Any, Range, Direction, Bits };
+    Kind kind = Any;
+    int min = 0;
+    int max = 0;
+    int bits = 0;
+};
+
+// The limit on the rest of a line of the list; false when the words are
+// no limit.
+bool parseLimit(const QList<QByteArray> &words, Limit *limit)
+{
+    bool ok = true;
+    if (words.isEmpty()) {
+        *limit = Limit{};
+    } else if (words.size() == 1 && words.at(0) == "direction") {
+        limit->kind = Limit::Direction;
+    } else if (words.size() == 2 && words.at(0) == "bits") {
+        limit->kind = Limit::Bits;
+        limit->bits = words.at(1).toInt(&ok, 0);
+        ok = ok && limit->bits > 0 && limit->bits <= 0xFFFF;
+    } else if (words.size() == 2) {
+        bool minOk = false;
+        bool maxOk = false;
+        limit->kind = Limit::Range;
+        limit->min = words.at(0).toInt(&minOk);
+        limit->max = words.at(1).toInt(&maxOk);
+        ok = minOk && maxOk && limit->min <= limit->max;
+    } else {
+        ok = false;
+    }
+    return ok;
+}
+
+// Why the value breaks the limit; empty when it keeps it.
+QString breach(const Limit &limit, int value)
+{
+    switch (limit.kind) {
+    case Limit::Any:
+        break;
+    case Limit::Range:
+        if (value < limit.min || value > limit.max)
+            return QStringLiteral("outside %1 to %2").arg(limit.min).arg(limit.max);
+        break;
+    case Limit::Direction:
+        if (value != 1 && value != -1)
+            return QStringLiteral("no direction (1 or -1)");
+        break;
+    case Limit::Bits:
+        if (value < 0 || (value & ~limit.bits) != 0)
+            return QStringLiteral("sets bits beyond 0x%1").arg(limit.bits, 0, 16);
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -50,23 +120,30 @@ int main(int argc, char **argv)
                      "usage: tarvopresetc <source.json> <picture> <output.tqpre> [<ids.txt>]\n");
         return 2;
     }
-    // A family's own list of the ids its presets set.
+    // A family's own list of the ids its presets set, each with what it
+    // may hold.
     QSet<quint16> familyIds;
+    QHash<quint16, Limit> limits;
     if (args.size() == 5) {
         QFile list(args.at(4));
         if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
             return fail(args.at(4), QStringLiteral("cannot be read"));
         const QList<QByteArray> lines = list.readAll().split('\n');
         for (const QByteArray &line : lines) {
-            const QByteArray text = line.trimmed();
-            if (text.isEmpty())
+            QList<QByteArray> words = line.simplified().split(' ');
+            if (words.at(0).isEmpty())
                 continue;
             bool ok = false;
-            const uint id = text.toUInt(&ok);
+            const uint id = words.takeFirst().toUInt(&ok);
             if (!ok || id > 0xFFFF)
                 return fail(args.at(4), QStringLiteral("\"%1\" is no parameter id")
-                                            .arg(QString::fromLatin1(text)));
+                                            .arg(QString::fromLatin1(line.trimmed())));
+            Limit limit;
+            if (!parseLimit(words, &limit))
+                return fail(args.at(4), QStringLiteral("\"%1\" gives no limit to the id")
+                                            .arg(QString::fromLatin1(line.trimmed())));
             familyIds.insert(quint16(id));
+            limits.insert(quint16(id), limit);
         }
         if (familyIds.isEmpty())
             return fail(args.at(4), QStringLiteral("lists no ids"));
@@ -104,6 +181,7 @@ int main(int argc, char **argv)
     const QJsonObject values = root.value(QLatin1String("values")).toObject();
     if (values.isEmpty())
         return fail(sourcePath, QStringLiteral("sets no values"));
+    QStringList breaches;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const int id = eepParameterId(it.key());
         if (id < 0 || !maySet(id))
@@ -114,8 +192,21 @@ int main(int argc, char **argv)
             || number > 65535)
             return fail(sourcePath,
                         QStringLiteral("\"%1\" is not a 16-bit whole number").arg(it.key()));
+        const QString why = breach(limits.value(quint16(id)), int(number));
+        if (!why.isEmpty()) {
+            breaches << QStringLiteral("\"%1\" (%2) is %3: %4")
+                            .arg(it.key())
+                            .arg(id)
+                            .arg(int(number))
+                            .arg(why);
+        }
         preset.addData(quint16(id), qint32(number));
     }
+    // Every value the pages could not show, not only the first.
+    for (const QString &message : qAsConst(breaches))
+        fail(sourcePath, message);
+    if (!breaches.isEmpty())
+        return 1;
 
     QSaveFile output(args.at(3));
     if (!output.open(QIODevice::WriteOnly))

@@ -26,6 +26,9 @@ public:
     QByteArray builtIdentification() const;
     QByteArray receiverRecord();
     void enterMenu(QPair<quint8, quint8> point);
+    TarvoSimulator::AnswerStyle styleOf(TarvoSimulator::Requests group) const;
+    // The acknowledgement of a carried-out request of group.
+    QByteArray acknowledge(TarvoSimulator::Requests group, const QByteArray &usual) const;
 
     SimulatedDevice line;
     mutable QMutex lock;
@@ -42,6 +45,7 @@ public:
     TarvoSimulator::DefinitionForm definitionForm = TarvoSimulator::DefinitionWithValue;
     QSet<quint16> refused;
     QMap<quint16, QByteArray> definitionAnswers;
+    QMap<quint16, QByteArray> valueAnswers;
     QByteArray status = QByteArray::fromHex("200032001401");
     QPair<quint8, quint8> menu{0, 0};
     QMap<QPair<quint8, quint8>, QByteArray> menuRecords;
@@ -58,6 +62,7 @@ public:
     int spectrumReplyPosition = 0;
     QSet<quint8> silentCommands;
     QMap<quint8, TarvoSimulator::MenuAnswer> menuAnswers;
+    QMap<TarvoSimulator::Requests, TarvoSimulator::AnswerStyle> answerStyles;
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
@@ -118,6 +123,14 @@ int controlStyleBank(quint8 point)
     default:
         return 0;
     }
+}
+
+// The menu operations whose answer acknowledges them (the status poll and
+// the preset read answer with a record instead).
+bool isAcknowledged(quint8 operation)
+{
+    return operation == MenuEnter || operation == MenuStick || operation == MenuSetPreset
+           || operation == MenuReset;
 }
 
 constexpr quint16 ReceiverTypeId = 2000;
@@ -206,6 +219,8 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
     }
     case CommandReadValue: {
         const quint16 id = bytes.uint16At(0);
+        if (payload.size() == 2 && valueAnswers.contains(id))
+            return valueAnswers.value(id);
         if (payload.size() != 2 || !parameters.contains(id))
             break;
         return word(parameters[id].value) + QByteArray(1, '\0');
@@ -245,6 +260,10 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         case TarvoSimulator::MenuAccepted:
             break;
         }
+        if (isAcknowledged(bytes.byteAt(0))
+            && styleOf(TarvoSimulator::Requests::MenuCommands)
+                   == TarvoSimulator::AnswerStyle::Refusal)
+            return QByteArray(1, '\x01');
         switch (bytes.byteAt(0)) {
         case MenuStatusPoll: {
             if (!queuedRecords.isEmpty())
@@ -259,7 +278,7 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         }
         case MenuEnter:
             enterMenu(qMakePair(bytes.byteAt(1), bytes.byteAt(2)));
-            return QByteArray(1, '\0');
+            return acknowledge(TarvoSimulator::Requests::MenuCommands, QByteArray(1, '\0'));
         case MenuGetPreset:
             return QByteArray(1, char(presets.value(qMakePair(bytes.byteAt(1), bytes.byteAt(2)))));
         case MenuSetPreset: {
@@ -278,7 +297,7 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
                 }
             }
             presets[point] = qint8(bytes.byteAt(3));
-            return QByteArray(1, '\0');
+            return acknowledge(TarvoSimulator::Requests::MenuCommands, QByteArray(1, '\0'));
         }
         case MenuStick:
             // The scan starts with a stick request at point 0.
@@ -286,7 +305,7 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
                 scan = ScanRunning;
                 scanPolls = 0;
             }
-            return QByteArray(1, '\0');
+            return acknowledge(TarvoSimulator::Requests::MenuCommands, QByteArray(1, '\0'));
         case MenuReset:
             ++menuResets;
             if (receiverAttached && bytes.byteAt(1) == ReceiverMenu && bytes.byteAt(2) == 0) {
@@ -294,7 +313,7 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
                     parameters[it.key()].value = it.value();
                 scan = ScanDone;
             }
-            return QByteArray(1, '\0');
+            return acknowledge(TarvoSimulator::Requests::MenuCommands, QByteArray(1, '\0'));
         default:
             break;
         }
@@ -315,6 +334,18 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
     }
     *silent = true;
     return QByteArray();
+}
+
+TarvoSimulator::AnswerStyle TarvoSimulatorPrivate::styleOf(TarvoSimulator::Requests group) const
+{
+    return answerStyles.value(group, TarvoSimulator::AnswerStyle::Usual);
+}
+
+QByteArray TarvoSimulatorPrivate::acknowledge(TarvoSimulator::Requests group,
+                                              const QByteArray &usual) const
+{
+    return styleOf(group) == TarvoSimulator::AnswerStyle::EmptyAcknowledge ? QByteArray()
+                                                                            : usual;
 }
 
 void TarvoSimulatorPrivate::enterMenu(QPair<quint8, quint8> point)
@@ -603,6 +634,12 @@ void TarvoSimulator::setDefinitionAnswer(quint16 id, const QByteArray &payload)
     d->definitionAnswers.insert(id, payload);
 }
 
+void TarvoSimulator::setValueAnswer(quint16 id, const QByteArray &payload)
+{
+    QMutexLocker locker(&d->lock);
+    d->valueAnswers.insert(id, payload);
+}
+
 QMap<quint16, TarvoSimulator::Parameter> TarvoSimulator::standardParameters()
 {
     QMap<quint16, Parameter> map;
@@ -775,6 +812,18 @@ void TarvoSimulator::setMenuAnswer(quint8 operation, MenuAnswer answer)
 {
     QMutexLocker locker(&d->lock);
     d->menuAnswers[operation] = answer;
+}
+
+void TarvoSimulator::setAnswerStyle(Requests requests, AnswerStyle style)
+{
+    QMutexLocker locker(&d->lock);
+    d->answerStyles[requests] = style;
+}
+
+TarvoSimulator::AnswerStyle TarvoSimulator::answerStyle(Requests requests) const
+{
+    QMutexLocker locker(&d->lock);
+    return d->styleOf(requests);
 }
 
 void TarvoSimulator::setSpectrum(quint8 axis, const QList<qint16> &samples)

@@ -28,7 +28,8 @@ class TarvoSimulatorPrivate;
 //   ranges (signed ones among them); an unknown id is not answered; with
 //   setDefinitionForm(BaseDefinition) as the older firmware answers it,
 //   without the value;
-// - value read (command 3) and write (command 4): a write of an id in
+// - value read (command 3) and write (command 4): a read of an id given
+//   setValueAnswer() answers that payload; a write of an id in
 //   setRefusedIds() is acknowledged with 01 and leaves the value as it
 //   was; others are stored and acknowledged with 00;
 // - device menu (command 7): the status poll answers statusRecord(), or
@@ -45,7 +46,9 @@ class TarvoSimulatorPrivate;
 //   setSticks() gives a setup point's record live stick positions;
 //   queueStatusRecords() has the next polls answer
 //   whole records of any length and content, one each, before anything
-//   else; setMenuAnswer() has an operation refused (01) or ignored;
+//   else; setMenuAnswer() has an operation refused (01) or ignored, and
+//   setAnswerStyle() has every acknowledged menu command answered with an
+//   empty payload or refused;
 // - the receiver menu (type 1) with a receiver attached (setReceiver(),
 //   until then its points answer as any other): at point 0 a scan starts
 //   with the stick request; its polls answer the type found, running
@@ -171,6 +174,9 @@ public:
     // The definition request of the id is answered with this payload (of
     // any length) in place of the parameter's definition.
     void setDefinitionAnswer(quint16 id, const QByteArray &payload);
+    // The value read of the id is answered with this payload (of any
+    // length, a status byte other than 0 among them) in place of its value.
+    void setValueAnswer(quint16 id, const QByteArray &payload);
     // Every id of the family's catalogue (those the device classes load at
     // connect and those the built-in presets set) and the older firmware's
     // menu ids (TarvoCatalogue::legacyIds()), with plausible ranges.
@@ -213,6 +219,29 @@ public:
     // go on.
     enum MenuAnswer { MenuAccepted, MenuRefused, MenuIgnored };
     void setMenuAnswer(quint8 operation, MenuAnswer answer);
+
+    // How the controller answers a group of requests, chosen per test: the
+    // one switch for answers that a real controller may give and this one
+    // does not give by default. Every group answers Usual until a test
+    // chooses otherwise; a style a group does not know is answered as
+    // Usual. setMenuAnswer() of an operation comes first.
+    enum class Requests {
+        // The menu commands that are acknowledged: enter and leave (an
+        // enter of type and point 0), stick, set preset and menu reset.
+        // Not the status poll nor the preset read, which answer records.
+        MenuCommands
+    };
+    enum class AnswerStyle {
+        // As the description above says (menu commands: 00 when done).
+        Usual,
+        // Carried out and acknowledged with an empty payload, as a
+        // controller may answer for 00.
+        EmptyAcknowledge,
+        // Refused with 01 and left undone.
+        Refusal
+    };
+    void setAnswerStyle(Requests requests, AnswerStyle style);
+    AnswerStyle answerStyle(Requests requests) const;
 
     void setBootloaderHardwareByte(quint8 byte);
     // Byte 0 of the bootloader identification; byte 1 follows the check

@@ -8,6 +8,7 @@
 #include <TQCom/tqdatavalidator.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -30,10 +31,19 @@ class ZephlinkOverview;
 // Published properties (the settings page follows them): "hardwareVersion",
 // "firmwareVersion", "serial", "deviceTimeout", "HMVersion", "HMAddress".
 // The adapter's PIN is never published or kept.
+//
+// The name and "deviceTimeout" are what the adapter confirmed: its query
+// answers, and a value sent as soon as the adapter answers "OK" to it. A
+// setting it refuses is asked again; settingRestored() tells when that
+// answer is in.
 class ZEPHLINK_EXPORT ZephlinkApp : public VelkorDevice, public TQDataValidator
 {
     Q_OBJECT
 public:
+    // What the user can set on the adapter.
+    enum Setting { NameSetting, OffTimeSetting, PinSetting };
+    Q_ENUM(Setting)
+
     ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, bool recovery,
                 const QIcon &icon);
     ~ZephlinkApp() override;
@@ -79,6 +89,10 @@ signals:
     // The adapter refused a setting (its answer was not "OK"); the value is
     // asked again and nothing was saved.
     void settingRefused(QString message);
+    // The adapter answered the query that followed its refusal of setting:
+    // the device holds what the adapter holds (the name and
+    // "deviceTimeout"; the PIN is never kept).
+    void settingRestored(ZephlinkApp::Setting setting);
 
 private:
     Q_DISABLE_COPY(ZephlinkApp)
@@ -86,6 +100,10 @@ private:
     TQSerialCueEntry *send(const QByteArray &command, int kind, bool lineEnding = true);
     void handleAnswer(int kind, const QByteArray &request, const QByteArray &answer);
     void handleSetAnswer(const QByteArray &request, const ZephlinkProtocol::AtAnswer &at);
+    void applyAnswer(int kind, const ZephlinkProtocol::AtAnswer &at);
+    // The value a set request carries, without its command and line ending.
+    QByteArray sentValue(const QByteArray &request, const char *command) const;
+    void queryAnswered(Setting setting);
     void publish(const char *name, const QVariant &value);
     void lose();
 
@@ -98,4 +116,6 @@ private:
     ZephlinkOverview *m_overview = nullptr;
     // The keep-alive's request in flight: the next tick waits for it.
     QPointer<TQSerialCueEntry> m_keepAliveRequest;
+    // Settings the adapter refused whose query has not been answered yet.
+    QList<Setting> m_restoring;
 };

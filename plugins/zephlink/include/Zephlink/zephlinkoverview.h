@@ -1,13 +1,13 @@
 #pragma once
 
 #include <Zephlink/zephlink_global.h>
+#include <Zephlink/zephlinkapp.h>
 
 #include <Velkor/velkorview.h>
 
 #include <QString>
 
 class VelkorDevice;
-class ZephlinkApp;
 
 namespace Ui {
 class ZephlinkOverviewWidget;
@@ -23,6 +23,11 @@ class ZephlinkOverviewWidget;
 // adapter can store, the switch-off time is kept to 0 or 20 to 300 s, and
 // the PIN can be confirmed only with exactly four digits. The PIN shows
 // only while it is typed and leaves the field when the area closes.
+//
+// A name or time is sent when it differs from what the adapter confirmed
+// (the device's name and "deviceTimeout"). When the adapter refuses one,
+// the page says so and puts back that field alone, with what the adapter
+// answers to the query that follows; the other fields keep what they show.
 class ZEPHLINK_EXPORT ZephlinkOverview : public VelkorView
 {
     Q_OBJECT
@@ -59,6 +64,7 @@ public slots:
 
 private slots:
     void showRefusal(const QString &message);
+    void restoreSetting(ZephlinkApp::Setting setting);
     void pinEdited(const QString &text);
 
 private:

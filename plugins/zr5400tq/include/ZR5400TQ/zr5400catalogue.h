@@ -3,6 +3,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <iterator>
 
 // The parameter catalogue of both generations: the ids the overview loads,
@@ -26,11 +27,15 @@ constexpr quint16 BasicIds[] = {
     0x1126, 0x1128, 0x112C, 0x1130, 0x1134, 0x1138, 0x113C, 0x1140,
     0x1144, 0x1148, 0x1170, 0x1174, 0x117C, 0x1178, 0x1180};
 // Loaded after them on a device with the governor section. The last two
-// are the governor's sensor prescaler and gear ratio, which its section
-// shows and writes: without them in the load they would have no entry in
-// the parameter image, and a write there would be lost.
+// are the governor's throttle response (its preset and its custom value),
+// which its section shows and writes: without them in the load they would
+// have no entry in the parameter image, and a write there would be lost.
 constexpr quint16 GovernorIds[] = {0x1190, 0x11B0, 0x11B4, 0x1198, 0x11A8, 0x11AC,
                                    0x1194, 0x11A0, 0x119C, 0x11BC, 0x11C0};
+// Of the load, the ids a controller may lack: the throttle response's two.
+// A controller that refuses their definitions keeps its connection; the
+// ids stay out of the parameter image and their rows stay disabled.
+constexpr quint16 OptionalIds[] = {0x11BC, 0x11C0};
 
 constexpr int BasicCount = int(std::size(BasicIds));
 constexpr int GovernorCount = BasicCount + int(std::size(GovernorIds));
@@ -59,6 +64,11 @@ inline QList<quint16> allIds()
 inline bool contains(quint16 id)
 {
     return allIds().contains(id);
+}
+
+inline bool isOptional(quint16 id)
+{
+    return std::find(std::begin(OptionalIds), std::end(OptionalIds), id) != std::end(OptionalIds);
 }
 
 } // namespace ZR5400Catalogue

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     case 2: {
         const ZR5400Line::Definition def = ZR5400Line::readDefinition(bytes);
-        if (def.valid && (bytes.size() != DefinitionSize || def.status != 0 || def.min > def.max))
+        if (def.complete != (bytes.size() == DefinitionSize)
+            || def.valid != (def.complete && def.status == 0))
             abort();
         break;
     }

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
 
 using namespace ZR5400Protocol;
 
@@ -85,6 +86,8 @@ public:
     QList<QByteArray> chunks;
     QMap<quint16, Parameter> parameters;
     QSet<quint16> refused;
+    int valueReadDelay = 0;
+    bool resetRefused = false;
     int answerLimit = -1;
     int chunkLimit = -1;
     int factoryResets = 0;
@@ -158,6 +161,8 @@ QByteArray ZR5400SimulatorPrivate::application(const SYSPacket &request)
         return reply(SYSPacket::Application, CommandWriteValue, QByteArray(1, '\0'));
     }
     case CommandReset:
+        if (in == factoryResetGuard() && resetRefused)
+            return reply(SYSPacket::Application, CommandReset, QByteArray(1, '\x01'));
         if (in == factoryResetGuard()) {
             ++factoryResets;
             for (Parameter &p : parameters)
@@ -223,6 +228,16 @@ QByteArray ZR5400SimulatorPrivate::answer(const SYSPacket &request)
     }
     if (!out.isEmpty() && answerLimit > 0)
         --answerLimit;
+    const int delay = mode == ZR5400Simulator::Application
+                              && request.subscriberTo() == SYSPacket::Application
+                              && request.command() == CommandReadValue
+                          ? valueReadDelay
+                          : 0;
+    locker.unlock();
+    // The value was taken when the read arrived; it goes out late, while
+    // the test's thread can still reach the settings.
+    if (!out.isEmpty() && delay > 0)
+        QThread::msleep(ulong(delay));
     return out;
 }
 
@@ -409,6 +424,16 @@ void ZR5400Simulator::setRefusedWrites(const QList<quint16> &ids)
 {
     QMutexLocker locker(&d->lock);
     d->refused = QSet<quint16>(ids.begin(), ids.end());
+}
+
+void ZR5400Simulator::setValueReadDelay(int milliseconds)
+{
+    ZR5400_SIM_SET(valueReadDelay, qMax(0, milliseconds));
+}
+
+void ZR5400Simulator::setResetRefused(bool refused)
+{
+    ZR5400_SIM_SET(resetRefused, refused);
 }
 
 void ZR5400Simulator::setAnswerLimit(int count)

@@ -24,7 +24,8 @@ class ZR5400SimulatorPrivate;
 //   only when its check value is right), definitions, reads and writes by
 //   address (a write outside the range, to an unknown address or to a
 //   refused id answers status 1), the factory reset (its guard sets every
-//   value to its default) and the reset into the bootloader (its guard);
+//   value to its default; a controller told to refuse it answers 01 and
+//   keeps its values) and the reset into the bootloader (its guard);
 // - Bootloader: E0 2D answers the information byte (0x80 or 0x10 unless
 //   set), chunks are kept and acknowledged with one byte; an identification
 //   after chunks starts the new firmware (Application, with the version
@@ -34,8 +35,9 @@ class ZR5400SimulatorPrivate;
 // Faults on request: silence, a link code that changes after the next
 // identification (another controller on the line), a definition status,
 // the bootloader's information byte, a chunk's answer, an answer limit
-// after which the line falls silent (a line pulled mid-load) and a chunk
-// limit after which the bootloader does (mid-update).
+// after which the line falls silent (a line pulled mid-load), a chunk
+// limit after which the bootloader does (mid-update), a refused factory
+// reset and value reads answered late.
 //
 // Every setting is guarded; the handler runs in the line's thread.
 class ZR5400Simulator
@@ -86,6 +88,14 @@ public:
     // A definition answer's payload as sent for id (any size).
     void setDefinitionPayload(quint16 id, const QByteArray &payload);
     void setRefusedWrites(const QList<quint16> &ids);
+    // Value reads are answered (and echoed) this long after they arrived,
+    // with the value the controller held when the read arrived; 0, the
+    // default, answers at once. Keep it below the port's time-out.
+    void setValueReadDelay(int milliseconds);
+
+    // The factory reset is refused (answered 01, nothing changes) while
+    // this is set; off by default.
+    void setResetRefused(bool refused);
 
     // After count more answers the line falls silent; -1 never.
     void setAnswerLimit(int count);

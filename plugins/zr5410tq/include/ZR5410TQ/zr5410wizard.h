@@ -5,6 +5,7 @@
 #include <Tarvo/tarvofblv50wizardbase.h>
 
 class QAbstractButton;
+class QButtonGroup;
 class QHideEvent;
 class QResizeEvent;
 class ZR5410FblV50App;
@@ -16,10 +17,12 @@ class ZR5410FblV50WizardWidget;
 // "Basic heli setup" of the ZR5410TQ: the twelve steps A to M of the
 // controller's setup menu (E and F on one page), in the order of the
 // receiver-integrated firmware, which is that of the Tarvo 5.1 menu. The
-// page runs on TarvoFblv50WizardBase with its own form (the 5.1 form under
-// the ZR5410TQ names), its own texts and its throw buttons' ranges
-// following the rudder direction; its slots, connected by name by the
-// form, forward there.
+// page runs on TarvoFblv50WizardBase with its own form
+// (ZR5410FblV50WizardWidget): help texts always shown, the fourth swashplate
+// servo on AUX3, and step G switched between its presets and the servo
+// geometry by the "Advanced view" check box. Its own texts, its throw
+// buttons' ranges following the rudder direction; its slots, connected by
+// name by the form, forward to the base.
 class ZR5410TQ_EXPORT ZR5410FblV50Wizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
@@ -51,13 +54,13 @@ private slots:
     void on_btnGrpSetupzr5410OverviewB_buttonClicked(QAbstractButton *button);
     void on_ab_setupC_valueChanged(int value);
     void on_btnGrpSetupzr5410OverviewC_buttonClicked(QAbstractButton *button);
-    void on_btnGrpSetupzr5410OverviewD_buttonClicked(QAbstractButton *button);
     void on_ab_setupD_valueChanged(int value);
-    void on_btnGrpSetupzr5410OverviewEF_buttonClicked(QAbstractButton *button);
+    void on_btnGrpSetupzr5410OverviewD_buttonClicked(QAbstractButton *button);
     void on_ab_setupEF_servo_left_valueChanged(int value);
-    void on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode);
     void on_ab_setupEF_servo_right_valueChanged(int value);
+    void on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode);
     void on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode);
+    void on_btnGrpSetupzr5410OverviewEF_buttonClicked(QAbstractButton *button);
     void on_ab_setupEF_servo_center_valueChanged(int value);
     void on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode);
     void on_ab_setupG_valueChanged(int value);
@@ -69,15 +72,16 @@ private slots:
     void on_ab_setupG_servoCH2_ratio_valueChanged(int value);
     void on_ab_setupG_servoCH3_ratio_valueChanged(int value);
     void on_ab_setupG_servoCH7_ratio_valueChanged(int value);
-    void on_btnGrpSetupzr5410OverviewG_buttonClicked(QAbstractButton *button);
+    void on_cb_advancedSwashSetup_clicked(bool checked);
     void on_btnGrpMixingType_buttonClicked(QAbstractButton *button);
+    void on_btnGrpSetupzr5410OverviewG_buttonClicked(QAbstractButton *button);
     void on_ab_setupH_ch1_valueChanged(int value);
-    void on_ab_setupH_ch1_valueChanged(int value, bool burstmode);
     void on_ab_setupH_ch2_valueChanged(int value);
-    void on_ab_setupH_ch2_valueChanged(int value, bool burstmode);
     void on_ab_setupH_ch3_valueChanged(int value);
-    void on_ab_setupH_ch3_valueChanged(int value, bool burstmode);
     void on_ab_setupH_ch7_valueChanged(int value);
+    void on_ab_setupH_ch1_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch2_valueChanged(int value, bool burstmode);
+    void on_ab_setupH_ch3_valueChanged(int value, bool burstmode);
     void on_ab_setupH_ch7_valueChanged(int value, bool burstmode);
     void on_btnGrpSetupzr5410OverviewI_ch1_buttonClicked(QAbstractButton *button);
     void on_btnGrpSetupzr5410OverviewI_ch2_buttonClicked(QAbstractButton *button);
@@ -87,23 +91,18 @@ private slots:
     void on_ab_setupJ_valueChanged(int value, bool burstmode);
     void on_btnGrpSetupzr5410OverviewJ_buttonClicked(QAbstractButton *button);
     void on_ab_setupK_pitch_negativ_valueChanged(int value);
-    void on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode);
     void on_ab_setupK_pitch_positiv_valueChanged(int value);
+    void on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode);
     void on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode);
     void on_btnGrpSetupzr5410OverviewK_buttonClicked(QAbstractButton *button);
     void on_ab_setupL_valueChanged(int value);
     void on_ab_setupL_valueChanged(int value, bool burstmode);
     void on_btnGrpSetupzr5410OverviewM_aileron_buttonClicked(QAbstractButton *button);
     void on_btnGrpSetupzr5410OverviewM_elevator_buttonClicked(QAbstractButton *button);
+    // Checks the button of the group whose "value" is Value; none when no
+    // button has it.
+    void checkButtonPresetUsed(QButtonGroup *const p_bGrp, int Value);
     void on_btnExitWizard_clicked();
-    void on_btnGroupsetupHelp_buttonClicked(QAbstractButton *button);
-    void on_stkbtn_parameter_B_valueChanged(int value);
-    void on_stkbtn_parameter_C_valueChanged(int value);
-    void on_stkbtn_parameter_D_valueChanged(int value);
-    void on_stkbtn_parameter_EF_valueChanged(int value);
-    void on_stkbtn_parameter_G_valueChanged(int value);
-    void on_stkbtn_parameter_H_valueChanged(int value);
-    void on_stkbtn_parameter_I_valueChanged(int value);
 
 private:
     Q_DISABLE_COPY(ZR5410FblV50Wizard)

@@ -42,9 +42,16 @@ class VelkorParameterBinding;
 // asks for the swashplate-type preset again.
 //
 // Step G's swash mixing switch writes a whole servo geometry (angles and
-// ratios of the four servos) at once. It writes only a set the device's
-// image allows as a whole, so that a set the controller could only take
-// half of never leaves a half-written geometry behind.
+// ratios of the four servos) at once, as one TarvoWizardWriteSet: only a
+// set the device's image allows as a whole is written, and when the
+// controller refuses one of its writes the page puts back those it had
+// changed. Either way the user is told that the switch was not taken, and
+// the switch and the five buttons it enables follow the controller's
+// geometry again, so that no half-written geometry stays behind.
+//
+// A preset of steps B to D moves its dial only once the binding has
+// written it; one the binding refuses leaves the step on the controller's
+// value and is named to the user (TarvoWizardFeedback::presetOnDial).
 //
 // The steps run on VelkorWizardSteps, the live sticks, throw placement,
 // orientation and rudder-rate cap on TarvoWizardFeedback with the 5.1
@@ -69,6 +76,9 @@ public:
         TarvoWizardFeedback::Texts feedback;
         QString rateDefault;  // "Default: %1 Hz"
         QString pulseDefault; // "Default: %1 <html>&mu;</html>s"
+        // The box of a change the controller or the page refused.
+        QString refusedTitle;
+        QString refusedText;
     };
 
     struct Options
@@ -82,6 +92,14 @@ public:
         // destructor hiding its pages through the window) is no longer one,
         // and nothing is sent to it.
         const QMetaObject *deviceClass = nullptr;
+        // Whether each step has a "?" button showing and hiding the help
+        // texts ("lbl_infotext_setup<step>"); a form without them shows its
+        // help texts all the time.
+        bool helpButtons = true;
+        // A form whose step G switches between its presets (page 0) and the
+        // servo geometry (page 1) with a check box names the inner stack
+        // here (showAdvancedView); empty for a form with page counters.
+        QString advancedViewStack;
     };
 
     ~TarvoFblv50WizardBase() override;
@@ -125,6 +143,9 @@ protected:
     void helpClicked(QAbstractButton *button);
     // A page counter's value n shows page n - 1 of its step's inner stack.
     void showInnerPage(const char *step, int value);
+    // The check box of step G: the servo geometry when checked, the
+    // presets otherwise. Nothing else turns that inner stack.
+    void showAdvancedView(bool checked);
 
 private:
     template <class T>
@@ -133,18 +154,33 @@ private:
     void bindForm(const Texts &texts);
     std::optional<int> held(quint16 id) const;
     void showOrientation(int value);
-    // The mixing switch as the device holds it (by the CH3 ratio).
+    // The mixing switch, and the five buttons it enables, as the device
+    // holds the geometry (by the CH3 ratio).
     void showMixing();
+    // The angle buttons and the CH3 ratio, which only a mixed swashplate
+    // sets.
+    void enableMixed(bool on);
+    // The controller refused one write of the geometry, which has been put
+    // back: the step shows what the controller holds, the user is told.
+    void mixingRefused();
+    // Names a refused change to the user, once the running answer is
+    // handled (the box's event loop must not run under the device's
+    // answer handling).
+    void tellRefused();
     void leaveMenu();
 
     Q_DISABLE_COPY(TarvoFblv50WizardBase)
     // The device owns the page; a page handed out of a window may outlive it.
     QPointer<TarvoFblv50App> app;
     QString m_prefix;
+    QString m_advancedViewStack;
     QPixmap orientationPictures[8];
     QString orientationTexts[8];
     VelkorHelpLabels m_help;
     VelkorWizardSteps m_steps;
     VelkorParameterBinding *m_binding;
     std::unique_ptr<TarvoWizardFeedback> m_feedback;
+    TarvoWizardWriteSet *m_mixing = nullptr;
+    QString m_refusedTitle;
+    QString m_refusedText;
 };

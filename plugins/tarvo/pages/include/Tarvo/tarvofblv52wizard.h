@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QHideEvent;
 class QResizeEvent;
 class TarvoFblv50App;
@@ -148,6 +149,10 @@ private:
     void stepOrientation(int delta);
     // The throw buttons write the limit the rudder direction gives them.
     void writeThrow(bool left, int value, bool burst);
+    // A preset of step B, C or D: its dial moves once the preset is
+    // written; a refused one is named to the user.
+    void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
+    void tellRefused();
     void leaveMenu();
 
     Q_DISABLE_COPY(TarvoFblv52Wizard)

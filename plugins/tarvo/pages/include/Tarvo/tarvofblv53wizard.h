@@ -15,12 +15,14 @@
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QHideEvent;
 class QLabel;
 class QResizeEvent;
 class QShowEvent;
 class TarvoFblv50App;
 class TarvoWizardFeedback;
+class TarvoWizardWriteSet;
 class TQAppButton;
 class VelkorParameterBinding;
 
@@ -179,6 +181,13 @@ private:
     // device's own value.
     void writeThrow(TQAppButton *button, int value, bool burst);
     void writeTail(quint16 id, TQAppButton *button, int value, bool burst);
+    // A preset of step B, C or D: its dial moves once the preset is
+    // written; a refused one is named to the user.
+    void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
+    // The controller refused a write of a pitch direction change, which
+    // has been put back: step L shows what it holds, the user is told.
+    void pitchRefused();
+    void tellRefused();
     void leaveMenu();
 
     Q_DISABLE_COPY(TarvoFblv53Wizard)
@@ -189,6 +198,8 @@ private:
     QString orientationTexts[8];
     VelkorParameterBinding *m_binding;
     std::unique_ptr<TarvoWizardFeedback> m_feedback;
+    // The pitch direction with the exchange of its limits.
+    TarvoWizardWriteSet *m_pitch;
     VelkorWizardSteps m_steps;
     // Ids with burst writes since the last release, of the tail buttons.
     QHash<quint16, bool> m_tailBurst;

@@ -43,13 +43,22 @@ class VelkorView;
 //   the menu, any other emits receiverFound(); either way the page's values
 //   are read again ReloadDelayMs later, once per scan;
 // - a function's point (records of 4 bytes or more, while a teach run is
-//   on): 0xFF is "move the stick" on the waiting colour, or the skip when
-//   one is requested; a channel is taken (shown counted from 1); then the
-//   walk enters the next function, when the device has its feature, or
-//   marks the run complete (busy); the next record at a function's point
-//   after that emits assignmentFinished() once;
+//   on): byte 3 is the channel as a signed byte, so 0xFF (-1) is "move the
+//   stick" on the waiting colour, or the skip when one is requested; any
+//   other channel is taken (shown counted from 1); then the walk enters the
+//   next function, when the device has its feature, or marks the run
+//   complete (busy); the next record at a function's point after that
+//   emits assignmentFinished() once;
 // - point 13: the Set button is shown; with bytes 3 and 4, the live
 //   throttle position (signed 16 bits).
+//
+// The values of the channels (showValue) show counted from 1, "skipped"
+// where FunctionSkipped has the function's bits. A standard receiver comes
+// first: it has no channel map, so every label of every function is empty,
+// whether or not the device has the function (a function marked
+// absentOverStandard still reads "not available" in its previews where
+// the device lacks it). Otherwise a function the device lacks reads "not
+// available" in its previews, its row hidden.
 //
 // A channel that arrives while a skip is requested is taken and ends the
 // request: the request was for that function, which now has its channel.
@@ -138,6 +147,11 @@ public:
         // An absent function's skip button stays in its place, disabled,
         // where the form keeps the row's height by it.
         bool keepSkipButton = false;
+        // With a standard receiver (no channel map) every label of a
+        // function is empty, whatever the device's features; with this set
+        // its previews still say "not available" when the device lacks it,
+        // as the forms show attitude control.
+        bool absentOverStandard = false;
         QWidget *stackPage = nullptr; // a stack page shown when the walk reaches it
         // Shown while the point waits for its stick or switch; empty: the
         // walk's "move the stick" text.
@@ -191,7 +205,8 @@ public:
     // as every Tarvo receiver form does: collective, aileron, elevator,
     // rudder, gyro and throttle on firstPage; aux (skip bit 0x8), governor
     // (0x2, with the governor feature) and attitude control (0x1, with
-    // rescue/banks) on secondPage. moreLabels holds a further label per
+    // rescue/banks, its previews telling its absence with a standard
+    // receiver too) on secondPage. moreLabels holds a further label per
     // function, nine in that order (the default-order page's), or none.
     template <typename Ui>
     void addTarvoFunctions(const Ui &ui, QWidget *firstPage, QWidget *secondPage,
@@ -311,7 +326,7 @@ private:
                            QWidget *secondPage, const QList<QLabel *> &moreLabels);
     void abandon();
     void scanRecord(quint8 code, quint8 done);
-    void functionRecord(int index, quint8 channel);
+    void functionRecord(int index, qint8 channel);
     void take(const Function &function, const QString &text);
     void showWaiting(const Function &function);
     // Enters the function after index when the device has it; otherwise

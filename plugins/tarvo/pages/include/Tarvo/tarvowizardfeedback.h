@@ -3,12 +3,18 @@
 #include <Tarvo/tarvo_global.h>
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QDial;
 class QFrame;
 class QLabel;
@@ -16,6 +22,7 @@ class QRadioButton;
 class QSlider;
 class QWidget;
 class TarvoFblv50App;
+class TarvoWizardWriteSet;
 class VelkorParameterBinding;
 class TQAppButton;
 class TQSwashplateV2;
@@ -28,8 +35,10 @@ class TQSwashplateV2;
 // so the helper finds them by name in the form it is given; a form without
 // one of them simply shows less.
 //
-// It shows only: the one write it makes is the rudder-rate correction
+// It shows, and makes one write of its own: the rudder-rate correction
 // (correctRudderRate), which the wizard runs also before its form exists.
+// The two rules it runs for a user's click (a preset on a dial, the pitch
+// direction) write through the page's binding and write set.
 // The stick words come translated from the wizard, so that each edition
 // keeps them in its own context.
 class TARVO_EXPORT TarvoWizardFeedback
@@ -123,10 +132,37 @@ public:
     // Helpers of the wizards' own rules.
     static void setDialIfDifferent(QDial *dial, int value);
     static void setButtonIfDifferent(TQAppButton *button, int value);
-    // A preset clicked on a step with a value dial: the dial shows the
-    // preset's "value" first. False, and nothing shown, for a button
-    // without one (the click then writes nothing either).
-    static bool presetOnDial(QAbstractButton *button, QDial *dial);
+
+    enum class Preset { None, Written, Refused };
+    // A preset clicked in the group of step B, C or D (the swash rate 1100,
+    // the rudder pulse 1201, the rudder rate 1200), whose dial
+    // "dial_setup<step>_value" shows what the step sets. The binding checks
+    // the preset against what the controller takes and writes it; only a
+    // written preset moves the dial, and through the form's coupling the
+    // value button. One the binding does not write leaves dial, button and
+    // group on the value the controller holds (no button checked while the
+    // image holds none): Refused, and the page tells the user, when the
+    // controller's range left it out; None when the image does not describe
+    // the parameter (the demo's pages, or a definition still on its way:
+    // the binding asks for it again), and for a button without "value",
+    // which changes nothing.
+    Preset presetOnDial(VelkorParameterBinding &binding, char step, QButtonGroup *group,
+                        QAbstractButton *button) const;
+
+    // A click in the pitch direction group of the collective step (1310).
+    // A click on the direction the controller holds, or while the image
+    // lacks the direction or either pitch limit, writes the direction alone
+    // through the binding. A change of direction exchanges the two limits
+    // (10800 takes what the controller holds of 10801, 10801 what it holds
+    // of 10800), written only after the controller acknowledged the
+    // direction and with the limits it holds then; the three writes are one
+    // set (TarvoWizardWriteSet), refused as a whole. False when the page
+    // refuses the change before writing (a value outside its range): the
+    // group shows the direction the controller holds and the page tells the
+    // user. Another change while one is still on its way writes nothing.
+    bool pitchDirectionClicked(VelkorParameterBinding &binding, TarvoWizardWriteSet &set,
+                               QButtonGroup *group, QAbstractButton *button) const;
+
     std::optional<int> held(quint16 id) const;
 
 private:
@@ -140,6 +176,9 @@ private:
     void showThrowLimit(int limit, int value);
     void showThrowRange(int limit, int min, int max);
     void showRudderRateRange(int pulse);
+    // The value the image holds of id through the binding (group among
+    // its widgets), or no button of group checked while it holds none.
+    void showHeld(VelkorParameterBinding &binding, QButtonGroup *group, quint16 id) const;
     template <typename W>
     W *find(const char *name) const;
     // A widget of a step the layout places: format holds %1 for the letter.
@@ -152,4 +191,70 @@ private:
     Layout m_layout = Layout52;
     int m_rudderRateCap = RudderRateCap;
     bool m_throwRangesFollowDirection = false;
+};
+
+// Writes that belong together (a servo geometry, a pitch direction with the
+// exchange of its two limits): the controller takes them as a whole or the
+// page puts back what it changed.
+//
+// write() sends a set only when the device's image allows it as a whole
+// (allows(): every id described and held, every value within its range),
+// so that every value can be put back. The writes go out in their order as
+// plain writes, and the port answers them in that order: the oldest one
+// waiting is settled by the controller's acknowledgement (the device
+// reports the value that was sent; the answer to a read asked before
+// settles nothing else) or its refusal (writeRefused; one of any id the
+// set wrote refuses the set). At the first refusal the set writes back every
+// value it changed, as the image held it before the set's first write of
+// the id (the refused one too, which also sets the image back), and
+// reports refused() once; the answers still on their way then change
+// nothing. Once every write is acknowledged, the step given with the last
+// write() runs (it may write more to the same set, or put it back), and
+// then, with nothing more on its way, acknowledged().
+//
+// A write() while a set runs joins it: a refusal puts back every value as
+// it was before the first of them. While values are put back, and without
+// a connected device (whose writes are dropped and never answered),
+// write() sends nothing. A device lost on the way ends the set quietly.
+class TARVO_EXPORT TarvoWizardWriteSet : public QObject
+{
+    Q_OBJECT
+public:
+    using Values = QList<QPair<quint16, int>>;
+    using Step = std::function<void(TarvoWizardWriteSet &set)>;
+
+    explicit TarvoWizardWriteSet(TarvoFblv50App *app, QObject *parent = nullptr);
+    ~TarvoWizardWriteSet() override;
+
+    bool allows(const Values &values) const;
+    // False, and nothing sent, where the set cannot take them.
+    bool write(const Values &values, const Step &then = Step());
+    // Puts back what the running set changed, as a refusal does.
+    void putBack();
+    bool isRunning() const;
+    bool isPuttingBack() const;
+    std::optional<int> held(quint16 id) const;
+
+signals:
+    void acknowledged();
+    void refused();
+
+private:
+    enum class State { Idle, Writing, PuttingBack };
+    void answered(quint16 id, int value);
+    void writeRefused(quint16 id);
+    void settle();
+    void startPuttingBack();
+    void end();
+
+    Q_DISABLE_COPY(TarvoWizardWriteSet)
+    QPointer<TarvoFblv50App> m_app;
+    State m_state = State::Idle;
+    // What the image held of each id before the set's first write of it,
+    // in the order of those writes; the value last sent of each.
+    Values m_before;
+    QHash<quint16, int> m_sent;
+    // The writes not answered yet, in the order they went out.
+    Values m_pending;
+    Step m_then;
 };

@@ -1,0 +1,167 @@
+#include "tarvoprogramtest.h"
+#include "tarvotestbench.h"
+
+#include <brenicsimulator.h>
+#include <fennicsimulator.h>
+#include <zr5410simulator.h>
+
+#include <Tarvo/tarvoprotocol.h>
+
+#include <Velkor/virtualeep.h>
+
+#include <velkortest.h>
+
+#include <QAbstractButton>
+
+#include <functional>
+#include <memory>
+
+using namespace TarvoProtocol;
+
+Q_DECLARE_METATYPE(std::function<TarvoSimulator *()>)
+
+// Every family built on the shared Tarvo device class, each opened by the
+// program itself against its own simulated controller: how the device
+// reads the controller's menu acknowledgements, and the log lines by which
+// it tells why it dropped an answer or let the controller go.
+class TestTarvoFamiliesProgram : public QObject
+{
+    Q_OBJECT
+
+    using Simulator = std::function<TarvoSimulator *()>;
+
+    // The program goes before the controller it talks to.
+    std::shared_ptr<TarvoSimulator> device;
+    std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
+
+    // An id of the controller that no page reads: a read of it queued now
+    // is answered after everything sent before it, so once its value is
+    // in, every earlier answer has been read.
+    static constexpr quint16 MarkerId = 7778;
+    static bool answered(TarvoFblv50App *app, quint16 id = MarkerId)
+    {
+        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        if (app->parameterImage()->contains(id))
+            app->requestValue(id, true);
+        else
+            app->requestDefinition(id);
+        return QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &arguments : qAsConst(values))
+                    if (arguments.at(0).toUInt() == id)
+                        return true;
+                return false;
+            },
+            20000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
+    }
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        device.reset();
+    }
+
+    void menuAnswersAndLogLines_data()
+    {
+        QTest::addColumn<Simulator>("simulator");
+        QTest::addColumn<QString>("deviceClass");
+        QTest::newRow("Tarvo") << Simulator([] { return new TarvoSimulator; })
+                               << "TarvoFblv57App";
+        QTest::newRow("Brenic") << Simulator([] { return new BrenicSimulator; })
+                                << "Brenicv57App";
+        QTest::newRow("Fennic") << Simulator([] { return new FennicSimulator; })
+                                << "Fennicv50App";
+        QTest::newRow("CoraxT7") << Simulator([] {
+            auto *corax = new FennicSimulator;
+            corax->setFirmware(2005, 1, 6);
+            return corax;
+        }) << "CoraxT7v50App";
+        QTest::newRow("ZR5410TQ") << Simulator([] { return new ZR5410Simulator; })
+                                  << "ZR5410FblV50App";
+    }
+    void menuAnswersAndLogLines()
+    {
+        QFETCH(Simulator, simulator);
+        QFETCH(QString, deviceClass);
+        device.reset(simulator());
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                               TarvoFblv50App::ControlRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        device->setParameter(MarkerId, {0, 100, 0, 17});
+        QVERIFY(answered(app));
+        // Off the overview, which would take the controller out of any
+        // menu point it reports.
+        auto *control = app->statusOverview()->findChild<QAbstractButton *>(
+            QStringLiteral("pb_radioSetup"));
+        QVERIFY(control);
+        control->click();
+        QVERIFY(window->currentView() != app->statusOverview());
+
+        // An enter and the exit acknowledged with an empty payload count;
+        // a preset set and a stick acknowledged with 00 leave the flag as
+        // it is; a refused enter does not count.
+        using Style = TarvoSimulator::AnswerStyle;
+        const auto answerMenuCommands = [&](Style style) {
+            device->setAnswerStyle(TarvoSimulator::Requests::MenuCommands, style);
+        };
+        answerMenuCommands(Style::EmptyAcknowledge);
+        app->sendEnterMenu(qMakePair(quint8(2), quint8(9)));
+        QVERIFY(answered(app));
+        QVERIFY(app->isInMenu());
+        app->sendExitMenu();
+        QVERIFY(answered(app));
+        QVERIFY(!app->isInMenu());
+        answerMenuCommands(Style::Usual);
+        app->setPresetForMenuPoint(qMakePair(quint8(2), quint8(6)), 2);
+        app->sendStickControl(0, 0);
+        QVERIFY(answered(app));
+        QVERIFY(!app->isInMenu());
+        answerMenuCommands(Style::Refusal);
+        app->sendEnterMenu(qMakePair(quint8(2), quint8(9)));
+        QVERIFY(answered(app));
+        QVERIFY(!app->isInMenu());
+        answerMenuCommands(Style::Usual);
+
+        // A value of an id the image lacks: a line, and nothing changes.
+        const quint16 unknown = 7777;
+        QVERIFY(!app->parameterImage()->contains(unknown));
+        device->setParameter(unknown, {0, 100, 0, 42});
+        QTest::ignoreMessage(QtDebugMsg, "Got value for undefined id: 7777");
+        app->requestValue(unknown, true);
+        QVERIFY(answered(app));
+        QVERIFY(!app->parameterImage()->contains(unknown));
+
+        // A request the port gives up on: a line; a log read the analyzer
+        // page reports leaves the device.
+        device->setSilentCommands({CommandEventLog});
+        QSignalSpy failed(app, &TarvoFblv50App::readFailed);
+        QTest::ignoreMessage(QtDebugMsg, "Transmission failed: no valid answer received");
+        app->updateLogData();
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+
+        // An answer that does not fit its request: a line, and the program
+        // lets the controller go.
+        device->setValueAnswer(MarkerId, QByteArray::fromHex("002A01"));
+        QTest::ignoreMessage(QtDebugMsg, "DeviceApp: Command 4 not handled, or malicous response");
+        app->requestValue(MarkerId, true);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
+        QVERIFY(controller->connectWindow()->isVisible());
+    }
+};
+
+VELKOR_TEST_MAIN(TestTarvoFamiliesProgram)
+#include "tst_tarvofamiliesprogram.moc"
