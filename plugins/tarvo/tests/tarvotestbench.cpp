@@ -3,6 +3,7 @@
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvostatusoverview.h>
 #include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -134,4 +135,42 @@ DeviceEvents::DeviceEvents(VelkorDevice *device)
                          if (state == VelkorDevice::Disconnected)
                              events << QStringLiteral("disconnected");
                      });
+}
+
+bool passBarrier(TarvoFblApp *app, int timeoutMs)
+{
+    if (!app)
+        return false;
+    // The 5.x device asks for the definition with the value; the older one
+    // asks for the value alone when it has the definition already.
+    QSignalSpy definitions(app, &TarvoFblApp::definitionChanged);
+    QSignalSpy values(app, &TarvoFblApp::valueChanged);
+    app->requestDefinition(BarrierId);
+    const auto answered = [](const QSignalSpy &spy) {
+        for (const QList<QVariant> &arguments : spy) {
+            if (arguments.at(0).toUInt() == BarrierId)
+                return true;
+        }
+        return false;
+    };
+    return waitUntil([&] { return answered(definitions) || answered(values); }, timeoutMs);
+}
+
+QList<TarvoSimulator::Request> beforeBarrier(const TarvoSimulator &device)
+{
+    const QList<TarvoSimulator::Request> log = device.requests();
+    const QByteArray id = TQCore::toByteArrayBigEndian(BarrierId);
+    const auto isBarrier = [&](const TarvoSimulator::Request &request) {
+        return (request.command == TarvoProtocol::CommandDefinition
+                || request.command == TarvoProtocol::CommandReadValue)
+               && request.payload.startsWith(id);
+    };
+    int last = log.size() - 1;
+    while (last >= 0 && !isBarrier(log.at(last)))
+        --last;
+    // The older device's barrier is a definition and a read, one after the
+    // other.
+    while (last > 0 && isBarrier(log.at(last - 1)))
+        --last;
+    return last < 0 ? log : log.mid(0, last);
 }

@@ -19,6 +19,7 @@
 
 #include <QStringList>
 
+class TarvoFblApp;
 class TarvoFblv50App;
 class VelkorDevice;
 
@@ -76,6 +77,20 @@ bool waitUntil(Predicate predicate, int timeoutMs = 60000)
 {
     return QTest::qWaitFor(predicate, timeoutMs);
 }
+
+// The barrier: queues a definition request of BarrierId (the collective
+// trim's, which no page asks for once the parameters are loaded) on the
+// device's port behind everything queued so far, and waits until the device
+// has handled its answer. The port serves its queue in order, so by then
+// every earlier request has been answered (or given up) and its answer
+// handled: a test then reads the simulator's ordered request log
+// (beforeBarrier()) to show that nothing unwanted was sent, instead of
+// waiting a fixed time for something that should not happen.
+constexpr quint16 BarrierId = 1330;
+bool passBarrier(TarvoFblApp *app, int timeoutMs = 20000);
+// The requests of the simulator's log (since its last clearRequests()) that
+// came before the last barrier's own.
+QList<TarvoSimulator::Request> beforeBarrier(const TarvoSimulator &device);
 
 // Reads and closes every modal message box that comes up while it lives, as
 // a user would, pressing answer (or the box's default button when it has no

@@ -252,21 +252,10 @@ inline TarvoSimulator::Request readOf(quint16 id)
 
 
 // Everything sent to the device so far has been answered and the answers
-// handled (see WizardRig::answered()).
+// handled: the bench's barrier (passBarrier()).
 inline bool answered(TarvoFblv50App *app)
 {
-    constexpr quint16 Marker = 1330;
-    if (!app)
-        return false;
-    QSignalSpy definitions(app, &TarvoFblApp::definitionChanged);
-    app->requestDefinition(Marker);
-    return waitUntil([&] {
-        for (const QList<QVariant> &definition : qAsConst(definitions)) {
-            if (definition.at(0).toUInt() == Marker)
-                return true;
-        }
-        return false;
-    }, 10000);
+    return passBarrier(app);
 }
 
 // A controller with the setup wizard's parameters and the wizard of its
