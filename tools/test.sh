@@ -3,14 +3,39 @@
 # UndefinedBehaviorSanitizer (clang, with the fuzz targets) and runs every
 # test (which replays every fuzz corpus), then fuzzes the readers of outside
 # input: about 5 minutes for all targets together, divided among them
-# (VELKOR_FUZZ_SECONDS sets that total).
+# (VELKOR_FUZZ_SECONDS sets that total). At the end it prints how long each
+# phase took, so a change can see what it costs.
 set -eu
 cd "$(dirname "$0")/.."
+
+phases=""
+phase_started=$(date +%s)
+# phase_done <name>: notes the time since the last phase ended.
+phase_done() {
+    now=$(date +%s)
+    took=$((now - phase_started))
+    phases="$phases$(printf '%-10s %3d:%02d' "$1" $((took / 60)) $((took % 60)))
+"
+    phase_started=$now
+}
+all_started=$phase_started
+report() {
+    status=$?
+    total=$(($(date +%s) - all_started))
+    printf '\nPhases (%s cores):\n%s%-10s %3d:%02d\n' "$(nproc)" "$phases" "total" $((total / 60)) $((total % 60))
+    exit $status
+}
+trap report EXIT
+
 sh tools/install-deps.sh
+phase_done install
+
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DBUILD_TESTING=ON
 cmake --build build-test --parallel "$(nproc)"
+phase_done build
+
 # The tests of the credential store talk to a Secret Service on a private
 # session bus; everything else is unaffected by it.
 if command -v dbus-run-session >/dev/null 2>&1; then
@@ -19,4 +44,7 @@ if command -v dbus-run-session >/dev/null 2>&1; then
 else
     ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
 fi
+phase_done tests
+
 sh tools/run-fuzzers.sh build-test "${VELKOR_FUZZ_SECONDS:-300}"
+phase_done fuzz

@@ -47,7 +47,7 @@ inline double floorMs(const QList<QByteArray> &chunks, int baud)
     const quint8 app = SYSPacket::Application;
     const quint8 boot = SYSPacket::Bootloader;
     const quint8 tool = SYSPacket::ConfigurationTool;
-    const int pause = TQSerialCueEntry::default_pause;
+    const int pause = TQSerialCueEntry::device_pause;
     // The reset into the bootloader (an empty answer) and the information
     // (one hardware byte).
     double total = requestFloorMs(

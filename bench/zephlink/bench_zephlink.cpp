@@ -43,7 +43,7 @@ double floorMs(const QList<QByteArray> &chunks)
     double total = 0;
     for (const QByteArray &chunk : chunks) {
         const int echo = ZephlinkProtocol::chunkRequest(chunk).size();
-        total += std::max(double(TQSerialCueEntry::default_pause), (echo + answer) * byteMs);
+        total += std::max(double(TQSerialCueEntry::device_pause), (echo + answer) * byteMs);
     }
     return total;
 }

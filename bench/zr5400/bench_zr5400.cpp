@@ -81,7 +81,7 @@ double floorMs(const QList<SYSPacket> &requests, int handOvers)
     for (const SYSPacket &request : requests) {
         const bool chunk = request.subscriberTo() == SYSPacket::Bootloader
                            && request.command() == CommandChunk;
-        const double pause = chunk ? ChunkPause : TQSerialCueEntry::default_pause;
+        const double pause = chunk ? ChunkPause : TQSerialCueEntry::device_pause;
         const SYSPacket answer(SYSPacket::ConfigurationTool, request.command(),
                                QByteArray(answerLength(request, IdentificationWithLinkSize), '\x11'),
                                true, request.subscriberTo());

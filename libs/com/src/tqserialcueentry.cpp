@@ -5,6 +5,7 @@
 
 int TQSerialCueEntry::default_retries = 5;
 int TQSerialCueEntry::default_timeout = 250;
+int TQSerialCueEntry::default_pause = TQSerialCueEntry::device_pause;
 
 TQDataValidator::~TQDataValidator() = default;
 

@@ -245,7 +245,7 @@ private slots:
         clock.start();
         const SerialCuePacket *entry = requester.request(ReadParameter, 1, TimeoutMs, kind, pause);
         QCOMPARE(entry->pause(), pause);
-        QCOMPARE(entry->isSlow(), pause > TQSerialCueEntry::default_pause);
+        QCOMPARE(entry->isSlow(), pause > TQSerialCueEntry::device_pause);
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
         QVERIFY2(clock.elapsed() >= pause, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(TQCOMPort::attemptDeadline(TimeoutMs, EchoMs, pause)

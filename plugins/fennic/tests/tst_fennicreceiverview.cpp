@@ -42,8 +42,13 @@ struct Rig
 {
     Rig(bool corax, quint16 features)
     {
-        if (corax)
+        if (corax) {
             bench.device.setFirmware(2005, 1, 6);
+            // The edition teaches six functions, Rescue/Stabilisation
+            // (2018) the last, at point 6.
+            bench.device.setTeachPoints({{1, 2010}, {2, 2011}, {3, 2012}, {4, 2013}, {5, 2014},
+                                         {6, 2018}});
+        }
         bench.device.setFeatureWord(features);
         restore();
         app = bench.discoverLoaded();
@@ -284,14 +289,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r->centerPage(), end, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(r->trail(), trail, 10000);
         QCOMPARE(r->text("lbl_collective"), QStringLiteral("10"));
-        QCOMPARE(r->text("lbl_throttle"), QStringLiteral("5"));
         if (rescue)
             QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("4"));
         if (end == QLatin1String("frm_scanReceiver")) {
             QCOMPARE(back.count(), 1);
             QVERIFY(r->button("pb_scanInputType")->isEnabled());
-            QTRY_VERIFY_WITH_TIMEOUT(r->readAll(), 10000);
+            // The end of the run reads the page's values again: the
+            // throttle the controller still marks as skipped shows "-".
+            const auto *receiverPage = qobject_cast<TarvoReceiverPage *>(r->page);
+            QTRY_VERIFY_WITH_TIMEOUT(r->readAll() && receiverPage->walk().skipKnown(), 10000);
+            QCOMPARE(r->text("lbl_throttle"), QStringLiteral("-"));
+            QCOMPARE(r->text("lbl_collective"), QStringLiteral("10"));
+            QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("4"));
         } else {
+            QCOMPARE(r->text("lbl_throttle"), QStringLiteral("5"));
             // "Cancel" ends the run without a failsafe.
             r->button("pb_cancelFailsafe")->click();
             QTRY_COMPARE_WITH_TIMEOUT(r->trail().last(), QStringLiteral("X"), 10000);

@@ -25,6 +25,10 @@ void TarvoTestBench::useShortTimeouts()
     TQSerialCueEntry::default_timeout = 400;
     TQSerialCueEntry::default_retries = 3;
     TQSerialPort::default_echoTimeout = 500;
+    // The simulated controller answers as soon as a request is complete, so
+    // the pause a real one needs before its answer only makes a full load of
+    // several hundred requests sleep.
+    TQSerialCueEntry::default_pause = 1;
 }
 
 TarvoTestBench::TarvoTestBench()

@@ -17,6 +17,10 @@ void ZR5400TestBench::useShortTimeouts()
     TQSerialCueEntry::default_timeout = 400;
     TQSerialCueEntry::default_retries = 3;
     TQSerialPort::default_echoTimeout = 500;
+    // The simulated controller answers as soon as a request is complete, so
+    // the pause a real one needs before its answer only makes a full load of
+    // several hundred requests sleep.
+    TQSerialCueEntry::default_pause = 1;
 }
 
 ZR5400TestBench::ZR5400TestBench()

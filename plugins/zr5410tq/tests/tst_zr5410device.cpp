@@ -404,6 +404,9 @@ private slots:
         ZR5410TestBench bench;
         ZR5410FblV50App *app = bench.discoverLoaded();
         QVERIFY(app);
+        // The pages' own preset reads after the load are answered before
+        // the controller's preset changes.
+        QVERIFY(passBarrier(app));
         bench.device.setPreset(2, 6, -3);
         QSignalSpy presets(app, &TarvoFblv50App::presetUpdated);
         app->getPresetForMenuPoint(qMakePair(quint8(2), quint8(6)));

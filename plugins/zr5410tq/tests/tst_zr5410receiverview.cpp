@@ -242,23 +242,30 @@ void tst_ZR5410ReceiverView::teachWalksThePoints_data()
 {
     QTest::addColumn<int>("features");
     QTest::addColumn<QStringList>("trail");
+    QTest::addColumn<bool>("reread");
 
-    QTest::newRow("both functions") << int(AllFeatures) << QStringList{"E1.0", "E1.1", "X"};
+    QTest::newRow("both functions") << int(AllFeatures) << QStringList{"E1.0", "E1.1", "X"}
+                                    << false;
     QTest::newRow("without rescue and banks") << int(FeatureGovernor)
-                                              << QStringList{"E1.0", "X"};
+                                              << QStringList{"E1.0", "X"} << true;
 }
 
 // Teach enters (1, 0); FF reads "Move stick!" on green with Skip; the
 // channel found is shown counted from 1, then the run goes on at (1, 1)
 // when the device has the function, or the menu is left, the values read
-// again and the window sent back to the overview.
+// again and the window sent back to the overview. A run that ends at
+// (1, 1) leaves the menu and reads nothing: the page shows the channel the
+// record gave until it is shown again.
 void tst_ZR5410ReceiverView::teachWalksThePoints()
 {
     QFETCH(int, features);
     QFETCH(QStringList, trail);
+    QFETCH(bool, reread);
 
     ReceiverRig *r = rig(quint16(features));
     QVERIFY(r);
+    QVERIFY(r->flush());
+    r->bench.device.clearRequests();
     QSignalSpy back(r->page.data(), &VelkorView::backToOverview);
     r->widget<QPushButton>("pb_startScan")->click();
     QVERIFY(r->at(1, 0));
@@ -285,16 +292,25 @@ void tst_ZR5410ReceiverView::teachWalksThePoints()
     }
     QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, 20000);
     QVERIFY(r->at(0, 0));
-    // The values are read again, and show what the controller now holds.
-    QTRY_VERIFY_WITH_TIMEOUT(r->bench.device.readCount(2017) >= 1
-                                 && r->bench.device.readCount(2018) >= 1
-                                 && r->bench.device.readCount(2500) >= 1,
-                             20000);
-    QVERIFY(r->flush());
-    QCOMPARE(r->held(2017), 2);
-    QCOMPARE(r->text("lbl_governor"), QStringLiteral("3"));
-    // Read again, the channel is offered for Skip as any other.
-    QVERIFY(r->widget<QPushButton>("pb_governor")->isVisible());
+    if (reread) {
+        // The values are read again, and show what the controller now holds.
+        QTRY_VERIFY_WITH_TIMEOUT(r->bench.device.readCount(2017) >= 1
+                                     && r->bench.device.readCount(2018) >= 1
+                                     && r->bench.device.readCount(2500) >= 1,
+                                 20000);
+        QVERIFY(r->flush());
+        QCOMPARE(r->held(2017), 2);
+        QCOMPARE(r->text("lbl_governor"), QStringLiteral("3"));
+        // Read again, the channel is offered for Skip as any other.
+        QVERIFY(r->widget<QPushButton>("pb_governor")->isVisible());
+    } else {
+        QVERIFY(r->flush());
+        for (const quint16 id : {quint16(2017), quint16(2018), quint16(2500)})
+            QCOMPARE(r->bench.device.readCount(id), 0);
+        QCOMPARE(r->text("lbl_governor"), QStringLiteral("3"));
+        QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("8"));
+        QVERIFY(!r->widget<QPushButton>("pb_governor")->isVisible());
+    }
     QCOMPARE(r->trail(), trail);
     // The page writes nothing during the run: the controller keeps the
     // channels itself.
@@ -303,11 +319,14 @@ void tst_ZR5410ReceiverView::teachWalksThePoints()
 }
 
 // Skip inside the menu is a request the function's next record takes:
-// "-", and the run moves on; nothing is written.
+// "-", and the run moves on; nothing is written, and nothing read brings
+// the channel the controller keeps back onto the page.
 void tst_ZR5410ReceiverView::skipDuringTeach()
 {
     ReceiverRig *r = rig();
     QVERIFY(r);
+    QVERIFY(r->flush());
+    r->bench.device.clearRequests();
     QSignalSpy back(r->page.data(), &VelkorView::backToOverview);
     r->widget<QPushButton>("pb_startScan")->click();
     QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_governor"), QStringLiteral("Move stick!"), 20000);
@@ -324,6 +343,10 @@ void tst_ZR5410ReceiverView::skipDuringTeach()
     QCOMPARE(r->trail(), (QStringList{"E1.0", "E1.1", "X"}));
     QVERIFY(r->flush());
     QVERIFY(r->writes().isEmpty());
+    for (const quint16 id : {quint16(2017), quint16(2018), quint16(2500)})
+        QCOMPARE(r->bench.device.readCount(id), 0);
+    QCOMPARE(r->text("lbl_governor"), QStringLiteral("-"));
+    QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("-"));
 }
 
 // A skip requested in an earlier run that ended before a record took it

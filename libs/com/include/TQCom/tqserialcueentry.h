@@ -28,8 +28,13 @@ class TQCOM_EXPORT TQSerialCueEntry : public QObject
 public:
     static int default_retries;
     static int default_timeout;
-    // The pause after writing before the answer is read, in ms.
-    static constexpr int default_pause = 20;
+    // The pause after writing before the answer is read, in ms, that the
+    // devices need to start answering.
+    static constexpr int device_pause = 20;
+    // The pause a new entry takes: device_pause, unless a test against a
+    // simulated device that answers at once shortens it (as it shortens the
+    // time-outs), so that its hundreds of requests do not each sleep.
+    static int default_pause;
 
     TQSerialCueEntry(const QByteArray &data, int kind, QObject *parent, bool firstFlag, int retries, int timeout,
                      bool secondFlag);
@@ -49,7 +54,7 @@ public:
     // Gives the request a pause of its own (negative counts as 0); set it
     // before the entry is queued.
     void setPause(int ms) { m_pause = qMax(ms, 0); }
-    bool isSlow() const { return m_pause > default_pause; }
+    bool isSlow() const { return m_pause > device_pause; }
 
     int cueId() const { return m_cueId; }
     void setCueId(int id) { m_cueId = quint16(id); }

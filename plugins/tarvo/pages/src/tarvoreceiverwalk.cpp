@@ -455,14 +455,14 @@ void TarvoReceiverWalk::functionRecord(int index, qint8 channel)
         }
         m_skipRequest = false;
         take(function, m_texts.skipped);
-        advance(index);
+        advance(index, false);
         return;
     }
     // A skip requested as the stick moved belonged to this function, which
     // has its channel now.
     m_skipRequest = false;
     take(function, QString::number(int(channel) + 1));
-    advance(index);
+    advance(index, true);
 }
 
 void TarvoReceiverWalk::showWaiting(const Function &function)
@@ -482,14 +482,15 @@ void TarvoReceiverWalk::take(const Function &function, const QString &text)
     offerSkip(function, false);
 }
 
-void TarvoReceiverWalk::advance(int index)
+void TarvoReceiverWalk::advance(int index, bool taken)
 {
     const int next = index + 1;
     if (next < m_functions.size() && available(m_functions.at(next))) {
         enterFunction(next);
     } else if (m_finishAtOnce) {
         leaveMenu();
-        reload();
+        if (taken && index == 0)
+            reload();
         emit assignmentFinished();
     } else {
         m_busy = true;

@@ -1181,6 +1181,11 @@ private slots:
         QVERIFY(!r->button("pb_failsafe")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_preview_collective"), QString(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_throttleFailsafe_2"), QString(), 10000);
+        // The page shows a standard receiver's rows empty without waiting
+        // for its values, which it reads once, half a second after the
+        // scan.
+        QTRY_COMPARE_WITH_TIMEOUT(device.readCount(2010), 1, 10000);
+        QVERIFY(PageTest::answered(r->app));
         QCOMPARE(device.readCount(2010), 1);
         // The next scan finds a receiver with a channel map again.
         device.setReceiver(5);

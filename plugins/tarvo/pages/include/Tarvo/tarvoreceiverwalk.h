@@ -247,9 +247,13 @@ public:
     // form that offers Skip only where it applies); off by default.
     void setSkipButtonsHidden(bool hidden);
     // Once a teach run has taken its last function, the walk leaves the
-    // menu, reads the page's values again and emits assignmentFinished()
-    // at once, for a page whose run ends there; by default it waits for
-    // the next record, as a page that moves on to a step of its own does.
+    // menu and emits assignmentFinished() at once, for a page whose run
+    // ends there; by default it waits for the next record, as a page that
+    // moves on to a step of its own does. It reads the page's values again
+    // only when the run ends at its first function with a channel: a
+    // function skipped in the menu is only shown as skipped (the controller
+    // keeps its old channel, which a read would bring back onto the page),
+    // and a later function's channel is on show as the record gave it.
     void setFinishOnLastFunction(bool atOnce);
     // What the code in byte 3 of a point-0 record stands for: a code with an
     // entry is that receiver type, any other ends the scan without result.
@@ -330,8 +334,9 @@ private:
     void take(const Function &function, const QString &text);
     void showWaiting(const Function &function);
     // Enters the function after index when the device has it; otherwise
-    // the run is complete.
-    void advance(int index);
+    // the run is complete. taken: the function at index got a channel
+    // (rather than being skipped).
+    void advance(int index, bool taken);
     void enterFunction(int index);
     void showChannel(const Function &function, int value);
     void applySkipMask();
