@@ -138,13 +138,20 @@ private slots:
         TarvoTestBench bench;
         bench.device.setLinkWord(0x1111);
         bench.device.setFeatureWord(FeatureGovernor | FeatureBeta);
+        // The base class reads a definition in the older form (the barrier
+        // below is one).
+        bench.device.setDefinitionForm(TarvoSimulator::BaseDefinition);
         auto *app = new TarvoFblApp(bench.plugin.get(), QStringLiteral("Tarvo"), bench.port.get(),
                                     0x4321, QIcon());
         QVERIFY(!app->legacyPages());
         QVERIFY(app->connect());
-        // An identification with another link word is ignored: no features.
+        // An identification with another link word is ignored: the
+        // identification is all that went out, no feature request and no
+        // keep-alive followed it.
         QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandIdentify) >= 1; }));
-        QTest::qWait(300);
+        QVERIFY(passBarrier(app));
+        QCOMPARE(beforeBarrier(bench.device),
+                 (QList<TarvoSimulator::Request>{{CommandIdentify, QByteArray()}}));
         QCOMPARE(bench.device.requestCount(CommandIdentify), 1);
         QVERIFY(app->property("serial").isNull());
         QCOMPARE(app->state(), VelkorDevice::Connected);
@@ -620,7 +627,10 @@ private slots:
         // The right hardware, but the last chunk is cut short.
         app->updateFirmware(TarvoTestBench::updateFile(2, 2).chopped(1));
         QCOMPARE(progressValues(progress), (QList<int>{0, 999, 0, 999, 0, 999}));
-        QTest::qWait(100);
+        // None of the three sent the controller into its bootloader.
+        QVERIFY(passBarrier(app));
+        for (const TarvoSimulator::Request &request : beforeBarrier(bench.device))
+            QVERIFY2(request.command != CommandReset, qPrintable(request.payload.toHex()));
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QCOMPARE(app->state(), VelkorDevice::Connected);
     }
@@ -724,9 +734,11 @@ private slots:
             TarvoTestBench bench;
             TarvoFblv50App *app = loaded(bench);
             QVERIFY(app);
-            QCOMPARE(app->findChildren<TarvoFirmwareCheck *>().size(), 1);
+            const QList<TarvoFirmwareCheck *> checks = app->findChildren<TarvoFirmwareCheck *>();
+            QCOMPARE(checks.size(), 1);
+            QPointer<TarvoFirmwareCheck> check = checks.constFirst();
             delete app;
-            QTest::qWait(50);
+            QVERIFY(check.isNull());
         }
         TarvoFirmwareCheck::timeoutMs = saved;
     }
