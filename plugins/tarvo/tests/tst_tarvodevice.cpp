@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace TarvoProtocol;
 
 namespace {
@@ -489,17 +491,42 @@ private slots:
     void restorePoint()
     {
         TarvoTestBench bench;
+        // Beside the family's own ids, the two ends of the saved range and
+        // an id just outside each end, which the controller describes when
+        // asked.
+        const QList<quint16> edges = {999, 1000, 12850, 12851};
+        for (quint16 id : edges)
+            bench.device.setParameter(id, {0, 1000, 5, 300 + id % 100});
         TarvoFblv50App *app = loaded(bench);
         QVERIFY(app);
+        for (quint16 id : edges)
+            app->requestDefinition(id);
+        VirtualEEP *image = app->parameterImage();
+        int value = 0;
+        QVERIFY(waitUntil([&] {
+            return std::all_of(edges.cbegin(), edges.cend(),
+                               [&](quint16 id) { return image->value(id, value); });
+        }));
+
         std::unique_ptr<RestorePoint> point(app->createRestorePointForConfiguration());
         QVERIFY(point);
         QCOMPARE(point->profile(), RestorePoint::Tarvo_FBL);
-        const QList<quint16> ids = point->entries()->keys();
-        QVERIFY(!ids.isEmpty());
-        for (quint16 id : ids)
-            QVERIFY(id >= 1000 && id <= 12850);
-        QVERIFY(ids.contains(1000));
-        QVERIFY(ids.contains(12413));
+        QCOMPARE(point->uniqueIdentifier(), app->property("serial").toString());
+        QCOMPARE(point->firmwareVersion(), app->property("firmwareVersion").toString());
+        // Every id from 1000 to 12850 that the image holds a value of, with
+        // that value, and nothing else.
+        QMap<quint16, qint32> expected;
+        const QList<quint16> held = image->ids();
+        for (quint16 id : held) {
+            if (id >= 1000 && id <= 12850 && image->value(id, value))
+                expected.insert(id, value);
+        }
+        QCOMPARE(*point->entries(), expected);
+        QCOMPARE(point->entries()->value(1000), 300);
+        QCOMPARE(point->entries()->value(12850), 350);
+        QVERIFY(!point->entries()->contains(999));
+        QVERIFY(!point->entries()->contains(12851));
+        QVERIFY(point->entries()->contains(12413));
     }
 
     void firmwareUpdate()
