@@ -1,3 +1,6 @@
+#include "devicewindow.h"
+#include "mainwindow.h"
+#include "mainwindowv2.h"
 #include "modalscript.h"
 #include "tarvotestbench.h"
 
@@ -11,6 +14,7 @@
 #include <Tarvo/tarvofblapp.h>
 #include <Tarvo/tarvoprotocol.h>
 
+#include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQCore/tqbytereader.h>
@@ -35,6 +39,12 @@
 // from the pages' own descriptions of their menu points. A row passes when
 // the action sent exactly the writes of the row, in that order, and nothing
 // else (the keep-alive aside) before the barrier.
+//
+// No device class of the program makes these pages, so no port the
+// program lists leads to them; the test makes a device with them on the
+// simulated controller's port and hands it to the device window the
+// program would open for it, and the user reaches each page there, through
+// the overview's buttons.
 
 using namespace TarvoProtocol;
 
@@ -97,6 +107,7 @@ class TestTarvoLegacyWiring : public QObject
 
     std::unique_ptr<TarvoTestBench> m_bench;
     TarvoFblApp *m_app = nullptr;
+    DeviceWindow *m_window = nullptr;
     QMap<QString, QWidget *> m_pages;
 
     TarvoSimulator &device() { return m_bench->device; }
@@ -151,7 +162,25 @@ class TestTarvoLegacyWiring : public QObject
         return onlyWrites;
     }
 
-    QWidget *page(const QString &name) { return m_pages.value(name); }
+    // The page of that name, opened as the user opens it: Home, then the
+    // overview's button of the page.
+    QWidget *page(const QString &name)
+    {
+        static const QMap<QString, QString> buttons = {
+            {QStringLiteral("Setup"), QStringLiteral("pb_heliSetup")},
+            {QStringLiteral("Parameter"), QStringLiteral("pb_parameterSetup")},
+            {QStringLiteral("Governor"), QStringLiteral("pb_governorSetup")},
+            {QStringLiteral("Expert"), QStringLiteral("pb_expertSetup")}};
+        QWidget *wanted = m_pages.value(name);
+        if (!wanted || m_window->currentView() == wanted)
+            return wanted;
+        if (m_window->currentView() != m_app->overrideView())
+            userClick(child<QAbstractButton>(m_window, QStringLiteral("pb_home")));
+        if (m_window->currentView() != m_app->overrideView())
+            return nullptr;
+        userClick(child<QAbstractButton>(m_app->overrideView(), buttons.value(name)));
+        return m_window->currentView() == wanted && wanted->isVisible() ? wanted : nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -172,11 +201,19 @@ private slots:
         m_pages.insert(QStringLiteral("Parameter"), pageOf<Parameter>(m_app));
         m_pages.insert(QStringLiteral("Governor"), pageOf<Governor>(m_app));
         m_pages.insert(QStringLiteral("Expert"), pageOf<Expert>(m_app));
-        for (QWidget *shown : qAsConst(m_pages)) {
-            QVERIFY(shown);
-            shown->show();
-            QVERIFY(QTest::qWaitForWindowExposed(shown));
-        }
+        for (QWidget *listed : qAsConst(m_pages))
+            QVERIFY(listed);
+        // The window the program opens for a device of this type.
+        if (m_app->type() == VelkorDevice::TarvoV2DeviceType
+            || m_app->type() == VelkorDevice::BrenicDeviceType)
+            m_window = new MainWindowV2;
+        else
+            m_window = new MainWindow;
+        m_window->setDevice(m_app);
+        m_window->resize(800, 900);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QCOMPARE(m_window->currentView(), m_app->overrideView());
         // Loaded when the last page's last id and the switch's word are.
         int value = 0;
         QVERIFY(waitUntil([&] { return m_app->getValue(273, value) && m_app->getValue(193, value); }));
@@ -184,6 +221,8 @@ private slots:
 
     void cleanupTestCase()
     {
+        // The window only borrows the device's pages.
+        delete m_window;
         delete m_app;
         m_bench.reset();
     }
@@ -335,7 +374,9 @@ private slots:
         QFETCH(Writes, before);
         QFETCH(Writes, expected);
         QVERIFY(deliver(before));
-        auto *target = child<QWidget>(this->page(page), widget);
+        QWidget *shown = this->page(page);
+        QVERIFY(shown);
+        auto *target = child<QWidget>(shown, widget);
         QVERIFY(target);
         QVERIFY(target->isVisible());
         QVERIFY(target->isEnabled());
@@ -405,7 +446,9 @@ private slots:
         QFETCH(Writes, before);
         QFETCH(Writes, expected);
         QVERIFY(deliver(before));
-        auto *target = child<QAbstractButton>(this->page(page), button);
+        QWidget *shown = this->page(page);
+        QVERIFY(shown);
+        auto *target = child<QAbstractButton>(shown, button);
         QVERIFY(target && target->isVisible() && target->isEnabled());
         QVERIFY(passBarrier(m_app));
         device().clearRequests();
@@ -461,6 +504,8 @@ private slots:
         QFETCH(Writes, before);
         QFETCH(Writes, expected);
         QVERIFY(deliver(before));
+        QWidget *shown = page(QStringLiteral("Parameter"));
+        QVERIFY(shown);
         QVERIFY(passBarrier(m_app));
         device().clearRequests();
         ModalScript user;
@@ -486,8 +531,7 @@ private slots:
                     closeLater(dialog);
             });
         }
-        userClick(child<QAbstractButton>(page(QStringLiteral("Parameter")),
-                                         QStringLiteral("customDoriVud")));
+        userClick(child<QAbstractButton>(shown, QStringLiteral("customDoriVud")));
         QVERIFY(user.finished());
         Writes written;
         QVERIFY(writesBeforeBarrier(written));
@@ -549,6 +593,8 @@ private slots:
         QFETCH(Writes, before);
         QFETCH(Writes, expected);
         QVERIFY(deliver(before));
+        QWidget *shown = page(QStringLiteral("Setup"));
+        QVERIFY(shown);
         QVERIFY(passBarrier(m_app));
         device().clearRequests();
         ModalScript user;
@@ -572,8 +618,7 @@ private slots:
                     closeLater(dialog);
             });
         }
-        userClick(child<QAbstractButton>(page(QStringLiteral("Setup")),
-                                         QStringLiteral("customSwashplateMixer")));
+        userClick(child<QAbstractButton>(shown, QStringLiteral("customSwashplateMixer")));
         QVERIFY(user.finished());
         Writes written;
         QVERIFY(writesBeforeBarrier(written));
