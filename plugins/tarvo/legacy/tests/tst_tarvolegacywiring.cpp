@@ -397,7 +397,8 @@ private slots:
 
     // The value buttons: each opens the value dialog with its caption and
     // the controller's value; "+" and "Done" write the value one higher to
-    // its own id, "-" one lower, a closed dialog nothing.
+    // its own id, "-" one lower, the dial's Page Up ten higher, a closed
+    // dialog nothing.
     void valueButtons_data()
     {
         QTest::addColumn<QString>("page");
@@ -434,6 +435,9 @@ private slots:
         row("Expert", "maximumTiltCustomVal", "Maximum Tilt Angle", 273, 250);
         QTest::newRow("minus") << "Parameter" << "pitchBoostCustomVal" << "Custom Pitch Boost"
                                << "dec" << Writes{{246, -20}} << Writes{{246, -21}};
+        // The dial steps a page (the toolkit's default, 10) with Page Up.
+        QTest::newRow("dial") << "Governor" << "ratioCustomVal" << "Custom Main Gear Ratio"
+                              << "dial" << Writes{{270, 850}} << Writes{{270, 860}};
         QTest::newRow("closed") << "Expert" << "gainCustomVal" << "Gain" << "close"
                                 << Writes{{255, 50}} << Writes{};
     }
@@ -460,7 +464,10 @@ private slots:
                 closeLater(number);
                 return;
             }
-            child<QAbstractButton>(number, step)->click();
+            if (step == QLatin1String("dial"))
+                QTest::keyClick(child<QWidget>(number, step), Qt::Key_PageUp);
+            else
+                child<QAbstractButton>(number, step)->click();
             clickLater(child<QAbstractButton>(number, QStringLiteral("pushButton")));
         });
         userClick(target);
