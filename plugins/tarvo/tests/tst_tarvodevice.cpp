@@ -149,8 +149,10 @@ private slots:
         QVERIFY(app->connect());
         // An identification with another link word is ignored: the
         // identification is all that went out, no feature request and no
-        // keep-alive followed it.
-        QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandIdentify) >= 1; }));
+        // keep-alive followed it. The first barrier is passed once the
+        // identification's answer has been handled; what that answer asked
+        // for would then be queued before the second.
+        QVERIFY(passBarrier(app));
         QVERIFY(passBarrier(app));
         QCOMPARE(beforeBarrier(bench.device),
                  (QList<TarvoSimulator::Request>{{CommandIdentify, QByteArray()}}));
