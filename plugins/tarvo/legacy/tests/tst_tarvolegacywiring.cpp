@@ -18,6 +18,7 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQCore/tqbytereader.h>
+#include <TQCore/tqcore.h>
 
 #include <velkortest.h>
 
@@ -143,14 +144,23 @@ class TestTarvoLegacyWiring : public QObject
     }
 
     // The writes that reached the controller before the barrier. Anything
-    // else before it but the keep-alive is a failure.
+    // else before it but the keep-alive is a failure. The first barrier is
+    // passed once the answers to the action's writes have been handled; a
+    // write that one of them led to (a page writing back what the
+    // controller confirmed) is then queued before the second.
     bool writesBeforeBarrier(Writes &writes)
     {
-        if (!passBarrier(m_app))
+        if (!passBarrier(m_app) || !passBarrier(m_app))
             return false;
+        const QByteArray barrier = TQCore::toByteArrayBigEndian(BarrierId);
         writes.clear();
         bool onlyWrites = true;
         for (const TarvoSimulator::Request &r : beforeBarrier(device())) {
+            const bool barrierRead = (r.command == CommandDefinition
+                                      || r.command == CommandReadValue)
+                                     && r.payload.startsWith(barrier);
+            if (barrierRead)
+                continue;
             if (r.command == CommandWriteValue) {
                 const TQByteReader bytes(r.payload);
                 writes << Write(bytes.uint16At(1), bytes.int16At(3));
