@@ -85,12 +85,11 @@ void userClick(QAbstractButton *button)
     QPoint at = button->rect().center();
     QStyleOptionButton option;
     option.initFrom(button);
+    const QStyle *style = button->style();
     if (qobject_cast<QCheckBox *>(button))
-        at = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+        at = style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
     else if (qobject_cast<QRadioButton *>(button))
-        at = button->style()
-                 ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button)
-                 .center();
+        at = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
 }
 
@@ -226,7 +225,8 @@ private slots:
         QCOMPARE(m_window->currentView(), m_app->overrideView());
         // Loaded when the last page's last id and the switch's word are.
         int value = 0;
-        QVERIFY(waitUntil([&] { return m_app->getValue(273, value) && m_app->getValue(193, value); }));
+        QVERIFY(waitUntil(
+            [&] { return m_app->getValue(273, value) && m_app->getValue(193, value); }));
     }
 
     void cleanupTestCase()
