@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace TarvoProtocol;
 
 namespace {
@@ -138,13 +140,22 @@ private slots:
         TarvoTestBench bench;
         bench.device.setLinkWord(0x1111);
         bench.device.setFeatureWord(FeatureGovernor | FeatureBeta);
+        // The base class reads a definition in the older form (the barrier
+        // below is one).
+        bench.device.setDefinitionForm(TarvoSimulator::BaseDefinition);
         auto *app = new TarvoFblApp(bench.plugin.get(), QStringLiteral("Tarvo"), bench.port.get(),
                                     0x4321, QIcon());
         QVERIFY(!app->legacyPages());
         QVERIFY(app->connect());
-        // An identification with another link word is ignored: no features.
-        QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandIdentify) >= 1; }));
-        QTest::qWait(300);
+        // An identification with another link word is ignored: the
+        // identification is all that went out, no feature request and no
+        // keep-alive followed it. The first barrier is passed once the
+        // identification's answer has been handled; what that answer asked
+        // for would then be queued before the second.
+        QVERIFY(passBarrier(app));
+        QVERIFY(passBarrier(app));
+        QCOMPARE(beforeBarrier(bench.device),
+                 (QList<TarvoSimulator::Request>{{CommandIdentify, QByteArray()}}));
         QCOMPARE(bench.device.requestCount(CommandIdentify), 1);
         QVERIFY(app->property("serial").isNull());
         QCOMPARE(app->state(), VelkorDevice::Connected);
@@ -482,17 +493,42 @@ private slots:
     void restorePoint()
     {
         TarvoTestBench bench;
+        // Beside the family's own ids, the two ends of the saved range and
+        // an id just outside each end, which the controller describes when
+        // asked.
+        const QList<quint16> edges = {999, 1000, 12850, 12851};
+        for (quint16 id : edges)
+            bench.device.setParameter(id, {0, 1000, 5, 300 + id % 100});
         TarvoFblv50App *app = loaded(bench);
         QVERIFY(app);
+        for (quint16 id : edges)
+            app->requestDefinition(id);
+        VirtualEEP *image = app->parameterImage();
+        int value = 0;
+        QVERIFY(waitUntil([&] {
+            return std::all_of(edges.cbegin(), edges.cend(),
+                               [&](quint16 id) { return image->value(id, value); });
+        }));
+
         std::unique_ptr<RestorePoint> point(app->createRestorePointForConfiguration());
         QVERIFY(point);
         QCOMPARE(point->profile(), RestorePoint::Tarvo_FBL);
-        const QList<quint16> ids = point->entries()->keys();
-        QVERIFY(!ids.isEmpty());
-        for (quint16 id : ids)
-            QVERIFY(id >= 1000 && id <= 12850);
-        QVERIFY(ids.contains(1000));
-        QVERIFY(ids.contains(12413));
+        QCOMPARE(point->uniqueIdentifier(), app->property("serial").toString());
+        QCOMPARE(point->firmwareVersion(), app->property("firmwareVersion").toString());
+        // Every id from 1000 to 12850 that the image holds a value of, with
+        // that value, and nothing else.
+        QMap<quint16, qint32> expected;
+        const QList<quint16> held = image->ids();
+        for (quint16 id : held) {
+            if (id >= 1000 && id <= 12850 && image->value(id, value))
+                expected.insert(id, value);
+        }
+        QCOMPARE(*point->entries(), expected);
+        QCOMPARE(point->entries()->value(1000), 300);
+        QCOMPARE(point->entries()->value(12850), 350);
+        QVERIFY(!point->entries()->contains(999));
+        QVERIFY(!point->entries()->contains(12851));
+        QVERIFY(point->entries()->contains(12413));
     }
 
     void firmwareUpdate()
@@ -620,7 +656,10 @@ private slots:
         // The right hardware, but the last chunk is cut short.
         app->updateFirmware(TarvoTestBench::updateFile(2, 2).chopped(1));
         QCOMPARE(progressValues(progress), (QList<int>{0, 999, 0, 999, 0, 999}));
-        QTest::qWait(100);
+        // None of the three sent the controller into its bootloader.
+        QVERIFY(passBarrier(app));
+        for (const TarvoSimulator::Request &request : beforeBarrier(bench.device))
+            QVERIFY2(request.command != CommandReset, qPrintable(request.payload.toHex()));
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QCOMPARE(app->state(), VelkorDevice::Connected);
     }
@@ -724,9 +763,11 @@ private slots:
             TarvoTestBench bench;
             TarvoFblv50App *app = loaded(bench);
             QVERIFY(app);
-            QCOMPARE(app->findChildren<TarvoFirmwareCheck *>().size(), 1);
+            const QList<TarvoFirmwareCheck *> checks = app->findChildren<TarvoFirmwareCheck *>();
+            QCOMPARE(checks.size(), 1);
+            QPointer<TarvoFirmwareCheck> check = checks.constFirst();
             delete app;
-            QTest::qWait(50);
+            QVERIFY(check.isNull());
         }
         TarvoFirmwareCheck::timeoutMs = saved;
     }

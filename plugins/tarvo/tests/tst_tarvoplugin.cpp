@@ -271,7 +271,11 @@ private slots:
         QCOMPARE(device->state(), VelkorDevice::Disconnected);
         QCOMPARE(device->property("firmwareVersion").toString(), QStringLiteral("5.8.2"));
         QCOMPARE(device->property("features").toInt(), 15);
-        QTest::qWait(150);
+        // A demo run probes no port, so it never reports the plugin done:
+        // a probe with nothing to probe would report it at once, and what
+        // it may have queued is handled here.
+        QVERIFY(plugin.probedPorts().isEmpty());
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 0);
         device->disconnect();
         QCOMPARE(lost.count(), 1);

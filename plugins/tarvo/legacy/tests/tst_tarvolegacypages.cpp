@@ -191,10 +191,13 @@ class TestTarvoLegacyPages : public QObject
         });
     }
 
-    // Writes expected have arrived, and nothing after them.
+    // Writes expected have arrived, and nothing after them. The first sync
+    // follows the answers to the writes; a write that one of them led to (a
+    // page writing back what the controller confirmed) is queued before
+    // the second.
     bool wrote(const Writes &expected)
     {
-        if (!sync())
+        if (!sync() || !sync())
             return false;
         if (writes() == expected)
             return true;
