@@ -82,7 +82,10 @@ struct Rig
         device.setRefusedIds({});
         device.setReceiver(2);
         device.setTeachChannels({});
-        device.setStickDelay(1);
+        // A point whose stick the test moves answers it at the first poll:
+        // each point of a run costs one status poll, not two. Points
+        // without a channel answer FF until the test moves their stick.
+        device.setStickDelay(0);
         device.setThrottlePosition(-120);
         device.setMenuAnswer(MenuEnter, TarvoSimulator::MenuAccepted);
         device.setMenuAnswer(MenuStick, TarvoSimulator::MenuAccepted);
@@ -168,10 +171,16 @@ struct Rig
         const int polls = statusPolls();
         return waitUntil([&] { return statusPolls() > polls; }, 10000) && passBarrier(app);
     }
+    // A scan run to its end, and the page's values read again after it (the
+    // page reads them 500 ms after the scan), so that those reads race
+    // nothing the test does next.
     bool scan(const char *question = "frm_functionAssign_dialog_2")
     {
+        const int reloads = bench.device.readCount(2050);
         button("pb_scanInputType")->click();
-        return waitUntil([&] { return centerPage() == QLatin1String(question); });
+        return waitUntil([&] { return centerPage() == QLatin1String(question); })
+               && waitUntil([&] { return bench.device.readCount(2050) > reloads; }, 10000)
+               && passBarrier(app);
     }
 
     FennicTestBench bench;
