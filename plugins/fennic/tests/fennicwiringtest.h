@@ -144,11 +144,15 @@ public:
 
     // Goes to the step that holds the widget, as the user does: the
     // window's step list, and a control style's "Advanced view" box.
+    // True when the user can then reach the widget.
     bool reach(QWidget *widget)
     {
         auto *steps = PageTest::child<QComboBox>(window, "comboBox");
         auto *pages = PageTest::child<QStackedWidget>(page.data(), "stackedWidget");
-        if (!steps || !pages)
+        // A page of one step shows all its widgets at once.
+        if (!pages)
+            return widget->isVisible() && widget->isEnabled();
+        if (!steps)
             return false;
         QWidget *inner = widget;
         while (inner && inner->parentWidget() != pages) {
