@@ -2,9 +2,14 @@
 
 #include <Fennic/fennicparameterview.h>
 
+#include "velkorm.h"
+
 #include <velkortest.h>
 
+#include <QButtonGroup>
+
 using namespace FennicWiring;
+using PageTest::child;
 
 namespace {
 
@@ -24,6 +29,8 @@ class TestFennicParameterWiring : public QObject
     Q_OBJECT
 
     Program program;
+    // The program in demo mode, with the Fennic demo device.
+    std::unique_ptr<VelkorM> demo;
     std::unique_ptr<TQMessages::Responder> programBoxes;
 
     void columns()
@@ -70,7 +77,12 @@ private slots:
         TarvoTestBench::useShortTimeouts();
         programBoxes = TarvoProgramTest::answerProgramBoxes();
     }
-    void cleanupTestCase() { program.close(); }
+    void cleanupTestCase()
+    {
+        program.close();
+        demo.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // The 5.x line's page: the quick trims, the deadzone, the rotor
     // direction and the bank switch once; every widget of each of the three
@@ -267,6 +279,72 @@ private slots:
     {
         runRow(true);
         QCOMPARE(program.page->metaObject()->className(), "CoraxT7v50ParameterView");
+    }
+
+    // The newer line's page lives on the demo device only, which is never
+    // connected: a change the user makes writes nothing into the device's
+    // image (and nothing reaches a line) and the widget keeps what the user
+    // set.
+    void demoPage_data()
+    {
+        QTest::addColumn<QByteArray>("widget");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("id");
+        QTest::newRow("quick trim") << QByteArray("ab_parametersQuickTrim_rudder") << int(StepUp)
+                                    << 1333;
+        QTest::newRow("deadzone") << QByteArray("ab_StickDeadzone") << int(StepDown) << 1301;
+        QTest::newRow("bank 1 hover pitch")
+            << QByteArray("ab_parameterAttCtrl_rescuePitch_bank_1") << int(StepUp) << 10410;
+        QTest::newRow("bank 3 throttle value") << QByteArray("ab_throttleValue_3") << int(StepUp)
+                                               << 12850;
+        QTest::newRow("rotor") << QByteArray("rb_counterclockwiseRotor_bank_1") << int(Click)
+                               << 1002;
+        QTest::newRow("bank switch") << QByteArray("cb_parameterGains_bankswitchActive_bank_1")
+                                     << int(Click) << 2500;
+        QTest::newRow("attitude mode") << QByteArray("rb_attCtrlMode_3D_bank_2") << int(Click)
+                                       << 11401;
+        QTest::newRow("upright") << QByteArray("cb_parameterAttCtrl_uprightLock_bank_1")
+                                 << int(Click) << 10402;
+    }
+    void demoPage()
+    {
+        QFETCH(QByteArray, widget);
+        QFETCH(int, action);
+        QFETCH(int, id);
+        program.close();
+        if (!demo) {
+            demo = std::make_unique<VelkorM>();
+            demo->toggleDemoActive(VelkorM::DemoFennic);
+            demo->connectDevice(-1);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return demo->deviceWindow() != nullptr; }, 20000));
+        auto *app = qobject_cast<FennicV58App *>(demo->currentDevice());
+        QVERIFY(app);
+        child<QAbstractButton>(app->statusOverview(), "pb_parameterSetup")->click();
+        auto *page = PageTest::devicePage<FennicV58ParameterView>(app);
+        QVERIFY(page);
+        // The window shows it.
+        QVERIFY(page->isVisible());
+        QWidget *target = child<QWidget>(page, widget.constData());
+        QVERIFY(target);
+        int before = 0;
+        const bool held = app->getValue(quint16(id), before);
+        auto *button = qobject_cast<TQAppButton *>(target);
+        const int shown = button ? button->getValue() : 0;
+        auto *box = qobject_cast<QAbstractButton *>(target);
+        const bool wasChecked = box && box->isChecked();
+        Program::act(target, Action(action), 0);
+        int after = 0;
+        QCOMPARE(app->getValue(quint16(id), after), held);
+        QCOMPARE(after, before);
+        if (button)
+            QCOMPARE(button->getValue(), shown + (action == StepUp ? 1 : -1));
+        else if (box->autoExclusive() || (box->group() && box->group()->exclusive()))
+            QVERIFY(box->isChecked());
+        else
+            // A bit of a word the image does not hold cannot be set or
+            // cleared: the box stays as it was, as on a connected device.
+            QCOMPARE(box->isChecked(), held ? !wasChecked : wasChecked);
     }
 };
 
