@@ -719,7 +719,10 @@ private slots:
         r->bench.device.moveStick(5);
         QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, 10000);
         QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("6"));
-        QCOMPARE(r->trail(),
+        // The exit is queued as the run ends: by the barrier's answer the
+        // controller has it, and nothing after it.
+        QVERIFY(passBarrier(r->app));
+        QCOMPARE(menuTrail(r->bench.device),
                  (QStringList{"E1.1", "E1.2", "E1.3", "E1.4", "E1.5", "E1.6", "X"}));
         QCOMPARE(r->centerPage(), QStringLiteral("frm_scanReceiver"));
         QVERIFY(r->button("pb_scanInputType")->isEnabled());
