@@ -4,6 +4,10 @@
 
 #include <velkortest.h>
 
+#include "velkorm.h"
+
+#include <QLabel>
+
 using namespace FennicWiring;
 
 namespace {
@@ -201,6 +205,56 @@ private slots:
     {
         runRow(true);
         QCOMPARE(program.page->metaObject()->className(), "CoraxT7v50Wizard");
+    }
+
+    // The newer line's wizard lives on the demo device only, which is
+    // never connected: the orientation buttons write nothing into its
+    // image but show the orientation they chose at once; a value button
+    // keeps what the user set.
+    void demoWizard()
+    {
+        program.close();
+        VelkorM demo;
+        demo.toggleDemoActive(VelkorM::DemoFennic);
+        demo.connectDevice(-1);
+        QVERIFY(QTest::qWaitFor([&] { return demo.deviceWindow() != nullptr; }, 20000));
+        auto *app = qobject_cast<FennicV58App *>(demo.currentDevice());
+        QVERIFY(app);
+        PageTest::child<QAbstractButton>(app->statusOverview(), "pb_heliSetup")->click();
+        auto *page = PageTest::devicePage<FennicV58Wizard>(app);
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        const QStringList orientations{
+            "<html>horizontal<br />(socket front)</html>",
+            "<html>vertical, LED up<br />(socket front)</html>",
+            "<html>inverted<br />(socket front)</html>",
+            "<html>vertical, LED down<br />(socket front)</html>",
+            "<html>horizontal<br />(socket rear)</html>",
+            "<html>vertical, LED up<br />(socket rear)</html>",
+            "<html>inverted<br />(socket rear)</html>",
+            "<html>vertical, LED down<br />(socket rear)</html>"};
+        int orientation = 0;
+        const bool held = app->getValue(1000, orientation);
+        auto *text = PageTest::child<QLabel>(page, "lbl_setupA_deviceOrientation_text");
+        QVERIFY(text);
+        PageTest::child<QAbstractButton>(page, "pb_setupA_plus")->click();
+        QCOMPARE(text->text(), orientations.at((orientation + 1) % 8));
+        PageTest::child<QAbstractButton>(page, "pb_setupA_minus")->click();
+        QCOMPARE(text->text(), orientations.at((orientation + 7) % 8));
+        int after = 0;
+        QCOMPARE(app->getValue(1000, after), held);
+        QCOMPARE(after, orientation);
+        auto *centre = PageTest::child<TQAppButton>(page, "ab_setupH_ch1");
+        const int shown = centre->getValue();
+        int image = 0;
+        const bool centreHeld = app->getValue(1120, image);
+        PageTest::step(centre);
+        QCOMPARE(centre->getValue(), shown + 1);
+        int imageAfter = 0;
+        QCOMPARE(app->getValue(1120, imageAfter), centreHeld);
+        QCOMPARE(imageAfter, image);
+        demo.deviceWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
