@@ -214,7 +214,7 @@ private slots:
         r.page->definitionChanged(65535, 0, 1, 0);
         QCOMPARE(r.label("label_120")->text(), QStringLiteral("Cyclic gain (50)"));
         QCOMPARE(r.label("label_59")->text().startsWith(QStringLiteral("Cyclic gain (")), true);
-        QTest::qWait(200);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.report(12000, {0, 100, 50, 40}));
     }
@@ -470,7 +470,7 @@ private slots:
         QCOMPARE(boost->getValue(), 100);
         r.page->valueChanged(1002, 0);
         QVERIFY(r.widget<QRadioButton>("rb_clockwiseRotor_bank_1")->isChecked());
-        QTest::qWait(200);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.report(10821, {0, 100, 50, 40}));
     }

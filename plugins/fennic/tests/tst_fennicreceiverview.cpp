@@ -82,7 +82,10 @@ struct Rig
         device.setRefusedIds({});
         device.setReceiver(2);
         device.setTeachChannels({});
-        device.setStickDelay(1);
+        // A point whose stick the test moves answers it at the first poll:
+        // each point of a run costs one status poll, not two. Points
+        // without a channel answer FF until the test moves their stick.
+        device.setStickDelay(0);
         device.setThrottlePosition(-120);
         device.setMenuAnswer(MenuEnter, TarvoSimulator::MenuAccepted);
         device.setMenuAnswer(MenuStick, TarvoSimulator::MenuAccepted);
@@ -143,19 +146,41 @@ struct Rig
             return false;
         if (!waitUntil([&] { return !app->isInMenu(); }))
             return false;
-        // Reads of the reload still on their way are not the test's.
-        for (int reads = -1, rounds = 0;
-             reads != bench.device.requests(CommandReadValue).size() && rounds < 20; ++rounds) {
-            reads = bench.device.requests(CommandReadValue).size();
-            QTest::qWait(300);
-        }
+        // Reads of the reload still on their way are not the test's: the
+        // barrier is answered after them.
+        if (!passBarrier(app))
+            return false;
         bench.device.clearRequests();
         return true;
     }
+    int statusPolls() const
+    {
+        int polls = 0;
+        for (const TarvoSimulator::Request &request : bench.device.requests(CommandMenu)) {
+            if (request.payload.startsWith(char(MenuStatusPoll)))
+                ++polls;
+        }
+        return polls;
+    }
+    // Waits until the controller has received a status poll sent after now
+    // and the device has handled the answers to it and to everything queued
+    // before it (the barrier): whatever the page does on the next record of
+    // the controller's menu point, it has done.
+    bool nextRecordHandled()
+    {
+        const int polls = statusPolls();
+        return waitUntil([&] { return statusPolls() > polls; }, 10000) && passBarrier(app);
+    }
+    // A scan run to its end, and the page's values read again after it (the
+    // page reads them 500 ms after the scan), so that those reads race
+    // nothing the test does next.
     bool scan(const char *question = "frm_functionAssign_dialog_2")
     {
+        const int reloads = bench.device.readCount(2050);
         button("pb_scanInputType")->click();
-        return waitUntil([&] { return centerPage() == QLatin1String(question); });
+        return waitUntil([&] { return centerPage() == QLatin1String(question); })
+               && waitUntil([&] { return bench.device.readCount(2050) > reloads; }, 10000)
+               && passBarrier(app);
     }
 
     FennicTestBench bench;
@@ -343,8 +368,12 @@ private slots:
         r->button("pb_noAssignManually")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_attitudeControl"), QStringLiteral("Move stick!"),
                                   20000);
-        QTest::qWait(500);
+        // Two more records without a channel: the old skip takes neither.
+        const int entries = r->trail().size();
+        QVERIFY(r->nextRecordHandled());
+        QVERIFY(r->nextRecordHandled());
         QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("Move stick!"));
+        QCOMPARE(r->trail().size(), entries);
         r->bench.device.moveStick(6);
         QTRY_COMPARE_WITH_TIMEOUT(r->centerPage(), QStringLiteral("frm_teachFailsafe"), 20000);
         QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("7"));
@@ -390,7 +419,8 @@ private slots:
         if (refused) {
             QTRY_COMPARE_WITH_TIMEOUT(refusals.count(), 1, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(r->bench.device.readCount(2500) > 0, 10000);
-            QTest::qWait(300);
+            // The read's answer is handled before the barrier's.
+            QVERIFY(passBarrier(r->app));
             QCOMPARE(r->text(labelName.constData()), QStringLiteral("6"));
             QVERIFY(r->button(name)->isEnabled());
         } else {
@@ -461,7 +491,7 @@ private slots:
             r->bench.device.setMenuPointRecord(1, 0, QByteArray::fromHex("0201"));
             QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_inputType"), QStringLiteral("Data signal"),
                                       10000);
-            QTest::qWait(500);
+            QVERIFY(r->nextRecordHandled());
             QCOMPARE(r->centerPage(), QStringLiteral("frm_scanReceiver"));
         }
         QVERIFY(r->writes().isEmpty());
@@ -619,7 +649,7 @@ private slots:
         QCOMPARE(r->centerPage(), QStringLiteral("frm_scanReceiver"));
         QVERIFY(r->button("pb_scanInputType")->isEnabled());
         QVERIFY(!r->widget("pbSetFailsafe")->isVisible());
-        QTest::qWait(500);
+        QVERIFY(r->nextRecordHandled());
         QCOMPARE(r->trail(), QStringList{"X"});
     }
 
@@ -633,7 +663,7 @@ private slots:
         QVERIFY(r->overviewActive(true));
         r->button("pb_scanInputType")->click();
         QTRY_VERIFY_WITH_TIMEOUT(r->trail().contains(QStringLiteral("X")), 10000);
-        QTest::qWait(500);
+        QVERIFY(r->nextRecordHandled());
         QCOMPARE(r->centerPage(), QStringLiteral("frm_scanReceiver"));
         QVERIFY(r->button("pb_scanInputType")->isEnabled());
         QVERIFY(r->overviewActive(false));
@@ -641,7 +671,9 @@ private slots:
         r->bench.device.setMenuAnswer(MenuEnter, TarvoSimulator::MenuRefused);
         r->bench.device.setMenuAnswer(MenuStick, TarvoSimulator::MenuRefused);
         r->button("pb_scanInputType")->click();
-        QTest::qWait(1000);
+        // The refusal is handled, and a record after it too.
+        QTRY_VERIFY_WITH_TIMEOUT(!r->trail().isEmpty(), 10000);
+        QVERIFY(r->nextRecordHandled());
         QVERIFY(!r->app->isInMenu());
         QVERIFY(r->button("pb_scanInputType")->isEnabled());
         QCOMPARE(r->centerPage(), QStringLiteral("frm_scanReceiver"));
@@ -687,7 +719,10 @@ private slots:
         r->bench.device.moveStick(5);
         QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, 10000);
         QCOMPARE(r->text("lbl_attitudeControl"), QStringLiteral("6"));
-        QCOMPARE(r->trail(),
+        // The exit is queued as the run ends: by the barrier's answer the
+        // controller has it, and nothing after it.
+        QVERIFY(passBarrier(r->app));
+        QCOMPARE(menuTrail(r->bench.device),
                  (QStringList{"E1.1", "E1.2", "E1.3", "E1.4", "E1.5", "E1.6", "X"}));
         QCOMPARE(r->centerPage(), QStringLiteral("frm_scanReceiver"));
         QVERIFY(r->button("pb_scanInputType")->isEnabled());
