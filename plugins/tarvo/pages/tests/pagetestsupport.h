@@ -870,5 +870,24 @@ void verifyHeldTrim(Rig &r, const char *name, quint16 id)
     QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<TarvoSimulator::Request>{writeOf(id, final - 1)}, 10000);
 }
 
+// The status poll (a menu request starting with 01) is made by a timer;
+// this waits until a poll sent after the call has been answered and its
+// answer handled (one more poll in the log, then the barrier), so that a
+// test sees what the page made of the record the controller gives now,
+// without waiting for the poll's period.
+inline int statusPolls(const TarvoSimulator &device)
+{
+    int polls = 0;
+    for (const TarvoSimulator::Request &request : device.requests(TarvoProtocol::CommandMenu))
+        polls += request.payload.startsWith('\x01') ? 1 : 0;
+    return polls;
+}
+
+inline bool nextPollHandled(TarvoFblv50App *app, const TarvoSimulator &device)
+{
+    const int polls = statusPolls(device);
+    return waitUntil([&] { return statusPolls(device) > polls; }, 20000) && passBarrier(app);
+}
+
 } // namespace PageTest
 
