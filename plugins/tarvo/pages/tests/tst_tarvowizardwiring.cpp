@@ -223,8 +223,9 @@ void verifyRow(Rig &r)
              qPrintable(QStringLiteral("sent [%1], expected [%2]").arg(listed(made), listed(expected))));
 }
 
-// Firmware 5.3 and later: steps A (0) to M (11).
-void rows53()
+// Firmware 5.2 and 5.3 and later draw the same steps A (0) to M (11);
+// from 5.3 on a new pitch direction also exchanges the two pitch limits.
+void rows52And53(bool exchangesPitchLimits)
 {
     columns();
     // A: the orientation (1000 = 2) turned on by one, either way.
@@ -311,9 +312,15 @@ void rows53()
     // exchanges them.
     button("ab_setupL_pitch_negativ", 10, 10800);
     button("ab_setupL_pitch_positiv", 10, 10801);
-    click("rb_setupL_pitchInverted", 10, {writeOf(1310, -1), writeOf(10800, 110), writeOf(10801, 90)});
-    click("rb_setupL_pitchNormal", 10, {writeOf(1310, 1), writeOf(10800, 110), writeOf(10801, 90)},
-          {{1310, -1}});
+    if (exchangesPitchLimits) {
+        click("rb_setupL_pitchInverted", 10,
+              {writeOf(1310, -1), writeOf(10800, 110), writeOf(10801, 90)});
+        click("rb_setupL_pitchNormal", 10,
+              {writeOf(1310, 1), writeOf(10800, 110), writeOf(10801, 90)}, {{1310, -1}});
+    } else {
+        click("rb_setupL_pitchInverted", 10, {writeOf(1310, -1)});
+        click("rb_setupL_pitchNormal", 10, {writeOf(1310, 1)}, {{1310, -1}});
+    }
     // M: the cyclic ring 1302.
     button("ab_setupM", 11, 1302);
     button("ab_setupM", 11, 1302, StepDown);
@@ -338,6 +345,7 @@ class TestTarvoWizardWiring : public QObject
 
     std::unique_ptr<WizardRig<TarvoFblv53Wizard>> m_rig53;
     std::unique_ptr<WizardRig<TarvoFblv53Wizard>> m_rig53Motor;
+    std::unique_ptr<WizardRig<TarvoFblv52Wizard>> m_rig52;
 
     template <typename Rig, typename... Args>
     Rig *rig(std::unique_ptr<Rig> &held, Args... args)
@@ -353,9 +361,10 @@ private slots:
     {
         m_rig53.reset();
         m_rig53Motor.reset();
+        m_rig52.reset();
     }
 
-    void wizard53_data() { rows53(); }
+    void wizard53_data() { rows52And53(true); }
     void wizard53()
     {
         auto *r = rig(m_rig53, FeatureProEdition);
@@ -369,6 +378,16 @@ private slots:
         m_rig53.reset();
         auto *r = rig(m_rig53Motor, quint16(FeatureProEdition | FeatureTailMotor));
         QVERIFY(r);
+        verifyRow(*r);
+    }
+
+    void wizard52_data() { rows52And53(false); }
+    void wizard52()
+    {
+        m_rig53Motor.reset();
+        auto *r = rig(m_rig52, FeatureProEdition, 2);
+        QVERIFY(r);
+        QCOMPARE(r->app->metaObject()->className(), "TarvoFblv52App");
         verifyRow(*r);
     }
 };
