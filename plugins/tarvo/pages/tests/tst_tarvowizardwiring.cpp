@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QDial>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStackedWidget>
 
 #include <memory>
@@ -179,11 +181,16 @@ void verifyRow(Rig &r)
     switch (Action(action)) {
     case Click:
         // A radio button takes clicks on its circle and its text only: the
-        // user clicks the circle.
-        if (qobject_cast<QRadioButton *>(target))
-            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(6, target->height() / 2));
-        else
+        // user clicks the circle, wherever the button's direction puts it.
+        if (auto *radio = qobject_cast<QRadioButton *>(target)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const QRect circle =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
+        } else {
             QTest::mouseClick(target, Qt::LeftButton);
+        }
         break;
     case StepUp:
     case StepDown: {
@@ -327,6 +334,98 @@ void rows52And53(bool exchangesPitchLimits)
     dial("dial_setupM_value", 11, 1302, 1200);
 }
 
+// Firmware 5.1: the same parameters, in another order from step H on and
+// with other object names: A orientation, B swash frequency (its presets
+// named after A), C tail pulse, D tail frequency, E & F tail, G swashplate
+// with the mixing switch, H subtrims, I servo directions, J travel and
+// its stick command (stick 1), K pitch, L cyclic ring, M directions.
+void rows50()
+{
+    columns();
+    click("pb_setupA_plus", 0, {writeOf(1000, 3)});
+    click("pb_setupA_minus", 0, {writeOf(1000, 1)});
+    button("ab_setupB", 1, 1100);
+    button("ab_setupB", 1, 1100, StepDown);
+    for (int hz : {50, 65, 120, 165, 200, 333})
+        click(qPrintable(QStringLiteral("rb_setupA_%1Hz").arg(hz)), 1, {writeOf(1100, hz)});
+    dial("dial_setupB_value", 1, 1100, 200);
+    button("ab_setupC", 2, 1201);
+    button("ab_setupC", 2, 1201, StepDown);
+    for (int us : {1520, 760, 960})
+        click(qPrintable(QStringLiteral("rb_setupC_%1us").arg(us)), 2, {writeOf(1201, us)});
+    dial("dial_setupC_value", 2, 1201, 960);
+    button("ab_setupD", 3, 1200);
+    button("ab_setupD", 3, 1200, StepDown);
+    for (int hz : {50, 120, 165, 200, 333})
+        click(qPrintable(QStringLiteral("rb_setupD_%1Hz").arg(hz)), 3, {writeOf(1200, hz)});
+    click("rb_setupD_560Hz", 3, {writeOf(1200, 560)}, {{1201, 760}});
+    dial("dial_setupD_value", 3, 1200, 333);
+    button("ab_setupEF_servo_left", 4, 1206);
+    button("ab_setupEF_servo_right", 4, 1205);
+    QTest::addRow("ab_setupEF_servo_left + inverted")
+        << 4 << Values{{1313, -1}} << QStringLiteral("ab_setupEF_servo_left") << int(StepUp) << 0
+        << Requests{} << 1205;
+    QTest::addRow("ab_setupEF_servo_right + inverted")
+        << 4 << Values{{1313, -1}} << QStringLiteral("ab_setupEF_servo_right") << int(StepUp) << 0
+        << Requests{} << 1206;
+    button("ab_setupEF_servo_center", 4, 1333);
+    click("rbSetupTailSensorNor", 4, {writeOf(1313, 1)});
+    click("rbSetupTailSensorRev", 4, {writeOf(1313, -1)});
+    button("ab_setupG", 5, 1160);
+    button("ab_setupG_servoCH1_angle", 5, 1170);
+    button("ab_setupG_servoCH2_angle", 5, 1171);
+    button("ab_setupG_servoCH3_angle", 5, 1172);
+    button("ab_setupG_servoCH7_angle", 5, 1173);
+    button("ab_setupG_servoCH1_ratio", 5, 1180);
+    button("ab_setupG_servoCH2_ratio", 5, 1181);
+    button("ab_setupG_servoCH3_ratio", 5, 1182);
+    button("ab_setupG_servoCH7_ratio", 5, 1183);
+    click("rb_setupG_noMix", 5, swashPreset(0));
+    click("rb_setupG_90deg", 5, swashPreset(1));
+    click("rb_setupG_120deg", 5, swashPreset(2));
+    click("rb_setupG_140deg", 5, swashPreset(4));
+    // The mixing switch writes its whole set; "Off" disables the angle
+    // buttons until "On" is clicked, so it comes last but one.
+    click("rb_eCCPMOff", 5,
+          {writeOf(1170, 0), writeOf(1171, 90), writeOf(1172, 0), writeOf(1182, 0),
+           writeOf(1173, 0), writeOf(1183, 0)});
+    click("rb_eCCPMOn", 5,
+          {writeOf(1180, 1000), writeOf(1181, 1000), writeOf(1182, 1000), writeOf(1183, 0),
+           writeOf(1170, 0), writeOf(1171, 120), writeOf(1172, 240), writeOf(1173, 0)});
+    // CH7 is there while its ratio 1183 is not zero.
+    const Values ch7{{1183, 1000}};
+    button("ab_setupH_ch1", 6, 1120);
+    button("ab_setupH_ch2", 6, 1121);
+    button("ab_setupH_ch3", 6, 1122);
+    button("ab_setupH_ch7", 6, 1123, StepUp, ch7);
+    const struct
+    {
+        const char *channel;
+        quint16 id;
+    } servos[] = {{"ch1", 1110}, {"ch2", 1111}, {"ch3", 1112}, {"ch7", 1113}};
+    for (const auto &servo : servos) {
+        const Values prepare = servo.id == 1113 ? ch7 : Values{};
+        click(qPrintable(QStringLiteral("rb_setupI_%1_normal").arg(servo.channel)), 7,
+              {writeOf(servo.id, 1)}, prepare);
+        click(qPrintable(QStringLiteral("rb_setupI_%1_reversed").arg(servo.channel)), 7,
+              {writeOf(servo.id, -1)}, prepare);
+    }
+    button("ab_setupJ", 8, 1150);
+    dial("dial_setupJ_value", 8, 1150, 1200);
+    click("rb_setupJ_measure", 8, {stickOf(1, 0), stickOf(1, 1600)});
+    button("ab_setupK_pitch_negativ", 9, 10800);
+    button("ab_setupK_pitch_positiv", 9, 10801);
+    click("rb_setupK_pitchInverted", 9, {writeOf(1310, -1)});
+    click("rb_setupK_pitchNormal", 9, {writeOf(1310, 1)}, {{1310, -1}});
+    button("ab_setupL", 10, 1302);
+    button("ab_setupL", 10, 1302, StepDown);
+    dial("dial_setupL_value", 10, 1302, 1200);
+    click("rb_setupM_aileron_normal", 11, {writeOf(1311, 1)});
+    click("rb_setupM_aileron_inverted", 11, {writeOf(1311, -1)});
+    click("rb_setupM_elevator_normal", 11, {writeOf(1312, 1)});
+    click("rb_setupM_elevator_inverted", 11, {writeOf(1312, -1)});
+}
+
 // A controller with a tail motor: the motor's idle 1208 and boost 1202
 // are the user's, the tail direction is not.
 void rows53TailMotor()
@@ -346,6 +445,7 @@ class TestTarvoWizardWiring : public QObject
     std::unique_ptr<WizardRig<TarvoFblv53Wizard>> m_rig53;
     std::unique_ptr<WizardRig<TarvoFblv53Wizard>> m_rig53Motor;
     std::unique_ptr<WizardRig<TarvoFblv52Wizard>> m_rig52;
+    std::unique_ptr<WizardRig<TarvoFblv50Wizard>> m_rig50;
 
     template <typename Rig, typename... Args>
     Rig *rig(std::unique_ptr<Rig> &held, Args... args)
@@ -362,6 +462,7 @@ private slots:
         m_rig53.reset();
         m_rig53Motor.reset();
         m_rig52.reset();
+        m_rig50.reset();
     }
 
     void wizard53_data() { rows52And53(true); }
@@ -388,6 +489,16 @@ private slots:
         auto *r = rig(m_rig52, FeatureProEdition, 2);
         QVERIFY(r);
         QCOMPARE(r->app->metaObject()->className(), "TarvoFblv52App");
+        verifyRow(*r);
+    }
+
+    void wizard50_data() { rows50(); }
+    void wizard50()
+    {
+        m_rig52.reset();
+        auto *r = rig(m_rig50, FeatureProEdition, 1);
+        QVERIFY(r);
+        QCOMPARE(r->app->metaObject()->className(), "TarvoFblv50App");
         verifyRow(*r);
     }
 };
