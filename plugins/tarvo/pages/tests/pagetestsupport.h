@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace QTest {
 template <>
@@ -887,6 +889,40 @@ inline bool nextPollHandled(TarvoFblv50App *app, const TarvoSimulator &device)
 {
     const int polls = statusPolls(device);
     return waitUntil([&] { return statusPolls(device) > polls; }, 20000) && passBarrier(app);
+}
+
+// The requests of the simulator's log before the last barrier's, without
+// the status polls and without earlier barriers: what the pages and the
+// device sent, in order.
+inline QList<TarvoSimulator::Request> madeBeforeBarrier(const TarvoSimulator &device)
+{
+    QList<TarvoSimulator::Request> made;
+    for (const TarvoSimulator::Request &request : beforeBarrier(device)) {
+        if (request.command == TarvoProtocol::CommandMenu
+            && request.payload.startsWith(char(TarvoProtocol::MenuStatusPoll)))
+            continue;
+        if (request.command == TarvoProtocol::CommandDefinition
+            && request.payload.startsWith(word(BarrierId)))
+            continue;
+        made << request;
+    }
+    return made;
+}
+
+// A click as the user makes it: a radio button takes clicks on its circle
+// and its text only, so the circle is clicked, wherever the button's
+// direction puts it; any other button in its middle.
+inline void userClick(QWidget *target)
+{
+    if (auto *radio = qobject_cast<QRadioButton *>(target)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
+    } else {
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
 }
 
 } // namespace PageTest

@@ -14,10 +14,7 @@
 #include <velkortest.h>
 
 #include <QAbstractButton>
-#include <QRadioButton>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <map>
 #include <memory>
@@ -99,20 +96,6 @@ void reveal(QWidget *widget, QWidget *page)
     for (QWidget *w = widget; w && w != page; w = w->parentWidget()) {
         if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
             stack->setCurrentWidget(w);
-    }
-}
-
-void click(QWidget *target)
-{
-    // A radio button takes clicks on its circle and its text only.
-    if (auto *radio = qobject_cast<QRadioButton *>(target)) {
-        QStyleOptionButton option;
-        option.initFrom(radio);
-        const QRect circle =
-            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
-        QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
-    } else {
-        QTest::mouseClick(target, Qt::LeftButton);
     }
 }
 
@@ -230,7 +213,7 @@ private slots:
             value = button->getValue();
             QVERIFY(value != start);
         } else {
-            click(target);
+            userClick(target);
         }
         // The first barrier passes once the answers to what the action
         // sent are handled, the second once what they made the page send

@@ -15,9 +15,6 @@
 
 #include <QAbstractButton>
 #include <QDial>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QStackedWidget>
 
 #include <memory>
@@ -114,21 +111,6 @@ void reveal(QWidget *widget, QWidget *page)
     }
 }
 
-// The requests of the log before the last barrier's, the status poll and
-// earlier barriers left out.
-Requests madeBeforeBarrier(const TarvoSimulator &device)
-{
-    Requests made;
-    for (const Request &request : beforeBarrier(device)) {
-        if (request.command == CommandMenu && request.payload.startsWith(char(MenuStatusPoll)))
-            continue;
-        if (request.command == CommandDefinition && request.payload.startsWith(word(BarrierId)))
-            continue;
-        made << request;
-    }
-    return made;
-}
-
 // Runs one row on the rig: the controller prepared, the step shown and
 // the log cleared; the action; the barrier; the log compared; then what
 // the row changed on the controller put back.
@@ -180,17 +162,7 @@ void verifyRow(Rig &r)
     int shown = 0;
     switch (Action(action)) {
     case Click:
-        // A radio button takes clicks on its circle and its text only: the
-        // user clicks the circle, wherever the button's direction puts it.
-        if (auto *radio = qobject_cast<QRadioButton *>(target)) {
-            QStyleOptionButton option;
-            option.initFrom(radio);
-            const QRect circle =
-                radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
-            QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
-        } else {
-            QTest::mouseClick(target, Qt::LeftButton);
-        }
+        userClick(target);
         break;
     case StepUp:
     case StepDown: {
