@@ -34,7 +34,11 @@ enum Action {
     Click,    // a push or radio button, clicked once
     StepUp,   // "+" of a value button, pressed and released once
     StepDown, // "-" of a value button, pressed and released once
-    Dial      // the dial pressed, turned to a value and released
+    Dial,     // the dial pressed, turned to a value and released
+    // The controller reports the measuring position at the setup menu's
+    // point dialTo (a record with a state byte, four bytes or more), which
+    // enables "neutral"; then the button is clicked once.
+    ClickInMeasuringPosition
 };
 
 Request presetOf(int type, int point, int preset)
@@ -156,12 +160,20 @@ void verifyRow(Rig &r)
     reveal(target, r.page.data());
     // The barrier also lets the form show what it laid out.
     QVERIFY(r.answered());
-    QVERIFY2(target->isVisible() && target->isEnabled(), qPrintable(widget));
+    QVERIFY2(target->isVisible(), qPrintable(widget));
+    if (action == ClickInMeasuringPosition) {
+        r.bench.device.setMenuPointRecord(2, quint8(dialTo), QByteArray::fromHex("01"));
+        const bool polled = nextPollHandled(r.app, r.bench.device);
+        r.bench.device.clearMenuPointRecord(2, quint8(dialTo));
+        QVERIFY(polled);
+    }
+    QVERIFY2(target->isEnabled(), qPrintable(widget));
     r.bench.device.clearRequests();
 
     int shown = 0;
     switch (Action(action)) {
     case Click:
+    case ClickInMeasuringPosition:
         userClick(target);
         break;
     case StepUp:
@@ -286,7 +298,12 @@ void rows52And53(bool exchangesPitchLimits)
     // K: the swashplate travel 1150 and the stick command.
     button("ab_setupK", 9, 1150);
     dial("dial_setupK_value", 9, 1150, 1200);
+    // "measure" is enabled as the wizard starts, "neutral" once the
+    // controller reports the measuring position: in this order.
     click("rb_setupK_measure", 9, {stickOf(3, 0), stickOf(3, 1600)});
+    QTest::addRow("rb_setupK_neutral") << 9 << Values{} << QStringLiteral("rb_setupK_neutral")
+                                       << int(ClickInMeasuringPosition) << 10
+                                       << Requests{stickOf(3, 0), stickOf(3, 1600)} << 0;
     // L: the pitch limits (10800 = 90, 10801 = 110); a new direction
     // exchanges them.
     button("ab_setupL_pitch_negativ", 10, 10800);
@@ -384,7 +401,11 @@ void rows50()
     }
     button("ab_setupJ", 8, 1150);
     dial("dial_setupJ_value", 8, 1150, 1200);
+    // "measure" first, as for the later wizards.
     click("rb_setupJ_measure", 8, {stickOf(1, 0), stickOf(1, 1600)});
+    QTest::addRow("rb_setupJ_neutral") << 8 << Values{} << QStringLiteral("rb_setupJ_neutral")
+                                       << int(ClickInMeasuringPosition) << 9
+                                       << Requests{stickOf(1, 0), stickOf(1, 1600)} << 0;
     button("ab_setupK_pitch_negativ", 9, 10800);
     button("ab_setupK_pitch_positiv", 9, 10801);
     click("rb_setupK_pitchInverted", 9, {writeOf(1310, -1)});
