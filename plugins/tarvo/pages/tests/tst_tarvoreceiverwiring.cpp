@@ -127,27 +127,33 @@ private slots:
     void writes_data()
     {
         QTest::addColumn<int>("minor");
-        QTest::addColumn<int>("skipped"); // FunctionSkipped (2500) as the controller holds it
+        // What the controller holds: its receiver type (2000),
+        // FunctionSkipped (2500) and TelemetryInput (5000).
+        QTest::addColumn<int>("receiver");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<int>("telemetry");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<int>("action");
         // The write expected; for a value button its value is the one the
         // button shows after the step.
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("value");
+        const auto row = [](int minor, int receiver, int skipped, int telemetry, const char *widget,
+                            Action action, int id, int value) {
+            QTest::addRow("5.%d %s, held %d/%d/%04x", minor, widget, receiver, skipped, telemetry)
+                << minor << receiver << skipped << telemetry << QString::fromLatin1(widget)
+                << int(action) << id << value;
+        };
 
         // Outside the device's menu each Skip button adds its function's
         // bit to FunctionSkipped: aux 0x8, governor 0x2, attitude control
         // 0x1, on every firmware's page.
         for (int minor : {1, 2, 4, 8}) {
-            QTest::addRow("5.%d pb_aux", minor) << minor << 0 << "pb_aux" << int(Click) << 2500 << 8;
-            QTest::addRow("5.%d pb_governor", minor)
-                << minor << 0 << "pb_governor" << int(Click) << 2500 << 2;
-            QTest::addRow("5.%d pb_attitudeControl", minor)
-                << minor << 0 << "pb_attitudeControl" << int(Click) << 2500 << 1;
-            QTest::addRow("5.%d pb_attitudeControl beside 10", minor)
-                << minor << 10 << "pb_attitudeControl" << int(Click) << 2500 << 11;
-            QTest::addRow("5.%d pb_aux beside 3", minor)
-                << minor << 3 << "pb_aux" << int(Click) << 2500 << 11;
+            row(minor, 5, 0, 0, "pb_aux", Click, 2500, 8);
+            row(minor, 5, 0, 0, "pb_governor", Click, 2500, 2);
+            row(minor, 5, 0, 0, "pb_attitudeControl", Click, 2500, 1);
+            row(minor, 5, 10, 0, "pb_attitudeControl", Click, 2500, 11);
+            row(minor, 5, 3, 0, "pb_aux", Click, 2500, 11);
         }
         // 5.3 to 5.5: the ESC type TelemetryInput (5000) by its radio
         // buttons, the capacity correction TelemetryAmpGain (5010) by its
@@ -159,15 +165,39 @@ private slots:
         } escs[] = {{"radioButton", 0},   {"radioButton_2", 1}, {"radioButton_6", 2},
                     {"radioButton_3", 8}, {"radioButton_5", 9}, {"radioButton_4", 16}};
         for (const auto &esc : escs)
-            QTest::addRow("5.4 %s", esc.name) << 4 << 0 << esc.name << int(Click) << 5000 << esc.value;
-        QTest::addRow("5.4 ab_telemetry_ampgain +")
-            << 4 << 0 << "ab_telemetry_ampgain" << int(StepUp) << 5010 << 0;
+            row(4, 5, 0, 0, esc.name, Click, 5000, esc.value);
+        row(4, 5, 0, 0, "ab_telemetry_ampgain", StepUp, 5010, 0);
+
+        // 5.7 and 5.8: TelemetryInput holds the ESC type in its low byte
+        // and the system port's device in its high byte; a click on either
+        // group writes both, the other group's choice kept. "Graupner HOTT
+        // RX" is there for an SRXL receiver (5), "Futaba SBUS2" for an SBus
+        // one (4).
+        const struct
+        {
+            const char *name;
+            int receiver;
+            int telemetry;
+            int value;
+        } ports[] = {{"radioButton", 5, 0, 0},           {"radioButton_2", 5, 0, 1},
+                     {"radioButton_6", 5, 0, 2},         {"radioButton_3", 5, 0, 8},
+                     {"radioButton_5", 5, 0, 9},         {"radioButton_7", 5, 0, 12},
+                     {"radioButton_4", 5, 0, 16},        {"radioButton_7", 4, 0x0800, 0x080C},
+                     {"radioButton_2", 5, 0x0400, 0x0401}, {"radioButton_12", 5, 0, 0},
+                     {"radioButton_10", 5, 0, 0x0100},   {"radioButton_11", 5, 0, 0x0400},
+                     {"radioButton_8", 4, 0, 0x0800},    {"radioButton_8", 4, 0x000C, 0x080C},
+                     {"radioButton_12", 5, 0x0409, 0x0009}};
+        for (const auto &port : ports)
+            row(8, port.receiver, 0, port.telemetry, port.name, Click, 5000, port.value);
+        row(8, 5, 0, 0, "ab_telemetry_ampgain", StepUp, 5010, 0);
     }
 
     void writes()
     {
         QFETCH(int, minor);
+        QFETCH(int, receiver);
         QFETCH(int, skipped);
+        QFETCH(int, telemetry);
         QFETCH(QString, widget);
         QFETCH(int, action);
         QFETCH(int, id);
@@ -190,12 +220,18 @@ private slots:
                     qWarning("the page did not read its values again");
             }
         } putBack{*r, {}};
-        for (quint16 held : {2500, 5000, 5010})
+        for (quint16 held : {2000, 2500, 5000, 5010})
             putBack.before.insert(held, device.parameter(held));
 
+        TarvoSimulator::Parameter type = device.parameter(2000);
+        type.value = receiver;
+        device.setParameter(2000, type);
         TarvoSimulator::Parameter skip = device.parameter(2500);
         skip.value = skipped;
         device.setParameter(2500, skip);
+        TarvoSimulator::Parameter input = device.parameter(5000);
+        input.value = telemetry;
+        device.setParameter(5000, input);
         QVERIFY(r->reload());
         QVERIFY(!r->app->isInMenu());
         auto *target = r->page->findChild<QWidget *>(widget);
