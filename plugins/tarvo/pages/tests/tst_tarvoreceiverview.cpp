@@ -216,6 +216,9 @@ private slots:
         }
         r->button("pb_aux")->click();
         QVERIFY(waitUntil([&] { return r->centerPageName() == end; }));
+        // The page shows the last step as it asks to enter its point: the
+        // barrier lets that request reach the controller's log.
+        QVERIFY(r->answered());
         QCOMPARE(r->text("lbl_aux"), QStringLiteral("-"));
         QVERIFY(!r->button("pb_aux")->isEnabled());
         QCOMPARE(r->text("lbl_governor"), governor);
@@ -233,6 +236,7 @@ private slots:
         device.clearRequests();
         r->button("pb_noAssignManually")->click();
         QVERIFY(waitUntil([&] { return r->centerPageName() == end; }, 40000));
+        QVERIFY(r->answered());
         QCOMPARE(r->text("lbl_aux"), QStringLiteral("7"));
         QCOMPARE(r->text("lbl_governor"), governor);
         QCOMPARE(r->text("lbl_attitudeControl"), attitude);
