@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace QTest {
 template <>
@@ -868,6 +870,59 @@ void verifyHeldTrim(Rig &r, const char *name, quint16 id)
     r.bench.device.clearRequests();
     step(trim, false);
     QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<TarvoSimulator::Request>{writeOf(id, final - 1)}, 10000);
+}
+
+// The status poll (a menu request starting with 01) is made by a timer;
+// this waits until a poll sent after the call has been answered and its
+// answer handled (one more poll in the log, then the barrier), so that a
+// test sees what the page made of the record the controller gives now,
+// without waiting for the poll's period.
+inline int statusPolls(const TarvoSimulator &device)
+{
+    int polls = 0;
+    for (const TarvoSimulator::Request &request : device.requests(TarvoProtocol::CommandMenu))
+        polls += request.payload.startsWith('\x01') ? 1 : 0;
+    return polls;
+}
+
+inline bool nextPollHandled(TarvoFblv50App *app, const TarvoSimulator &device)
+{
+    const int polls = statusPolls(device);
+    return waitUntil([&] { return statusPolls(device) > polls; }, 20000) && passBarrier(app);
+}
+
+// The requests of the simulator's log before the last barrier's, without
+// the status polls and without earlier barriers: what the pages and the
+// device sent, in order.
+inline QList<TarvoSimulator::Request> madeBeforeBarrier(const TarvoSimulator &device)
+{
+    QList<TarvoSimulator::Request> made;
+    for (const TarvoSimulator::Request &request : beforeBarrier(device)) {
+        if (request.command == TarvoProtocol::CommandMenu
+            && request.payload.startsWith(char(TarvoProtocol::MenuStatusPoll)))
+            continue;
+        if (request.command == TarvoProtocol::CommandDefinition
+            && request.payload.startsWith(word(BarrierId)))
+            continue;
+        made << request;
+    }
+    return made;
+}
+
+// A click as the user makes it: a radio button takes clicks on its circle
+// and its text only, so the circle is clicked, wherever the button's
+// direction puts it; any other button in its middle.
+inline void userClick(QWidget *target)
+{
+    if (auto *radio = qobject_cast<QRadioButton *>(target)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
+    } else {
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
 }
 
 } // namespace PageTest

@@ -689,7 +689,7 @@ private slots:
         QVERIFY(r.radio("rb_eCCPMOff")->isChecked());
         QVERIFY(!r.widget<QWidget>("frame_60")->isEnabled());
         QVERIFY(r.button("ab_setupG_servoCH1_angle")->isEnabled());
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.report(1182, 1000));
     }
@@ -771,7 +771,7 @@ private slots:
         const int final = button->getValue();
         QVERIFY(final > start + 1);
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(quint16(id)).value, final, 10000);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         const QList<Request> writes = r.writes();
         QCOMPARE(writes.last(), writeOf(quint16(id), final));
         for (const Request &write : writes)
@@ -859,7 +859,7 @@ private slots:
             stray.click();
             group->removeButton(&stray);
         }
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.menuRequests().isEmpty());
         // Put the controller's report back.
@@ -877,12 +877,13 @@ private slots:
         r.bench.device.setMode(TarvoSimulator::Silent);
         QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
         r.radio("rb_eCCPMOff")->click();
-        QTest::qWait(1500);
+        // The device is given up in the end, and up to then nothing claimed
+        // the write went through.
+        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
+                          60000));
         QCOMPARE(r.bench.device.parameter(1171).value, before);
         for (const QList<QVariant> &answer : qAsConst(confirmed))
             QVERIFY(answer.at(0).toUInt() != 1171);
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
         if (r.page) {
             r.page->update(QVariant(8));
             r.page->updateMenuStatus(QByteArray::fromHex("210209"));

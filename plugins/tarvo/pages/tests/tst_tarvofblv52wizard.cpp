@@ -661,7 +661,7 @@ private slots:
         QCOMPARE(r.shownStep(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(r.menuRequests(), (QList<Request>{presetRequest(), exitRequest()}),
                                   10000);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QCOMPARE(r.menuRequests().size(), 2);
     }
 
@@ -746,7 +746,7 @@ private slots:
         r.bench.device.clearRequests();
         step(r.button("ab_setupEF_servo_left"));
         step(r.button("ab_setupEF_servo_right"));
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.report(1313, 1));
     }
@@ -785,7 +785,7 @@ private slots:
         r.radio("rb_setupL_pitchInverted")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(),
                                   (QList<Request>{writeOf(1310, -1), writeOf(1310, -1)}), 10000);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QCOMPARE(r.writes().size(), 2);
         QCOMPARE(r.button("ab_setupL_pitch_negativ")->getValue(), 90);
         r.radio("rb_setupL_pitchNormal")->click();
@@ -819,7 +819,7 @@ private slots:
         const int final = button->getValue();
         QVERIFY(final > start + 1);
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(quint16(id)).value, final, 10000);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         const QList<Request> writes = r.writes();
         QCOMPARE(writes.last(), writeOf(quint16(id), final));
         QVERIFY(writes.size() >= 3);
@@ -841,12 +841,12 @@ private slots:
         QCOMPARE(r.widget<QDial>("dial_setupD_value")->maximum(), 333);
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1200).value, 50, 10000);
         QVERIFY(r.report(1201, 1520));
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QCOMPARE(r.writes(), QList<Request>{writeOf(1200, 50)});
         QVERIFY(r.report(1200, 333));
         QVERIFY(r.settle());
         QVERIFY(r.report(1201, 960));
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
     }
 
@@ -905,7 +905,7 @@ private slots:
         QCOMPARE(back.count(), 1);
         QCOMPARE(r.page->menuPoint(), qMakePair(2, 12));
         r.page->hide();
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.menuRequests().isEmpty());
 
         r.page->show();
@@ -927,7 +927,7 @@ private slots:
         r.page->update(QVariant(0));
         QVERIFY(r.settle());
         r.page->hide();
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.menuRequests().isEmpty());
         r.page->show();
     }
@@ -973,7 +973,7 @@ private slots:
             stray.click();
             group->removeButton(&stray);
         }
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.menuRequests().isEmpty());
     }
@@ -990,12 +990,13 @@ private slots:
         r.radio("rb_setupB_65Hz")->click();
         r.page->update(QVariant(5));
         r.radio("rb_setupG_90deg")->click();
-        QTest::qWait(1500);
+        // The device is given up in the end, and up to then nothing claimed
+        // the write went through.
+        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
+                          60000));
         QCOMPARE(r.bench.device.parameter(1100).value, before);
         for (const QList<QVariant> &answer : qAsConst(confirmed))
             QVERIFY(answer.at(0).toUInt() != 1100);
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
         if (r.page) {
             r.page->update(QVariant(4));
             r.page->updateMenuStatus(QByteArray::fromHex("2102050006400000"));

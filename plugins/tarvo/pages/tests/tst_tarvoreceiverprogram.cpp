@@ -127,7 +127,12 @@ private slots:
         QVERIFY(child<QLabel>(page, "label")->text().contains(QStringLiteral("Scan successful!")));
         // One reload of the page's values, half a second later.
         QTRY_VERIFY_WITH_TIMEOUT(readTimes(1), 10000);
-        QTest::qWait(1500);
+        // The reload is a timer's: another, scheduled by a later record of
+        // the finished scan (a poll each half second), would come within
+        // twice its delay, so time itself is checked here; the barrier then
+        // shows that nothing more is on its way.
+        QTest::qWait(2 * TarvoReceiverWalk::ReloadDelayMs);
+        QVERIFY(passBarrier(app()));
         QVERIFY(readTimes(1));
         QCOMPARE(child<QLabel>(page, "lbl_preview_collective_2")->text(), QStringLiteral("1"));
 
@@ -146,7 +151,7 @@ private slots:
         child<QAbstractButton>(page, "pb_skip_telemetry_in")->click();
         QCOMPARE(centerPage(page), child<QWidget>(page, "frm_teachFailsafe"));
         QCOMPARE(child<QStackedWidget>(page, "stk_throttle_fs")->currentIndex(), 0);
-        QTest::qWait(600);
+        QVERIFY(passBarrier(app()));
         QCOMPARE(menuRequests(), requests);
         QCOMPARE(device->menuPoint(), qMakePair(quint8(1), quint8(12)));
 

@@ -70,6 +70,9 @@ struct Rig
     }
     QString centerPageName() const { return centerPage()->objectName(); }
     int writes() { return bench.device.requestCount(CommandWriteValue); }
+    // Everything sent so far has been answered and the answers handled
+    // (the bench's barrier).
+    bool answered() { return passBarrier(app); }
 
     // The menu requests since the last clearRequests(), in order: "E1.3"
     // enters point 3 of menu type 1, "S" is the scan's stick request, "R1.0"
@@ -213,6 +216,9 @@ private slots:
         }
         r->button("pb_aux")->click();
         QVERIFY(waitUntil([&] { return r->centerPageName() == end; }));
+        // The page shows the last step as it asks to enter its point: the
+        // barrier lets that request reach the controller's log.
+        QVERIFY(r->answered());
         QCOMPARE(r->text("lbl_aux"), QStringLiteral("-"));
         QVERIFY(!r->button("pb_aux")->isEnabled());
         QCOMPARE(r->text("lbl_governor"), governor);
@@ -230,6 +236,7 @@ private slots:
         device.clearRequests();
         r->button("pb_noAssignManually")->click();
         QVERIFY(waitUntil([&] { return r->centerPageName() == end; }, 40000));
+        QVERIFY(r->answered());
         QCOMPARE(r->text("lbl_aux"), QStringLiteral("7"));
         QCOMPARE(r->text("lbl_governor"), governor);
         QCOMPARE(r->text("lbl_attitudeControl"), attitude);
@@ -349,7 +356,7 @@ private slots:
         auto *stray = new QRadioButton(QStringLiteral("stray"), r->widget("frame_4"));
         child<QButtonGroup>(r->page, "btngrp_telemetry")->addButton(stray);
         stray->click();
-        QTest::qWait(300);
+        QVERIFY(r->answered());
         QCOMPARE(r->writes(), writes);
         delete stray;
 
@@ -361,7 +368,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(gain->getValue(), 90, 10000);
         QCOMPARE(gain->property("value_min").toInt(), 60);
         QCOMPARE(gain->property("value_max").toInt(), 140);
-        QTest::qWait(300);
+        QVERIFY(r->answered());
         QCOMPARE(r->writes(), writes);
         step(gain);
         QTRY_COMPARE_WITH_TIMEOUT(device.parameter(5010).value, 91, 10000);
@@ -371,7 +378,10 @@ private slots:
         const int reads = device.readCount(5000);
         child<QRadioButton>(&fresh, "radioButton_8")->click();
         QTRY_COMPARE_WITH_TIMEOUT(device.readCount(5000), reads + 1, 10000);
-        QTest::qWait(300);
+        // The first barrier passes once the read's answer is handled, the
+        // second once anything that answer made the page send is answered.
+        QVERIFY(r->answered());
+        QVERIFY(r->answered());
         QCOMPARE(r->writes(), writes + 1);
         QCOMPARE(view->telemetryEntry(), quint16(Tarvov57ReceiverView::InSequence));
         device.setParameter(2000, {0, 20, 8, 5});
@@ -466,7 +476,12 @@ private slots:
         QCOMPARE(r->centerPageName(), QStringLiteral("frm_teachFailsafe"));
         QCOMPARE(child<QStackedWidget>(r->page, "stk_receiver_scan")->currentIndex(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(device.readCount(2010), 1, 10000);
-        QTest::qWait(1200);
+        // The reload is a timer's: another, scheduled by a later record (a
+        // poll each half second), would come within twice its delay, so
+        // time itself is checked here; the barrier then shows that nothing
+        // more is on its way.
+        QTest::qWait(2 * TarvoReceiverWalk::ReloadDelayMs);
+        QVERIFY(r->answered());
         QCOMPARE(device.readCount(2010), 1);
         QCOMPARE(r->trail(), QStringList({"R1.0"}));
         QCOMPARE(device.menuResetCount(), 1);
@@ -508,7 +523,7 @@ private slots:
         child<QAbstractButton>(&page, "pb_yesUseDefault")->click();
         QCOMPARE(child<QStackedWidget>(&page, "centerStack")->currentWidget()->objectName(),
                  QStringLiteral("frm_teachFailsafe"));
-        QTest::qWait(300);
+        QVERIFY(r->answered());
         QCOMPARE(r->trail(), QStringList());
     }
 
@@ -524,7 +539,7 @@ private slots:
         {
             Tarvov57ReceiverView fresh(r->app);
             child<QAbstractButton>(&fresh, "pb_aux")->click();
-            QTest::qWait(300);
+            QVERIFY(r->answered());
             QCOMPARE(r->writes(), writes);
         }
         // Inside the menu (the failsafe step): a request only, which a scan
@@ -661,7 +676,10 @@ private slots:
         QCOMPARE(walk.isBusy(), busy);
         QCOMPARE(r->button("pb_scanInputType")->isEnabled(), !busy);
         QCOMPARE(r->centerPage(), r->widget("frm_scanReceiver"));
+        // A reload would come by a timer, ReloadDelayMs after the record:
+        // time itself is what is checked, then the barrier.
         QTest::qWait(2 * TarvoReceiverWalk::ReloadDelayMs);
+        QVERIFY(r->answered());
         QCOMPARE(device.readCount(2010), reads);
         QCOMPARE(device.menuExitCount(), exits);
         r->page->hide();
@@ -787,7 +805,7 @@ private slots:
         // Both taken away: still one request.
         r->page->removeFocus();
         r->page->hide();
-        QTest::qWait(300);
+        QVERIFY(r->answered());
         QCOMPARE(device.menuExitCount(), exits + 1);
         r->page->show();
         QVERIFY(r->reload());
@@ -804,7 +822,7 @@ private slots:
         QVERIFY(waitUntil([&] { return r->app->isInMenu(); }));
         const int before = device.menuExitCount();
         delete other;
-        QTest::qWait(300);
+        QVERIFY(r->answered());
         QCOMPARE(device.menuExitCount(), before);
         r->app->sendExitMenu();
         QVERIFY(waitUntil([&] { return !r->app->isInMenu(); }));
@@ -825,7 +843,10 @@ private slots:
         QCOMPARE(child<QStackedWidget>(other, "centerStack")->currentWidget()->objectName(),
                  QStringLiteral("frm_functionAssign"));
         delete other;
+        // The reload would come by a timer, ReloadDelayMs after the record:
+        // time itself is what is checked, then the barrier.
         QTest::qWait(2 * TarvoReceiverWalk::ReloadDelayMs);
+        QVERIFY(r->answered());
         QCOMPARE(device.readCount(2010), reads);
         r->app->sendExitMenu();
         QVERIFY(waitUntil([&] { return !r->app->isInMenu(); }));
@@ -957,7 +978,7 @@ private slots:
             r->page->valueChanged(2050, 0x12345);
             QCOMPARE(r->text(widget), QStringLiteral("9029"));
         }
-        QTest::qWait(200);
+        QVERIFY(r->answered());
         QCOMPARE(r->writes(), writes);
         device.setParameter(quint16(id), before);
         r->app->requestDefinition(quint16(id));

@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(r.widget<QSlider>("sldr_aileron")->value(), -700);
         // A record too short for both sticks changes nothing.
         r.bench.device.setMenuPointRecord(2, 8, QByteArray::fromHex("000000"));
-        QTest::qWait(600);
+        QVERIFY(nextPollHandled(r.app, r.bench.device));
         QCOMPARE(r.label("lbl_movePitchToRight")->text(), QStringLiteral("OK"));
         r.page->update(QVariant(0));
     }
@@ -450,13 +450,13 @@ private slots:
         QCOMPARE(r.widget<QDial>("dial_setupD_value")->maximum(), 333);
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1200).value, 50, 10000);
         QVERIFY(r.report(1201, 1520));
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QCOMPARE(r.sent(writeOf(1200, 50)).size(), 1);
         // 333 stays.
         QVERIFY(r.report(1200, 333));
         r.bench.device.clearRequests();
         QVERIFY(r.report(1201, 960));
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
     }
 
@@ -481,7 +481,7 @@ private slots:
         r.bench.device.clearRequests();
         step(r.button("ab_setupEF_servo_left"));
         step(r.button("ab_setupEF_servo_right"));
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.report(1313, 1));
     }
@@ -551,7 +551,7 @@ private slots:
         r.bench.device.clearRequests();
         r.widget<QRadioButton>("rb_setupL_pitchInverted")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(1310, -1)}, 10000);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QCOMPARE(r.writes().size(), 1);
     }
 
@@ -582,7 +582,7 @@ private slots:
         const int final = range->getValue();
         QVERIFY(final > start + 1);
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1302).value, final, 10000);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         const QList<Request> writes = r.writes();
         QCOMPARE(writes.last(), writeOf(1302, final));
         QVERIFY(writes.size() >= 3);
@@ -633,7 +633,7 @@ private slots:
         QCOMPARE(back.count(), 1);
         QCOMPARE(r.page->menuPoint(), qMakePair(2, 13));
         r.page->hide();
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.sent(exitRequest()).isEmpty());
 
         r.page->show();
@@ -671,7 +671,7 @@ private slots:
         r.bench.device.clearRequests();
         r.page->init();
         QTRY_COMPARE_WITH_TIMEOUT(r.menuRequests().isEmpty(), false, 10000);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         for (const Request &request : r.menuRequests())
             QVERIFY2(!request.payload.startsWith('\0'), request.payload.toHex().constData());
         r.page->setFocus();
@@ -697,12 +697,12 @@ private slots:
         }
         r.page->definitionChanged(1302, 2000, 700, 1000);
         r.page->updatePreset({3, 6}, 4);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
         // 1201 of any size writes only where the rate rule says so.
         r.page->valueChanged(1201, INT_MIN);
         QCOMPARE(r.widget<QDial>("dial_setupD_value")->maximum(), 333);
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
     }
 
@@ -719,13 +719,14 @@ private slots:
         r.widget<QRadioButton>("rb_setupB_65Hz")->click();
         r.page->update(QVariant(5));
         r.widget<QRadioButton>("rb_setupG_90deg")->click();
-        QTest::qWait(1500);
+        // The device is given up in the end, and up to then nothing claimed
+        // the write went through.
+        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
+                          60000));
         QCOMPARE(r.bench.device.parameter(1100).value, before);
         for (const QList<QVariant> &answer : qAsConst(confirmed))
             QVERIFY(answer.at(0).toUInt() != 1100);
-        // The device is given up in the end; the page stays harmless.
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
+        // The page stays harmless.
         if (r.page) {
             r.page->update(QVariant(0));
             r.page->updateMenuStatus(QByteArray::fromHex("2102050006400000"));
@@ -764,7 +765,7 @@ private slots:
         r.bench.device.clearRequests();
         r.page->update(QVariant(2));
         r.page->update(QVariant(1));
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         for (const Request &request : r.menuRequests())
             QVERIFY(!request.payload.startsWith('\0'));
         // A release on what the pulse display shows of the device's own
@@ -775,7 +776,7 @@ private slots:
         r.bench.device.clearRequests();
         TQAppButton *center = r.button("ab_setupEF_servo_center");
         emit center->valueChanged(center->getValue());
-        QTest::qWait(300);
+        QVERIFY(r.answered());
         QVERIFY(r.writes().isEmpty());
         step(center);
         QTRY_COMPARE_WITH_TIMEOUT(r.writes().size(), 1, 10000);

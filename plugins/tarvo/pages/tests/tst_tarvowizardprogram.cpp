@@ -96,6 +96,64 @@ class TestTarvoWizardProgram : public QObject
     }
     Request exitRequest() const { return {CommandMenu, QByteArray(3, '\0')}; }
 
+    // Widgets of each wizard as the device window shows it, the step
+    // picked in the window's step list: each acts once and the controller
+    // receives exactly the requests of the table, nothing else before the
+    // barrier. The values follow from what the controller holds
+    // (addWizardParameters): CH2 angle 120, CH3 ratio 1000, CH7 ratio 0,
+    // pitch limits 90 and 110.
+    void verifyWiringInTheWindow(int minor, TarvoFblv50App *app, VelkorView *page)
+    {
+        const struct
+        {
+            int minor;
+            int step;
+            const char *widget;
+            bool stepUp; // "+" once; else a click
+            QList<Request> expected;
+        } table[] = {
+            {1, 5, "ab_setupG_servoCH2_angle", true, {writeOf(1171, 121)}},
+            {1, 5, "ab_setupG_servoCH3_ratio", true, {writeOf(1182, 1001)}},
+            {1, 7, "rb_setupI_ch2_reversed", false, {writeOf(1111, -1)}},
+            {1, 9, "rb_setupK_pitchInverted", false, {writeOf(1310, -1)}},
+            {2, 5, "ab_setupG_servoCH2_angle", true, {writeOf(1171, 121)}},
+            {2, 5, "ab_setupG_servoCH7_ratio", true, {writeOf(1183, 1)}},
+            {2, 6, "rb_setupH_ch2_reversed", false, {writeOf(1111, -1)}},
+            {2, 10, "rb_setupL_pitchInverted", false, {writeOf(1310, -1)}},
+            {8, 5, "ab_setupG_servoCH2_angle", true, {writeOf(1171, 121)}},
+            {8, 5, "ab_setupG_servoCH3_ratio", true, {writeOf(1182, 1001)}},
+            {8, 6, "rb_setupH_ch2_reversed", false, {writeOf(1111, -1)}},
+            {8, 10, "rb_setupL_pitchInverted", false,
+             {writeOf(1310, -1), writeOf(10800, 110), writeOf(10801, 90)}},
+        };
+        for (const auto &row : table) {
+            if (row.minor != minor)
+                continue;
+            steps()->setCurrentIndex(row.step);
+            QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), row.step);
+            auto *target = child<QWidget>(page, row.widget);
+            QVERIFY2(target, row.widget);
+            // The inner page that holds it, as its stack button shows it.
+            for (QWidget *w = target; w && w != page; w = w->parentWidget()) {
+                auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+                if (stack && stack->objectName() != QLatin1String("stackedWidget"))
+                    stack->setCurrentWidget(w);
+            }
+            QVERIFY(PageTest::answered(app));
+            QVERIFY2(target->isVisible() && target->isEnabled(), row.widget);
+            device->clearRequests();
+            if (row.stepUp)
+                step(qobject_cast<TQAppButton *>(target));
+            else
+                userClick(target);
+            // Twice: what the answers to the action made the page send is
+            // answered before the second barrier.
+            QVERIFY(PageTest::answered(app));
+            QVERIFY(PageTest::answered(app));
+            QCOMPARE(madeBeforeBarrier(*device), row.expected);
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -288,7 +346,8 @@ private slots:
     // every Tarvo wizard as the device window shows it: nothing written,
     // dial, value button and group stay on the controller's value, and the
     // user is told; a preset within the range is written and moves the
-    // dial.
+    // dial. The same connected window then serves the wizard's wiring rows
+    // (verifyWiringInTheWindow), one program per firmware for both.
     void refusedPresetOnTheDial_data()
     {
         QTest::addColumn<int>("minor");
@@ -354,6 +413,11 @@ private slots:
             QCOMPARE(Presets::checkedValue(group), row.within);
         }
         QCOMPARE(user.messages().size(), 1);
+
+        // Then, in the same window, the wiring rows of the firmware's wizard.
+        verifyWiringInTheWindow(minor, app, page);
+        if (QTest::currentTestFailed())
+            return;
 
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(controller->deviceWindow() == nullptr, 10000);
