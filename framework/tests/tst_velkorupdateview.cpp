@@ -713,10 +713,13 @@ private slots:
         clock.start();
         page->updateFirmwareUpdateProgress(progress);
         QCOMPARE(panelStatus(), text);
-        QTest::qWait(VelkorUpdateView::DisconnectDelay - 300);
+        // Time is the behaviour: the disconnect comes DisconnectDelay after
+        // the end, not before (the wait for it looks every 50 ms, so an
+        // early one is seen before the delay has passed).
         QCOMPARE(device->state(), VelkorDevice::Connected);
-        QTRY_COMPARE_WITH_TIMEOUT(device->state(), VelkorDevice::Disconnected, 2000);
-        QVERIFY(clock.elapsed() >= VelkorUpdateView::DisconnectDelay);
+        QTRY_COMPARE_WITH_TIMEOUT(device->state(), VelkorDevice::Disconnected,
+                                  VelkorUpdateView::DisconnectDelay + 2000);
+        QVERIFY2(clock.elapsed() >= VelkorUpdateView::DisconnectDelay, qPrintable(QString::number(clock.elapsed())));
     }
 
     void firmwareFromTheServiceIsFlashed()
