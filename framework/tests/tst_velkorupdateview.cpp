@@ -780,7 +780,13 @@ private slots:
         QCOMPARE(progress.count(), 0);
         QVERIFY(device->flashed.isEmpty());
         QVERIFY(!device->updating);
-        QVERIFY(!bench->line->waitForRequests(1, 300));
+        // A write of the device's own, answered, is the barrier: nothing of
+        // an update went out before it.
+        device->define(7, 0, 100, 0);
+        QSignalSpy values(device.data(), &TestDevice::valueChanged);
+        device->setValue(7, 9);
+        QVERIFY(values.wait(5000));
+        QCOMPARE(bench->line->requestCount(), 1);
         QCOMPARE(device->state(), VelkorDevice::Connected);
         auto *combo = page->contentPanel()->findChild<QComboBox *>(QStringLiteral("cb_onlineContent"));
         QVERIFY(combo->isEnabled());
