@@ -525,7 +525,14 @@ private slots:
         QVERIFY(!device->updating);
         QVERIFY(device->keepAliveTimer.isActive());
         QVERIFY(!device->firmwareImage.isReady());
-        QVERIFY(!line->waitForRequests(1, 300));
+        // A write of the device's own, answered, is the barrier: the line
+        // holds it alone, no reset went before it.
+        device->define(7, 0, 100, 0);
+        QSignalSpy values(device.get(), &TestDevice::valueChanged);
+        device->setValue(7, 9);
+        QVERIFY(values.wait(3000));
+        QCOMPARE(line->requestCount(), 1);
+        QCOMPARE(line->requests().first().payload(), TestDeviceProtocol::writePayload(7, 9));
     }
 
     void updateOfMatchingHardwareResets_data()
