@@ -55,8 +55,11 @@ private slots:
         ZephlinkTestBench bench;
         bench.adapter.setName(QStringLiteral("Heli 3"));
         bench.adapter.setOffTime(120);
-        ZephlinkApp *adapter = bench.discoverLoaded();
+        // The keep-alive's own timer reads the adapter here (discoverLoaded()
+        // would tick it).
+        ZephlinkApp *adapter = bench.discover();
         QVERIFY(adapter);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->property("deviceTimeout").isValid(); }, 15000));
         QCOMPARE(adapter->name(), QStringLiteral("Heli 3"));
         QCOMPARE(adapter->property("deviceTimeout").toInt(), 120);
         QVERIFY(QTest::qWaitFor([&] { return bench.adapter.commandCount(CommandPing) >= 2; },
