@@ -55,7 +55,8 @@ struct ZephlinkTestBench
 };
 
 // The barrier: queues the information query (BarrierCommand, which the
-// device itself sends only once, while it first reads the adapter) on the
+// device itself sends only once, while it first reads the adapter; for an
+// adapter in its bootloader, the bootloader's information request) on the
 // device's port behind everything queued so far, and waits until its answer
 // has come. The request belongs to the test, not to the device, which lets
 // the answer pass unread. The port serves its queue in order and delivers
