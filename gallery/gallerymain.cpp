@@ -183,8 +183,12 @@ void showAll(Gallery &gallery)
             gallery.fail(QStringLiteral("legacy ") + language, QStringLiteral("the device did not connect"));
             continue;
         }
-        // The pages ask for their values as they are built; give them time.
-        QTest::qWait(2000);
+        // The pages ask for their values as they are built: once the barrier,
+        // queued behind those reads, is answered, every value is in.
+        if (!passBarrier(app.get())) {
+            gallery.fail(QStringLiteral("legacy ") + language, QStringLiteral("the values did not come"));
+            continue;
+        }
         for (const int size : gallery.sizes()) {
             gallery.setFontSize(size);
             gallery.showDevice(QStringLiteral("legacy"), app.get());

@@ -244,7 +244,10 @@ private slots:
         orchestrator()->startDiscovery(true, true); // already running: nothing happens
         QCOMPARE(calls, QList<QString>{"slow"});
 
-        QTest::qWait(250); // the retries find the plugin still busy
+        // Time is the behaviour: the queue looks again every 100 ms while a
+        // plugin is busy; 250 ms lets the retries find it still busy (a
+        // loaded machine sees fewer of them, never a false fail).
+        QTest::qWait(250);
         QCOMPARE(calls, QList<QString>{"slow"});
         QCOMPARE(finished.count(), 0);
 

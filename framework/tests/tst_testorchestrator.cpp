@@ -90,6 +90,9 @@ private slots:
         orchestrator.startDiscovery();
         QVERIFY(orchestrator.isBusy());
         orchestrator.selectNextPlugin(); // looks again, finds it busy
+        // Time is the behaviour: a busy plugin makes the queue look again
+        // every 100 ms, and no look may pass it by. 250 ms lets two looks
+        // come on an idle machine; on a loaded one fewer, never a false fail.
         QTest::qWait(250);
         QCOMPARE(next.discoveries, 0);
         orchestrator.pluginFinished(&slow);
@@ -127,6 +130,8 @@ private slots:
         orchestrator.startDiscovery();
         orchestrator.selectNextPlugin(); // busy: looks again later
         orchestrator.stopDiscovery();
+        // Time is the behaviour: the look-again due 100 ms after the busy
+        // call must end nothing once the run is stopped; 300 ms lets it come.
         QTest::qWait(300);
         QCOMPARE(finished.count(), 0);
         orchestrator.pluginFinished(&slow);

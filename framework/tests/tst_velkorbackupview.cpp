@@ -77,6 +77,23 @@ class TestVelkorBackupView : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestBench> bench;
+    // A write of the device's own to an id no page uses, answered, is the
+    // barrier: the port serves in order, so what the line holds then is
+    // everything sent before it, the barrier's write last.
+    bool passBarrier()
+    {
+        constexpr quint16 BarrierId = 77;
+        device->define(BarrierId, 0, 100, 0);
+        QSignalSpy values(device, &TestDevice::valueChanged);
+        device->setValue(BarrierId, 9);
+        return values.wait(5000);
+    }
+    bool onlyTheBarrierSent() const
+    {
+        const QList<SYSPacket> sent = line->requests();
+        return sent.size() == 1 && sent.first().payload() == TestDeviceProtocol::writePayload(77, 9);
+    }
+
     SimulatedDevice *line = nullptr;
     TestDevice *device = nullptr;
     BackupPage *page = nullptr;
@@ -277,7 +294,8 @@ private slots:
         QCOMPARE(overview.count(), 0);
         QVERIFY(!page->isWriting());
         QVERIFY(button("pb_loadPreset")->isEnabled());
-        QVERIFY(!line->waitForRequests(1, 200));
+        QVERIFY(passBarrier());
+        QVERIFY(onlyTheBarrierSent());
     }
 
     void timeOutEndsTheWrite()
@@ -413,7 +431,9 @@ private slots:
         QVERIFY(!label("lbl_reallyReset")->isHidden());
         QVERIFY(page->isResetArmed());
         QCOMPARE(overview.count(), 0);
-        QVERIFY(!line->waitForRequests(1, 100));
+        QVERIFY(passBarrier());
+        QVERIFY(onlyTheBarrierSent());
+        line->clearRecord();
 
         button("pb_resetDevice")->click();
         QCOMPARE(overview.count(), 1);

@@ -525,7 +525,14 @@ private slots:
         QVERIFY(!device->updating);
         QVERIFY(device->keepAliveTimer.isActive());
         QVERIFY(!device->firmwareImage.isReady());
-        QVERIFY(!line->waitForRequests(1, 300));
+        // A write of the device's own, answered, is the barrier: the line
+        // holds it alone, no reset went before it.
+        device->define(7, 0, 100, 0);
+        QSignalSpy values(device.get(), &TestDevice::valueChanged);
+        device->setValue(7, 9);
+        QVERIFY(values.wait(3000));
+        QCOMPARE(line->requestCount(), 1);
+        QCOMPARE(line->requests().first().payload(), TestDeviceProtocol::writePayload(7, 9));
     }
 
     void updateOfMatchingHardwareResets_data()
@@ -566,7 +573,21 @@ private slots:
         }
         QVERIFY(line->waitForRequests(1, 3000));
         delete device;
-        QTest::qWait(400);
+        // The late answer of the request in flight is handed to no one: a
+        // probe of the test's own shows it has passed. The line sends it
+        // before the echo of anything written later, so it either spoils
+        // the probe (which fails once the line is silent) or was discarded
+        // at the probe's write. The probe is no frame and gets no answer.
+        QObject owner;
+        bool settled = false;
+        auto *probe = new TQSerialCueEntry(QByteArray(1, '\x00'), -1, &owner, true, 1, 300, false);
+        const TQSerialCueEntry *sentProbe = probe;
+        QObject::connect(port, &TQSerialPort::dataReceived, &owner,
+                         [&](const QByteArray &, const TQSerialCueEntry *entry) { settled |= entry == sentProbe; });
+        QObject::connect(port, &TQSerialPort::failure, &owner,
+                         [&](const TQSerialCueEntry *entry, const QString &) { settled |= entry == sentProbe; });
+        port->addCue(probe);
+        QTRY_VERIFY_WITH_TIMEOUT(settled, 10000);
 
         // The port serves the next device of the plugin as if nothing was.
         line->setAnswerDelay(0);
@@ -672,7 +693,12 @@ private slots:
         device->bootloaderAnswered(information);
         QCOMPARE(firstArguments<int>(progress), QList<int>({0, 999}));
         QVERIFY(!device->isUpdating());
-        QTest::qWait(300);
+        // A write of the device's own, answered, is the barrier: a chunk
+        // queued by the refused update would have gone out before it.
+        device->define(7, 0, 100, 0);
+        QSignalSpy values(device.get(), &TestDevice::valueChanged);
+        device->setValue(7, 9);
+        QVERIFY(values.wait(3000));
         QCOMPARE(requestsTo(*line, 0, 1), 0);
         // Without an update the bootloader's answers change nothing.
         device->bootloaderAnswered(QByteArray(1, '\x21'));

@@ -143,9 +143,12 @@ private slots:
         m_plugin->discoverDevices(false);
         QCOMPARE(m_plugin->probedPorts().size(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(m_orchestrator.finished, 1, 20000);
-        QTest::qWait(200);
-        QCOMPARE(m_orchestrator.finished, 1);
+        // No port is under probe any more: none of them reaches the probe
+        // again, so nothing can end the run a second time (what the ports
+        // had already posted is delivered here).
         QVERIFY(m_plugin->probedPorts().isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_orchestrator.finished, 1);
         QCOMPARE(m_plugin->seen.size(), 2);
         for (const ProbingPlugin::Seen &seen : qAsConst(m_plugin->seen)) {
             QVERIFY(seen.port == answering || seen.port == bootloader);
@@ -190,9 +193,11 @@ private slots:
         m_plugin->step = [](TQSerialPort *, int, int) { return VelkorProbeStep::endRun(); };
         m_plugin->discoverDevices(false);
         QTRY_COMPARE_WITH_TIMEOUT(m_plugin->seen.size(), 1, 10000);
-        QTest::qWait(200);
-        QCOMPARE(m_orchestrator.finished, 0);
+        // The port left the probe with its answer: nothing reaches the probe
+        // again that could end the run.
         QVERIFY(m_plugin->probedPorts().isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_orchestrator.finished, 0);
     }
 
     // A port under probe when the next run starts is not probed twice; the
@@ -204,7 +209,9 @@ private slots:
         m_plugin->discoverDevices(false);
         QCOMPARE(m_plugin->probedPorts().size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_orchestrator.finished, 1, 20000);
-        QTest::qWait(200);
+        // The port left the probe once: nothing reaches it again.
+        QVERIFY(m_plugin->probedPorts().isEmpty());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(m_orchestrator.finished, 1);
     }
 };

@@ -713,10 +713,13 @@ private slots:
         clock.start();
         page->updateFirmwareUpdateProgress(progress);
         QCOMPARE(panelStatus(), text);
-        QTest::qWait(VelkorUpdateView::DisconnectDelay - 300);
+        // Time is the behaviour: the disconnect comes DisconnectDelay after
+        // the end, not before (the wait for it looks every 50 ms, so an
+        // early one is seen before the delay has passed).
         QCOMPARE(device->state(), VelkorDevice::Connected);
-        QTRY_COMPARE_WITH_TIMEOUT(device->state(), VelkorDevice::Disconnected, 2000);
-        QVERIFY(clock.elapsed() >= VelkorUpdateView::DisconnectDelay);
+        QTRY_COMPARE_WITH_TIMEOUT(device->state(), VelkorDevice::Disconnected,
+                                  VelkorUpdateView::DisconnectDelay + 2000);
+        QVERIFY2(clock.elapsed() >= VelkorUpdateView::DisconnectDelay, qPrintable(QString::number(clock.elapsed())));
     }
 
     void firmwareFromTheServiceIsFlashed()
@@ -777,7 +780,13 @@ private slots:
         QCOMPARE(progress.count(), 0);
         QVERIFY(device->flashed.isEmpty());
         QVERIFY(!device->updating);
-        QVERIFY(!bench->line->waitForRequests(1, 300));
+        // A write of the device's own, answered, is the barrier: nothing of
+        // an update went out before it.
+        device->define(7, 0, 100, 0);
+        QSignalSpy values(device.data(), &TestDevice::valueChanged);
+        device->setValue(7, 9);
+        QVERIFY(values.wait(5000));
+        QCOMPARE(bench->line->requestCount(), 1);
         QCOMPARE(device->state(), VelkorDevice::Connected);
         auto *combo = page->contentPanel()->findChild<QComboBox *>(QStringLiteral("cb_onlineContent"));
         QVERIFY(combo->isEnabled());

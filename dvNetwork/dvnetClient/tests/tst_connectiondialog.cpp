@@ -155,7 +155,15 @@ private slots:
         QCOMPARE(message->textFormat(), Qt::PlainText);
         QCOMPARE(child<QLabel>(&dialog, "lblConnectionStatus")->text(), QStringLiteral("Disconnected"));
         QVERIFY(child<QPushButton>(&dialog, "btnConnect")->isEnabled());
-        QTest::qWait(2 * ConnectionDialog::AcceptDelay);
+        // Time is the behaviour: an open that works closes the dialog
+        // AcceptDelay later; one that failed must not. A precise witness
+        // timer started now fires after any such close could have come.
+        QTimer witness;
+        witness.setSingleShot(true);
+        witness.setTimerType(Qt::PreciseTimer);
+        QSignalSpy passed(&witness, &QTimer::timeout);
+        witness.start(ConnectionDialog::AcceptDelay + ConnectionDialog::AcceptDelay / 5);
+        QVERIFY(passed.wait(10000));
         QCOMPARE(accepted.count(), 0);
 
         // The dialog stays usable: the next Connect works.

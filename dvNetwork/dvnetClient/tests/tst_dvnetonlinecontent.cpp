@@ -574,8 +574,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sent(QStringLiteral("getDataList")) > before,
                                  DVNetOnlineContent::PendingEntryRefreshDelay + 15000);
         QCOMPARE(sent(QStringLiteral("getDataList")), before + 1);
+        // No refresh is left to come: its timer no longer runs (the refresh
+        // itself is one blocking exchange, already logged).
         QVERIFY(!browser->isRefreshPending());
-        QTest::qWait(500);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(sent(QStringLiteral("getDataList")), before + 1);
     }
 

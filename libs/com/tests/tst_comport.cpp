@@ -5,6 +5,7 @@
 
 #include <simulateddevice.h>
 
+#include <QAbstractEventDispatcher>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -69,6 +70,8 @@ public:
     bool dtr = false;
     bool rts = true;
     QStringList changes;
+    // Also written here, for a test that outlives the port.
+    QStringList *log = nullptr;
 
 protected:
     QSerialPort::PinoutSignals statusLines() override
@@ -82,15 +85,37 @@ protected:
     void setDataTerminalReady(bool high) override
     {
         dtr = high;
-        changes << (high ? QStringLiteral("DTR high") : QStringLiteral("DTR low"));
+        note(high ? QStringLiteral("DTR high") : QStringLiteral("DTR low"));
     }
     bool requestToSend() override { return rts; }
     void setRequestToSend(bool high) override
     {
         rts = high;
-        changes << (high ? QStringLiteral("RTS high") : QStringLiteral("RTS low"));
+        note(high ? QStringLiteral("RTS high") : QStringLiteral("RTS low"));
+    }
+
+private:
+    void note(const QString &change)
+    {
+        changes << change;
+        if (log)
+            *log << change;
     }
 };
+
+// Nothing of a port can fire any more: no timer of its own or of its
+// children runs and its line is closed.
+bool isQuiet(ComPort *port)
+{
+    if (!QAbstractEventDispatcher::instance()->registeredTimers(port).isEmpty())
+        return false;
+    const QList<QTimer *> timers = port->findChildren<QTimer *>();
+    for (const QTimer *timer : timers) {
+        if (timer->isActive())
+            return false;
+    }
+    return !port->isOpen();
+}
 
 struct Outcome
 {
@@ -293,8 +318,10 @@ private slots:
         port.queueTransmissions({inProgress, queued});
         QTRY_COMPARE_WITH_TIMEOUT(m_device->requestCount(), 1, WaitMs);
         port.close();
-        // Longer than the answer delay and the time-out together.
-        QTest::qWait(1000);
+        // Its time-out is stopped and the line is closed: nothing is left
+        // that could report the one in progress, however late its answer.
+        QVERIFY(isQuiet(&port));
+        QCoreApplication::sendPostedEvents();
         QVERIFY(outcome.successes.isEmpty());
         QVERIFY(outcome.failures.isEmpty());
         // The one in progress belongs to its owner; the queued one is deleted.
@@ -302,13 +329,20 @@ private slots:
         QVERIFY(queued.isNull());
         QCOMPARE(m_device->requestCount(), 1);
 
+        // The late answer goes out while the line is closed. Time is the
+        // behaviour here: the device answers 300 ms after the request, and
+        // the line stays closed well past that, also on a loaded machine.
+        // (What is checked after it is an answer, not an absence.)
+        QTest::qWait(1000);
         // Open again, the port serves anew; the late answer to the first
         // request was discarded with the line's buffers.
         m_device->setAnswerDelay(0);
         QVERIFY(port.open());
         port.queueTransmission(inProgress);
         QTRY_COMPARE_WITH_TIMEOUT(outcome.successes.size(), 1, WaitMs);
+        QCOMPARE(outcome.successes.first().first, inProgress.data());
         QCOMPARE(outcome.successes.first().second, answerTo(ReadParameter));
+        QVERIFY(outcome.failures.isEmpty());
     }
 
     void destroyedInProgressEndsWithoutSignal()
@@ -441,7 +475,9 @@ private slots:
         // Closed, the watch stops.
         port.close();
         const int closedAt = port.reads;
-        QTest::qWait(400);
+        // The watch's timer is gone with the line: no reading can follow.
+        QVERIFY(isQuiet(&port));
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(port.reads, closedAt);
     }
 
@@ -498,11 +534,20 @@ private slots:
 
     void blinkEndsWithThePort()
     {
+        QStringList gone;
         auto port = std::make_unique<LinePort>(m_device->portName());
+        port->log = &gone;
         port->blinkLed();
+        QCOMPARE(gone, (QStringList{"DTR high", "RTS high"}));
         port.reset();
-        // The pending steps die with the port.
-        QTest::qWait(700);
+        // The pending steps die with the port. A second port blinking now
+        // is the witness: its steps are due after those of the gone port
+        // (same delays, started later), so once its last step has come,
+        // the gone port's steps would have come too, into freed memory.
+        LinePort witness(m_device->portName());
+        witness.blinkLed();
+        QTRY_COMPARE_WITH_TIMEOUT(witness.changes.size(), 8, WaitMs);
+        QCOMPARE(gone, (QStringList{"DTR high", "RTS high"}));
     }
 
     void lampsOfAClosedLineDoNothing()

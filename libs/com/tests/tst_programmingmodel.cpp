@@ -1,7 +1,9 @@
 #include <TQCom/programmingmodel.h>
 #include <TQCom/programmingunit.h>
 
+#include <QAbstractEventDispatcher>
 #include <QColor>
+#include <QDateTime>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -184,7 +186,12 @@ private slots:
         const uint stopped = unit.duration();
         QVERIFY(stopped >= 1);
         const int refreshes = refreshed.count();
-        QTest::qWait(1300);
+        // No refresh is left to come, and the time stands still: once the
+        // clock has moved past the second it stopped in, a running unit
+        // would show more.
+        QVERIFY(QAbstractEventDispatcher::instance()->registeredTimers(&unit).isEmpty());
+        const qint64 stoppedIn = QDateTime::currentSecsSinceEpoch();
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > stoppedIn, 5000);
         QCOMPARE(unit.duration(), stopped);
         QCOMPARE(refreshed.count(), refreshes);
         // Stopping again changes nothing.

@@ -45,6 +45,32 @@ protected:
     }
 };
 
+// Whether the entry has had its outcome, an answer or a failure.
+bool settled(const Requester &requester, const TQSerialCueEntry *entry)
+{
+    for (const auto &answer : requester.answers) {
+        if (answer.second == entry)
+            return true;
+    }
+    for (const auto &failure : requester.failures) {
+        if (failure.first == entry)
+            return true;
+    }
+    return false;
+}
+
+// The barrier of a test whose earlier request may still have answer bytes
+// on their way. The device's line sends them before the echo of anything
+// written later, so they either spoil the echo of this probe (which then
+// fails once the line falls silent) or were discarded at its write; in
+// both cases they are gone once the probe has had its outcome, and so has
+// every signal of an earlier request been delivered.
+const SerialCuePacket *settle(Requester &requester)
+{
+    const SerialCuePacket *probe = requester.request(Probe, 1, TimeoutMs);
+    return QTest::qWaitFor([&] { return settled(requester, probe); }, WaitMs) ? probe : nullptr;
+}
+
 } // namespace
 
 class TestTQCOMPort : public QObject
@@ -375,8 +401,6 @@ private slots:
         // The request in progress ended normally, the queued one silently.
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
         QCOMPARE(requester.answers.first().second, inFlight);
-        QTest::qWait(50);
-        QVERIFY(requester.failures.isEmpty());
         QCOMPARE(m_device->requestCount(), 1);
 
         // The next request starts the worker again and reopens the line.
@@ -384,6 +408,10 @@ private slots:
         m_port->addCue(const_cast<SerialCuePacket *>(queued));
         QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 2, WaitMs);
         QCOMPARE(requester.answers.at(1).second, queued);
+        // Its answer is the barrier: a failure of the dropped entry would
+        // have been posted by the stopped worker, before it.
+        QVERIFY(requester.failures.isEmpty());
+        QCOMPARE(m_device->requestCount(), 2);
     }
 
     // Letting a port go from the GUI thread (a device ejected during a
@@ -435,11 +463,18 @@ private slots:
         // Every try of the request in progress went out; the entry queued
         // behind it was dropped without a signal, not sent.
         QCOMPARE(m_device->requestCount(), Tries + 1);
-        QTest::qWait(100);
+        // One more request, answered, is the barrier: a signal for the
+        // dropped entry or a second one for the request in progress would
+        // stand before its answer.
+        const SerialCuePacket *barrier = requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 2, WaitMs);
+        QCOMPARE(requester.answers.at(1).second, barrier);
         QCOMPARE(requester.failures.size(), 1);
-        QCOMPARE(requester.answers.size(), 1);
+        QCOMPARE(m_device->requestCount(), Tries + 2);
         for (const auto &failure : qAsConst(requester.failures))
             QVERIFY(failure.first != dropped);
+        for (const auto &answer : qAsConst(requester.answers))
+            QVERIFY(answer.second != dropped);
         QCOMPARE(requester.wrongThread, 0);
 
         // A stop after the revival ends the worker as before.
@@ -457,8 +492,9 @@ private slots:
         QVERIFY(m_device->waitForRequests(1, WaitMs));
         m_port->requestStop();
         m_port.reset();
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
+        // The destructor joined the worker: whatever it signalled is posted
+        // by now, and nothing can follow.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(requester.failures.size() <= 1);
         QVERIFY(requester.answers.isEmpty());
     }
@@ -509,15 +545,27 @@ private slots:
                 QThread::msleep(1);
             QCOMPARE(requester.validations.load(), 1);
         }
-        // Neither its entries nor its validator are touched again.
-        QTest::qWait(300);
-        QCOMPARE(answers.size(), 0);
-        QCOMPARE(failures.size(), 0);
-        QCOMPARE(m_device->requestCount(), 1);
-
+        // Neither its entries nor its validator are touched again: once the
+        // rest of its answer has passed, a new requester's probe is answered,
+        // and every outcome signalled is one of the new requester's.
         Requester next(m_port.data());
-        next.request(Probe, 1, TimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(next.answers.size(), 1, WaitMs);
+        const SerialCuePacket *barrier = settle(next);
+        QVERIFY(barrier);
+        const SerialCuePacket *probe = next.request(Probe, 1, TimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(next, probe), WaitMs);
+        QCOMPARE(next.answers.last().second, probe);
+        for (const QList<QVariant> &answer : qAsConst(answers)) {
+            const auto *entry = answer.at(1).value<const TQSerialCueEntry *>();
+            QVERIFY(entry == barrier || entry == probe);
+        }
+        for (const QList<QVariant> &failure : qAsConst(failures))
+            QCOMPARE(failure.at(0).value<const TQSerialCueEntry *>(), barrier);
+        // The gone requester's second entry never went out.
+        const QList<SYSPacket> sent = m_device->requests();
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.first().data(), ReadParameter.data());
+        QCOMPARE(sent.at(1).data(), Probe.data());
+        QCOMPARE(sent.at(2).data(), Probe.data());
     }
 
     void entryDeletedWhileInFlight()
@@ -527,9 +575,14 @@ private slots:
         SerialCuePacket *entry = requester.request(ReadParameter, 1, 300);
         QVERIFY(m_device->waitForRequests(1, WaitMs));
         delete entry;
-        QTest::qWait(250);
-        QVERIFY(requester.answers.isEmpty());
-        QVERIFY(requester.failures.isEmpty());
+        // Whatever came before the barrier's outcome is the barrier's own.
+        const SerialCuePacket *barrier = settle(requester);
+        QVERIFY(barrier);
+        QCOMPARE(requester.answers.size() + requester.failures.size(), 1);
+        if (!requester.answers.isEmpty())
+            QCOMPARE(requester.answers.first().second, barrier);
+        else
+            QCOMPARE(requester.failures.first().first, barrier);
     }
 
     void validatorClearedWhileInFlight()
@@ -544,10 +597,19 @@ private slots:
         QCOMPARE(requester.failures.first().first, entry);
         QCOMPARE(requester.validations.load(), calls);
         // The port's own validator takes every answer from the next request
-        // on, once the late answer has passed.
-        QTest::qWait(200);
-        requester.request(Probe, 1, TimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        // on, once the late answer has passed: a probe that the late answer
+        // spoils fails, the one after it is answered. The port's validator
+        // takes the first bytes after the echo, so the answers come at once.
+        m_device->setAnswerDelay(0);
+        const SerialCuePacket *next = settle(requester);
+        QVERIFY(next);
+        if (requester.answers.isEmpty()) {
+            QCOMPARE(requester.failures.last().first, next);
+            next = settle(requester);
+            QVERIFY(next);
+        }
+        QCOMPARE(requester.answers.size(), 1);
+        QCOMPARE(requester.answers.first().second, next);
         QCOMPARE(requester.validations.load(), calls);
     }
 
@@ -650,7 +712,10 @@ private slots:
         QObject owner;
         QCOMPARE(int(port.addCue(new SerialCuePacket(Probe, &owner))), 1);
         QCOMPARE(int(port.addCue(new SerialCuePacket(Probe, &owner))), 2);
-        QTest::qWait(50);
+        // Its worker serves nothing and ends; once it has, nothing can be
+        // signalled any more.
+        QTRY_VERIFY_WITH_TIMEOUT(!port.isRunning(), WaitMs);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(answers.size(), 0);
         QCOMPARE(failures.size(), 0);
         port.stop();

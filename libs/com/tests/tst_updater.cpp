@@ -21,6 +21,8 @@ public:
     QByteArray body;
     bool silent = false;
     QList<QByteArray> requestLines;
+    // Connections the client has let go (or that were answered and closed).
+    int closedConnections = 0;
 
     bool start(const QString &dir)
     {
@@ -61,6 +63,7 @@ protected:
                           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
             socket->disconnectFromHost();
         });
+        connect(socket, &QSslSocket::disconnected, this, [this] { ++closedConnections; });
         connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
         socket->startServerEncryption();
     }
@@ -93,6 +96,7 @@ private slots:
         m_service.status = "200 OK";
         m_service.silent = false;
         m_service.requestLines.clear();
+        m_service.closedConnections = 0;
     }
 
     void versions_data()
@@ -180,8 +184,19 @@ private slots:
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toBool(), false);
         QVERIFY(timer.elapsed() < 3000);
-        QTest::qWait(400);
-        QCOMPARE(spy.count(), 1); // exactly once
+        // The time-out let the request go: the service sees its connection
+        // closed, so no late answer can arrive on it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_service.closedConnections, 1, 5000);
+        QCOMPARE(m_service.requestLines.size(), 1);
+        // A second check on the same updater, answered, is the barrier: had
+        // the first one reported again, it would stand before this answer.
+        m_service.silent = false;
+        m_service.body = "{\"version2\":{\"major\":99,\"minor\":0,\"patch\":0}}";
+        updater.checkForUpdateAsync(15, 8, 4, QStringLiteral("VelkorM_WIN"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
+        QCOMPARE(spy.at(0).first().toBool(), false); // exactly once for the first check
+        QCOMPARE(spy.at(1).first().toBool(), true);
+        QCOMPARE(m_service.requestLines.size(), 2);
     }
 
     void untrustedCertificateAnswersFalse()
@@ -218,10 +233,30 @@ private slots:
     {
         m_service.silent = true;
         auto *updater = new Updater;
+        QSignalSpy spy(updater, &Updater::updateChecked);
         updater->checkForUpdateAsync(15, 8, 4, QStringLiteral("VelkorM_WIN"), 5000);
-        QTest::qWait(100);
-        delete updater; // aborts the reply; nothing fires afterwards
-        QTest::qWait(100);
+        // Waiting for the answer: the service holds the request.
+        QTRY_COMPARE_WITH_TIMEOUT(m_service.requestLines.size(), 1, 10000);
+        QCOMPARE(m_service.closedConnections, 0);
+        QVERIFY(spy.isEmpty());
+
+        delete updater;
+        // Deleting it aborts the request at once (long before its 5 s
+        // time-out): the service sees the connection closed.
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_service.closedConnections, 1, 4000);
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        // Nothing was reported, not even the abort.
+        QCOMPARE(spy.count(), 0);
+        // Another check on another updater still works, and it is the barrier
+        // for anything the first one could still have posted.
+        m_service.body = "{\"version2\":{\"major\":99,\"minor\":0,\"patch\":0}}";
+        m_service.silent = false;
+        Updater next;
+        QVERIFY(next.checkForUpdate(15, 8, 4, QStringLiteral("VelkorM_WIN")));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(m_service.requestLines.size(), 2);
     }
 
 private:

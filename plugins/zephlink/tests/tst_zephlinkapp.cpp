@@ -23,6 +23,14 @@ QStringList queries(const ZephlinkSimulator &adapter)
     return list;
 }
 
+// The commands before the last barrier, without the keep-alive's pings.
+QStringList sentBeforeBarrier(const ZephlinkSimulator &adapter)
+{
+    QStringList list = beforeBarrier(adapter);
+    list.removeAll(QStringLiteral("AT+ZLKVERS?"));
+    return list;
+}
+
 QList<int> progressOf(const QSignalSpy &spy)
 {
     QList<int> values;
@@ -47,8 +55,11 @@ private slots:
         ZephlinkTestBench bench;
         bench.adapter.setName(QStringLiteral("Heli 3"));
         bench.adapter.setOffTime(120);
-        ZephlinkApp *adapter = bench.discoverLoaded();
+        // The keep-alive's own timer reads the adapter here (discoverLoaded()
+        // would tick it).
+        ZephlinkApp *adapter = bench.discover();
         QVERIFY(adapter);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->property("deviceTimeout").isValid(); }, 15000));
         QCOMPARE(adapter->name(), QStringLiteral("Heli 3"));
         QCOMPARE(adapter->property("deviceTimeout").toInt(), 120);
         QVERIFY(QTest::qWaitFor([&] { return bench.adapter.commandCount(CommandPing) >= 2; },
@@ -79,13 +90,19 @@ private slots:
         ZephlinkApp *adapter = bench.discoverLoaded();
         QVERIFY(adapter);
         QVERIFY(QTest::qWaitFor([&] { return adapter->keepAliveStep() == 0; }, 10000));
-        const int before = bench.adapter.commandCount(CommandPing);
+        // Between two barriers the calls are the only code that runs: one
+        // ping goes out, the other calls find it waiting for its answer. A
+        // tick of the timer while the first barrier waited may have sent
+        // that one ping instead; then all the calls find it waiting.
+        QVERIFY(passBarrier(adapter));
         for (int i = 0; i < 5; ++i)
             adapter->keepAlive();
-        QTest::qWait(500);
-        const int sent = bench.adapter.commandCount(CommandPing) - before;
-        // One from the calls, at most one more from the timer meanwhile.
-        QVERIFY2(sent >= 1 && sent <= 2, qPrintable(QString::number(sent)));
+        QVERIFY(passBarrier(adapter));
+        const QStringList log = bench.adapter.commands();
+        const int second = lastBarrier(log);
+        const int first = lastBarrier(log, second);
+        QVERIFY(first >= 0 && second > first);
+        QCOMPARE(log.mid(first + 1, second - first - 1), QStringList({"AT+ZLKVERS?"}));
     }
 
     void setCommandsAreSavedEachOnItsOwn_data()
@@ -119,11 +136,9 @@ private slots:
             sent = adapter->setInterfaceTimeout(0);
         QVERIFY(sent);
         QVERIFY(QTest::qWaitFor([&] { return bench.adapter.saveCount() == 1; }, 10000));
-        QStringList commands = bench.adapter.commands();
-        commands.removeAll(QStringLiteral("AT+ZLKVERS?"));
-        QCOMPARE(commands.mid(0, 2), QStringList({command, "AT+ZLKSAVE"}));
-        QTest::qWait(300);
-        QCOMPARE(bench.adapter.commandCount(CommandSave), 1);
+        QVERIFY(passBarrier(adapter));
+        QCOMPARE(sentBeforeBarrier(bench.adapter), QStringList({command, "AT+ZLKSAVE"}));
+        QCOMPARE(bench.adapter.saveCount(), 1);
         if (what == QLatin1String("name"))
             QCOMPARE(bench.adapter.savedName(), QStringLiteral("Heli 7"));
         else if (what == QLatin1String("pin"))
@@ -148,9 +163,8 @@ private slots:
         QVERIFY(!adapter->setInterfaceName(QStringLiteral("Heli 3")));
         QVERIFY(!adapter->setInterfaceTimeout(5));
         QVERIFY(!adapter->setInterfaceTimeout(301));
-        QTest::qWait(300);
-        QStringList commands = bench.adapter.commands();
-        commands.removeAll(QStringLiteral("AT+ZLKVERS?"));
+        QVERIFY(passBarrier(adapter));
+        const QStringList commands = sentBeforeBarrier(bench.adapter);
         QVERIFY2(commands.isEmpty(), qPrintable(commands.join(',')));
     }
 
@@ -174,6 +188,8 @@ private slots:
         QVERIFY(adapter);
         bench.adapter.setFault(ZephlinkSimulator::Refusal, command);
         QSignalSpy refused(adapter, &ZephlinkApp::settingRefused);
+        QVERIFY(passBarrier(adapter));
+        bench.adapter.clearCommands();
         const int queriesBefore = bench.adapter.commandCount(query);
         if (what == QLatin1String("time"))
             QVERIFY(adapter->setInterfaceTimeout(300));
@@ -184,7 +200,10 @@ private slots:
         QVERIFY(refused.wait(10000));
         QVERIFY(QTest::qWaitFor([&] { return bench.adapter.commandCount(query) > queriesBefore; },
                                 10000));
-        QTest::qWait(300);
+        QVERIFY(passBarrier(adapter));
+        // The refused value, then the query of what the adapter holds; no save.
+        QCOMPARE(sentBeforeBarrier(bench.adapter),
+                 QStringList({QString::fromLatin1(command), QString::fromLatin1(query)}));
         QCOMPARE(bench.adapter.saveCount(), 0);
         QCOMPARE(adapter->state(), VelkorDevice::Connected);
         QCOMPARE(adapter->property("deviceTimeout").toInt(), 120);
@@ -212,7 +231,8 @@ private slots:
         adapter->updateInterfaceTimeout();
         QVERIFY(QTest::qWaitFor([&] { return bench.adapter.commandCount(CommandOffTime) > before; },
                                 10000));
-        QTest::qWait(300);
+        // Its answer has been handled once the barrier's has come.
+        QVERIFY(passBarrier(adapter));
         QCOMPARE(adapter->property("deviceTimeout").toInt(), expected < 0 ? 120 : expected);
         QCOMPARE(adapter->state(), VelkorDevice::Connected);
     }
@@ -233,7 +253,13 @@ private slots:
         QVERIFY(adapter);
         QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
         bench.adapter.setFault(ZephlinkSimulator::Fault(fault), CommandPing);
-        QVERIFY(QTest::qWaitFor([&] { return !lost.isEmpty(); }, 20000));
+        // The next tick pings; the test ticks rather than waiting 2 s for
+        // the timer (a tick while a query waits does nothing).
+        QVERIFY(QTest::qWaitFor([&] {
+            if (lost.isEmpty() && adapter->keepAliveStep() == 0)
+                adapter->keepAlive();
+            return !lost.isEmpty();
+        }, 20000));
         QVERIFY(bench.orchestrator->owner(bench.port.get()) == nullptr);
         QCOMPARE(bench.orchestrator->releaseCount(), 1);
     }
@@ -302,7 +328,8 @@ private slots:
         QSignalSpy progress(adapter, &VelkorDevice::updateProgress);
         adapter->updateFirmware(file);
         QCOMPARE(progressOf(progress), QList<int>({999}));
-        QTest::qWait(700);
+        QVERIFY(passBarrier(adapter));
+        QCOMPARE(progressOf(progress), QList<int>({999}));
         QCOMPARE(bench.adapter.commandCount(CommandBootloader), 0);
         QVERIFY(bench.adapter.chunks().isEmpty());
         QCOMPARE(adapter->state(), VelkorDevice::Connected);

@@ -34,9 +34,11 @@ class TestZephlinkOverview : public QObject
         auto *label = child<QLabel>(page, name);
         return label ? label->text() : QString();
     }
+    // What the adapter received from index from of its log until the last
+    // barrier, without the keep-alive's pings.
     static QStringList sentSince(const ZephlinkSimulator &adapter, int from)
     {
-        QStringList commands = adapter.commands().mid(from);
+        QStringList commands = beforeBarrier(adapter).mid(from);
         commands.removeAll(QStringLiteral("AT+ZLKVERS?"));
         return commands;
     }
@@ -115,7 +117,7 @@ private slots:
         QVERIFY(!save->isVisible());
         if (!sent.isEmpty())
             QVERIFY(QTest::qWaitFor([&] { return f.bench.adapter.saveCount() == 1; }, 10000));
-        QTest::qWait(300);
+        QVERIFY(passBarrier(f.adapter));
         QCOMPARE(sentSince(f.bench.adapter, from), sent);
     }
 
@@ -169,7 +171,7 @@ private slots:
         QVERIFY(child<QPushButton>(f.page, "pb_changePinCode")->isVisible());
         QVERIFY(child<QToolButton>(f.page, "pb_firmwareUpdate")->isVisible());
         QVERIFY(field->text().isEmpty());
-        QTest::qWait(300);
+        QVERIFY(passBarrier(f.adapter));
         QCOMPARE(sentSince(f.bench.adapter, from),
                  sent.isEmpty() ? QStringList() : QStringList({sent, "AT+ZLKSAVE"}));
         QVERIFY(!f.adapter->property("pinCode").isValid());
@@ -206,7 +208,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return f.bench.adapter.saveCount() == 1; }, 10000));
             QCOMPARE(f.bench.adapter.savedName(), shown);
         }
-        QTest::qWait(300);
+        QVERIFY(passBarrier(f.adapter));
         QCOMPARE(sentSince(f.bench.adapter, from), sent);
     }
 

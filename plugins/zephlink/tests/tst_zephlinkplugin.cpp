@@ -69,11 +69,14 @@ private slots:
         QCOMPARE(discovered.count(), 1);
         QCOMPARE(discovered.at(0).at(0).value<VelkorDevice *>(), nullptr);
         // The port is free for the device plugins, and no finished report
-        // follows.
-        QTest::qWait(300);
-        QCOMPARE(bench.finishedCount, 0);
+        // follows: the probe left nothing on it (a request of the test's own
+        // is answered behind whatever it might have queued).
         QVERIFY(bench.orchestrator->owner(bench.port.get()) == nullptr);
         QVERIFY(bench.plugin->probedPorts().isEmpty());
+        QVERIFY(passPortBarrier(bench.port.get()));
+        QCOMPARE(bench.finishedCount, 0);
+        QCOMPARE(bench.adapter.commands(), QStringList({"AT+ZLKINFO?", "AT+ZLKINFO?"}));
+        bench.adapter.clearCommands();
 
         // The controller behind the adapter answers the Tarvo plugin.
         TarvoPlugin tarvo;
@@ -82,7 +85,7 @@ private slots:
         tarvo.discoverDevices(false);
         QVERIFY(QTest::qWaitFor([&] { return !found.isEmpty(); }, 10000));
         QVERIFY(qobject_cast<TarvoFblv50App *>(found.at(0).at(0).value<VelkorDevice *>()));
-        QCOMPARE(bench.adapter.commandCount("AT+"), 1);
+        QCOMPARE(bench.adapter.commandCount("AT+"), 0);
         delete found.at(0).at(0).value<VelkorDevice *>();
     }
 
@@ -109,10 +112,14 @@ private slots:
         QCOMPARE(adapter->property("hardwareVersion").toString(), QStringLiteral("1.a"));
         QTEST(adapter->property("serial").toString(), "serialText");
         QCOMPARE(adapter->hardware(), VelkorHardware(1, 10));
-        // No keep-alive in recovery.
+        // No keep-alive in recovery: its timer never runs, and the barrier
+        // (the bootloader's information request) is the first request
+        // after the probe.
+        QVERIFY(!keepAliveRunning(adapter));
         bench.adapter.clearCommands();
-        QTest::qWait(1200);
-        QVERIFY(bench.adapter.commands().isEmpty());
+        QVERIFY(passBarrier(adapter));
+        QCOMPARE(beforeBarrier(bench.adapter), QStringList());
+        QCOMPARE(bench.adapter.commands().size(), 1);
     }
 
     void reportsNothingItDoesNotRecognise_data()
@@ -207,9 +214,12 @@ private slots:
         QCOMPARE(adapter->property("hardwareVersion").toString(), QStringLiteral("Zephlink"));
         QCOMPARE(adapter->property("firmwareVersion").toString(), QStringLiteral("1.1.2"));
         QCOMPARE(adapter->property("serial").toString(), QStringLiteral("DEMO MODE"));
-        QTest::qWait(700);
+        // No keep-alive runs, and nothing went to the line: a request of the
+        // test's own is the first the adapter receives.
+        QVERIFY(!keepAliveRunning(adapter));
+        QVERIFY(passPortBarrier(bench.port.get()));
         QCOMPARE(bench.finishedCount, 0);
-        QVERIFY(bench.adapter.line().received().isEmpty());
+        QCOMPARE(bench.adapter.commands(), QStringList({"AT+ZLKINFO?"}));
         QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
         adapter->disconnect();
         QCOMPARE(lost.count(), 1);

@@ -341,7 +341,13 @@ private slots:
         QCOMPARE(text(page, "lblDevInfoHWVer"), QStringLiteral("Zephlink"));
         QCOMPARE(text(page, "lblDevInfoFWVer"), QStringLiteral("1.1.2"));
         QCOMPARE(text(page, "lblDevInfoSerial"), QStringLiteral("DEMO MODE"));
-        QTest::qWait(500);
+        // Nothing of the demo device can reach a line: its keep-alive never
+        // runs, and its port is the demo port, which serves nothing.
+        auto *device = qobject_cast<ZephlinkApp *>(window->device());
+        QVERIFY(device->isDemo());
+        QVERIFY(!keepAliveRunning(device));
+        QVERIFY(device->port());
+        QCOMPARE(device->port()->name(), QStringLiteral("Demo Port"));
         QVERIFY(adapter->line().received().isEmpty());
     }
 
