@@ -1,0 +1,282 @@
+// Every page of every edition, opened as the user opens it: the program
+// (VelkorM) connects the family's simulated controller on a pseudo-terminal,
+// its device window shows the overview, and each of the overview's buttons
+// opens a page. What the page sends first, what leaving it by Home sends,
+// and that opening it again does the same, are checked against one table.
+// Absence is shown by a barrier (a harmless read queued behind everything,
+// answered in turn), never by waiting.
+#include "tarvoprogramtest.h"
+#include "tarvotestbench.h"
+
+#include <Tarvo/tarvoprotocol.h>
+
+#include <velkortest.h>
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A request as the test table writes it: command, then the payload in hex.
+QString request(quint8 command, const QByteArray &payload)
+{
+    return QStringLiteral("%1:%2").arg(command).arg(QString::fromLatin1(payload.toHex()));
+}
+QByteArray idBytes(quint16 id)
+{
+    return QByteArray(1, char(id >> 8)) + char(id & 0xFF);
+}
+// A forced value read (command 3, the id).
+QString read(quint16 id)
+{
+    return request(3, idBytes(id));
+}
+QStringList reads(const QList<quint16> &ids)
+{
+    QStringList list;
+    for (quint16 id : ids)
+        list << read(id);
+    return list;
+}
+// Menu commands (command 7): enter a point (operation 0, type, point),
+// leave the menu (enter of type and point 0), read a point's preset
+// (operation 3, type, point).
+QString enter(quint8 type, quint8 point)
+{
+    return request(7, QByteArray(1, '\0') + char(type) + char(point));
+}
+QString exitMenu()
+{
+    return enter(0, 0);
+}
+QString presetRead(quint8 type, quint8 point)
+{
+    return request(7, QByteArray(1, '\x03') + char(type) + char(point));
+}
+
+// One page of one edition: the overview button that opens it (a label is
+// double-clicked: the hidden way to the expert or debug page), what the
+// page sends when it is opened, what leaving it by Home sends, and what it
+// sends when it is opened again (where that differs from the first time).
+struct TourRow
+{
+    const char *family;
+    const char *edition;
+    const char *button;
+    QStringList first;
+    QStringList leave;
+    QStringList again = {QStringLiteral("as first")};
+};
+
+// The receiver pages' reloads: 5.3 and later read these thirteen ids, 5.1
+// and 5.2 twelve, with 3000 for the receiver type's place.
+const QList<quint16> ReceiverReads = {2010, 2011, 2012, 2013, 2014, 2015, 2016,
+                                      2017, 2018, 2500, 2050, 2000, 5000};
+const QList<quint16> OldReceiverReads = {2010, 2011, 2012, 2013, 2014, 2015,
+                                         2016, 2017, 2018, 2500, 2050, 3000};
+// A definition request with the value (command 2, the id, 01).
+QStringList definitions(const QList<quint16> &ids)
+{
+    QStringList list;
+    for (quint16 id : ids)
+        list << request(2, idBytes(id) + '\x01');
+    return list;
+}
+// The ids the built-in helicopter presets set that the connect load leaves
+// out: the backup page asks for them when it is first shown, so that a
+// preset can be written whole.
+const QList<quint16> PresetOnlyIds = {1001, 1203, 1204, 1220, 1221, 1240, 1241, 1300};
+// The parameter page asks for the control-style presets of its three banks.
+const QStringList ControlStylePresets = {presetRead(3, 1), presetRead(3, 22), presetRead(3, 25)};
+
+const QList<TourRow> &tourTable()
+{
+    static const QList<TourRow> rows = {
+        // family, edition, button, first requests, leave requests
+        {"Tarvo", "5.7/5.8", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Tarvo", "5.7/5.8", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Tarvo", "5.7/5.8", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.7/5.8", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.7/5.8", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.7/5.8", "pb_analyze", {}, {}},
+        {"Tarvo", "5.7/5.8", "label_2", {}, {}},
+        {"Tarvo", "5.3-5.5", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Tarvo", "5.3-5.5", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Tarvo", "5.3-5.5", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.3-5.5", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.3-5.5", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.3-5.5", "pb_analyze", {}, {}},
+        {"Tarvo", "5.3-5.5", "label_2", {}, {}},
+        {"Tarvo", "5.2", "pb_radioSetup", reads(OldReceiverReads), {}},
+        {"Tarvo", "5.2", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"Tarvo", "5.2", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.2", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.2", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.2", "pb_analyze", {}, {}},
+        {"Tarvo", "5.2", "label_2", {}, {}},
+        {"Tarvo", "5.1", "pb_radioSetup", reads(OldReceiverReads), {}},
+        {"Tarvo", "5.1", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"Tarvo", "5.1", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.1", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.1", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.1", "pb_analyze", {}, {}},
+        {"Tarvo", "5.1", "label_2", {}, {}},
+    };
+    return rows;
+}
+
+QList<TourRow> rowsOf(const QString &family, const QString &edition)
+{
+    QList<TourRow> rows;
+    for (const TourRow &row : tourTable())
+        if (family == QLatin1String(row.family) && edition == QLatin1String(row.edition))
+            rows << row;
+    return rows;
+}
+
+// What the pages sent, without the status polls and keep-alives that the
+// device sends on its own timer.
+QStringList pageRequests(const QList<TarvoSimulator::Request> &log)
+{
+    QStringList list;
+    for (const TarvoSimulator::Request &r : log) {
+        if (r.command == TarvoProtocol::CommandKeepAlive)
+            continue;
+        if (r.command == TarvoProtocol::CommandMenu && !r.payload.isEmpty()
+            && quint8(r.payload.at(0)) == TarvoProtocol::MenuStatusPoll)
+            continue;
+        list << request(r.command, r.payload);
+    }
+    return list;
+}
+
+// The requests in a fixed order: the table says which requests a page
+// sends, the Parts of some pages leave their order to the page.
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+using Simulator = std::function<TarvoSimulator *()>;
+Q_DECLARE_METATYPE(Simulator)
+
+class TestPageTour : public QObject
+{
+    Q_OBJECT
+
+    // The program goes before the controller it talks to.
+    std::shared_ptr<TarvoSimulator> device;
+    std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
+
+    QStringList sentUntilBarrier(TarvoFblApp *app)
+    {
+        if (!passBarrier(app))
+            return {QStringLiteral("barrier not answered")};
+        return pageRequests(beforeBarrier(*device));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
+    }
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        device.reset();
+    }
+
+    void tarvoProtocolFamilies_data()
+    {
+        QTest::addColumn<Simulator>("simulator");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("deviceClass");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("Tarvo 5.7/5.8") << Simulator([] { return new TarvoSimulator; })
+                                       << "Tarvo" << "5.7/5.8" << "TarvoFblv57App"
+                                       << "MainWindowV2";
+        QTest::newRow("Tarvo 5.3-5.5") << Simulator([] {
+            auto *tarvo = new TarvoSimulator;
+            tarvo->setFirmware(5, 4, 3);
+            return tarvo;
+        }) << "Tarvo" << "5.3-5.5" << "TarvoFblv53App" << "MainWindowV2";
+        QTest::newRow("Tarvo 5.2") << Simulator([] {
+            auto *tarvo = new TarvoSimulator;
+            tarvo->setFirmware(5, 2, 0);
+            return tarvo;
+        }) << "Tarvo" << "5.2" << "TarvoFblv52App" << "MainWindowV2";
+        QTest::newRow("Tarvo 5.1") << Simulator([] {
+            auto *tarvo = new TarvoSimulator;
+            tarvo->setFirmware(5, 1, 0);
+            return tarvo;
+        }) << "Tarvo" << "5.1" << "TarvoFblv50App" << "MainWindow";
+    }
+    void tarvoProtocolFamilies()
+    {
+        QFETCH(Simulator, simulator);
+        QFETCH(QString, family);
+        QFETCH(QString, edition);
+        QFETCH(QString, deviceClass);
+        QFETCH(QString, windowClass);
+        const QList<TourRow> rows = rowsOf(family, edition);
+        QVERIFY(!rows.isEmpty());
+        device.reset(simulator());
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectLoaded(
+            *controller, device->portName(), TarvoFblv50App::ControlRow);
+        QVERIFY(window);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        VelkorView *overview = app->statusOverview();
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        QVERIFY(passBarrier(app));
+
+        QList<QByteArray> mismatches;
+        for (const TourRow &row : rows) {
+            QWidget *button = overview->findChild<QWidget *>(QLatin1String(row.button));
+            QVERIFY2(button, row.button);
+            const auto open = [button] {
+                if (auto *pushed = qobject_cast<QAbstractButton *>(button))
+                    pushed->click();
+                else
+                    QTest::mouseDClick(button, Qt::LeftButton);
+            };
+            for (int visit = 1; visit <= 2; ++visit) {
+                const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
+                QVERIFY2(window->currentView() == overview, where);
+                device->clearRequests();
+                QVERIFY2(button->isEnabled(), where);
+                open();
+                QVERIFY2(window->currentView() != overview, where);
+                const QStringList first = sentUntilBarrier(app);
+                const bool again = visit > 1 && row.again != QStringList{"as first"};
+                if (sorted(first) != sorted(again ? row.again : row.first))
+                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                device->clearRequests();
+                home->click();
+                QVERIFY2(window->currentView() == overview, where);
+                const QStringList leave = sentUntilBarrier(app);
+                if (sorted(leave) != sorted(row.leave))
+                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+    }
+};
+
+VELKOR_TEST_MAIN(TestPageTour)
+#include "tst_pagetour.moc"
