@@ -8,11 +8,16 @@
 #include "tarvoprogramtest.h"
 #include "tarvotestbench.h"
 
+#include <brenicsimulator.h>
+#include <fennicsimulator.h>
+#include <zr5410simulator.h>
+
 #include <Tarvo/tarvoprotocol.h>
 
 #include <velkortest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -89,6 +94,8 @@ QStringList definitions(const QList<quint16> &ids)
 // out: the backup page asks for them when it is first shown, so that a
 // preset can be written whole.
 const QList<quint16> PresetOnlyIds = {1001, 1203, 1204, 1220, 1221, 1240, 1241, 1300};
+// The Fennic receiver pages read nine of them.
+const QList<quint16> FennicReceiverReads = {2010, 2011, 2012, 2013, 2014, 2015, 2018, 2500, 2050};
 // The parameter page asks for the control-style presets of its three banks.
 const QStringList ControlStylePresets = {presetRead(3, 1), presetRead(3, 22), presetRead(3, 25)};
 
@@ -124,6 +131,43 @@ const QList<TourRow> &tourTable()
         {"Tarvo", "5.1", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Tarvo", "5.1", "pb_analyze", {}, {}},
         {"Tarvo", "5.1", "label_2", {}, {}},
+        {"Brenic", "5.7", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Brenic", "5.7", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Brenic", "5.7", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Brenic", "5.7", "pb_governorSetup", {}, {}},
+        {"Brenic", "5.7", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Brenic", "5.7", "pb_analyze", {}, {}},
+        {"Brenic", "5.7", "label_2", {}, {}},
+        {"Brenic", "5.6", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Brenic", "5.6", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Brenic", "5.6", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Brenic", "5.6", "pb_governorSetup", {}, {}},
+        {"Brenic", "5.6", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Brenic", "5.6", "pb_analyze", {}, {}},
+        {"Brenic", "5.6", "label_2", {}, {}},
+        {"Brenic", "5.4", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Brenic", "5.4", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Brenic", "5.4", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Brenic", "5.4", "pb_governorSetup", {}, {}},
+        {"Brenic", "5.4", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Brenic", "5.4", "pb_analyze", {}, {}},
+        {"Brenic", "5.4", "label_2", {}, {}},
+        {"Fennic", "5.x", "pb_radioSetup", reads(FennicReceiverReads), {}},
+        {"Fennic", "5.x", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"Fennic", "5.x", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Fennic", "5.x", "pb_backupRestore", {}, {}},
+        {"Fennic", "5.x", "pb_analyze", {}, {}},
+        {"CoraxT7", "5.x", "pb_radioSetup", reads(FennicReceiverReads), {}},
+        {"CoraxT7", "5.x", "pb_heliSetup", {enter(2, 5)}, {exitMenu()}},
+        {"CoraxT7", "5.x", "pb_parameterSetup", {presetRead(3, 22), presetRead(3, 25)}, {}},
+        {"CoraxT7", "5.x", "pb_backupRestore", {}, {}},
+        {"CoraxT7", "5.x", "pb_analyze", {}, {}},
+        {"ZR5410TQ", "5.1", "pb_radioSetup", reads({2017, 2018, 2500}), {}},
+        {"ZR5410TQ", "5.1", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"ZR5410TQ", "5.1", "pb_parameterSetup", ControlStylePresets, {}},
+        {"ZR5410TQ", "5.1", "pb_governorSetup", {}, {}},
+        {"ZR5410TQ", "5.1", "pb_backupRestore", {}, {}},
+        {"ZR5410TQ", "5.1", "pb_analyze", {}, {}},
     };
     return rows;
 }
@@ -220,6 +264,27 @@ private slots:
             tarvo->setFirmware(5, 1, 0);
             return tarvo;
         }) << "Tarvo" << "5.1" << "TarvoFblv50App" << "MainWindow";
+        QTest::newRow("Brenic 5.7") << Simulator([] { return new BrenicSimulator; })
+                                    << "Brenic" << "5.7" << "Brenicv57App" << "MainWindowV2";
+        QTest::newRow("Brenic 5.6") << Simulator([] {
+            auto *brenic = new BrenicSimulator;
+            brenic->setFirmware(5, 6, 0);
+            return brenic;
+        }) << "Brenic" << "5.6" << "Brenicv56App" << "MainWindowV2";
+        QTest::newRow("Brenic 5.4") << Simulator([] {
+            auto *brenic = new BrenicSimulator;
+            brenic->setFirmware(5, 4, 0);
+            return brenic;
+        }) << "Brenic" << "5.4" << "Brenicv54App" << "MainWindowV2";
+        QTest::newRow("Fennic 5.x") << Simulator([] { return new FennicSimulator; })
+                                    << "Fennic" << "5.x" << "Fennicv50App" << "MainWindow";
+        QTest::newRow("CoraxT7") << Simulator([] {
+            auto *corax = new FennicSimulator;
+            corax->setFirmware(2005, 1, 6);
+            return corax;
+        }) << "CoraxT7" << "5.x" << "CoraxT7v50App" << "MainWindow";
+        QTest::newRow("ZR5410TQ 5.1") << Simulator([] { return new ZR5410Simulator; })
+                                      << "ZR5410TQ" << "5.1" << "ZR5410FblV50App" << "MainWindow";
     }
     void tarvoProtocolFamilies()
     {
@@ -236,10 +301,10 @@ private slots:
         DeviceWindow *window = TarvoProgramTest::connectLoaded(
             *controller, device->portName(), TarvoFblv50App::ControlRow);
         QVERIFY(window);
-        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
         auto *app = qobject_cast<TarvoFblv50App *>(window->device());
         QVERIFY(app);
         QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
         VelkorView *overview = app->statusOverview();
         auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
         QVERIFY(home);
@@ -248,7 +313,10 @@ private slots:
         QList<QByteArray> mismatches;
         for (const TourRow &row : rows) {
             QWidget *button = overview->findChild<QWidget *>(QLatin1String(row.button));
-            QVERIFY2(button, row.button);
+            if (!button) {
+                mismatches << QByteArray(row.button) + " missing";
+                continue;
+            }
             const auto open = [button] {
                 if (auto *pushed = qobject_cast<QAbstractButton *>(button))
                     pushed->click();
@@ -259,9 +327,15 @@ private slots:
                 const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
                 QVERIFY2(window->currentView() == overview, where);
                 device->clearRequests();
-                QVERIFY2(button->isEnabled(), where);
+                if (!button->isEnabled() && !qobject_cast<QLabel *>(button)) {
+                    mismatches << where + " disabled";
+                    break;
+                }
                 open();
-                QVERIFY2(window->currentView() != overview, where);
+                if (window->currentView() == overview) {
+                    mismatches << where + " not opened";
+                    break;
+                }
                 const QStringList first = sentUntilBarrier(app);
                 const bool again = visit > 1 && row.again != QStringList{"as first"};
                 if (sorted(first) != sorted(again ? row.again : row.first))
