@@ -14,6 +14,10 @@
 
 #include <Tarvo/tarvoprotocol.h>
 
+#include <TQCom/tqdummyport.h>
+#include <TQCom/tqserialcueentry.h>
+#include <TQCom/tqserialport.h>
+
 #include <velkortest.h>
 
 #include <QAbstractButton>
@@ -205,7 +209,30 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// The demo port sends nothing and answers nothing, but numbers every
+// request it is given, in turn. A probe of our own, taken out again at
+// once, reads that number: between two probes the device queued exactly
+// (second - first - 1) requests.
+quint16 probeCueNumber(TQSerialPort *port)
+{
+    TQSerialCueEntry probe(QByteArray(), nullptr);
+    const quint16 number = port->addCue(&probe);
+    port->removeCue(&probe);
+    return number;
+}
+
+// A page of a demo device: its overview button, and how many requests its
+// opening and its leaving queue on the demo port.
+struct DemoPage
+{
+    const char *button;
+    int opened;
+    int left;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<DemoPage>)
 
 using Simulator = std::function<TarvoSimulator *()>;
 Q_DECLARE_METATYPE(Simulator)
@@ -349,6 +376,87 @@ private slots:
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+    }
+
+    // The demo devices of every plugin: the program opens one on its demo
+    // port, a TQDummyPort, which writes nothing to any line and answers
+    // nothing. The pages still queue their menu and preset requests there
+    // (those go out in any state), but no read or definition (the demo
+    // device is not connected). Each page queues exactly the menu and
+    // preset requests the live edition's row sends, and nothing else, when
+    // it is opened and when it is left; the port's own numbering of its
+    // requests counts them.
+    void demoDevices_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("deviceClass");
+        // Per button: requests queued when it is opened, and when it is left.
+        QTest::addColumn<QList<DemoPage>>("pages");
+        const QList<DemoPage> tarvoPages = {
+            {"pb_radioSetup", 0, 0},     {"pb_heliSetup", 2, 1},     {"pb_parameterSetup", 3, 0},
+            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0}};
+        const QList<DemoPage> fennicPages = {{"pb_radioSetup", 0, 0},
+                                             {"pb_heliSetup", 1, 0},
+                                             {"pb_parameterSetup", 3, 0},
+                                             {"pb_backupRestore", 0, 0},
+                                             {"pb_analyze", 0, 0}};
+        const QList<DemoPage> zr5410Pages = {
+            {"pb_radioSetup", 0, 0},     {"pb_heliSetup", 1, 0},     {"pb_parameterSetup", 3, 0},
+            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0}};
+        const QList<DemoPage> zr5400Pages = {
+            {"pb_heliSetup", 0, 0}, {"pb_parameterSetup", 0, 0}, {"pb_backupRestore", 0, 0}};
+        QTest::newRow("Tarvo") << int(VelkorM::DemoTarvo) << "TarvoFblv57App" << tarvoPages;
+        QTest::newRow("Brenic") << int(VelkorM::DemoBrenic) << "Brenicv57App" << tarvoPages;
+        QTest::newRow("Fennic V58") << int(VelkorM::DemoFennic) << "FennicV58App" << fennicPages;
+        QTest::newRow("ZR5410TQ") << int(VelkorM::DemoZR5410) << "" << zr5410Pages;
+        QTest::newRow("ZR5400TQ") << int(VelkorM::DemoZR5400) << "" << zr5400Pages;
+        QTest::newRow("Pellar") << int(VelkorM::DemoPellar) << "" << zr5400Pages;
+        QTest::newRow("Zephlink") << int(VelkorM::DemoZephlink) << "" << QList<DemoPage>();
+    }
+    void demoDevices()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, deviceClass);
+        QFETCH(QList<DemoPage>, pages);
+        controller = std::make_unique<VelkorM>();
+        controller->toggleDemoActive(VelkorM::DEMOMODE(mode));
+        QCOMPARE(int(controller->demoMode()), mode);
+        controller->connectDevice(-1);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() != nullptr; }, 20000));
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        VelkorDevice *demo = window->device();
+        QVERIFY(demo);
+        if (!deviceClass.isEmpty())
+            QCOMPARE(QString::fromLatin1(demo->metaObject()->className()), deviceClass);
+        TQSerialPort *port = demo->port();
+        QVERIFY(qobject_cast<TQDummyPort *>(port));
+        QCOMPARE(port->name(), QStringLiteral("Demo Port"));
+        VelkorView *overview = demo->overrideView();
+        QVERIFY(overview);
+        QCOMPARE(window->currentView(), overview);
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        quint16 before = probeCueNumber(port);
+        const auto queuedSince = [&] {
+            const quint16 after = probeCueNumber(port);
+            const int queued = quint16(after - before - 1);
+            before = after;
+            return queued;
+        };
+        for (const DemoPage &page : qAsConst(pages)) {
+            auto *button = overview->findChild<QAbstractButton *>(QLatin1String(page.button));
+            QVERIFY2(button, page.button);
+            QVERIFY2(button->isEnabled(), page.button);
+            for (int visit = 1; visit <= 2; ++visit) {
+                button->click();
+                QVERIFY2(window->currentView() != overview, page.button);
+                QCOMPARE(queuedSince(), page.opened);
+                home->click();
+                QCOMPARE(window->currentView(), overview);
+                QCOMPARE(queuedSince(), page.left);
+            }
+        }
     }
 };
 
