@@ -10,9 +10,11 @@
 
 #include <brenicsimulator.h>
 #include <fennicsimulator.h>
+#include <zr5400simulator.h>
 #include <zr5410simulator.h>
 
 #include <Tarvo/tarvoprotocol.h>
+#include <ZR5400TQ/zr5400protocol.h>
 
 #include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
@@ -23,6 +25,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <functional>
 #include <memory>
@@ -172,6 +175,14 @@ const QList<TourRow> &tourTable()
         {"ZR5410TQ", "5.1", "pb_governorSetup", {}, {}},
         {"ZR5410TQ", "5.1", "pb_backupRestore", {}, {}},
         {"ZR5410TQ", "5.1", "pb_analyze", {}, {}},
+        // The ZR5400TQ and Pellar pages show what the connect load read and
+        // send nothing until the user changes a value.
+        {"ZR5400TQ", "4.0", "pb_heliSetup", {}, {}},
+        {"ZR5400TQ", "4.0", "pb_parameterSetup", {}, {}},
+        {"ZR5400TQ", "4.0", "pb_backupRestore", {}, {}},
+        {"Pellar", "3.0", "pb_heliSetup", {}, {}},
+        {"Pellar", "3.0", "pb_parameterSetup", {}, {}},
+        {"Pellar", "3.0", "pb_backupRestore", {}, {}},
     };
     return rows;
 }
@@ -376,6 +387,115 @@ private slots:
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+    }
+
+    // The controllers that speak their own protocol, ZR5400TQ and Pellar.
+    // Their barrier is a forced read of a parameter, queued behind
+    // everything the page queued and answered in turn.
+    void zr5400Families_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("deviceClass");
+        QTest::newRow("ZR5400TQ 4.0") << false << "ZR5400TQ" << "4.0" << "ZR5400App";
+        QTest::newRow("Pellar 3.0") << true << "Pellar" << "3.0" << "PelApp";
+    }
+    void zr5400Families()
+    {
+        QFETCH(bool, isPellar);
+        QFETCH(QString, family);
+        QFETCH(QString, edition);
+        QFETCH(QString, deviceClass);
+        const QList<TourRow> rows = rowsOf(family, edition);
+        QVERIFY(!rows.isEmpty());
+        ZR5400Simulator simulated(isPellar ? ZR5400Protocol::PellarGeneration
+                                           : ZR5400Protocol::ZR5400Generation);
+        controller = TarvoProgramTest::start(simulated.portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, simulated.portName());
+        QVERIFY(window);
+        VelkorDevice *app = window->device();
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()),
+                 QStringLiteral("MainWindow"));
+        VelkorView *overview = app->overrideView();
+        QCOMPARE(window->currentView(), overview);
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        // The barrier: a read of a parameter the pages do not read by
+        // themselves; the requests before its answer are the page's.
+        const quint16 barrierId = 0x1004;
+        const QByteArray barrierRead = idBytes(simulated.address(barrierId));
+        const auto passZR5400Barrier = [&]() -> bool {
+            QSignalSpy values(app, SIGNAL(valueChanged(ushort, int)));
+            if (!QMetaObject::invokeMethod(app, "requestValue", Q_ARG(quint16, barrierId),
+                                           Q_ARG(bool, true)))
+                return false;
+            return QTest::qWaitFor([&] {
+                for (const QList<QVariant> &arguments : qAsConst(values))
+                    if (arguments.at(0).toUInt() == barrierId)
+                        return true;
+                return false;
+            }, 20000);
+        };
+        const auto sentBeforeBarrier = [&]() -> QStringList {
+            if (!passZR5400Barrier())
+                return {QStringLiteral("barrier not answered")};
+            QList<SYSPacket> log = simulated.requests();
+            int last = log.size() - 1;
+            while (last >= 0
+                   && !(log.at(last).command() == ZR5400Protocol::CommandReadValue
+                        && log.at(last).payload() == barrierRead))
+                --last;
+            QStringList list;
+            for (int i = 0; i < last; ++i) {
+                // The handshake is the device's own keep-alive.
+                if (log.at(i).command() == ZR5400Protocol::CommandHandshake)
+                    continue;
+                list << request(quint8(log.at(i).command()), log.at(i).payload());
+            }
+            return list;
+        };
+        // The connect load is over once the overview shows its page and
+        // every definition has led to its value read.
+        auto *stack = overview->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(stack);
+        QVERIFY(QTest::qWaitFor([&] {
+            const int definitions =
+                simulated.requestsOf(1, ZR5400Protocol::CommandDefinition).size();
+            return stack->currentWidget()
+                   && stack->currentWidget()->objectName() == QLatin1String("frm_overview")
+                   && definitions > 0
+                   && simulated.requestsOf(1, ZR5400Protocol::CommandReadValue).size()
+                          >= definitions;
+        }, 60000));
+        QVERIFY(passZR5400Barrier());
+        QList<QByteArray> mismatches;
+        for (const TourRow &row : rows) {
+            auto *button = overview->findChild<QAbstractButton *>(QLatin1String(row.button));
+            QVERIFY2(button, row.button);
+            for (int visit = 1; visit <= 2; ++visit) {
+                const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
+                QVERIFY2(button->isEnabled(), where);
+                simulated.clearRecord();
+                button->click();
+                QVERIFY2(window->currentView() != overview, where);
+                const QStringList first = sentBeforeBarrier();
+                if (sorted(first) != sorted(row.first))
+                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                simulated.clearRecord();
+                home->click();
+                QVERIFY2(window->currentView() == overview, where);
+                const QStringList leave = sentBeforeBarrier();
+                if (sorted(leave) != sorted(row.leave))
+                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The demo devices of every plugin: the program opens one on its demo
