@@ -10,6 +10,7 @@
 
 #include <brenicsimulator.h>
 #include <fennicsimulator.h>
+#include <zephlinksimulator.h>
 #include <zr5400simulator.h>
 #include <zr5410simulator.h>
 
@@ -494,6 +495,47 @@ private slots:
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The Zephlink adapter: its settings page is the window's overview and
+    // its only page besides the firmware update. Once the adapter's identity
+    // queries (information, name, PIN, switch-off time) are done, the page
+    // sends nothing of its own: a switch-off time query queued as the
+    // barrier reaches the adapter with nothing but pings before it.
+    void zephlinkAdapter()
+    {
+        ZephlinkSimulator adapter;
+        controller = TarvoProgramTest::start(adapter.portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, adapter.portName());
+        QVERIFY(window);
+        VelkorDevice *app = window->device();
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), QStringLiteral("ZephlinkApp"));
+        VelkorView *overview = app->overrideView();
+        QCOMPARE(window->currentView(), overview);
+        QCOMPARE(QString::fromLatin1(overview->metaObject()->className()),
+                 QStringLiteral("ZephlinkOverview"));
+        const QString offTimeQuery = QStringLiteral("AT+ZLKOFFTIME?");
+        QVERIFY(QTest::qWaitFor([&] { return adapter.commandCount(offTimeQuery.toLatin1()) >= 1; },
+                                20000));
+        // The identity queries, in this order, after the adapter's
+        // information.
+        QStringList sent = adapter.commands();
+        sent.removeAll(QStringLiteral("AT+ZLKVERS?"));
+        const QStringList identity = {"AT+ZLKINFO?", "AT+ZLKNAME?", "AT+ZLKPIN?", "AT+ZLKOFFTIME?"};
+        QVERIFY2(sent.size() >= identity.size(), qPrintable(sent.join(' ')));
+        QCOMPARE(sent.mid(sent.size() - identity.size()), identity);
+        adapter.clearCommands();
+        QVERIFY(QMetaObject::invokeMethod(app, "updateInterfaceTimeout"));
+        QVERIFY(QTest::qWaitFor([&] { return adapter.commandCount(offTimeQuery.toLatin1()) >= 1; },
+                                20000));
+        sent = adapter.commands();
+        sent = sent.mid(0, sent.indexOf(offTimeQuery));
+        sent.removeAll(QStringLiteral("AT+ZLKVERS?"));
+        QCOMPARE(sent, QStringList());
         controller.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
