@@ -539,15 +539,17 @@ private slots:
                         list << arguments.at(1).toInt();
                 return list;
             };
-            bench.controller.setValueReadDelay(150);
-            const int sent = bench.controller.requestCount();
+            bench.controller.setAnswerStyle(ZR5400Simulator::Requests::ValueReads,
+                                            ZR5400Simulator::AnswerStyle::Late);
             device->requestValue(id, true);
-            // The read is on the line (this thread handles nothing
-            // meanwhile); the user's write follows before its answer is in.
-            QVERIFY(bench.controller.line().waitForRequests(sent + 1, 5000));
+            // The read is on the line and its answer held back; the user's
+            // write follows before that answer is in.
+            QVERIFY(bench.controller.waitForHeldAnswers(1, 5000));
             device->setValue(id, written);
+            bench.controller.setAnswerStyle(ZR5400Simulator::Requests::ValueReads,
+                                            ZR5400Simulator::AnswerStyle::Usual);
+            bench.controller.releaseLateAnswers();
             QTRY_VERIFY_WITH_TIMEOUT(ofId().contains(written), 10000);
-            bench.controller.setValueReadDelay(0);
             // The late read came in first with the old value.
             QCOMPARE(ofId(), (QList<int>{before, written}));
             QCOMPARE(bench.controller.value(id), written);

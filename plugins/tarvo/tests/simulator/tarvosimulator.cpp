@@ -9,7 +9,9 @@
 #include <TQCore/tqcore.h>
 
 #include <QMutex>
+#include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QWaitCondition>
 
 #include <algorithm>
 
@@ -63,6 +65,12 @@ public:
     QSet<quint8> silentCommands;
     QMap<quint8, TarvoSimulator::MenuAnswer> menuAnswers;
     QMap<TarvoSimulator::Requests, TarvoSimulator::AnswerStyle> answerStyles;
+    // Late answers: how many are held, and a count of releases the held
+    // ones wait for to change.
+    QWaitCondition lateChanged;
+    int held = 0;
+    quint64 releases = 0;
+    bool closing = false;
     quint8 bootHardware = 0x20;
     quint8 checkByte = 0x5A;
     bool breakPair = false;
@@ -174,6 +182,19 @@ QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
     const QByteArray frame = SYSPacket(SYSPacket::ConfigurationTool, request.command(), payload,
                                        true, responder(request))
                                  .data();
+    // The read's answer is made now, from the value held now; it goes out
+    // when the test lets it go.
+    if (mode == TarvoSimulator::Application && request.command() == CommandReadValue
+        && styleOf(TarvoSimulator::Requests::ValueReads) == TarvoSimulator::AnswerStyle::Late
+        && !closing) {
+        const quint64 waitingFor = releases + 1;
+        ++held;
+        lateChanged.wakeAll();
+        QDeadlineTimer deadline(TarvoSimulator::lateAnswerLimitMs());
+        while (releases < waitingFor && !closing && !deadline.hasExpired())
+            lateChanged.wait(&lock, deadline);
+        --held;
+    }
     // The reset into the bootloader takes effect once it is acknowledged.
     if (mode == TarvoSimulator::Application && request.command() == CommandReset
         && request.payload() == VelkorProtocol::bootloaderGuard())
@@ -232,14 +253,18 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
             return QByteArray(1, '\x02');
         if (writesBeforeHangUp > 0 && --writesBeforeHangUp == 0)
             hangUpNext = true;
-        if (refused.contains(id))
+        if (refused.contains(id)
+            || styleOf(TarvoSimulator::Requests::Writes) == TarvoSimulator::AnswerStyle::Refusal)
             return QByteArray(1, '\x01');
         TarvoSimulator::Parameter &p = parameters[id];
         p.value = p.min < 0 ? int(bytes.int16At(3)) : int(bytes.uint16At(3));
-        return QByteArray(1, '\0');
+        return acknowledge(TarvoSimulator::Requests::Writes, QByteArray(1, '\0'));
     }
     case CommandReset:
         if (payload == factoryResetGuard()) {
+            if (styleOf(TarvoSimulator::Requests::FactoryReset)
+                == TarvoSimulator::AnswerStyle::Refusal)
+                return QByteArray(1, '\x01');
             ++factoryResets;
             for (auto it = parameters.begin(); it != parameters.end(); ++it)
                 it->value = it->def;
@@ -484,6 +509,11 @@ TarvoSimulator::TarvoSimulator()
 
 TarvoSimulator::~TarvoSimulator()
 {
+    {
+        QMutexLocker locker(&d->lock);
+        d->closing = true;
+        d->lateChanged.wakeAll();
+    }
     // The line's thread must not call into a half-destroyed simulator.
     d->line.setHandler([](const SYSPacket &) { return QByteArray(); });
 }
@@ -824,6 +854,35 @@ TarvoSimulator::AnswerStyle TarvoSimulator::answerStyle(Requests requests) const
 {
     QMutexLocker locker(&d->lock);
     return d->styleOf(requests);
+}
+
+int TarvoSimulator::heldAnswers() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->held;
+}
+
+bool TarvoSimulator::waitForHeldAnswers(int count, int timeoutMs) const
+{
+    QMutexLocker locker(&d->lock);
+    QDeadlineTimer deadline(timeoutMs);
+    while (d->held < count) {
+        if (!d->lateChanged.wait(&d->lock, deadline))
+            return d->held >= count;
+    }
+    return true;
+}
+
+void TarvoSimulator::releaseLateAnswers()
+{
+    QMutexLocker locker(&d->lock);
+    ++d->releases;
+    d->lateChanged.wakeAll();
+}
+
+int TarvoSimulator::lateAnswerLimitMs()
+{
+    return 5000;
 }
 
 void TarvoSimulator::setSpectrum(quint8 axis, const QList<qint16> &samples)

@@ -48,7 +48,8 @@ class TarvoSimulatorPrivate;
 //   whole records of any length and content, one each, before anything
 //   else; setMenuAnswer() has an operation refused (01) or ignored, and
 //   setAnswerStyle() has every acknowledged menu command answered with an
-//   empty payload or refused;
+//   empty payload or refused (and writes, value reads and the factory
+//   reset answered as a real controller may: see Requests);
 // - the receiver menu (type 1) with a receiver attached (setReceiver(),
 //   until then its points answer as any other): at point 0 a scan starts
 //   with the stick request; its polls answer the type found, running
@@ -229,19 +230,49 @@ public:
         // The menu commands that are acknowledged: enter and leave (an
         // enter of type and point 0), stick, set preset and menu reset.
         // Not the status poll nor the preset read, which answer records.
-        MenuCommands
+        // Knows EmptyAcknowledge and Refusal.
+        MenuCommands,
+        // Value writes (command 4) of ids the device holds. Knows
+        // EmptyAcknowledge (stored, empty answer), Refusal (01, the value
+        // stays; as setRefusedIds() for every id) and Late (the reads
+        // before a write answered late, see ValueReads).
+        Writes,
+        // Value reads (command 3). Knows Late: the answer carries the
+        // value the device held when the read arrived, but goes out only
+        // once the test lets it go (releaseLateAnswers()), so the program
+        // has queued its next request (a write of the same id) before the
+        // old value reaches it. The port serves one request at a time:
+        // the write reaches the device only after that answer, exactly as
+        // a read answered late overtakes a write on a real line.
+        ValueReads,
+        // The factory reset (command 0 with the factory-reset guard).
+        // Knows Refusal: answered 01, the values stay, not counted in
+        // factoryResets().
+        FactoryReset
     };
     enum class AnswerStyle {
-        // As the description above says (menu commands: 00 when done).
+        // As the description above says (menu commands and writes: 00 when
+        // done; the factory reset 00 00).
         Usual,
         // Carried out and acknowledged with an empty payload, as a
         // controller may answer for 00.
         EmptyAcknowledge,
         // Refused with 01 and left undone.
-        Refusal
+        Refusal,
+        // Answered, but held back until releaseLateAnswers().
+        Late
     };
     void setAnswerStyle(Requests requests, AnswerStyle style);
     AnswerStyle answerStyle(Requests requests) const;
+    // Answers held back by the Late style now; the line answers nothing
+    // else meanwhile, as the port waits for them. A held answer goes out
+    // at the latest after lateAnswerLimitMs(), so a test that forgets to
+    // release it fails on its own assertions rather than hanging.
+    int heldAnswers() const;
+    // Waits in the calling thread until count answers are held.
+    bool waitForHeldAnswers(int count, int timeoutMs) const;
+    void releaseLateAnswers();
+    static int lateAnswerLimitMs();
 
     void setBootloaderHardwareByte(quint8 byte);
     // Byte 0 of the bootloader identification; byte 1 follows the check
@@ -256,6 +287,9 @@ public:
     void setChunkAnswer(int index, const QByteArray &answer);
     QList<QByteArray> chunks() const;
 
+    // Silence after n more answers (requests the device answers; -1, the
+    // default, never): a device that stops answering mid-load. The style
+    // switch's companion for silence.
     void setAnswerLimit(int answers);
     void setHangUpAfterWrites(int writes);
     int factoryResets() const;

@@ -67,6 +67,7 @@ public:
     int saves = 0;
     QMap<QByteArray, ZephlinkSimulator::Fault> faults;
     int chunkLimit = -1;
+    int answerLimit = -1;
     QStringList commands;
     QList<QByteArray> chunks;
 };
@@ -207,8 +208,10 @@ QByteArray ZephlinkSimulatorPrivate::command(QByteArray text)
     if (mode == ZephlinkSimulator::Silent || mode == ZephlinkSimulator::Bootloader)
         return QByteArray();
     const ZephlinkSimulator::Fault fault = faultFor(text);
-    if (fault == ZephlinkSimulator::Silence)
+    if (fault == ZephlinkSimulator::Silence || answerLimit == 0)
         return QByteArray();
+    if (answerLimit > 0)
+        --answerLimit;
     const bool wrong = fault == ZephlinkSimulator::WrongChecksum;
     const QByteArray status = fault == ZephlinkSimulator::Refusal ? "ER" : StatusOk;
     const bool refused = fault == ZephlinkSimulator::Refusal;
@@ -489,4 +492,16 @@ QList<QByteArray> ZephlinkSimulator::chunks() const
 {
     QMutexLocker locker(&d->lock);
     return d->chunks;
+}
+
+void ZephlinkSimulator::setAnswerLimit(int count)
+{
+    QMutexLocker locker(&d->lock);
+    d->answerLimit = count;
+}
+
+QByteArray ZephlinkSimulator::answerCommand(const QByteArray &text)
+{
+    QMutexLocker locker(&d->lock);
+    return d->command(text);
 }

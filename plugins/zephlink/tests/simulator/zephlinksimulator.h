@@ -87,6 +87,14 @@ public:
     // Faults hold until cleared with NoFault for the same prefix.
     void setFault(Fault fault, const QByteArray &commandPrefix = QByteArray());
     void clearFaults();
+    // After count more answers to AT commands the adapter falls silent
+    // (-1, the default: never), an adapter that stops answering midway;
+    // frames passed through to the controller count on the controller's
+    // own setAnswerLimit().
+    void setAnswerLimit(int count);
+    // The adapter's answer to one AT command (its text, without an end),
+    // asked without the line; recorded as any command. Empty: silence.
+    QByteArray answerCommand(const QByteArray &text);
     // Chunk acknowledgements: after this many chunks (counted from now),
     // chunks are no longer answered (-1: always answered).
     void setChunkLimit(int chunks);

@@ -4,10 +4,13 @@
 
 #include <TQCore/tqcore.h>
 
+#include <QDeadlineTimer>
+#include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
 #include <QThread>
+#include <QWaitCondition>
 
 using namespace ZR5400Protocol;
 
@@ -87,7 +90,17 @@ public:
     QMap<quint16, Parameter> parameters;
     QSet<quint16> refused;
     int valueReadDelay = 0;
-    bool resetRefused = false;
+    QMap<ZR5400Simulator::Requests, ZR5400Simulator::AnswerStyle> styles;
+    ZR5400Simulator::AnswerStyle styleOf(ZR5400Simulator::Requests group) const
+    {
+        return styles.value(group, ZR5400Simulator::AnswerStyle::Usual);
+    }
+    // Late answers: how many are held, and a count of releases the held
+    // ones wait for to change.
+    QWaitCondition lateChanged;
+    int held = 0;
+    quint64 releases = 0;
+    bool closing = false;
     int answerLimit = -1;
     int chunkLimit = -1;
     int factoryResets = 0;
@@ -151,17 +164,24 @@ QByteArray ZR5400SimulatorPrivate::application(const SYSPacket &request)
     case CommandWriteValue: {
         quint16 id = 0;
         if (in.size() != 5 || quint8(in.at(0)) != quint8(WriteMarker) || !idForAddress(word(1), &id)
-            || refused.contains(id))
+            || refused.contains(id)
+            || styleOf(ZR5400Simulator::Requests::Writes) == ZR5400Simulator::AnswerStyle::Refusal)
             return reply(SYSPacket::Application, CommandWriteValue, QByteArray(1, '\x01'));
         Parameter &p = parameters[id];
         const int value = p.min < 0 ? int(qint16(word(3))) : int(word(3));
         if (value < p.min || value > p.max)
             return reply(SYSPacket::Application, CommandWriteValue, QByteArray(1, '\x01'));
         p.value = value;
-        return reply(SYSPacket::Application, CommandWriteValue, QByteArray(1, '\0'));
+        return reply(SYSPacket::Application, CommandWriteValue,
+                     styleOf(ZR5400Simulator::Requests::Writes)
+                             == ZR5400Simulator::AnswerStyle::EmptyAcknowledge
+                         ? QByteArray()
+                         : QByteArray(1, '\0'));
     }
     case CommandReset:
-        if (in == factoryResetGuard() && resetRefused)
+        if (in == factoryResetGuard()
+            && styleOf(ZR5400Simulator::Requests::FactoryReset)
+                   == ZR5400Simulator::AnswerStyle::Refusal)
             return reply(SYSPacket::Application, CommandReset, QByteArray(1, '\x01'));
         if (in == factoryResetGuard()) {
             ++factoryResets;
@@ -228,11 +248,22 @@ QByteArray ZR5400SimulatorPrivate::answer(const SYSPacket &request)
     }
     if (!out.isEmpty() && answerLimit > 0)
         --answerLimit;
-    const int delay = mode == ZR5400Simulator::Application
-                              && request.subscriberTo() == SYSPacket::Application
-                              && request.command() == CommandReadValue
-                          ? valueReadDelay
-                          : 0;
+    const bool read = mode == ZR5400Simulator::Application
+                      && request.subscriberTo() == SYSPacket::Application
+                      && request.command() == CommandReadValue;
+    const int delay = read ? valueReadDelay : 0;
+    // The read's answer is made now, from the value held now; it goes out
+    // when the test lets it go.
+    if (read && !out.isEmpty() && !closing
+        && styleOf(ZR5400Simulator::Requests::ValueReads) == ZR5400Simulator::AnswerStyle::Late) {
+        const quint64 waitingFor = releases + 1;
+        ++held;
+        lateChanged.wakeAll();
+        QDeadlineTimer deadline(ZR5400Simulator::lateAnswerLimitMs());
+        while (releases < waitingFor && !closing && !deadline.hasExpired())
+            lateChanged.wait(&lock, deadline);
+        --held;
+    }
     locker.unlock();
     // The value was taken when the read arrived; it goes out late, while
     // the test's thread can still reach the settings.
@@ -270,7 +301,16 @@ ZR5400Simulator::ZR5400Simulator(const Generation &generation)
     d->line.setHandler([this](const SYSPacket &request) { return d->answer(request); });
 }
 
-ZR5400Simulator::~ZR5400Simulator() = default;
+ZR5400Simulator::~ZR5400Simulator()
+{
+    {
+        QMutexLocker locker(&d->lock);
+        d->closing = true;
+        d->lateChanged.wakeAll();
+    }
+    // The line's thread must not call into a half-destroyed simulator.
+    d->line.setHandler([](const SYSPacket &) { return QByteArray(); });
+}
 
 bool ZR5400Simulator::isOpen() const
 {
@@ -433,7 +473,52 @@ void ZR5400Simulator::setValueReadDelay(int milliseconds)
 
 void ZR5400Simulator::setResetRefused(bool refused)
 {
-    ZR5400_SIM_SET(resetRefused, refused);
+    setAnswerStyle(Requests::FactoryReset, refused ? AnswerStyle::Refusal : AnswerStyle::Usual);
+}
+
+void ZR5400Simulator::setAnswerStyle(Requests requests, AnswerStyle style)
+{
+    ZR5400_SIM_SET(styles[requests], style);
+}
+
+ZR5400Simulator::AnswerStyle ZR5400Simulator::answerStyle(Requests requests) const
+{
+    QMutexLocker locker(&d->lock);
+    return d->styleOf(requests);
+}
+
+int ZR5400Simulator::heldAnswers() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->held;
+}
+
+bool ZR5400Simulator::waitForHeldAnswers(int count, int timeoutMs) const
+{
+    QMutexLocker locker(&d->lock);
+    QDeadlineTimer deadline(timeoutMs);
+    while (d->held < count) {
+        if (!d->lateChanged.wait(&d->lock, deadline))
+            return d->held >= count;
+    }
+    return true;
+}
+
+void ZR5400Simulator::releaseLateAnswers()
+{
+    QMutexLocker locker(&d->lock);
+    ++d->releases;
+    d->lateChanged.wakeAll();
+}
+
+int ZR5400Simulator::lateAnswerLimitMs()
+{
+    return 5000;
+}
+
+QByteArray ZR5400Simulator::answer(const SYSPacket &request)
+{
+    return d->answer(request);
 }
 
 void ZR5400Simulator::setAnswerLimit(int count)

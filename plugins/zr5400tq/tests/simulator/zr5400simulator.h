@@ -94,10 +94,50 @@ public:
     void setValueReadDelay(int milliseconds);
 
     // The factory reset is refused (answered 01, nothing changes) while
-    // this is set; off by default.
+    // this is set; off by default. The same as the FactoryReset style
+    // Refusal (false: Usual).
     void setResetRefused(bool refused);
 
-    // After count more answers the line falls silent; -1 never.
+    // How the controller answers a group of requests, chosen per test: the
+    // one switch for answers that a real controller may give and this one
+    // does not give by default. Every group answers Usual until a test
+    // chooses otherwise; a style a group does not know is answered as
+    // Usual.
+    enum class Requests {
+        // Value writes of known addresses within the range. Knows
+        // EmptyAcknowledge (stored, empty answer) and Refusal (status 1,
+        // the value stays; as setRefusedWrites() for every id).
+        Writes,
+        // Value reads. Knows Late: the answer carries the value the
+        // controller held when the read arrived, but goes out only once
+        // the test lets it go (releaseLateAnswers()), so the program has
+        // queued its next request (a write of the same id) before the old
+        // value reaches it; the port serves one request at a time, so the
+        // write reaches the controller after that answer.
+        ValueReads,
+        // The factory reset (its guard). Knows Refusal: answered 01, the
+        // values stay, not counted in factoryResets().
+        FactoryReset
+    };
+    enum class AnswerStyle { Usual, EmptyAcknowledge, Refusal, Late };
+    void setAnswerStyle(Requests requests, AnswerStyle style);
+    AnswerStyle answerStyle(Requests requests) const;
+    // Answers held back by the Late style now; the line answers nothing
+    // else meanwhile. A held answer goes out at the latest after
+    // lateAnswerLimitMs(), so a forgotten release fails a test's
+    // assertions rather than hanging it.
+    int heldAnswers() const;
+    // Waits in the calling thread until count answers are held.
+    bool waitForHeldAnswers(int count, int timeoutMs) const;
+    void releaseLateAnswers();
+    static int lateAnswerLimitMs();
+
+    // The controller's answer (a whole frame, or empty for silence) to a
+    // request, asked without the line (the request is not recorded).
+    QByteArray answer(const SYSPacket &request);
+
+    // After count more answers the line falls silent; -1 never: the
+    // style switch's companion for silence.
     void setAnswerLimit(int count);
     // The bootloader takes count chunks, then falls silent; -1 never.
     void setChunkLimit(int count);

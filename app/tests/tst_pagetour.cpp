@@ -1,0 +1,626 @@
+// Every page of every edition, opened as the user opens it: the program
+// (VelkorM) connects the family's simulated controller on a pseudo-terminal,
+// its device window shows the overview, and each of the overview's buttons
+// opens a page. What the page sends first, what leaving it by Home sends,
+// and that opening it again does the same, are checked against one table.
+// Absence is shown by a barrier (a harmless read queued behind everything,
+// answered in turn), never by waiting.
+#include "tarvoprogramtest.h"
+#include "tarvotestbench.h"
+
+#include <brenicsimulator.h>
+#include <fennicsimulator.h>
+#include <zephlinksimulator.h>
+#include <zr5400simulator.h>
+#include <zr5410simulator.h>
+
+#include <Tarvo/tarvoprotocol.h>
+#include <ZR5400TQ/zr5400protocol.h>
+
+#include <TQCom/tqdummyport.h>
+#include <TQCom/tqserialcueentry.h>
+#include <TQCom/tqserialport.h>
+
+#include <velkortest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A request as the test table writes it: command, then the payload in hex.
+QString request(quint8 command, const QByteArray &payload)
+{
+    return QStringLiteral("%1:%2").arg(command).arg(QString::fromLatin1(payload.toHex()));
+}
+QByteArray idBytes(quint16 id)
+{
+    return QByteArray(1, char(id >> 8)) + char(id & 0xFF);
+}
+// A forced value read (command 3, the id).
+QString read(quint16 id)
+{
+    return request(3, idBytes(id));
+}
+QStringList reads(const QList<quint16> &ids)
+{
+    QStringList list;
+    for (quint16 id : ids)
+        list << read(id);
+    return list;
+}
+// Menu commands (command 7): enter a point (operation 0, type, point),
+// leave the menu (enter of type and point 0), read a point's preset
+// (operation 3, type, point).
+QString enter(quint8 type, quint8 point)
+{
+    return request(7, QByteArray(1, '\0') + char(type) + char(point));
+}
+QString exitMenu()
+{
+    return enter(0, 0);
+}
+QString presetRead(quint8 type, quint8 point)
+{
+    return request(7, QByteArray(1, '\x03') + char(type) + char(point));
+}
+
+// One page of one edition: the overview button that opens it (a label is
+// double-clicked: the hidden way to the expert or debug page), what the
+// page sends when it is opened, what leaving it by Home sends, and what it
+// sends when it is opened again (where that differs from the first time).
+struct TourRow
+{
+    const char *family;
+    const char *edition;
+    const char *button;
+    QStringList first;
+    QStringList leave;
+    QStringList again = {QStringLiteral("as first")};
+};
+
+// The receiver pages' reloads: 5.3 and later read these thirteen ids, 5.1
+// and 5.2 twelve, with 3000 for the receiver type's place.
+const QList<quint16> ReceiverReads = {2010, 2011, 2012, 2013, 2014, 2015, 2016,
+                                      2017, 2018, 2500, 2050, 2000, 5000};
+const QList<quint16> OldReceiverReads = {2010, 2011, 2012, 2013, 2014, 2015,
+                                         2016, 2017, 2018, 2500, 2050, 3000};
+// A definition request with the value (command 2, the id, 01).
+QStringList definitions(const QList<quint16> &ids)
+{
+    QStringList list;
+    for (quint16 id : ids)
+        list << request(2, idBytes(id) + '\x01');
+    return list;
+}
+// The ids the built-in helicopter presets set that the connect load leaves
+// out: the backup page asks for them when it is first shown, so that a
+// preset can be written whole.
+const QList<quint16> PresetOnlyIds = {1001, 1203, 1204, 1220, 1221, 1240, 1241, 1300};
+// The Fennic receiver pages read nine of them.
+const QList<quint16> FennicReceiverReads = {2010, 2011, 2012, 2013, 2014, 2015, 2018, 2500, 2050};
+// The parameter page asks for the control-style presets of its three banks.
+const QStringList ControlStylePresets = {presetRead(3, 1), presetRead(3, 22), presetRead(3, 25)};
+
+const QList<TourRow> &tourTable()
+{
+    static const QList<TourRow> rows = {
+        // family, edition, button, first requests, leave requests
+        {"Tarvo", "5.7/5.8", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Tarvo", "5.7/5.8", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Tarvo", "5.7/5.8", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.7/5.8", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.7/5.8", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.7/5.8", "pb_analyze", {}, {}},
+        {"Tarvo", "5.7/5.8", "label_2", {}, {}},
+        {"Tarvo", "5.3-5.5", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Tarvo", "5.3-5.5", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Tarvo", "5.3-5.5", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.3-5.5", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.3-5.5", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.3-5.5", "pb_analyze", {}, {}},
+        {"Tarvo", "5.3-5.5", "label_2", {}, {}},
+        {"Tarvo", "5.2", "pb_radioSetup", reads(OldReceiverReads), {}},
+        {"Tarvo", "5.2", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"Tarvo", "5.2", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.2", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.2", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.2", "pb_analyze", {}, {}},
+        {"Tarvo", "5.2", "label_2", {}, {}},
+        {"Tarvo", "5.1", "pb_radioSetup", reads(OldReceiverReads), {}},
+        {"Tarvo", "5.1", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"Tarvo", "5.1", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Tarvo", "5.1", "pb_governorSetup", {}, {}},
+        {"Tarvo", "5.1", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Tarvo", "5.1", "pb_analyze", {}, {}},
+        {"Tarvo", "5.1", "label_2", {}, {}},
+        {"Brenic", "5.7", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Brenic", "5.7", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Brenic", "5.7", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Brenic", "5.7", "pb_governorSetup", {}, {}},
+        {"Brenic", "5.7", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Brenic", "5.7", "pb_analyze", {}, {}},
+        {"Brenic", "5.7", "label_2", {}, {}},
+        {"Brenic", "5.6", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Brenic", "5.6", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Brenic", "5.6", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Brenic", "5.6", "pb_governorSetup", {}, {}},
+        {"Brenic", "5.6", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Brenic", "5.6", "pb_analyze", {}, {}},
+        {"Brenic", "5.6", "label_2", {}, {}},
+        {"Brenic", "5.4", "pb_radioSetup", reads(ReceiverReads), {}},
+        {"Brenic", "5.4", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
+        {"Brenic", "5.4", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Brenic", "5.4", "pb_governorSetup", {}, {}},
+        {"Brenic", "5.4", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
+        {"Brenic", "5.4", "pb_analyze", {}, {}},
+        {"Brenic", "5.4", "label_2", {}, {}},
+        {"Fennic", "5.x", "pb_radioSetup", reads(FennicReceiverReads), {}},
+        {"Fennic", "5.x", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"Fennic", "5.x", "pb_parameterSetup", ControlStylePresets, {}},
+        {"Fennic", "5.x", "pb_backupRestore", {}, {}},
+        {"Fennic", "5.x", "pb_analyze", {}, {}},
+        {"CoraxT7", "5.x", "pb_radioSetup", reads(FennicReceiverReads), {}},
+        {"CoraxT7", "5.x", "pb_heliSetup", {enter(2, 5)}, {exitMenu()}},
+        {"CoraxT7", "5.x", "pb_parameterSetup", {presetRead(3, 22), presetRead(3, 25)}, {}},
+        {"CoraxT7", "5.x", "pb_backupRestore", {}, {}},
+        {"CoraxT7", "5.x", "pb_analyze", {}, {}},
+        {"ZR5410TQ", "5.1", "pb_radioSetup", reads({2017, 2018, 2500}), {}},
+        {"ZR5410TQ", "5.1", "pb_heliSetup", {presetRead(2, 6)}, {}},
+        {"ZR5410TQ", "5.1", "pb_parameterSetup", ControlStylePresets, {}},
+        {"ZR5410TQ", "5.1", "pb_governorSetup", {}, {}},
+        {"ZR5410TQ", "5.1", "pb_backupRestore", {}, {}},
+        {"ZR5410TQ", "5.1", "pb_analyze", {}, {}},
+        // The ZR5400TQ and Pellar pages show what the connect load read and
+        // send nothing until the user changes a value.
+        {"ZR5400TQ", "4.0", "pb_heliSetup", {}, {}},
+        {"ZR5400TQ", "4.0", "pb_parameterSetup", {}, {}},
+        {"ZR5400TQ", "4.0", "pb_backupRestore", {}, {}},
+        {"Pellar", "3.0", "pb_heliSetup", {}, {}},
+        {"Pellar", "3.0", "pb_parameterSetup", {}, {}},
+        {"Pellar", "3.0", "pb_backupRestore", {}, {}},
+    };
+    return rows;
+}
+
+QList<TourRow> rowsOf(const QString &family, const QString &edition)
+{
+    QList<TourRow> rows;
+    for (const TourRow &row : tourTable())
+        if (family == QLatin1String(row.family) && edition == QLatin1String(row.edition))
+            rows << row;
+    return rows;
+}
+
+// What the pages sent, without the status polls and keep-alives that the
+// device sends on its own timer.
+QStringList pageRequests(const QList<TarvoSimulator::Request> &log)
+{
+    QStringList list;
+    for (const TarvoSimulator::Request &r : log) {
+        if (r.command == TarvoProtocol::CommandKeepAlive)
+            continue;
+        if (r.command == TarvoProtocol::CommandMenu && !r.payload.isEmpty()
+            && quint8(r.payload.at(0)) == TarvoProtocol::MenuStatusPoll)
+            continue;
+        list << request(r.command, r.payload);
+    }
+    return list;
+}
+
+// The requests in a fixed order: the table says which requests a page
+// sends, the Parts of some pages leave their order to the page.
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// The demo port sends nothing and answers nothing, but numbers every
+// request it is given, in turn. A probe of our own, taken out again at
+// once, reads that number: between two probes the device queued exactly
+// (second - first - 1) requests.
+quint16 probeCueNumber(TQSerialPort *port)
+{
+    TQSerialCueEntry probe(QByteArray(), nullptr);
+    const quint16 number = port->addCue(&probe);
+    port->removeCue(&probe);
+    return number;
+}
+
+// A page of a demo device: its overview button, and how many requests its
+// opening and its leaving queue on the demo port.
+struct DemoPage
+{
+    const char *button;
+    int opened;
+    int left;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<DemoPage>)
+
+using Simulator = std::function<TarvoSimulator *()>;
+Q_DECLARE_METATYPE(Simulator)
+
+class TestPageTour : public QObject
+{
+    Q_OBJECT
+
+    // The program goes before the controller it talks to.
+    std::shared_ptr<TarvoSimulator> device;
+    std::unique_ptr<VelkorM> controller;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
+
+    QStringList sentUntilBarrier(TarvoFblApp *app)
+    {
+        if (!passBarrier(app))
+            return {QStringLiteral("barrier not answered")};
+        return pageRequests(beforeBarrier(*device));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
+    }
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        device.reset();
+    }
+
+    void tarvoProtocolFamilies_data()
+    {
+        QTest::addColumn<Simulator>("simulator");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("deviceClass");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("Tarvo 5.7/5.8") << Simulator([] { return new TarvoSimulator; })
+                                       << "Tarvo" << "5.7/5.8" << "TarvoFblv57App"
+                                       << "MainWindowV2";
+        QTest::newRow("Tarvo 5.3-5.5") << Simulator([] {
+            auto *tarvo = new TarvoSimulator;
+            tarvo->setFirmware(5, 4, 3);
+            return tarvo;
+        }) << "Tarvo" << "5.3-5.5" << "TarvoFblv53App" << "MainWindowV2";
+        QTest::newRow("Tarvo 5.2") << Simulator([] {
+            auto *tarvo = new TarvoSimulator;
+            tarvo->setFirmware(5, 2, 0);
+            return tarvo;
+        }) << "Tarvo" << "5.2" << "TarvoFblv52App" << "MainWindowV2";
+        QTest::newRow("Tarvo 5.1") << Simulator([] {
+            auto *tarvo = new TarvoSimulator;
+            tarvo->setFirmware(5, 1, 0);
+            return tarvo;
+        }) << "Tarvo" << "5.1" << "TarvoFblv50App" << "MainWindow";
+        QTest::newRow("Brenic 5.7") << Simulator([] { return new BrenicSimulator; })
+                                    << "Brenic" << "5.7" << "Brenicv57App" << "MainWindowV2";
+        QTest::newRow("Brenic 5.6") << Simulator([] {
+            auto *brenic = new BrenicSimulator;
+            brenic->setFirmware(5, 6, 0);
+            return brenic;
+        }) << "Brenic" << "5.6" << "Brenicv56App" << "MainWindowV2";
+        QTest::newRow("Brenic 5.4") << Simulator([] {
+            auto *brenic = new BrenicSimulator;
+            brenic->setFirmware(5, 4, 0);
+            return brenic;
+        }) << "Brenic" << "5.4" << "Brenicv54App" << "MainWindowV2";
+        QTest::newRow("Fennic 5.x") << Simulator([] { return new FennicSimulator; })
+                                    << "Fennic" << "5.x" << "Fennicv50App" << "MainWindow";
+        QTest::newRow("CoraxT7") << Simulator([] {
+            auto *corax = new FennicSimulator;
+            corax->setFirmware(2005, 1, 6);
+            return corax;
+        }) << "CoraxT7" << "5.x" << "CoraxT7v50App" << "MainWindow";
+        QTest::newRow("ZR5410TQ 5.1") << Simulator([] { return new ZR5410Simulator; })
+                                      << "ZR5410TQ" << "5.1" << "ZR5410FblV50App" << "MainWindow";
+    }
+    void tarvoProtocolFamilies()
+    {
+        QFETCH(Simulator, simulator);
+        QFETCH(QString, family);
+        QFETCH(QString, edition);
+        QFETCH(QString, deviceClass);
+        QFETCH(QString, windowClass);
+        const QList<TourRow> rows = rowsOf(family, edition);
+        QVERIFY(!rows.isEmpty());
+        device.reset(simulator());
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectLoaded(
+            *controller, device->portName(), TarvoFblv50App::ControlRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
+        VelkorView *overview = app->statusOverview();
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        QVERIFY(passBarrier(app));
+
+        QList<QByteArray> mismatches;
+        for (const TourRow &row : rows) {
+            QWidget *button = overview->findChild<QWidget *>(QLatin1String(row.button));
+            if (!button) {
+                mismatches << QByteArray(row.button) + " missing";
+                continue;
+            }
+            const auto open = [button] {
+                if (auto *pushed = qobject_cast<QAbstractButton *>(button))
+                    pushed->click();
+                else
+                    QTest::mouseDClick(button, Qt::LeftButton);
+            };
+            for (int visit = 1; visit <= 2; ++visit) {
+                const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
+                QVERIFY2(window->currentView() == overview, where);
+                device->clearRequests();
+                if (!button->isEnabled() && !qobject_cast<QLabel *>(button)) {
+                    mismatches << where + " disabled";
+                    break;
+                }
+                open();
+                if (window->currentView() == overview) {
+                    mismatches << where + " not opened";
+                    break;
+                }
+                const QStringList first = sentUntilBarrier(app);
+                const bool again = visit > 1 && row.again != QStringList{"as first"};
+                if (sorted(first) != sorted(again ? row.again : row.first))
+                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                device->clearRequests();
+                home->click();
+                QVERIFY2(window->currentView() == overview, where);
+                const QStringList leave = sentUntilBarrier(app);
+                if (sorted(leave) != sorted(row.leave))
+                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+    }
+
+    // The controllers that speak their own protocol, ZR5400TQ and Pellar.
+    // Their barrier is a forced read of a parameter, queued behind
+    // everything the page queued and answered in turn.
+    void zr5400Families_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("deviceClass");
+        QTest::newRow("ZR5400TQ 4.0") << false << "ZR5400TQ" << "4.0" << "ZR5400App";
+        QTest::newRow("Pellar 3.0") << true << "Pellar" << "3.0" << "PelApp";
+    }
+    void zr5400Families()
+    {
+        QFETCH(bool, isPellar);
+        QFETCH(QString, family);
+        QFETCH(QString, edition);
+        QFETCH(QString, deviceClass);
+        const QList<TourRow> rows = rowsOf(family, edition);
+        QVERIFY(!rows.isEmpty());
+        ZR5400Simulator simulated(isPellar ? ZR5400Protocol::PellarGeneration
+                                           : ZR5400Protocol::ZR5400Generation);
+        controller = TarvoProgramTest::start(simulated.portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, simulated.portName());
+        QVERIFY(window);
+        VelkorDevice *app = window->device();
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()),
+                 QStringLiteral("MainWindow"));
+        VelkorView *overview = app->overrideView();
+        QCOMPARE(window->currentView(), overview);
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        // The barrier: a read of a parameter the pages do not read by
+        // themselves; the requests before its answer are the page's.
+        const quint16 barrierId = 0x1004;
+        const QByteArray barrierRead = idBytes(simulated.address(barrierId));
+        const auto passZR5400Barrier = [&]() -> bool {
+            QSignalSpy values(app, SIGNAL(valueChanged(ushort, int)));
+            if (!QMetaObject::invokeMethod(app, "requestValue", Q_ARG(quint16, barrierId),
+                                           Q_ARG(bool, true)))
+                return false;
+            return QTest::qWaitFor([&] {
+                for (const QList<QVariant> &arguments : qAsConst(values))
+                    if (arguments.at(0).toUInt() == barrierId)
+                        return true;
+                return false;
+            }, 20000);
+        };
+        const auto sentBeforeBarrier = [&]() -> QStringList {
+            if (!passZR5400Barrier())
+                return {QStringLiteral("barrier not answered")};
+            QList<SYSPacket> log = simulated.requests();
+            int last = log.size() - 1;
+            while (last >= 0
+                   && !(log.at(last).command() == ZR5400Protocol::CommandReadValue
+                        && log.at(last).payload() == barrierRead))
+                --last;
+            QStringList list;
+            for (int i = 0; i < last; ++i) {
+                // The handshake is the device's own keep-alive.
+                if (log.at(i).command() == ZR5400Protocol::CommandHandshake)
+                    continue;
+                list << request(quint8(log.at(i).command()), log.at(i).payload());
+            }
+            return list;
+        };
+        // The connect load is over once the overview shows its page and
+        // every definition has led to its value read.
+        auto *stack = overview->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(stack);
+        QVERIFY(QTest::qWaitFor([&] {
+            const int definitions =
+                simulated.requestsOf(1, ZR5400Protocol::CommandDefinition).size();
+            return stack->currentWidget()
+                   && stack->currentWidget()->objectName() == QLatin1String("frm_overview")
+                   && definitions > 0
+                   && simulated.requestsOf(1, ZR5400Protocol::CommandReadValue).size()
+                          >= definitions;
+        }, 60000));
+        QVERIFY(passZR5400Barrier());
+        QList<QByteArray> mismatches;
+        for (const TourRow &row : rows) {
+            auto *button = overview->findChild<QAbstractButton *>(QLatin1String(row.button));
+            QVERIFY2(button, row.button);
+            for (int visit = 1; visit <= 2; ++visit) {
+                const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
+                QVERIFY2(button->isEnabled(), where);
+                simulated.clearRecord();
+                button->click();
+                QVERIFY2(window->currentView() != overview, where);
+                const QStringList first = sentBeforeBarrier();
+                if (sorted(first) != sorted(row.first))
+                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                simulated.clearRecord();
+                home->click();
+                QVERIFY2(window->currentView() == overview, where);
+                const QStringList leave = sentBeforeBarrier();
+                if (sorted(leave) != sorted(row.leave))
+                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The Zephlink adapter: its settings page is the window's overview and
+    // its only page besides the firmware update. Once the adapter's identity
+    // queries (information, name, PIN, switch-off time) are done, the page
+    // sends nothing of its own: a switch-off time query queued as the
+    // barrier reaches the adapter with nothing but pings before it.
+    void zephlinkAdapter()
+    {
+        ZephlinkSimulator adapter;
+        controller = TarvoProgramTest::start(adapter.portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, adapter.portName());
+        QVERIFY(window);
+        VelkorDevice *app = window->device();
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), QStringLiteral("ZephlinkApp"));
+        VelkorView *overview = app->overrideView();
+        QCOMPARE(window->currentView(), overview);
+        QCOMPARE(QString::fromLatin1(overview->metaObject()->className()),
+                 QStringLiteral("ZephlinkOverview"));
+        const QString offTimeQuery = QStringLiteral("AT+ZLKOFFTIME?");
+        QVERIFY(QTest::qWaitFor([&] { return adapter.commandCount(offTimeQuery.toLatin1()) >= 1; },
+                                20000));
+        // The identity queries, in this order, after the adapter's
+        // information.
+        QStringList sent = adapter.commands();
+        sent.removeAll(QStringLiteral("AT+ZLKVERS?"));
+        const QStringList identity = {"AT+ZLKINFO?", "AT+ZLKNAME?", "AT+ZLKPIN?", "AT+ZLKOFFTIME?"};
+        QVERIFY2(sent.size() >= identity.size(), qPrintable(sent.join(' ')));
+        QCOMPARE(sent.mid(sent.size() - identity.size()), identity);
+        adapter.clearCommands();
+        QVERIFY(QMetaObject::invokeMethod(app, "updateInterfaceTimeout"));
+        QVERIFY(QTest::qWaitFor([&] { return adapter.commandCount(offTimeQuery.toLatin1()) >= 1; },
+                                20000));
+        sent = adapter.commands();
+        sent = sent.mid(0, sent.indexOf(offTimeQuery));
+        sent.removeAll(QStringLiteral("AT+ZLKVERS?"));
+        QCOMPARE(sent, QStringList());
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The demo devices of every plugin: the program opens one on its demo
+    // port, a TQDummyPort, which writes nothing to any line and answers
+    // nothing. The pages still queue their menu and preset requests there
+    // (those go out in any state), but no read or definition (the demo
+    // device is not connected). Each page queues exactly the menu and
+    // preset requests the live edition's row sends, and nothing else, when
+    // it is opened and when it is left; the port's own numbering of its
+    // requests counts them.
+    void demoDevices_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("deviceClass");
+        // Per button: requests queued when it is opened, and when it is left.
+        QTest::addColumn<QList<DemoPage>>("pages");
+        const QList<DemoPage> tarvoPages = {
+            {"pb_radioSetup", 0, 0},     {"pb_heliSetup", 2, 1},     {"pb_parameterSetup", 3, 0},
+            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0}};
+        const QList<DemoPage> fennicPages = {{"pb_radioSetup", 0, 0},
+                                             {"pb_heliSetup", 1, 0},
+                                             {"pb_parameterSetup", 3, 0},
+                                             {"pb_backupRestore", 0, 0},
+                                             {"pb_analyze", 0, 0}};
+        const QList<DemoPage> zr5410Pages = {
+            {"pb_radioSetup", 0, 0},     {"pb_heliSetup", 1, 0},     {"pb_parameterSetup", 3, 0},
+            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0}};
+        const QList<DemoPage> zr5400Pages = {
+            {"pb_heliSetup", 0, 0}, {"pb_parameterSetup", 0, 0}, {"pb_backupRestore", 0, 0}};
+        QTest::newRow("Tarvo") << int(VelkorM::DemoTarvo) << "TarvoFblv57App" << tarvoPages;
+        QTest::newRow("Brenic") << int(VelkorM::DemoBrenic) << "Brenicv57App" << tarvoPages;
+        QTest::newRow("Fennic V58") << int(VelkorM::DemoFennic) << "FennicV58App" << fennicPages;
+        QTest::newRow("ZR5410TQ") << int(VelkorM::DemoZR5410) << "" << zr5410Pages;
+        QTest::newRow("ZR5400TQ") << int(VelkorM::DemoZR5400) << "" << zr5400Pages;
+        QTest::newRow("Pellar") << int(VelkorM::DemoPellar) << "" << zr5400Pages;
+        QTest::newRow("Zephlink") << int(VelkorM::DemoZephlink) << "" << QList<DemoPage>();
+    }
+    void demoDevices()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, deviceClass);
+        QFETCH(QList<DemoPage>, pages);
+        controller = std::make_unique<VelkorM>();
+        controller->toggleDemoActive(VelkorM::DEMOMODE(mode));
+        QCOMPARE(int(controller->demoMode()), mode);
+        controller->connectDevice(-1);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() != nullptr; }, 20000));
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        QVERIFY(window);
+        VelkorDevice *demo = window->device();
+        QVERIFY(demo);
+        if (!deviceClass.isEmpty())
+            QCOMPARE(QString::fromLatin1(demo->metaObject()->className()), deviceClass);
+        TQSerialPort *port = demo->port();
+        QVERIFY(qobject_cast<TQDummyPort *>(port));
+        QCOMPARE(port->name(), QStringLiteral("Demo Port"));
+        VelkorView *overview = demo->overrideView();
+        QVERIFY(overview);
+        QCOMPARE(window->currentView(), overview);
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        quint16 before = probeCueNumber(port);
+        const auto queuedSince = [&] {
+            const quint16 after = probeCueNumber(port);
+            const int queued = quint16(after - before - 1);
+            before = after;
+            return queued;
+        };
+        for (const DemoPage &page : qAsConst(pages)) {
+            auto *button = overview->findChild<QAbstractButton *>(QLatin1String(page.button));
+            QVERIFY2(button, page.button);
+            QVERIFY2(button->isEnabled(), page.button);
+            for (int visit = 1; visit <= 2; ++visit) {
+                button->click();
+                QVERIFY2(window->currentView() != overview, page.button);
+                QCOMPARE(queuedSince(), page.opened);
+                home->click();
+                QCOMPARE(window->currentView(), overview);
+                QCOMPARE(queuedSince(), page.left);
+            }
+        }
+    }
+};
+
+VELKOR_TEST_MAIN(TestPageTour)
+#include "tst_pagetour.moc"
