@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(hover->getValue(), 12);
         r.bench.device.clearRequests();
         step(hover);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QCOMPARE(r.bench.device.parameter(11410).value, 125);
     }
@@ -534,7 +534,7 @@ private slots:
         r.page->hide();
         r.page->show();
         r.page->init();
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QCOMPARE(r.bench.device.menuExitCount(), exits);
         r.page->update(QVariant(0));
     }
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(r.widget<QButtonGroup>("btnGrp_rotorRotation")->checkedButton());
         r.page->updateMenuStatus(QByteArray::fromHex("2103"));
         r.page->updateMenuStatus(QByteArray());
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QVERIFY(menuRequests(r.bench.device).isEmpty());
         // A write the controller refuses comes back as it holds it.

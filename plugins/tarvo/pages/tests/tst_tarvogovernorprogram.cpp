@@ -60,6 +60,7 @@ class TestTarvoGovernorProgram : public QObject
     {
         return qobject_cast<TarvoFblv50App *>(window->device())->overview();
     }
+    TarvoFblv50App *app() const { return qobject_cast<TarvoFblv50App *>(window->device()); }
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
     void home() const { child<QPushButton>(window, "pb_home")->click(); }
     void openGovernor() const { child<QAbstractButton>(overview(), "pb_governorSetup")->click(); }
@@ -89,7 +90,7 @@ class TestTarvoGovernorProgram : public QObject
         child<QPushButton>(page, button)->click();
         QTRY_COMPARE_WITH_TIMEOUT(device->menuExitCount(), exitsBefore + exits, 10000);
         QCOMPARE(device->menuPoint(), qMakePair(quint8(0), quint8(0)));
-        QTest::qWait(300);
+        QVERIFY(passBarrier(app()));
         QCOMPARE(device->menuExitCount(), exitsBefore + exits);
     }
 
@@ -229,7 +230,7 @@ private slots:
         const int writes = device->requestCount(CommandWriteValue);
         page->valueChanged(11120, 35);
         QCOMPARE(child<TQAppButton>(page, "ab_expert_tail_Sym_2")->getValue(), 35);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(app()));
         QCOMPARE(device->requestCount(CommandWriteValue), writes);
     }
 

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(!child<QCheckBox>(&page, "cb_parameterGains_bankswitchActive")->isChecked());
         QVERIFY(!child<QWidget>(&page, "gains2")->isEnabled());
         page.hide();
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         switchBanksOn();
     }
@@ -170,7 +170,7 @@ private slots:
         // Up and down again: the release ends on 4, the device's 45 as shown.
         pitch->setValue(5);
         step(pitch, false);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QCOMPARE(r.bench.device.parameter(10410).value, 45);
         // A definition the device sends again replaces the default.
@@ -384,7 +384,7 @@ private slots:
                                  10000);
         // Another point of the menu is not the control style's.
         r.app->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(3, 2));
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.widget<QRadioButton>("radioButton_4")->isChecked());
         QVERIFY(r.widget<QRadioButton>("radioButton_6")->isChecked());
 
@@ -462,7 +462,7 @@ private slots:
         r.page->hide();
         r.page->show();
         r.page->init();
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QCOMPARE(r.bench.device.menuExitCount(), expected);
         r.page->update(QVariant(0));
     }
@@ -572,7 +572,7 @@ private slots:
             button->click();
             button->setProperty("value", value);
         }
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QCOMPARE(r.writes().size(), writes);
         QVERIFY(r.bench.device.requests(CommandMenu).count(
                     {CommandMenu, QByteArray::fromHex("04031901")}) == 0);
