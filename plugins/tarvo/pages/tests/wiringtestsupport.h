@@ -7,6 +7,11 @@
 
 #include <Tarvo/tarvoprotocol.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace Wiring {
@@ -44,6 +49,49 @@ inline bool settle(TarvoFblApp *app, TarvoSimulator &device)
     const bool passed = passBarrier(app);
     device.clearRequests();
     return passed;
+}
+
+// Steps a value button once, as the user presses and releases "+" (or
+// "-"), and checks that the controller received exactly one write of id
+// with the value the button then shows (times factor), and nothing else up
+// to the barrier. The caller checks QTest::currentTestFailed().
+inline void verifyStepWrites(TarvoFblApp *app, TarvoSimulator &device, TQAppButton *button,
+                             bool up, quint16 id, int factor = 1)
+{
+    QVERIFY(button);
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    const int before = button->getValue();
+    QVERIFY(settle(app, device));
+    PageTest::step(button, up);
+    QCOMPARE(button->getValue(), before + (up ? 1 : -1));
+    QVERIFY(passBarrier(app));
+    QCOMPARE(sentBeforeBarrier(device), Requests{PageTest::writeOf(id, button->getValue() * factor)});
+}
+
+// Where the user clicks a button: on the indicator of a check box or radio
+// button (a wide one's middle may lie beyond its text), else its middle.
+inline QPoint clickPoint(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (qobject_cast<QCheckBox *>(button))
+        return button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+    if (qobject_cast<QRadioButton *>(button))
+        return button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+    return button->rect().center();
+}
+
+// Clicks a button once, as the user does, and checks that the controller
+// received exactly the expected requests, in order, up to the barrier.
+inline void verifyClickSends(TarvoFblApp *app, TarvoSimulator &device, QAbstractButton *button,
+                             const Requests &expected)
+{
+    QVERIFY(button);
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QVERIFY(settle(app, device));
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickPoint(button));
+    QVERIFY(passBarrier(app));
+    QCOMPARE(sentBeforeBarrier(device), expected);
 }
 
 } // namespace Wiring
