@@ -289,7 +289,7 @@ private slots:
     // Bursts while held, for the quick trims only.
     void heldTrim()
     {
-        verifyHeldTrim(*m_rig, "ab_parametersQuickTrim_aileron", 1331);
+        verifyHeldTrimUpToBarrier(*m_rig, "ab_parametersQuickTrim_aileron", 1331);
         // A value button of a bank has no burst: held, it writes at its
         // release only.
         Rig &r = *m_rig;
