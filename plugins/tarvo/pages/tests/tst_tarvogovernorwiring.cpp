@@ -186,6 +186,52 @@ private slots:
         QCOMPARE(sentBeforeBarrier(r->bench.device), Requests{writeOf(quint16(id), written)});
         QVERIFY(r->report(3000, 1));
     }
+
+    // A live test's button: the first click enters its point of the setup
+    // menu (type 2), the second leaves the menu, once for the sensor test
+    // and twice for the others; nothing else but the status polls.
+    void liveTests_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QByteArray>("enter");
+        QTest::addColumn<int>("exits");
+        editions([](const char *edition, int minor) {
+            const auto row = [&](const char *widget, const char *enter, int exits) {
+                QTest::addRow("%s %s", edition, widget)
+                    << minor << QString::fromLatin1(widget) << QByteArray(enter) << exits;
+            };
+            row("pb_setup_activateSensorTest", "00020e", 1);
+            row("pb_setup_adjustLowThrottle", "00020f", 2);
+            row("pb_setup_adjustHighThrottle", "000210", 2);
+            row("pb_setup_activateTransmitterTest", "000211", 2);
+        });
+    }
+
+    void liveTests()
+    {
+        QFETCH(int, minor);
+        QFETCH(QString, widget);
+        QFETCH(QByteArray, enter);
+        QFETCH(int, exits);
+        Rig *r = rig(minor);
+        QVERIFY(r->page);
+        auto *button = child<QAbstractButton>(r->page.data(), qPrintable(widget));
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        QVERIFY(settle(r->app, r->bench.device));
+
+        button->click();
+        QVERIFY(passBarrier(r->app));
+        QCOMPARE(sentBeforeBarrier(r->bench.device), Requests{menuOf(enter.constData())});
+        QVERIFY(settle(r->app, r->bench.device));
+        button->click();
+        QVERIFY(passBarrier(r->app));
+        Requests leave;
+        for (int i = 0; i < exits; ++i)
+            leave << menuOf("000000");
+        QCOMPARE(sentBeforeBarrier(r->bench.device), leave);
+    }
 };
 
 VELKOR_TEST_MAIN(TestTarvoGovernorWiring)
