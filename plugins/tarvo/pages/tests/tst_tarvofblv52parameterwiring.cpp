@@ -300,6 +300,23 @@ private slots:
             expected << readOf(id);
         QCOMPARE(sentBeforeBarrier(r.bench.device), expected);
     }
+
+    // The rescue-pitch test of bank 1: the first click enters point 12 of
+    // the parameter menu (type 3), the second leaves the menu; no write.
+    void rescueTest()
+    {
+        Rig &r = *m_rig;
+        auto *test = r.widget<QAbstractButton>("pb_parameterAttCtrl_rescuePitch_bank_1");
+        QVERIFY(test);
+        QVERIFY(settle(r.app, r.bench.device));
+        test->click();
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf("00030c")});
+        QVERIFY(settle(r.app, r.bench.device));
+        test->click();
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf("000000")});
+    }
 };
 
 VELKOR_TEST_MAIN(TestTarvoFblv52ParameterWiring)
