@@ -26,7 +26,8 @@ private slots:
     {
         TarvoTestBench::useShortTimeouts();
         m_bench = std::make_unique<TarvoTestBench>();
-        m_bench->device.setFeatureWord(TarvoProtocol::FeatureProEdition | TarvoProtocol::FeatureTailMotor);
+        m_bench->device.setFeatureWord(TarvoProtocol::FeatureProEdition
+                                       | TarvoProtocol::FeatureTailMotor);
         m_app = m_bench->discoverLoaded();
         m_page = devicePage<TarvoFblv52ExpertView>(m_app);
         QVERIFY(m_page);

@@ -56,7 +56,8 @@ private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        m_rig = std::make_unique<Rig>(TarvoProtocol::FeatureProEdition | TarvoProtocol::FeatureTailMotor);
+        m_rig = std::make_unique<Rig>(TarvoProtocol::FeatureProEdition
+                                      | TarvoProtocol::FeatureTailMotor);
         QVERIFY(m_rig->page);
         // Bank switching on: the pages of banks 2 and 3 are usable.
         QVERIFY(m_rig->report(2500, {0, 255, 0, 0x05}));

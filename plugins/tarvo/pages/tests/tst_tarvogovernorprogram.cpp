@@ -155,8 +155,8 @@ private slots:
         // Rows of the page's wiring table, each on its step as the user
         // picks it in the window's menu: one write each, nothing else.
         steps()->setCurrentIndex(2);
-        Wiring::verifyStepWrites(app(), *device, child<TQAppButton>(page, "ab_parameter_gain_bank1"),
-                                 true, 3050);
+        Wiring::verifyStepWrites(app(), *device,
+                                 child<TQAppButton>(page, "ab_parameter_gain_bank1"), true, 3050);
         if (QTest::currentTestFailed())
             return;
         Wiring::verifyClickSends(app(), *device, child<QCheckBox>(page, "cb_parameter_softstart"),

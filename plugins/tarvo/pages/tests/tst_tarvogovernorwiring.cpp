@@ -101,7 +101,8 @@ private slots:
         QTest::addColumn<int>("id");
         editions([](const char *edition, int minor) {
             const auto row = [&](const char *widget, bool up, int id) {
-                QTest::addRow("%s %s", edition, widget) << minor << QString::fromLatin1(widget) << up << id;
+                QTest::addRow("%s %s", edition, widget)
+                    << minor << QString::fromLatin1(widget) << up << id;
             };
             row("ab_setup_signalDivider", true, 3001);
             row("ab_setup_mainGearRatio", false, 3002);
@@ -136,7 +137,8 @@ private slots:
         step(button, up);
         QCOMPARE(button->getValue(), before + (up ? 1 : -1));
         QVERIFY(passBarrier(r->app));
-        QCOMPARE(sentBeforeBarrier(r->bench.device), Requests{writeOf(quint16(id), button->getValue())});
+        QCOMPARE(sentBeforeBarrier(r->bench.device),
+                 Requests{writeOf(quint16(id), button->getValue())});
     }
 
     // The mode buttons, the softstart box and the calculator's "Set",
@@ -149,7 +151,8 @@ private slots:
         QTest::addColumn<int>("held");
         QTest::addColumn<int>("written");
         editions([](const char *edition, int minor) {
-            const auto row = [&](const char *name, const char *widget, int id, int held, int written) {
+            const auto row = [&](const char *name, const char *widget, int id, int held,
+                                 int written) {
                 QTest::addRow("%s %s", edition, name)
                     << minor << QString::fromLatin1(widget) << id << held << written;
             };

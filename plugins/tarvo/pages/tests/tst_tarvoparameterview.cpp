@@ -415,7 +415,10 @@ private slots:
 
     // Held "+" of the collective trim: burst writes while held, then one
     // plain write of the final value.
-    void heldTrim() { verifyHeldTrimUpToBarrier(*m_rig, "ab_parametersQuickTrim_collective", 1330); }
+    void heldTrim()
+    {
+        verifyHeldTrimUpToBarrier(*m_rig, "ab_parametersQuickTrim_collective", 1330);
+    }
 
     // The hover test in the controller's parameter menu: a click starts
     // it, a click ends it, and so do hiding, losing the focus flag and

@@ -65,7 +65,8 @@ inline void verifyStepWrites(TarvoFblApp *app, TarvoSimulator &device, TQAppButt
     PageTest::step(button, up);
     QCOMPARE(button->getValue(), before + (up ? 1 : -1));
     QVERIFY(passBarrier(app));
-    QCOMPARE(sentBeforeBarrier(device), Requests{PageTest::writeOf(id, button->getValue() * factor)});
+    QCOMPARE(sentBeforeBarrier(device),
+             Requests{PageTest::writeOf(id, button->getValue() * factor)});
 }
 
 // Where the user clicks a button: on the indicator of a check box or radio
@@ -74,10 +75,13 @@ inline QPoint clickPoint(QAbstractButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
+    const auto indicator = [&](QStyle::SubElement element) {
+        return button->style()->subElementRect(element, &option, button).center();
+    };
     if (qobject_cast<QCheckBox *>(button))
-        return button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+        return indicator(QStyle::SE_CheckBoxIndicator);
     if (qobject_cast<QRadioButton *>(button))
-        return button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+        return indicator(QStyle::SE_RadioButtonIndicator);
     return button->rect().center();
 }
 
