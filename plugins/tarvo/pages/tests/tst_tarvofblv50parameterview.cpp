@@ -465,11 +465,19 @@ private slots:
         const QMap<quint16, int> preset = TarvoSimulator::controlStylePreset(3, 2);
         QTRY_COMPARE_WITH_TIMEOUT(r.button("ab_parametersControlStyle_collectiveExpo_bank_3")->getValue(),
                                   preset.value(12806), 10000);
-        QList<Request> sent = menuRequests(r.bench.device);
-        sent << r.bench.device.requests(CommandReadValue);
+        QVERIFY(passBarrier(r.app));
+        // In the order sent; then the bank's preset as the controller
+        // holds it afterwards.
+        QList<Request> sent;
+        for (const Request &request : r.bench.device.requests()) {
+            if (request.command == CommandReadValue
+                || (request.command == CommandMenu && request.payload.at(0) != MenuStatusPoll))
+                sent << request;
+        }
         const QList<Request> expected{{CommandMenu, QByteArray::fromHex("04031902")},
                                       readOf(12804), readOf(12802), readOf(12805), readOf(12803),
-                                      readOf(12808), readOf(12807), readOf(12806)};
+                                      readOf(12808), readOf(12807), readOf(12806),
+                                      {CommandMenu, QByteArray::fromHex("030319")}};
         QCOMPARE(sent, expected);
         QVERIFY(r.writes().isEmpty());
     }

@@ -258,14 +258,19 @@ private slots:
 
     // A control-style preset: the preset of the bank's point of menu type 3
     // (bank 1: 1, bank 2: 22, bank 3: 25), then the bank's seven control
-    // style values read again; no write.
+    // style values read again, then the bank's preset as the controller
+    // then holds it; no write.
     void presets_data()
     {
         QTest::addColumn<QString>("widget");
         QTest::addColumn<int>("bank");
         QTest::addColumn<QByteArray>("preset");
+        QTest::addColumn<QByteArray>("readBack");
         const auto row = [](const char *widget, int bank, const char *preset) {
-            QTest::newRow(widget) << QString::fromLatin1(widget) << bank << QByteArray(preset);
+            // The read of the preset: 03, then the menu type and point.
+            const QByteArray point = QByteArray::fromHex(preset).mid(1, 2);
+            QTest::newRow(widget) << QString::fromLatin1(widget) << bank << QByteArray(preset)
+                                  << ("03" + point.toHex());
         };
         row("radioButton", 1, "04030100");
         row("radioButton_2", 1, "04030101");
@@ -289,6 +294,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(int, bank);
         QFETCH(QByteArray, preset);
+        QFETCH(QByteArray, readBack);
         Rig &r = *m_rig;
         auto *button = r.widget<QAbstractButton>(qPrintable(widget));
         QVERIFY(button);
@@ -299,7 +305,28 @@ private slots:
         Requests expected{menuOf(preset.constData())};
         for (quint16 id : StyleReads[bank - 1])
             expected << readOf(id);
+        expected << menuOf(readBack.constData());
         QCOMPARE(sentBeforeBarrier(r.bench.device), expected);
+        QVERIFY(button->isChecked());
+    }
+
+    // A preset the controller refuses: it keeps its own, and the group
+    // shows the controller's preset, not the click.
+    void refusedPreset()
+    {
+        Rig &r = *m_rig;
+        r.bench.device.setPreset(3, 22, 1);
+        r.page->init();
+        QVERIFY(passBarrier(r.app));
+        QVERIFY(r.widget<QAbstractButton>("radioButton_6")->isChecked());
+        r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
+                                      TarvoSimulator::AnswerStyle::Refusal);
+        r.widget<QAbstractButton>("radioButton_8")->click();
+        QVERIFY(passBarrier(r.app));
+        r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
+                                      TarvoSimulator::AnswerStyle::Usual);
+        QVERIFY(r.widget<QAbstractButton>("radioButton_6")->isChecked());
+        QVERIFY(!r.widget<QAbstractButton>("radioButton_8")->isChecked());
     }
 
     // The rescue-pitch test of bank 1: the first click enters point 12 of

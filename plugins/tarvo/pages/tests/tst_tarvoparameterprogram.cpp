@@ -79,12 +79,13 @@ class TestTarvoParameterProgram : public QObject
         if (QTest::currentTestFailed())
             return;
         // "Pro" of bank 2: the preset of point (3, 22), then the seven
-        // control-style values of bank 2 read again.
+        // control-style values of bank 2 read again, then the preset the
+        // controller holds.
         Wiring::verifyClickSends(app, *device,
                                  qobject_cast<QAbstractButton *>(widget(5, "radioButton_8")),
                                  {Wiring::menuOf("04031602"), readOf(11804), readOf(11802),
                                   readOf(11805), readOf(11803), readOf(11808), readOf(11807),
-                                  readOf(11806)});
+                                  readOf(11806), Wiring::menuOf("030316")});
     }
 
 private slots:

@@ -395,9 +395,12 @@ private slots:
         const QMap<quint16, int> preset = TarvoSimulator::controlStylePreset(2, 2);
         QTRY_COMPARE_WITH_TIMEOUT(r.button("ab_parametersControlStyle_collectiveExpo_bank_2")->getValue(),
                                   preset.value(11806), 10000);
+        QVERIFY(passBarrier(r.app));
+        // Then the bank's preset as the controller holds it afterwards.
         const QList<Request> expected{{CommandMenu, QByteArray::fromHex("04031602")},
                                       readOf(11804), readOf(11802), readOf(11805), readOf(11803),
-                                      readOf(11808), readOf(11807), readOf(11806)};
+                                      readOf(11808), readOf(11807), readOf(11806),
+                                      {CommandMenu, QByteArray::fromHex("030316")}};
         QList<Request> sent;
         for (const Request &request : r.bench.device.requests()) {
             if (request.command == CommandReadValue
