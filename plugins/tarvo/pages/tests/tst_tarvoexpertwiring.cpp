@@ -92,7 +92,7 @@ private slots:
 
         step(button);
         QCOMPARE(button->getValue(), 101);
-        QVERIFY(passBarrier(m_app));
+        QVERIFY(passOwnBarrier(m_app, m_bench->device));
         QCOMPARE(sentBeforeBarrier(m_bench->device), Requests{writeOf(quint16(id), 101)});
     }
 };

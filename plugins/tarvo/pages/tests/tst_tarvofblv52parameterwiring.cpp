@@ -174,7 +174,7 @@ private slots:
 
         step(button, up);
         QCOMPARE(button->getValue(), before + (up ? 1 : -1));
-        QVERIFY(passBarrier(r.app));
+        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         QCOMPARE(sentBeforeBarrier(r.bench.device),
                  Requests{writeOf(quint16(id), button->getValue() * factor)});
     }
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(settle(r.app, r.bench.device));
 
         button->click();
-        QVERIFY(passBarrier(r.app));
+        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{writeOf(quint16(id), written)});
     }
 
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(settle(r.app, r.bench.device));
 
         button->click();
-        QVERIFY(passBarrier(r.app));
+        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         Requests expected{menuOf(preset.constData())};
         for (quint16 id : StyleReads[bank - 1])
             expected << readOf(id);
@@ -317,12 +317,12 @@ private slots:
         Rig &r = *m_rig;
         r.bench.device.setPreset(3, 22, 1);
         r.page->init();
-        QVERIFY(passBarrier(r.app));
+        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         QVERIFY(r.widget<QAbstractButton>("radioButton_6")->isChecked());
         r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
                                       TarvoSimulator::AnswerStyle::Refusal);
         r.widget<QAbstractButton>("radioButton_8")->click();
-        QVERIFY(passBarrier(r.app));
+        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
                                       TarvoSimulator::AnswerStyle::Usual);
         QVERIFY(r.widget<QAbstractButton>("radioButton_6")->isChecked());
@@ -338,11 +338,11 @@ private slots:
         QVERIFY(test);
         QVERIFY(settle(r.app, r.bench.device));
         test->click();
-        QVERIFY(passBarrier(r.app));
+        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf("00030c")});
         QVERIFY(settle(r.app, r.bench.device));
         test->click();
-        QVERIFY(passBarrier(r.app));
+        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf("000000")});
     }
 };

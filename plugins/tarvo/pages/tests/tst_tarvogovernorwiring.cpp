@@ -52,7 +52,7 @@ struct Rig
         p.value = value;
         bench.device.setParameter(id, p);
         app->requestDefinition(id);
-        return passBarrier(app);
+        return passOwnBarrier(app, bench.device);
     }
 
     TarvoTestBench bench;
@@ -136,7 +136,7 @@ private slots:
 
         step(button, up);
         QCOMPARE(button->getValue(), before + (up ? 1 : -1));
-        QVERIFY(passBarrier(r->app));
+        QVERIFY(passOwnBarrier(r->app, r->bench.device));
         QCOMPARE(sentBeforeBarrier(r->bench.device),
                  Requests{writeOf(quint16(id), button->getValue())});
     }
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(settle(r->app, r->bench.device));
 
         button->click();
-        QVERIFY(passBarrier(r->app));
+        QVERIFY(passOwnBarrier(r->app, r->bench.device));
         QCOMPARE(sentBeforeBarrier(r->bench.device), Requests{writeOf(quint16(id), written)});
         QVERIFY(r->report(3000, 1));
     }
@@ -225,11 +225,11 @@ private slots:
         QVERIFY(settle(r->app, r->bench.device));
 
         button->click();
-        QVERIFY(passBarrier(r->app));
+        QVERIFY(passOwnBarrier(r->app, r->bench.device));
         QCOMPARE(sentBeforeBarrier(r->bench.device), Requests{menuOf(enter.constData())});
         QVERIFY(settle(r->app, r->bench.device));
         button->click();
-        QVERIFY(passBarrier(r->app));
+        QVERIFY(passOwnBarrier(r->app, r->bench.device));
         Requests leave;
         for (int i = 0; i < exits; ++i)
             leave << menuOf("000000");
