@@ -125,6 +125,16 @@ void TarvoFblv50ParameterView::bindForm()
         b.addGroup(quint16(AttitudeModeId + offset), modes[bank]);
         b.addFlags(quint16(AttitudeFeaturesId + offset), features[bank]);
         b.addPresetGroup({ParameterMenu, PresetPoints[bank]}, presets[bank], presetIds(offset));
+        // The controller may refuse a preset and keep its own, and the
+        // acknowledgement tells the page nothing: once the values the
+        // preset changed are asked for, ask which preset the controller
+        // now holds, so that the group shows its choice and not the click.
+        connect(presets[bank], qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
+                [this, point = PresetPoints[bank]](QAbstractButton *button) {
+                    if (m_device && button->property("value").isValid())
+                        m_device->getPresetForMenuPoint(
+                            TarvoFblv50App::MenuPoint(ParameterMenu, quint8(point)));
+                });
     }
 
     m_attitude[0] = {ui->ab_parameterAttCtrl_maxTilt_bank_1, nullptr,

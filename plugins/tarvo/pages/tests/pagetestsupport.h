@@ -927,3 +927,47 @@ inline void userClick(QWidget *target)
 
 } // namespace PageTest
 
+
+namespace PageTest {
+
+// A quick trim held at "+": burst writes of rising values while held,
+// then the plain write of the final value at the release; a plain release
+// writes once. As verifyHeldTrim(), but what came is read up to the
+// barrier, so a late write is seen instead of waited out.
+template <typename Rig>
+void verifyHeldTrimUpToBarrier(Rig &r, const char *name, quint16 id)
+{
+    TQAppButton *trim = r.button(name);
+    r.page->update(QVariant(0));
+    child<QStackedWidget>(r.page.data(), "stk_quicktrim")->setCurrentIndex(0);
+    const int start = r.bench.device.parameter(id).value;
+    QCOMPARE(trim->getValue(), start);
+    r.bench.device.clearRequests();
+    QPushButton *plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
+    QTest::mousePress(plus, Qt::LeftButton);
+    QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
+    QTest::mouseRelease(plus, Qt::LeftButton);
+    const int final = trim->getValue();
+    QVERIFY(final > start + 1);
+    QVERIFY(passBarrier(r.app));
+    QCOMPARE(r.bench.device.parameter(id).value, final);
+    const QList<TarvoSimulator::Request> writes = r.writes();
+    // Rising values while held, the final one last, written once by the
+    // release (a burst of the same value may come before it).
+    QCOMPARE(writes.last(), writeOf(id, final));
+    QVERIFY(writes.size() >= 3);
+    int bursts = 0;
+    for (int i = 0; i + 1 < writes.size(); ++i) {
+        QVERIFY(writes.at(i).payload.left(3) == writeOf(id, 0).payload.left(3));
+        bursts += writes.at(i) != writes.last() ? 1 : 0;
+    }
+    QVERIFY(bursts >= 1);
+    QVERIFY(writes.count(writeOf(id, final)) <= 2);
+    // A plain release also writes once.
+    r.bench.device.clearRequests();
+    step(trim, false);
+    QVERIFY(passBarrier(r.app));
+    QCOMPARE(r.writes(), QList<TarvoSimulator::Request>{writeOf(id, final - 1)});
+}
+
+} // namespace PageTest

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <cmath>
 
@@ -103,6 +104,20 @@ int readLog(TarvoTestBench &bench, TarvoFblv50AnalyzeView &page, int timeoutMs =
     if (!waitUntil([&] { return !page.isReadingLog(); }, timeoutMs))
         return -1;
     return bench.device.requestCount(CommandEventLog) - before;
+}
+
+// Whether the page has nothing scheduled: no reply awaited and no pause
+// running whose end would ask for the next spectrum. Its timers are the
+// only way a request comes later without the user, so this shows at once
+// what waiting out the pause would only suggest.
+bool nothingScheduled(const TarvoFblv50AnalyzeView &page)
+{
+    const QList<QTimer *> timers = page.findChildren<QTimer *>();
+    for (const QTimer *timer : timers) {
+        if (timer->isActive())
+            return false;
+    }
+    return !timers.isEmpty();
 }
 
 } // namespace
@@ -415,7 +430,7 @@ void TestTarvoAnalyzeView::spectrumStopsAfterCurrentOne()
     QVERIFY(!page.isSpectrumPending());
     QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
     QCOMPARE(child<FftWidget>(&page, "fftWidget")->peakIndex(), 10);
-    QTest::qWait(TarvoFblv50AnalyzeView::SpectrumPause + 100);
+    QVERIFY(nothingScheduled(page));
     QVERIFY(!page.isSpectrumPending());
 }
 
@@ -618,7 +633,7 @@ void TestTarvoAnalyzeView::leavingTheStepStopsTheSpectrum()
     page.update(QVariant(0));
     QVERIFY(!page.isSpectrumRunning());
     QCOMPARE(text(&page, "pb_startFft"), QStringLiteral("Activate"));
-    QTest::qWait(TarvoFblv50AnalyzeView::SpectrumPause + 100);
+    QVERIFY(nothingScheduled(page));
     QVERIFY(!page.isSpectrumPending());
 
     // Moved into another window: the same.

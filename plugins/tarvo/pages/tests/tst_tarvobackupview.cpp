@@ -126,6 +126,7 @@ private slots:
     void refusedValuesEndTheWrite();
     void pulledLineMidWriteIsReported_data();
     void pulledLineMidWriteIsReported();
+    void restorePointSavesTheImageRange();
 };
 
 void TestTarvoBackupView::initTestCase()
@@ -468,6 +469,49 @@ void TestTarvoBackupView::pulledLineMidWriteIsReported()
              qPrintable(warning.text));
     QVERIFY(waitUntil([&] { return app.isNull(); }));
     QCOMPARE(bench.orchestrator->owner(bench.port.get()), nullptr);
+}
+
+// A restore point holds every parameter the device's image has a value of
+// from 1000 to 12850, both ends included, with that value, and nothing
+// outside the range: compared with the image itself.
+void TestTarvoBackupView::restorePointSavesTheImageRange()
+{
+    const QList<quint16> edges{999, 1000, 12850, 12851};
+    for (quint16 id : edges) {
+        m_bench->device.setParameter(id, {0, 100, 0, 7});
+        m_app->requestDefinition(id);
+    }
+    QVERIFY(passBarrier(m_app));
+    const VirtualEEP *image = m_app->parameterImage();
+    QMap<quint16, qint32> expected;
+    for (quint16 id : image->ids()) {
+        int value = 0;
+        if (id >= 1000 && id <= 12850 && image->value(id, value))
+            expected.insert(id, value);
+    }
+    QVERIFY(expected.contains(1000) && expected.contains(12850));
+    QVERIFY(image->contains(999) && image->contains(12851));
+
+    // The files have random names: the new one is the one not there before.
+    QStringList before;
+    for (const RestorePoint &point : RestorePoint::loadAll(m_storage.path()))
+        before << point.filename();
+    QComboBox *points = restorePointList(*m_page);
+    const int listed = points->count();
+    child<QPushButton>(m_page.get(), "pb_createRestorePoint")->click();
+    QVERIFY(waitUntil([&] { return points->count() == listed + 1; }));
+    QList<RestorePoint> created;
+    for (const RestorePoint &point : RestorePoint::loadAll(m_storage.path())) {
+        if (!before.contains(point.filename()))
+            created << point;
+    }
+    QCOMPARE(created.size(), 1);
+    const QMap<quint16, qint32> saved = *created.constFirst().entries();
+    QCOMPARE(saved.keys(), expected.keys());
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        QVERIFY2(saved.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: saved %2, image %3")
+                                .arg(it.key()).arg(saved.value(it.key())).arg(it.value())));
 }
 
 VELKOR_TEST_MAIN(TestTarvoBackupView)

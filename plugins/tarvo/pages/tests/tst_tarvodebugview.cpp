@@ -225,7 +225,7 @@ void TestTarvoDebugView::refusedText()
     QVERIFY2(m_page->texts.constFirst().startsWith(QLatin1Char('"') + typed + QLatin1String("\" is not")),
              qPrintable(m_page->texts.constFirst()));
     QCOMPARE(cell(*m_page, quint16(id), TarvoFblv50DebugView::ValueColumn), shown);
-    QTest::qWait(100);
+    QVERIFY(passBarrier(m_app));
     QCOMPARE(writes(), before);
     QCOMPARE(m_bench->device.parameter(quint16(id)).value, stored);
 }
@@ -243,7 +243,7 @@ void TestTarvoDebugView::declinedValueStaysUntilTheDeviceSpeaks()
     const int before = writes();
     type(*m_page, 10111, QStringLiteral("500"));
     QCOMPARE(m_page->titles, QStringList({"My Application"}));
-    QTest::qWait(100);
+    QVERIFY(passBarrier(m_app));
     QCOMPARE(writes(), before);
     QCOMPARE(cell(*m_page, 10111, TarvoFblv50DebugView::ValueColumn), QStringLiteral("500"));
     m_app->requestDefinition(10111);

@@ -289,7 +289,7 @@ private slots:
     // Bursts while held, for the quick trims only.
     void heldTrim()
     {
-        verifyHeldTrim(*m_rig, "ab_parametersQuickTrim_aileron", 1331);
+        verifyHeldTrimUpToBarrier(*m_rig, "ab_parametersQuickTrim_aileron", 1331);
         // A value button of a bank has no burst: held, it writes at its
         // release only.
         Rig &r = *m_rig;
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(hover->getValue(), 12);
         r.bench.device.clearRequests();
         step(hover);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QCOMPARE(r.bench.device.parameter(11410).value, 125);
     }
@@ -465,11 +465,19 @@ private slots:
         const QMap<quint16, int> preset = TarvoSimulator::controlStylePreset(3, 2);
         QTRY_COMPARE_WITH_TIMEOUT(r.button("ab_parametersControlStyle_collectiveExpo_bank_3")->getValue(),
                                   preset.value(12806), 10000);
-        QList<Request> sent = menuRequests(r.bench.device);
-        sent << r.bench.device.requests(CommandReadValue);
+        QVERIFY(passBarrier(r.app));
+        // In the order sent; then the bank's preset as the controller
+        // holds it afterwards.
+        QList<Request> sent;
+        for (const Request &request : r.bench.device.requests()) {
+            if (request.command == CommandReadValue
+                || (request.command == CommandMenu && request.payload.at(0) != MenuStatusPoll))
+                sent << request;
+        }
         const QList<Request> expected{{CommandMenu, QByteArray::fromHex("04031902")},
                                       readOf(12804), readOf(12802), readOf(12805), readOf(12803),
-                                      readOf(12808), readOf(12807), readOf(12806)};
+                                      readOf(12808), readOf(12807), readOf(12806),
+                                      {CommandMenu, QByteArray::fromHex("030319")}};
         QCOMPARE(sent, expected);
         QVERIFY(r.writes().isEmpty());
     }
@@ -534,7 +542,7 @@ private slots:
         r.page->hide();
         r.page->show();
         r.page->init();
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QCOMPARE(r.bench.device.menuExitCount(), exits);
         r.page->update(QVariant(0));
     }
@@ -560,7 +568,7 @@ private slots:
         QVERIFY(r.widget<QButtonGroup>("btnGrp_rotorRotation")->checkedButton());
         r.page->updateMenuStatus(QByteArray::fromHex("2103"));
         r.page->updateMenuStatus(QByteArray());
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QVERIFY(menuRequests(r.bench.device).isEmpty());
         // A write the controller refuses comes back as it holds it.

@@ -1,5 +1,5 @@
-#include "pagetestsupport.h"
 #include "tarvoprogramtest.h"
+#include "wiringtestsupport.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50governorview.h>
@@ -9,6 +9,7 @@
 
 #include <velkortest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -60,6 +61,7 @@ class TestTarvoGovernorProgram : public QObject
     {
         return qobject_cast<TarvoFblv50App *>(window->device())->overview();
     }
+    TarvoFblv50App *app() const { return qobject_cast<TarvoFblv50App *>(window->device()); }
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
     void home() const { child<QPushButton>(window, "pb_home")->click(); }
     void openGovernor() const { child<QAbstractButton>(overview(), "pb_governorSetup")->click(); }
@@ -89,7 +91,7 @@ class TestTarvoGovernorProgram : public QObject
         child<QPushButton>(page, button)->click();
         QTRY_COMPARE_WITH_TIMEOUT(device->menuExitCount(), exitsBefore + exits, 10000);
         QCOMPARE(device->menuPoint(), qMakePair(quint8(0), quint8(0)));
-        QTest::qWait(300);
+        QVERIFY(passBarrier(app()));
         QCOMPARE(device->menuExitCount(), exitsBefore + exits);
     }
 
@@ -149,6 +151,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(page, "frm_parameters_bank_2")->isEnabled(),
                                  10000);
         QVERIFY(child<QWidget>(page, "frm_parameters_bank_3")->isEnabled());
+
+        // Rows of the page's wiring table, each on its step as the user
+        // picks it in the window's menu: one write each, nothing else.
+        steps()->setCurrentIndex(2);
+        Wiring::verifyStepWrites(app(), *device,
+                                 child<TQAppButton>(page, "ab_parameter_gain_bank1"), true, 3050);
+        if (QTest::currentTestFailed())
+            return;
+        Wiring::verifyClickSends(app(), *device, child<QCheckBox>(page, "cb_parameter_softstart"),
+                                 {writeOf(3020, 0)});
+        if (QTest::currentTestFailed())
+            return;
+        steps()->setCurrentIndex(3);
+        Wiring::verifyStepWrites(app(), *device,
+                                 child<TQAppButton>(page, "ab_parameter_cyclicFF_bank2"), false,
+                                 11301);
+        if (QTest::currentTestFailed())
+            return;
+        steps()->setCurrentIndex(0);
 
         // The live tests, on the second step.
         child<QPushButton>(window, "pb_nextStep")->click();
@@ -229,7 +250,7 @@ private slots:
         const int writes = device->requestCount(CommandWriteValue);
         page->valueChanged(11120, 35);
         QCOMPARE(child<TQAppButton>(page, "ab_expert_tail_Sym_2")->getValue(), 35);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(app()));
         QCOMPARE(device->requestCount(CommandWriteValue), writes);
     }
 
@@ -261,7 +282,23 @@ private slots:
         QVERIFY(parameterHelp->isVisible());
         child<QPushButton>(page, "pb_help_parameter")->click();
         QVERIFY(parameterHelp->isHidden() && setupHelp->isHidden());
+
+        // Rows of the page's wiring table where the user meets them: one
+        // write each, nothing else.
+        Wiring::verifyStepWrites(app(), *device,
+                                 child<TQAppButton>(page, "ab_parameter_pitchFF_bank1"), true,
+                                 10300);
+        if (QTest::currentTestFailed())
+            return;
         steps()->setCurrentIndex(0);
+        Wiring::verifyClickSends(app(), *device, child<QRadioButton>(page, "rb_govType_nitro"),
+                                 {writeOf(3000, 2)});
+        if (QTest::currentTestFailed())
+            return;
+        Wiring::verifyClickSends(app(), *device, child<QRadioButton>(page, "rb_govType_electric"),
+                                 {writeOf(3000, 1)});
+        if (QTest::currentTestFailed())
+            return;
 
         // The live tests sit on the inner pages 1 and 3.
         QTest::mouseClick(child<QPushButton>(counter, "pb_stack_count"), Qt::LeftButton);

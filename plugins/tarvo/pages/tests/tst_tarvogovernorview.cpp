@@ -249,7 +249,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown(r->button("ab_setup_slowRampUp")), QStringLiteral("200"),
                                   10000);
         // Confirmations are shown, never written back.
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r->app));
         QCOMPARE(r->writes() - before, 7);
 
         addGovernorParameters(device);
@@ -347,7 +347,7 @@ private slots:
         // An id the page does not show.
         r->report(4711, {0, 100, 0, 42});
         r->app->requestValue(4711, true);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r->app));
         QCOMPARE(r->writes(), before);
 
         addGovernorParameters(r->bench.device);
@@ -423,7 +423,7 @@ private slots:
                  QLatin1String(T::IdleFrame));
         QTRY_COMPARE_WITH_TIMEOUT(device.menuExitCount(), exitsBefore + exits, 10000);
         QCOMPARE(device.menuPoint(), qMakePair(quint8(0), quint8(0)));
-        QTest::qWait(200);
+        QVERIFY(passBarrier(r->app));
         QCOMPARE(device.menuExitCount(), exitsBefore + exits);
         r->page->update(QVariant(0));
     }
@@ -562,8 +562,15 @@ private slots:
         auto *label = child<QLabel>(page, "lbl_setup_transmitterTest_value");
         QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("1500rpm"), 10000);
         QSignalSpy lost(bench.plugin.get(), &VelkorPlugin::deviceLost);
-        bench.device.setMode(TarvoSimulator::Silent);
-        QTest::qWait(700);
+        // Every command left unanswered, but logged: the page goes on
+        // asking for the test's record, and two polls the controller left
+        // unanswered show that the page heard nothing new.
+        const int polls = bench.device.requestCount(CommandMenu);
+        bench.device.setSilentCommands({CommandReset, CommandIdentify, CommandDefinition,
+                                        CommandReadValue, CommandWriteValue, CommandMenu,
+                                        CommandSpectrum, CommandEventLog, CommandKeepAlive});
+        QVERIFY(waitUntil([&] { return bench.device.requestCount(CommandMenu) >= polls + 2; },
+                          15000));
         QCOMPARE(label->text(), QStringLiteral("1500rpm"));
         if (page) {
             child<QPushButton>(page, "pb_setup_activateTransmitterTest")->click();

@@ -1,5 +1,5 @@
-#include "pagetestsupport.h"
 #include "tarvoprogramtest.h"
+#include "wiringtestsupport.h"
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50parameterview.h>
@@ -51,6 +51,42 @@ class TestTarvoParameterProgram : public QObject
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
     void next() const { child<QPushButton>(window, "pb_nextStep")->click(); }
     void previous() const { child<QPushButton>(window, "pb_previousStep")->click(); }
+
+    // Rows of the page's wiring table where the user meets them: the step
+    // picked in the window's menu, the widget acted on once, and exactly
+    // its request (or the preset and its re-reads) up to the barrier.
+    // Bank switching is on, bank 2 in an attitude mode above 1.
+    void checkWiring(TarvoFblv50App *app)
+    {
+        const auto widget = [&](int step, const char *name) {
+            steps()->setCurrentIndex(step);
+            return child<QWidget>(window->currentView(), name);
+        };
+        const auto button = [&](int step, const char *name) {
+            return qobject_cast<TQAppButton *>(widget(step, name));
+        };
+        Wiring::verifyStepWrites(app, *device, button(0, "ab_parametersQuickTrim_elevator"), false,
+                                 1332);
+        if (QTest::currentTestFailed())
+            return;
+        Wiring::verifyStepWrites(app, *device, button(8, "ab_parameterGains_gyroGain_bank_2"), true,
+                                 11100);
+        if (QTest::currentTestFailed())
+            return;
+        Wiring::verifyStepWrites(app, *device,
+                                 button(7, "ab_parameterAttCtrl_rescuePitch_bank_2"), true, 11410,
+                                 10);
+        if (QTest::currentTestFailed())
+            return;
+        // "Pro" of bank 2: the preset of point (3, 22), then the seven
+        // control-style values of bank 2 read again, then the preset the
+        // controller holds.
+        Wiring::verifyClickSends(app, *device,
+                                 qobject_cast<QAbstractButton *>(widget(5, "radioButton_8")),
+                                 {Wiring::menuOf("04031602"), readOf(11804), readOf(11802),
+                                  readOf(11805), readOf(11803), readOf(11808), readOf(11807),
+                                  readOf(11806), Wiring::menuOf("030316")});
+    }
 
 private slots:
     void initTestCase()
@@ -116,6 +152,10 @@ private slots:
                                      ->isEnabled(),
                                  10000);
 
+        checkWiring(app);
+        if (QTest::currentTestFailed())
+            return;
+
         // The hover test ends when the user goes home.
         steps()->setCurrentIndex(3);
         const int exits = device->menuExitCount();
@@ -178,6 +218,10 @@ private slots:
         previous();
         QCOMPARE(pages->currentIndex(), 11);
         QVERIFY(nextButton->isVisible());
+
+        checkWiring(app);
+        if (QTest::currentTestFailed())
+            return;
 
         // The rescue-pitch test ends when the user goes home.
         steps()->setCurrentIndex(3);

@@ -141,7 +141,7 @@ private slots:
         QVERIFY(!child<QCheckBox>(&page, "cb_parameterGains_bankswitchActive")->isChecked());
         QVERIFY(!child<QWidget>(&page, "gains2")->isEnabled());
         page.hide();
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         switchBanksOn();
     }
@@ -170,7 +170,7 @@ private slots:
         // Up and down again: the release ends on 4, the device's 45 as shown.
         pitch->setValue(5);
         step(pitch, false);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QCOMPARE(r.bench.device.parameter(10410).value, 45);
         // A definition the device sends again replaces the default.
@@ -384,7 +384,7 @@ private slots:
                                  10000);
         // Another point of the menu is not the control style's.
         r.app->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(3, 2));
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.widget<QRadioButton>("radioButton_4")->isChecked());
         QVERIFY(r.widget<QRadioButton>("radioButton_6")->isChecked());
 
@@ -395,9 +395,12 @@ private slots:
         const QMap<quint16, int> preset = TarvoSimulator::controlStylePreset(2, 2);
         QTRY_COMPARE_WITH_TIMEOUT(r.button("ab_parametersControlStyle_collectiveExpo_bank_2")->getValue(),
                                   preset.value(11806), 10000);
+        QVERIFY(passBarrier(r.app));
+        // Then the bank's preset as the controller holds it afterwards.
         const QList<Request> expected{{CommandMenu, QByteArray::fromHex("04031602")},
                                       readOf(11804), readOf(11802), readOf(11805), readOf(11803),
-                                      readOf(11808), readOf(11807), readOf(11806)};
+                                      readOf(11808), readOf(11807), readOf(11806),
+                                      {CommandMenu, QByteArray::fromHex("030316")}};
         QList<Request> sent;
         for (const Request &request : r.bench.device.requests()) {
             if (request.command == CommandReadValue
@@ -415,7 +418,10 @@ private slots:
 
     // Held "+" of the collective trim: burst writes while held, then one
     // plain write of the final value.
-    void heldTrim() { verifyHeldTrim(*m_rig, "ab_parametersQuickTrim_collective", 1330); }
+    void heldTrim()
+    {
+        verifyHeldTrimUpToBarrier(*m_rig, "ab_parametersQuickTrim_collective", 1330);
+    }
 
     // The hover test in the controller's parameter menu: a click starts
     // it, a click ends it, and so do hiding, losing the focus flag and
@@ -462,7 +468,7 @@ private slots:
         r.page->hide();
         r.page->show();
         r.page->init();
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QCOMPARE(r.bench.device.menuExitCount(), expected);
         r.page->update(QVariant(0));
     }
@@ -572,7 +578,7 @@ private slots:
             button->click();
             button->setProperty("value", value);
         }
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QCOMPARE(r.writes().size(), writes);
         QVERIFY(r.bench.device.requests(CommandMenu).count(
                     {CommandMenu, QByteArray::fromHex("04031901")}) == 0);
