@@ -88,24 +88,6 @@ ZR5400App *ZR5400TestBench::discoverLoaded(int timeoutMs)
     return guard;
 }
 
-bool passBarrier(ZR5400App *device, int timeoutMs)
-{
-    if (!device || device->state() != VelkorDevice::Connected)
-        return false;
-    // The definition's answer asks for the value; the barrier is passed
-    // when that value has come back, so the definition's own read is behind
-    // it too.
-    QSignalSpy values(device, &ZR5400App::valueChanged);
-    device->requestDefinition(BarrierId);
-    return QTest::qWaitFor([&] {
-        for (const QList<QVariant> &arguments : values) {
-            if (arguments.at(0).toUInt() == BarrierId)
-                return true;
-        }
-        return false;
-    }, timeoutMs);
-}
-
 bool passBootloaderBarrier(ZR5400App *device, int timeoutMs)
 {
     if (!device || !device->port())
@@ -131,30 +113,4 @@ bool passBootloaderBarrier(ZR5400App *device, int timeoutMs)
     const bool done = QTest::qWaitFor([&] { return answered || failed; }, timeoutMs);
     // Still queued after a time-out: the entry leaves the port as it goes.
     return done && answered;
-}
-
-QList<SYSPacket> beforeBarrier(const ZR5400Simulator &controller)
-{
-    const QList<SYSPacket> log = controller.requests();
-    const auto isBarrier = [](const SYSPacket &packet) {
-        if (packet.subscriberTo() == VelkorProtocol::SubscriberBootloader)
-            return packet.command() == ZR5400Protocol::CommandBootloaderInfo;
-        const QByteArray payload = packet.payload();
-        return packet.command() == ZR5400Protocol::CommandDefinition && payload.size() >= 2
-               && quint16((quint8(payload.at(0)) << 8) | quint8(payload.at(1))) == BarrierId;
-    };
-    int last = log.size() - 1;
-    while (last >= 0 && !isBarrier(log.at(last)))
-        --last;
-    return last < 0 ? log : log.mid(0, last);
-}
-
-QList<SYSPacket> commandsOf(const QList<SYSPacket> &requests, int command)
-{
-    QList<SYSPacket> found;
-    for (const SYSPacket &packet : requests) {
-        if (packet.subscriberTo() == VelkorProtocol::SubscriberApplication && packet.command() == command)
-            found << packet;
-    }
-    return found;
 }
