@@ -210,7 +210,7 @@ private slots:
         } else {
             QVERIFY(waitUntil([&] { return !forwarded.isEmpty(); }));
             QCOMPARE(forwarded.at(0).at(0).toByteArray(), record);
-            QTest::qWait(600);
+            QVERIFY(passBarrier(app));
             QCOMPARE(bench.device.menuExitCount(), exits);
         }
         active->hide();
@@ -504,7 +504,7 @@ private slots:
         QSignalSpy progress(app, &VelkorDevice::updateProgress);
         app->updateFirmware(file);
         QCOMPARE(progressValues(progress), (QList<int>{0, 999}));
-        QTest::qWait(100);
+        QVERIFY(passBarrier(app));
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QVERIFY(bench.device.chunks().isEmpty());
         QCOMPARE(app->state(), VelkorDevice::Connected);
