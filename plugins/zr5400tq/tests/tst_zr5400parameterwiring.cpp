@@ -7,155 +7,40 @@
 // are typed in here by hand; a swapped id in one slot of the page fails
 // its row.
 
-#include "tarvoprogramtest.h"
-#include "tarvotestbench.h"
-#include "zr5400barrier.h"
-
-#include <zr5400simulator.h>
-
-#include <ZR5400TQ/zr5400protocol.h>
-
-#include <TQWidgets/tqappbutton.h>
+#include "zr5400programwiring.h"
 
 #include <velkortest.h>
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QPointer>
-#include <QPushButton>
-#include <QStackedWidget>
-
-#include <memory>
-
-using namespace ZR5400Protocol;
-
 namespace {
 
-QString className(const QObject *object)
-{
-    return object ? QString::fromLatin1(object->metaObject()->className()) : QString();
-}
-
-// What the user does with the row's widget.
-enum class Action {
-    Choose, // clicks the radio button of the row's text in the group
-    Plus,   // presses and lets go of the value button's plus
-    Minus,  // presses and lets go of its minus
-};
+using Action = ZR5400ProgramWiring::Action;
+using Write = ZR5400ProgramWiring::Write;
 
 // The value every value button shows before its row, inside the range the
 // controller gives it (0 to 200), so that one step either way is written.
 constexpr int Start = 100;
 
-struct Firmware
-{
-    bool pellar;
-    int major, minor, patch;
-};
 // The ZR5400TQ's 4.0.14 lists the governor section; the Pellar has none.
-const Firmware ZR5400Governor{false, 4, 0, 14};
-const Firmware Pellar{true, 3, 0, 4};
-
-struct Write
-{
-    quint16 address;
-    int value;
-};
+const QList<int> ZR5400Governor{4, 0, 14};
+const QList<int> Pellar{3, 0, 4};
 
 } // namespace
-
-Q_DECLARE_METATYPE(Action)
 
 class TestZR5400ParameterWiring : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ZR5400Simulator> simulator;
-    std::unique_ptr<VelkorM> controller;
+    ZR5400ProgramWiring w;
     std::unique_ptr<TQMessages::Responder> programBoxes;
-    QPointer<DeviceWindow> window;
-    QPointer<QWidget> page;
-    int openBuild = -1;
 
-    template <typename T>
-    T *child(const QString &name) const
-    {
-        return page ? page->findChild<T *>(name) : nullptr;
-    }
-
-    void close()
-    {
-        page = nullptr;
-        window = nullptr;
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        simulator.reset();
-        openBuild = -1;
-    }
-
-    // Connects a controller of the build once for all its rows, waits for
-    // the load and opens the parameter page by the overview's button.
     bool open(bool pellar)
     {
-        if (openBuild == int(pellar) && window && page && window->currentView() == page)
-            return true;
-        close();
-        const Firmware &firmware = pellar ? Pellar : ZR5400Governor;
-        simulator = std::make_unique<ZR5400Simulator>(pellar ? PellarGeneration : ZR5400Generation);
-        if (!simulator->isOpen())
-            return false;
-        simulator->setFirmware(firmware.major, firmware.minor, firmware.patch);
-        // The controller's own range of the DoriVud direction: -1 or 1.
-        simulator->setRange(0x1174, -1, 1, 1);
-        controller = TarvoProgramTest::start(simulator->portName());
-        if (!controller)
-            return false;
-        window = TarvoProgramTest::connectAndWait(*controller, simulator->portName());
-        if (!window)
-            return false;
-        const QPointer<QWidget> overview = window->currentView();
-        const QPointer<QAbstractButton> button =
-            overview ? overview->findChild<QAbstractButton *>(QStringLiteral("pb_parameterSetup"))
-                     : nullptr;
-        const bool loaded = waitUntil([&] {
-            if (!overview || !button)
-                return true;
-            auto *stack = overview->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-            return button->isVisible() && button->isEnabled() && stack && stack->currentWidget()
-                   && stack->currentWidget()->objectName() == QLatin1String("frm_overview");
-        });
-        if (!loaded || !overview || !button)
-            return false;
-        button->click();
-        page = window->currentView();
-        if (className(page) != (pellar ? QLatin1String("PelParameter") : QLatin1String("ZR5400Parameter")))
-            return false;
-        openBuild = int(pellar);
-        // Loaded: the load's last value has reached the page.
-        return passBarrier(window->device());
-    }
-
-    QList<Write> writesBeforeBarrier() const
-    {
-        QList<Write> list;
-        for (const SYSPacket &packet : commandsOf(beforeBarrier(*simulator), CommandWriteValue)) {
-            const QByteArray p = packet.payload();
-            if (p.size() == 5)
-                list.append({quint16((quint8(p.at(1)) << 8) | quint8(p.at(2))),
-                             qint16((quint8(p.at(3)) << 8) | quint8(p.at(4)))});
-            else
-                list.append({0, -99999});
-        }
-        return list;
-    }
-
-    // The controller reports value for id, as after a change on its own.
-    bool report(quint16 id, int value)
-    {
-        simulator->setValue(id, value);
-        return QMetaObject::invokeMethod(window->device(), "requestValue", Q_ARG(quint16, id),
-                                         Q_ARG(bool, true));
+        return w.open(pellar, pellar ? Pellar : ZR5400Governor, "pb_parameterSetup",
+                      pellar ? "PelParameter" : "ZR5400Parameter", [](ZR5400Simulator &simulator) {
+                          // The controller's own range of the DoriVud
+                          // direction: -1 or 1.
+                          simulator.setRange(0x1174, -1, 1, 1);
+                      });
     }
 
 private slots:
@@ -165,7 +50,7 @@ private slots:
         programBoxes = TarvoProgramTest::answerProgramBoxes();
         qRegisterMetaType<Action>();
     }
-    void cleanupTestCase() { close(); }
+    void cleanupTestCase() { w.close(); }
 
     void writes_data()
     {
@@ -277,32 +162,21 @@ private slots:
         QVERIFY(open(pellar));
 
         // The section, chosen in the window's step selector as a user does.
-        auto *steps = window->findChild<QComboBox *>(QStringLiteral("comboBox"));
-        QVERIFY(steps);
-        steps->setCurrentIndex(section);
-        auto *sections = child<QStackedWidget>(QStringLiteral("stackedWidget"));
-        QVERIFY(sections);
-        QCOMPARE(sections->currentIndex(), section);
-
+        QVERIFY(w.choose(section));
         QAbstractButton *target = nullptr;
         TQAppButton *valueButton = nullptr;
         if (action == Action::Choose) {
-            auto *group = child<QButtonGroup>(widget);
-            QVERIFY2(group, qPrintable(widget));
-            for (QAbstractButton *button : group->buttons()) {
-                if (button->text() == text)
-                    target = button;
-            }
-            QVERIFY2(target, qPrintable(text));
+            target = w.radio(widget, text);
+            QVERIFY2(target, qPrintable(widget + QLatin1Char(' ') + text));
         } else {
-            valueButton = child<TQAppButton>(widget);
+            valueButton = w.child<TQAppButton>(widget);
             QVERIFY2(valueButton, qPrintable(widget));
             // A known value to step from.
-            QVERIFY(report(quint16(id), Start));
+            QVERIFY(w.report(quint16(id), Start));
             QVERIFY(waitUntil([&] { return valueButton->getValue() == Start; }, 20000));
         }
         if (!box.isEmpty()) {
-            auto *check = child<QAbstractButton>(box);
+            auto *check = w.child<QAbstractButton>(box);
             QVERIFY2(check, qPrintable(box));
             if (!check->isChecked())
                 check->click();
@@ -311,26 +185,14 @@ private slots:
         QWidget *shown = target ? static_cast<QWidget *>(target) : valueButton;
         QVERIFY2(shown->isVisible(), "the widget is on the section the user sees");
 
-        // Whatever the preparation sent is behind the controller.
-        QVERIFY(passBarrier(window->device()));
-        simulator->clearRecord();
-
-        if (target) {
+        QVERIFY(w.settle());
+        if (target)
             target->click();
-        } else {
-            auto *arrow = valueButton->findChild<QPushButton *>(
-                action == Action::Plus ? QStringLiteral("pb_plus") : QStringLiteral("pb_minus"));
-            QVERIFY(arrow);
-            QTest::mousePress(arrow, Qt::LeftButton);
-            QTest::mouseRelease(arrow, Qt::LeftButton);
-        }
-
-        QVERIFY(passBarrier(window->device()));
-        const QList<Write> sent = writesBeforeBarrier();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().address, simulator->address(quint16(id)));
-        QCOMPARE(sent.first().value, value);
-        QCOMPARE(simulator->value(quint16(id)), value);
+        else
+            QVERIFY(ZR5400ProgramWiring::step(valueButton, action));
+        QVERIFY(passBarrier(w.window->device()));
+        QCOMPARE(w.writesBeforeBarrier(), (QList<Write>{{quint16(id), value}}));
+        QCOMPARE(w.simulator->value(quint16(id)), value);
     }
 };
 
