@@ -192,6 +192,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(ZR5400ProgramWiring::Action)
+Q_DECLARE_METATYPE(ZR5400ProgramWiring::Write)
 
 inline char *toString(const ZR5400ProgramWiring::Write &write)
 {
