@@ -622,6 +622,54 @@ private slots:
         QCOMPARE(ids.size(), pellar ? 63 : 74);
     }
 
+    // A restore point holds every id the parameter image holds from 0x1000
+    // to the last id of the variant's range, each with the image's value,
+    // and nothing else: also not an id above the range that the image has.
+    void restorePointHoldsTheImage_data()
+    {
+        QTest::addColumn<QList<int>>("firmware");
+        QTest::addColumn<int>("last");
+        if (pellar) {
+            QTest::newRow("Pellar 3.0.4") << QList<int>{3, 0, 4} << 0x1180;
+        } else {
+            QTest::newRow("ZR5400TQ 3.1.0, variant 0") << QList<int>{3, 1, 0} << 0x1180;
+            QTest::newRow("ZR5400TQ 4.0.14, variant 1") << QList<int>{4, 0, 14} << 0x11C0;
+        }
+    }
+    void restorePointHoldsTheImage()
+    {
+        QFETCH(QList<int>, firmware);
+        QFETCH(int, last);
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(firmware.at(0), firmware.at(1), firmware.at(2));
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        VirtualEEP *image = device->parameterImage();
+        // An id beyond the range in the image, and one below it.
+        for (quint16 id : {quint16(0x11C4), quint16(0x0FFF)}) {
+            image->define(id, 0, 10, 5);
+            image->setValue(id, 5);
+            image->commit(id);
+        }
+        if (last == 0x1180 && !image->contains(0x1190)) {
+            image->define(0x1190, 0, 1, 0);
+            image->setValue(0x1190, 1);
+            image->commit(0x1190);
+        }
+        std::unique_ptr<RestorePoint> point(device->createRestorePointForConfiguration());
+        QVERIFY(point);
+        QMap<quint16, qint32> expected;
+        for (quint16 id : image->ids()) {
+            int value = 0;
+            if (id >= 0x1000 && id <= last && image->value(id, value))
+                expected.insert(id, value);
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(expected.firstKey(), quint16(0x1000));
+        QCOMPARE(int(expected.lastKey()), last);
+        QCOMPARE(*point->entries(), expected);
+    }
+
     void firmwareUpdate_data()
     {
         QTest::addColumn<QByteArray>("information");
