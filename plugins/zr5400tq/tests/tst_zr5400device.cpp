@@ -155,9 +155,10 @@ private slots:
         QVERIFY(qobject_cast<VelkorRecoveryView *>(device->overrideView()));
         QCOMPARE(device->overrideView()->windowTitle(), QStringLiteral("ZR5400Recovery"));
         // Connecting claims the port and sends nothing.
-        const int before = bench.controller.requestCount();
-        QTest::qWait(300);
-        QCOMPARE(bench.controller.requestCount(), before);
+        bench.controller.clearRecord();
+        QVERIFY(passBootloaderBarrier(device));
+        QVERIFY(beforeBarrier(bench.controller).isEmpty());
+        QVERIFY(bench.controller.chunks().isEmpty());
     }
 
     void silentPortIsDropped()
@@ -275,14 +276,22 @@ private slots:
         QCOMPARE(device->isLimited(), limited);
         QTRY_VERIFY_WITH_TIMEOUT(device->property("serial").isValid(), 20000);
         if (limited) {
-            // Update-only: the identification is all that is asked.
+            // Update-only: the identification is all that is asked. The
+            // handshake would come every 2 s, so time itself is what is
+            // checked here: a little more than one period, which a loaded
+            // machine's timer still keeps.
             QTest::qWait(2500);
             QCOMPARE(bench.controller.requestCount(), 2);
             QCOMPARE(device->views().size(), 2);
             QVERIFY(!device->overview()->isLoading());
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!device->overview()->isLoading(), 60000);
+            // Without a link code there is no handshake; it would come every
+            // 2 s, so time itself is what is checked: a little more than one
+            // period, then the barrier so that whatever was queued in it has
+            // reached the line.
             QTest::qWait(2500);
+            QVERIFY(passBarrier(device));
             QCOMPARE(bench.controller.handshakes(), 0);
         }
     }
@@ -495,8 +504,8 @@ private slots:
         device->setValue(0x1000, 70001);
         QCOMPARE(values.size(), 1);
         QCOMPARE(values.first(), (QVariantList{ushort(0x1000), kept}));
-        QTest::qWait(200);
-        QVERIFY(bench.controller.requestsOf(1, CommandWriteValue).isEmpty());
+        QVERIFY(passBarrier(device));
+        QVERIFY(commandsOf(beforeBarrier(bench.controller), CommandWriteValue).isEmpty());
 
         // A refused write is read back.
         bench.controller.setRefusedWrites({0x1004});
@@ -615,6 +624,54 @@ private slots:
         QCOMPARE(ids.size(), pellar ? 63 : 74);
     }
 
+    // A restore point holds every id the parameter image holds from 0x1000
+    // to the last id of the variant's range, each with the image's value,
+    // and nothing else: also not an id above the range that the image has.
+    void restorePointHoldsTheImage_data()
+    {
+        QTest::addColumn<QList<int>>("firmware");
+        QTest::addColumn<int>("last");
+        if (pellar) {
+            QTest::newRow("Pellar 3.0.4") << QList<int>{3, 0, 4} << 0x1180;
+        } else {
+            QTest::newRow("ZR5400TQ 3.1.0, variant 0") << QList<int>{3, 1, 0} << 0x1180;
+            QTest::newRow("ZR5400TQ 4.0.14, variant 1") << QList<int>{4, 0, 14} << 0x11C0;
+        }
+    }
+    void restorePointHoldsTheImage()
+    {
+        QFETCH(QList<int>, firmware);
+        QFETCH(int, last);
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(firmware.at(0), firmware.at(1), firmware.at(2));
+        ZR5400App *device = bench.discoverLoaded();
+        QVERIFY(device);
+        VirtualEEP *image = device->parameterImage();
+        // An id beyond the range in the image, and one below it.
+        for (quint16 id : {quint16(0x11C4), quint16(0x0FFF)}) {
+            image->define(id, 0, 10, 5);
+            image->setValue(id, 5);
+            image->commit(id);
+        }
+        if (last == 0x1180 && !image->contains(0x1190)) {
+            image->define(0x1190, 0, 1, 0);
+            image->setValue(0x1190, 1);
+            image->commit(0x1190);
+        }
+        std::unique_ptr<RestorePoint> point(device->createRestorePointForConfiguration());
+        QVERIFY(point);
+        QMap<quint16, qint32> expected;
+        for (quint16 id : image->ids()) {
+            int value = 0;
+            if (id >= 0x1000 && id <= last && image->value(id, value))
+                expected.insert(id, value);
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(expected.firstKey(), quint16(0x1000));
+        QCOMPARE(int(expected.lastKey()), last);
+        QCOMPARE(*point->entries(), expected);
+    }
+
     void firmwareUpdate_data()
     {
         QTest::addColumn<QByteArray>("information");
@@ -671,11 +728,16 @@ private slots:
         ZR5400App *device = bench.discoverLoaded();
         QVERIFY(device);
         QSignalSpy spy(device, &VelkorDevice::updateProgress);
+        bench.controller.clearRecord();
         device->updateFirmware(file);
         QCOMPARE(progressOf(spy), QList<int>{999});
-        QTest::qWait(500);
+        QVERIFY(passBarrier(device));
         QCOMPARE(bench.controller.bootloaderResets(), 0);
         QCOMPARE(device->state(), VelkorDevice::Connected);
+        // Nothing but the handshake reached the controller before the
+        // barrier: no reset, no chunk.
+        for (const SYSPacket &packet : beforeBarrier(bench.controller))
+            QCOMPARE(int(packet.command()), int(CommandHandshake));
     }
 
     void chunkAnswerOfOtherLength()
@@ -760,7 +822,9 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(progressOf(spy), QList<int>{999});
         QVERIFY(!page->isWaiting());
-        QTest::qWait(500);
+        bench.controller.clearRecord();
+        QVERIFY(passBootloaderBarrier(device));
+        QVERIFY(beforeBarrier(bench.controller).isEmpty());
         QVERIFY(bench.controller.chunks().isEmpty());
     }
 
@@ -839,7 +903,10 @@ private slots:
         QVERIFY(!device->overview()->isLoading());
         QCOMPARE(device->views().size(), 5);
         QCOMPARE(device->viewModel()->rowCount(), 5);
-        QTest::qWait(300);
+        // The demo device was made on a port of its own: nothing it does
+        // can reach the controller's line, which has heard nothing.
+        QVERIFY(VelkorDevice::isDemoPort(device->port()));
+        QVERIFY(device->port() != bench.port.get());
         QCOMPARE(bench.controller.requestCount(), 0);
     }
 };

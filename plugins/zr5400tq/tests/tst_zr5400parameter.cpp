@@ -6,6 +6,7 @@
 
 #include "tarvoprogramtest.h"
 #include "tarvotestbench.h"
+#include "zr5400barrier.h"
 
 #include <zr5400simulator.h>
 
@@ -453,7 +454,8 @@ private slots:
                                           Q_ARG(int, 0), Q_ARG(int, 2), Q_ARG(int, 0)));
         QVERIFY(QMetaObject::invokeMethod(page, "definitionChanged", Q_ARG(ushort, 0x1000),
                                           Q_ARG(int, 0), Q_ARG(int, 2), Q_ARG(int, 0)));
-        QTest::qWait(200);
+        QVERIFY(passBarrier(window->device()));
+        QVERIFY(commandsOf(beforeBarrier(*simulator), CommandWriteValue).isEmpty());
         QCOMPARE(writes().size(), 0);
     }
 
@@ -484,7 +486,8 @@ private slots:
             QVERIFY(!child<QButtonGroup>("btnGrp_governor"));
             QVERIFY(!child<QWidget>("ab_prescaler"));
         }
-        QTest::qWait(200);
+        QVERIFY(passBarrier(window->device()));
+        QVERIFY(commandsOf(beforeBarrier(*simulator), CommandWriteValue).isEmpty());
         QCOMPARE(writes().size(), 0);
     }
 
@@ -620,8 +623,12 @@ private slots:
             QVERIFY(button->isEnabled());
         QVERIFY(child<QWidget>("ab_throttleResponse_custom")->isEnabled());
         // Clicks on the demo device reach no line.
+        // The demo device was made on a port of its own, so its click
+        // reaches no line: the controller's has heard nothing.
         buttonOf("btnGrp_controlStyle", 3)->click();
-        QTest::qWait(300);
+        auto *device = qobject_cast<VelkorDevice *>(window->device());
+        QVERIFY(device && device->isDemo());
+        QVERIFY(VelkorDevice::isDemoPort(device->port()));
         QVERIFY(simulator->line().received().isEmpty());
     }
 };

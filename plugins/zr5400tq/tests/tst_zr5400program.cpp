@@ -6,12 +6,14 @@
 
 #include "tarvoprogramtest.h"
 #include "tarvotestbench.h"
+#include "zr5400barrier.h"
 
 #include <zr5400simulator.h>
 
 #include <ZR5400TQ/zr5400catalogue.h>
 #include <ZR5400TQ/zr5400protocol.h>
 
+#include <Velkor/velkordevice.h>
 #include <Velkor/velkorrecoveryview.h>
 
 #include <TQCom/pelupdate.h>
@@ -353,10 +355,15 @@ private slots:
         QVERIFY(notice && notice->isVisible());
         QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"))->isVisible());
         QVERIFY(page->findChild<QToolButton *>(QStringLiteral("pb_firmwareUpdate"))->isVisible());
-        // Longer than the handshake's period.
+        // No handshake in update-only mode: it would come every 2 s, so
+        // time itself is what is checked here, a little more than one
+        // period, which a loaded machine's timer still keeps.
         QTest::qWait(2500);
-        QVERIFY(device.requestsOf(1, CommandDefinition).isEmpty());
-        QVERIFY(device.requestsOf(1, CommandReadValue).isEmpty());
+        // Whatever was queued meanwhile has reached the line.
+        QVERIFY(passBarrier(window->device()));
+        const QList<SYSPacket> before = beforeBarrier(device);
+        QVERIFY(commandsOf(before, CommandDefinition).isEmpty());
+        QVERIFY(commandsOf(before, CommandReadValue).isEmpty());
         QCOMPARE(device.handshakes(), 0);
         QVERIFY(controller->deviceWindow() != nullptr);
     }
@@ -441,7 +448,11 @@ private slots:
             auto *button = page->findChild<QToolButton *>(QLatin1String(name));
             QVERIFY2(button && !button->icon().pixmap(32).isNull(), name);
         }
-        QTest::qWait(500);
+        // The demo device was made on a port of its own: nothing it does
+        // can reach either controller's line, which have heard nothing.
+        auto *device = qobject_cast<VelkorDevice *>(window->device());
+        QVERIFY(device && device->isDemo());
+        QVERIFY(VelkorDevice::isDemoPort(device->port()));
         QVERIFY(zr5400->line().received().isEmpty());
         QVERIFY(pellar->line().received().isEmpty());
     }

@@ -648,7 +648,9 @@ private slots:
         QCOMPARE(text->text(), page->orientationText(1));
         page->findChild<QPushButton *>(QStringLiteral("pb_setupA_minus"))->click();
         QCOMPARE(text->text(), page->orientationText(0));
-        QTest::qWait(200);
+        // The demo device was made on a port of its own: its clicks reach
+        // no line, and the controller's has heard nothing.
+        QVERIFY(VelkorDevice::isDemoPort(device->port()));
         QCOMPARE(bench.controller.requestCount(), 0);
     }
 

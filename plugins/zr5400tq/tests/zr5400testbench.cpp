@@ -1,12 +1,16 @@
 #include "zr5400testbench.h"
 
 #include "zr5400app.h"
+#include "zr5400line.h"
 #include "zr5400overview.h"
+
+#include <Velkor/velkorprotocol.h>
 
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
 #include <QSet>
+#include <QSignalSpy>
 #include <QtTest>
 
 void ZR5400TestBench::useShortTimeouts()
@@ -82,4 +86,31 @@ ZR5400App *ZR5400TestBench::discoverLoaded(int timeoutMs)
     if (guard)
         QObject::disconnect(guard, &ZR5400App::valueChanged, guard, nullptr);
     return guard;
+}
+
+bool passBootloaderBarrier(ZR5400App *device, int timeoutMs)
+{
+    if (!device || !device->port())
+        return false;
+    QObject owner;
+    QPointer<TQSerialCueEntry> entry =
+        ZR5400Line::request(&owner, VelkorProtocol::SubscriberBootloader,
+                            ZR5400Protocol::CommandBootloaderInfo, QByteArray(), -1);
+    bool answered = false;
+    bool failed = false;
+    const TQSerialCueEntry *sent = entry.data();
+    QObject::connect(device->port(), &TQSerialPort::dataReceived, &owner,
+                     [&](const QByteArray &, const TQSerialCueEntry *done) {
+                         if (done == sent)
+                             answered = true;
+                     });
+    QObject::connect(device->port(), &TQSerialPort::failure, &owner,
+                     [&](const TQSerialCueEntry *done, const QString &) {
+                         if (done == sent)
+                             failed = true;
+                     });
+    device->port()->addCue(entry);
+    const bool done = QTest::qWaitFor([&] { return answered || failed; }, timeoutMs);
+    // Still queued after a time-out: the entry leaves the port as it goes.
+    return done && answered;
 }

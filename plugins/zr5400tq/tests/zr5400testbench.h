@@ -4,6 +4,8 @@
 
 #include ZR5400_PLUGIN_HEADER
 
+#include "zr5400barrier.h"
+
 #include <zr5400simulator.h>
 #include <testorchestrator.h>
 
@@ -11,6 +13,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -49,3 +52,12 @@ struct ZR5400TestBench
     std::unique_ptr<TestOrchestrator> orchestrator;
     std::unique_ptr<ZR5400Plugin> plugin;
 };
+
+// passBarrier(), beforeBarrier() and commandsOf(): zr5400barrier.h.
+
+// The barrier of a controller in its bootloader (a recovery device, which
+// asks nothing of the controller until the user starts the recovery): the
+// test itself queues a request for the bootloader's information on the
+// device's port and waits for its answer. The device takes no part in it
+// (it never sent the request, so it drops its outcome).
+bool passBootloaderBarrier(ZR5400App *device, int timeoutMs = 20000);

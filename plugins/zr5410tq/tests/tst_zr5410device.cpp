@@ -14,6 +14,7 @@
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorviewmodel.h>
+#include <Velkor/virtualeep.h>
 
 #include <TQCore/restorepoint.h>
 
@@ -210,7 +211,7 @@ private slots:
         } else {
             QVERIFY(waitUntil([&] { return !forwarded.isEmpty(); }));
             QCOMPARE(forwarded.at(0).at(0).toByteArray(), record);
-            QTest::qWait(600);
+            QVERIFY(passBarrier(app));
             QCOMPARE(bench.device.menuExitCount(), exits);
         }
         active->hide();
@@ -334,6 +335,36 @@ private slots:
         QCOMPARE(ids.size(), 139);
         for (quint16 id : ids)
             QVERIFY(id >= 1000 && id <= 12850);
+    }
+
+    // A restore point holds every id from 1000 to 12850 that the image
+    // has a value for, with that value, and nothing else: not an id beyond
+    // either end that the image has too.
+    void restorePointHoldsTheImage()
+    {
+        ZR5410TestBench bench;
+        ZR5410FblV50App *app = bench.discoverLoaded();
+        QVERIFY(app);
+        VirtualEEP *image = app->parameterImage();
+        QVERIFY(image);
+        for (quint16 id : {quint16(999), quint16(12851), quint16(12850)}) {
+            if (image->contains(id))
+                continue;
+            image->define(id, 0, 10, 5);
+            image->setValue(id, 5);
+            image->commit(id);
+        }
+        std::unique_ptr<RestorePoint> point(app->createRestorePointForConfiguration());
+        QVERIFY(point);
+        QMap<quint16, qint32> expected;
+        for (quint16 id : image->ids()) {
+            int value = 0;
+            if (id >= 1000 && id <= 12850 && app->getValue(id, value))
+                expected.insert(id, value);
+        }
+        QVERIFY(expected.contains(1000));
+        QVERIFY(expected.contains(12850));
+        QCOMPARE(*point->entries(), expected);
     }
 
     // A refused write shows what the device keeps, never the refused value.
@@ -504,7 +535,7 @@ private slots:
         QSignalSpy progress(app, &VelkorDevice::updateProgress);
         app->updateFirmware(file);
         QCOMPARE(progressValues(progress), (QList<int>{0, 999}));
-        QTest::qWait(100);
+        QVERIFY(passBarrier(app));
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QVERIFY(bench.device.chunks().isEmpty());
         QCOMPARE(app->state(), VelkorDevice::Connected);

@@ -732,7 +732,10 @@ private slots:
         QPointer<View> page = r.page;
         page->hide();
         QCOMPARE(test->text(), QStringLiteral("Test"));
-        QTest::qWait(500);
+        // The exit goes unanswered: the outcome is the device giving up the
+        // line (its tries all spent), and the page, where it is still
+        // there, has stayed as it was left.
+        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; }, 20000));
         if (page) {
             QVERIFY(child<QWidget>(page.data(), "frm_parameterAttCtrl_mode_bank_1")->isEnabled());
             QCOMPARE(page->testMenuPoint(), qMakePair(0, 12));

@@ -224,7 +224,11 @@ private slots:
         QSignalSpy found(bench.plugin.get(), &VelkorPlugin::deviceDiscovered);
         bench.orchestrator->startDiscovery();
         QVERIFY(waitUntil([&] { return finished.count() >= 1; }));
-        QTest::qWait(200);
+        // The run ends only when both ports' probes are over, so no port
+        // thread has anything left to report; what this thread has queued
+        // (posted events, zero timers) is handled here.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(found.count(), 1);
         QVERIFY(silent.line().requestCount() >= 2);
@@ -270,7 +274,10 @@ private slots:
         QCOMPARE(pageTitles(app).size(), 7);
         QVERIFY(app->isMenuAccessible(3));
         QCOMPARE(app->statusOverview()->currentPage(), int(TarvoStatusOverview::OverviewPage));
-        QTest::qWait(150);
+        // No probe runs, so no other thread can end the run; whatever this
+        // one has queued (posted events, zero timers) is handled here.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 0);
         app->disconnect();
         QCOMPARE(lost.count(), 1);

@@ -420,8 +420,7 @@ private slots:
         QVERIFY(r.radio("rb_setupD_560Hz")->isEnabled());
         QVERIFY(r.settle());
         QVERIFY(r.report(1201, 1520));
-        QVERIFY(r.flush());
-        QTest::qWait(300);
+        QVERIFY(barrier(r));
         QCOMPARE(r.writes(), written);
         QVERIFY(!r.radio("rb_setupD_560Hz")->isEnabled());
         QVERIFY(r.held(1200) <= 333);
@@ -743,7 +742,7 @@ private slots:
             stray.click();
             group->removeButton(&stray);
         }
-        QTest::qWait(300);
+        QVERIFY(barrier(r));
         QVERIFY(r.writes().isEmpty());
         QVERIFY(r.menuRequests().isEmpty());
         for (quint16 id : {1000, 1182, 1310, 1313, 1201, 1183})

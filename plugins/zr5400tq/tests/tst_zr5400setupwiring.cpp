@@ -1,0 +1,236 @@
+// Which parameters each widget of the setup wizard writes, for both builds,
+// as the program shows the wizard: VelkorM's device window against a
+// simulated controller behind a real TQCOMPort. Each row names a step, a
+// widget and what the user does with it once, and the writes the
+// controller must then receive, in order and nothing else, read off its
+// ordered log behind the barrier. The ids, texts and values are typed in
+// here by hand from the wizard's tables.
+
+#include "zr5400programwiring.h"
+
+#include <velkortest.h>
+
+namespace {
+
+using Action = ZR5400ProgramWiring::Action;
+using Write = ZR5400ProgramWiring::Write;
+
+// The value every value button shows before its row, inside the range the
+// controller gives it, so that one step either way is written.
+constexpr int Start = 100;
+
+const QList<int> ZR5400Firmware{4, 0, 14};
+const QList<int> PellarFirmware{3, 0, 4};
+
+// The controller's own ranges of the ids whose values are no plain number.
+void prepare(ZR5400Simulator &simulator)
+{
+    for (quint16 id : {0x1000, 0x1058, 0x1060, 0x1040})
+        simulator.setRange(id, 0, 5, 3);
+    simulator.setRange(0x1044, 0, 7, 7);
+    for (quint16 id : {0x1010, 0x1011, 0x1012, 0x1080, 0x1084, 0x1088, 0x108C})
+        simulator.setRange(id, -1, 1, 1);
+    simulator.setRange(0x107C, 0, 1, 0);
+    for (quint16 id : {0x1048, 0x1049, 0x104A})
+        simulator.setRange(id, 0, 359, 0);
+    simulator.setRange(0x105C, 0, 600, 50);
+}
+
+} // namespace
+
+class TestZR5400SetupWiring : public QObject
+{
+    Q_OBJECT
+
+    ZR5400ProgramWiring w;
+    std::unique_ptr<TQMessages::Responder> programBoxes;
+
+private slots:
+    void initTestCase()
+    {
+        TarvoTestBench::useShortTimeouts();
+        programBoxes = TarvoProgramTest::answerProgramBoxes();
+        qRegisterMetaType<Action>();
+    }
+    void cleanupTestCase() { w.close(); }
+
+    void writes_data()
+    {
+        QTest::addColumn<bool>("pellar");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QList<Write>>("before");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<Write>>("written");
+
+        struct Row
+        {
+            int step;
+            // "Edit custom values" of step H: ticked first when named,
+            // cleared first when named after '!'; empty: left as it is.
+            const char *box;
+            QList<Write> before; // what the controller reports first
+            const char *widget;
+            Action action;
+            const char *text; // the radio's text (Choose)
+            QList<Write> written;
+        };
+        const Row rows[] = {
+            // A: the orientation steps between 0 and 1.
+            {0, "", {{0x107C, 0}}, "pb_setupA_plus", Action::Click, "", {{0x107C, 1}}},
+            {0, "", {{0x107C, 1}}, "pb_setupA_plus", Action::Click, "", {{0x107C, 0}}},
+            {0, "", {{0x107C, 1}}, "pb_setupA_minus", Action::Click, "", {{0x107C, 0}}},
+            {0, "", {{0x107C, 0}}, "pb_setupA_minus", Action::Click, "", {{0x107C, 1}}},
+            // B.
+            {1, "", {}, "btnGrp_setupB", Action::Choose, "50 Hz (old analog servo)", {{0x1000, 1}}},
+            {1, "", {}, "btnGrp_setupB", Action::Choose, "65 Hz (analog servo)", {{0x1000, 2}}},
+            {1, "", {}, "btnGrp_setupB", Action::Choose, "200 Hz (high speed servo)", {{0x1000, 5}}},
+            {1, "", {}, "btnGrp_setupB", Action::Choose, "Custom value", {{0x1000, 0}}},
+            // A custom rate counts on the controller only while its list
+            // stands on the custom entry: the page puts it there first.
+            {1, "", {{0x1000, 3}, {0x1004, Start}}, "ab_swashFrequency", Action::Plus, "", {{0x1000, 0}, {0x1004, Start + 1}}},
+            {1, "", {{0x1000, 0}, {0x1004, Start}}, "ab_swashFrequency", Action::Minus, "", {{0x1004, Start - 1}}},
+            // C.
+            {2, "", {}, "btnGrp_setupC", Action::Choose, "760 µs (special gyro servo)", {{0x1060, 2}}},
+            {2, "", {}, "btnGrp_setupC", Action::Choose, "960 µs (Logictec gyro servo)", {{0x1060, 1}}},
+            {2, "", {}, "btnGrp_setupC", Action::Choose, "1520 µs (Normal servo)", {{0x1060, 3}}},
+            {2, "", {}, "btnGrp_setupC", Action::Choose, "Custom value", {{0x1060, 0}}},
+            {2, "", {{0x1064, Start}}, "ab_rudderPulse", Action::Minus, "", {{0x1064, Start - 1}}},
+            // D (560 Hz only with the 760 µs pulse).
+            {3, "", {}, "btnGrp_setupD", Action::Choose, "165 Hz (slow digital servo)", {{0x1058, 2}}},
+            {3, "", {}, "btnGrp_setupD", Action::Choose, "333 Hz (high speed gyro servo)", {{0x1058, 4}}},
+            {3, "", {{0x1060, 2}}, "btnGrp_setupD", Action::Choose, "560 Hz (760µs pulse servo only)", {{0x1058, 5}}},
+            {3, "", {{0x1060, 3}, {0x1058, 4}, {0x105C, Start}}, "ab_rudderFrequency", Action::Plus, "", {{0x1058, 0}, {0x105C, Start + 1}}},
+            {3, "", {{0x1060, 3}, {0x1058, 0}, {0x105C, Start}}, "ab_rudderFrequency", Action::Minus, "", {{0x105C, Start - 1}}},
+            // E.
+            {4, "", {{0x106C, Start}}, "ab_setupEF_servo_left", Action::Plus, "", {{0x106C, Start + 1}}},
+            {4, "", {{0x1070, Start}}, "ab_setupEF_servo_right", Action::Minus, "", {{0x1070, Start - 1}}},
+            // F.
+            {5, "", {}, "btnGrp_setupF", Action::Choose, "inverted", {{0x1088, -1}}},
+            {5, "", {}, "btnGrp_setupF", Action::Choose, "normal", {{0x1088, 1}}},
+            // G: the servo centres.
+            {6, "", {{0x1018, Start}}, "ab_setupH_ch1", Action::Plus, "", {{0x1018, Start + 1}}},
+            {6, "", {{0x1019, Start}}, "ab_setupH_ch2", Action::Minus, "", {{0x1019, Start - 1}}},
+            {6, "", {{0x101A, Start}}, "ab_setupH_ch3", Action::Plus, "", {{0x101A, Start + 1}}},
+            // H, the simple view: the type alone.
+            {7, "!cb_advancedSwashSetup", {}, "btnGrp_setupG2", Action::Choose, "no Mixing (mCCPM)", {{0x1040, 1}}},
+            {7, "!cb_advancedSwashSetup", {}, "btnGrp_setupG2", Action::Choose, "90 deg", {{0x1040, 2}}},
+            {7, "!cb_advancedSwashSetup", {}, "btnGrp_setupG2", Action::Choose, "120 deg (mostly used)", {{0x1040, 3}}},
+            {7, "!cb_advancedSwashSetup", {}, "btnGrp_setupG2", Action::Choose, "135/140 deg", {{0x1040, 5}}},
+            {7, "!cb_advancedSwashSetup", {}, "btnGrp_setupG2", Action::Choose, "Custom values", {{0x1040, 0}}},
+            // The virtual phasing turns a preset type into custom angles:
+            // CH2 and CH3 keep the type's offsets from CH1.
+            {7, "!cb_advancedSwashSetup", {{0x1040, 3}, {0x1048, Start}}, "ab_setupG_2", Action::Plus, "",
+             {{0x1040, 0}, {0x1048, Start + 1}, {0x1049, Start + 1 + 120}, {0x104A, Start + 1 + 240}}},
+            {7, "!cb_advancedSwashSetup", {{0x1040, 2}, {0x1048, Start}}, "ab_setupG_2", Action::Minus, "",
+             {{0x1040, 0}, {0x1048, Start - 1}, {0x1049, Start - 1 + 90}, {0x104A, (Start - 1 + 270) % 360}}},
+            {7, "!cb_advancedSwashSetup", {{0x1040, 5}, {0x1048, Start}}, "ab_setupG_2", Action::Plus, "",
+             {{0x1040, 0}, {0x1048, Start + 1}, {0x1049, Start + 1 + 135}, {0x104A, (Start + 1 + 225) % 360}}},
+            // H, the advanced view.
+            {7, "cb_advancedSwashSetup", {}, "btnGrp_setupG", Action::Choose, "Off", {{0x1044, 4}}},
+            {7, "cb_advancedSwashSetup", {}, "btnGrp_setupG", Action::Choose, "On", {{0x1044, 7}}},
+            {7, "cb_advancedSwashSetup", {{0x1048, Start}}, "ab_setupG_servoCH1_angle", Action::Plus, "", {{0x1048, Start + 1}}},
+            {7, "cb_advancedSwashSetup", {{0x1049, Start}}, "ab_setupG_servoCH2_angle", Action::Minus, "", {{0x1049, Start - 1}}},
+            {7, "cb_advancedSwashSetup", {{0x104A, Start}}, "ab_setupG_servoCH3_angle", Action::Plus, "", {{0x104A, Start + 1}}},
+            {7, "cb_advancedSwashSetup", {{0x1050, Start}}, "ab_setupG_servoCH1_ratio", Action::Minus, "", {{0x1050, Start - 1}}},
+            {7, "cb_advancedSwashSetup", {{0x1051, Start}}, "ab_setupG_servoCH2_ratio", Action::Plus, "", {{0x1051, Start + 1}}},
+            {7, "cb_advancedSwashSetup", {{0x1052, Start}}, "ab_setupG_servoCH3_ratio", Action::Minus, "", {{0x1052, Start - 1}}},
+            // I.
+            {8, "", {}, "buttonGroup_3", Action::Choose, "inverted", {{0x1010, -1}}},
+            {8, "", {}, "buttonGroup_2", Action::Choose, "inverted", {{0x1011, -1}}},
+            {8, "", {}, "buttonGroup", Action::Choose, "inverted", {{0x1012, -1}}},
+            {8, "", {}, "buttonGroup_3", Action::Choose, "normal", {{0x1010, 1}}},
+            {8, "", {}, "buttonGroup_2", Action::Choose, "normal", {{0x1011, 1}}},
+            {8, "", {}, "buttonGroup", Action::Choose, "normal", {{0x1012, 1}}},
+            // K.
+            {10, "", {{0x111C, Start}}, "ab_setupK_pitch_positiv", Action::Plus, "", {{0x111C, Start + 1}}},
+            {10, "", {{0x1118, Start}}, "ab_setupK_pitch_negativ", Action::Minus, "", {{0x1118, Start - 1}}},
+            // L.
+            {11, "", {{0x10A8, Start}}, "ab_setupL", Action::Plus, "", {{0x10A8, Start + 1}}},
+            // M.
+            {12, "", {}, "buttonGroup_4", Action::Choose, "inverted", {{0x1080, -1}}},
+            {12, "", {}, "buttonGroup_5", Action::Choose, "inverted", {{0x1084, -1}}},
+            {12, "", {}, "buttonGroup_4", Action::Choose, "normal", {{0x1080, 1}}},
+            {12, "", {}, "buttonGroup_5", Action::Choose, "normal", {{0x1084, 1}}},
+            // N.
+            {13, "", {}, "btnGrp_piroOpt", Action::Choose, "inverted", {{0x108C, -1}}},
+            {13, "", {}, "btnGrp_piroOpt", Action::Choose, "normal", {{0x108C, 1}}},
+        };
+        int n = 0;
+        for (bool pellar : {false, true}) {
+            for (const Row &row : rows) {
+                const QString tag = QStringLiteral("%1 %2: %3 %4")
+                                        .arg(pellar ? "Pellar" : "ZR5400TQ")
+                                        .arg(++n)
+                                        .arg(QLatin1String(row.widget))
+                                        .arg(row.action == Action::Choose ? QString::fromUtf8(row.text)
+                                             : row.action == Action::Plus  ? QStringLiteral("plus")
+                                             : row.action == Action::Minus ? QStringLiteral("minus")
+                                                                           : QStringLiteral("click"));
+                QTest::newRow(tag.toUtf8().constData())
+                    << pellar << row.step << QString::fromLatin1(row.box) << row.before
+                    << QString::fromLatin1(row.widget) << row.action << QString::fromUtf8(row.text)
+                    << row.written;
+            }
+        }
+    }
+    void writes()
+    {
+        QFETCH(bool, pellar);
+        QFETCH(int, step);
+        QFETCH(QString, box);
+        QFETCH(QList<Write>, before);
+        QFETCH(QString, widget);
+        QFETCH(Action, action);
+        QFETCH(QString, text);
+        QFETCH(QList<Write>, written);
+        QVERIFY(w.open(pellar, pellar ? PellarFirmware : ZR5400Firmware, "pb_heliSetup",
+                       pellar ? "PelSetup" : "ZR5400Setup", prepare));
+
+        // The step, chosen in the window's step selector as a user does.
+        QVERIFY(w.choose(step));
+        if (!box.isEmpty()) {
+            const bool ticked = !box.startsWith(QLatin1Char('!'));
+            auto *check = w.child<QAbstractButton>(ticked ? box : box.mid(1));
+            QVERIFY2(check, qPrintable(box));
+            if (check->isChecked() != ticked)
+                check->click();
+            QCOMPARE(check->isChecked(), ticked);
+        }
+        QSignalSpy values(w.window->device(), SIGNAL(valueChanged(ushort, int)));
+        for (const Write &report : before)
+            QVERIFY(w.report(report.id, report.value));
+        // The reports have reached the device and the page.
+        for (const Write &report : before) {
+            QVERIFY2(waitUntil([&] {
+                         return values.contains(QVariantList{ushort(report.id), report.value});
+                     }, 20000),
+                     QTest::toString(report));
+        }
+        // And the log starts afresh.
+        QVERIFY(w.settle());
+
+        QWidget *target = nullptr;
+        if (action == Action::Choose)
+            target = w.radio(widget, text);
+        else
+            target = w.child<QWidget>(widget);
+        QVERIFY2(target, qPrintable(widget + QLatin1Char(' ') + text));
+        QVERIFY2(target->isVisible() && target->isEnabled(),
+                 "the widget is on the step the user sees, and takes a click");
+        if (auto *valueButton = qobject_cast<TQAppButton *>(target)) {
+            QCOMPARE(valueButton->getValue(), Start);
+            QVERIFY(ZR5400ProgramWiring::step(valueButton, action));
+        } else {
+            qobject_cast<QAbstractButton *>(target)->click();
+        }
+
+        QVERIFY(passBarrier(w.window->device()));
+        QCOMPARE(w.writesBeforeBarrier(), written);
+    }
+};
+
+VELKOR_TEST_MAIN(TestZR5400SetupWiring)
+#include "tst_zr5400setupwiring.moc"

@@ -1,0 +1,242 @@
+// Which parameters each widget of the setup wizard writes: the page as
+// the device builds it, against the simulated ZR5410TQ controller behind a real
+// port. Each row names a step, a widget and what the user does with
+// it once, and the writes the controller must then receive, in order and
+// nothing else, read off the controller's ordered log behind the barrier.
+// The ids and values are typed in here by hand from the wizard's tables.
+
+#include "zr5410pagerig.h"
+
+#include <ZR5410TQ/zr5410wizard.h>
+
+#include <velkortest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QStackedWidget>
+
+#include <memory>
+
+using namespace ZR5410PageTest;
+
+namespace {
+
+using Request = TarvoSimulator::Request;
+using View = ZR5410FblV50Wizard;
+
+enum class Action { Plus, Minus, Choose, Click };
+
+// Every value parameter holds this before its row, inside the range the
+// controller gives it, so that one step either way is written.
+constexpr int Start = 100;
+
+struct Write
+{
+    quint16 id;
+    int value;
+};
+
+struct Row
+{
+    int step; // index of the wizard's stacked widget
+    // "Edit custom values" of step G: ticked first when named, cleared
+    // first when named after '!'; empty: left as it is.
+    const char *box;
+    QList<Write> before; // reported first
+    const char *widget;
+    Action action;
+    const char *text; // the radio's text (Choose)
+    QList<Write> written;
+};
+
+// The controller's ranges: (id, min, max); every other value id 0 to 200.
+struct Range
+{
+    quint16 id;
+    int min, max;
+};
+const Range Ranges[] = {
+    {1000, 0, 7},     {1100, 0, 400},   {1201, 0, 2000},  {1200, 0, 600},  {1313, -1, 1},
+    {1205, 0, 200},   {1206, 0, 200},   {1333, 0, 200},   {1160, 0, 200},  {1170, 0, 359},
+    {1171, 0, 359},   {1172, 0, 359},   {1173, 0, 359},   {1180, 0, 2000}, {1181, 0, 2000},
+    {1182, 0, 2000},  {1183, 0, 2000},  {1120, 0, 200},   {1121, 0, 200},  {1122, 0, 200},
+    {1123, 0, 200},   {1110, -1, 1},    {1111, -1, 1},    {1112, -1, 1},   {1113, -1, 1},
+    {1150, 0, 200},   {10800, 0, 200},  {10801, 0, 200},  {1310, -1, 1},   {1302, 0, 200},
+    {1311, -1, 1},    {1312, -1, 1},
+};
+
+const Row Rows[] = {
+    // A: the orientation, 0 to 7 with wrap.
+    {0, "", {{1000, 3}}, "pb_setupA_plus", Action::Click, "", {{1000, 4}}},
+    {0, "", {{1000, 7}}, "pb_setupA_plus", Action::Click, "", {{1000, 0}}},
+    {0, "", {{1000, 0}}, "pb_setupA_minus", Action::Click, "", {{1000, 7}}},
+    {0, "", {{1000, 5}}, "pb_setupA_minus", Action::Click, "", {{1000, 4}}},
+    // B.
+    {1, "", {{1100, Start}}, "ab_setupB", Action::Plus, "", {{1100, Start + 1}}},
+    {1, "", {}, "btnGrpSetupzr5410OverviewB", Action::Choose, "65 Hz (analog servo)", {{1100, 65}}},
+    {1, "", {}, "btnGrpSetupzr5410OverviewB", Action::Choose, "333 Hz (top end servo)", {{1100, 333}}},
+    // C.
+    {2, "", {{1201, Start}}, "ab_setupC", Action::Minus, "", {{1201, Start - 1}}},
+    {2, "", {}, "btnGrpSetupzr5410OverviewC", Action::Choose, "960 µs (Logictec gyro servo)", {{1201, 960}}},
+    {2, "", {}, "btnGrpSetupzr5410OverviewC", Action::Choose, "1520 µs (Normal servo)", {{1201, 1520}}},
+    // D.
+    {3, "", {{1200, Start}}, "ab_setupD", Action::Plus, "", {{1200, Start + 1}}},
+    {3, "", {}, "btnGrpSetupzr5410OverviewD", Action::Choose, "120Hz (low quality digital servo)", {{1200, 120}}},
+    {3, "", {}, "btnGrpSetupzr5410OverviewD", Action::Choose, "333 Hz (high speed gyro servo)", {{1200, 333}}},
+    // E & F: the rudder direction decides which limit each button is.
+    {4, "", {{1313, 1}, {1206, Start}}, "ab_setupEF_servo_left", Action::Plus, "", {{1206, Start + 1}}},
+    {4, "", {{1313, 1}, {1205, Start}}, "ab_setupEF_servo_right", Action::Minus, "", {{1205, Start - 1}}},
+    {4, "", {{1313, -1}, {1205, Start}}, "ab_setupEF_servo_left", Action::Minus, "", {{1205, Start - 1}}},
+    {4, "", {{1313, -1}, {1206, Start}}, "ab_setupEF_servo_right", Action::Plus, "", {{1206, Start + 1}}},
+    {4, "", {{1333, Start}}, "ab_setupEF_servo_center", Action::Plus, "", {{1333, Start + 1}}},
+    {4, "", {}, "btnGrpSetupzr5410OverviewEF", Action::Choose, "inverted", {{1313, -1}}},
+    {4, "", {}, "btnGrpSetupzr5410OverviewEF", Action::Choose, "normal", {{1313, 1}}},
+    // G, the preset view.
+    {5, "!cb_advancedSwashSetup", {{1160, Start}}, "ab_setupG", Action::Minus, "", {{1160, Start - 1}}},
+    // G, the advanced view: mixing off writes the 90-degree angles, on the
+    // 120-degree ones and full ratios.
+    {5, "cb_advancedSwashSetup", {}, "btnGrpMixingType", Action::Choose, "Off",
+     {{1170, 0}, {1171, 90}, {1172, 0}, {1182, 0}, {1173, 0}, {1183, 0}}},
+    {5, "cb_advancedSwashSetup", {}, "btnGrpMixingType", Action::Choose, "On",
+     {{1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0}, {1170, 0}, {1171, 120}, {1172, 240}, {1173, 0}}},
+    {5, "cb_advancedSwashSetup", {{1170, Start}}, "ab_setupG_servoCH1_angle", Action::Plus, "", {{1170, Start + 1}}},
+    {5, "cb_advancedSwashSetup", {{1171, Start}}, "ab_setupG_servoCH2_angle", Action::Minus, "", {{1171, Start - 1}}},
+    {5, "cb_advancedSwashSetup", {{1172, Start}}, "ab_setupG_servoCH3_angle", Action::Plus, "", {{1172, Start + 1}}},
+    {5, "cb_advancedSwashSetup", {{1173, Start}}, "ab_setupG_servoCH7_angle", Action::Minus, "", {{1173, Start - 1}}},
+    {5, "cb_advancedSwashSetup", {{1180, Start}}, "ab_setupG_servoCH1_ratio", Action::Plus, "", {{1180, Start + 1}}},
+    {5, "cb_advancedSwashSetup", {{1181, Start}}, "ab_setupG_servoCH2_ratio", Action::Minus, "", {{1181, Start - 1}}},
+    {5, "cb_advancedSwashSetup", {{1182, Start}}, "ab_setupG_servoCH3_ratio", Action::Plus, "", {{1182, Start + 1}}},
+    {5, "cb_advancedSwashSetup", {{1183, Start}}, "ab_setupG_servoCH7_ratio", Action::Minus, "", {{1183, Start - 1}}},
+    // H: the servo centres, AUX3 the fourth.
+    {6, "", {{1120, Start}}, "ab_setupH_ch1", Action::Plus, "", {{1120, Start + 1}}},
+    {6, "", {{1121, Start}}, "ab_setupH_ch2", Action::Minus, "", {{1121, Start - 1}}},
+    {6, "", {{1122, Start}}, "ab_setupH_ch3", Action::Plus, "", {{1122, Start + 1}}},
+    {6, "", {{1123, Start}}, "ab_setupH_ch7", Action::Minus, "", {{1123, Start - 1}}},
+    // I: the servo directions.
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch1", Action::Choose, "inverted", {{1110, -1}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch2", Action::Choose, "inverted", {{1111, -1}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch3", Action::Choose, "inverted", {{1112, -1}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch7", Action::Choose, "inverted", {{1113, -1}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch1", Action::Choose, "normal", {{1110, 1}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch7", Action::Choose, "normal", {{1113, 1}}},
+    // J.
+    {8, "", {{1150, Start}}, "ab_setupJ", Action::Plus, "", {{1150, Start + 1}}},
+    // K.
+    {9, "", {{10800, Start}}, "ab_setupK_pitch_negativ", Action::Minus, "", {{10800, Start - 1}}},
+    {9, "", {{10801, Start}}, "ab_setupK_pitch_positiv", Action::Plus, "", {{10801, Start + 1}}},
+    {9, "", {}, "btnGrpSetupzr5410OverviewK", Action::Choose, "inverted", {{1310, -1}}},
+    {9, "", {}, "btnGrpSetupzr5410OverviewK", Action::Choose, "normal", {{1310, 1}}},
+    // L.
+    {10, "", {{1302, Start}}, "ab_setupL", Action::Minus, "", {{1302, Start - 1}}},
+    // M.
+    {11, "", {}, "btnGrpSetupzr5410OverviewM_aileron", Action::Choose, "inverted", {{1311, -1}}},
+    {11, "", {}, "btnGrpSetupzr5410OverviewM_elevator", Action::Choose, "inverted", {{1312, -1}}},
+    {11, "", {}, "btnGrpSetupzr5410OverviewM_aileron", Action::Choose, "normal", {{1311, 1}}},
+    {11, "", {}, "btnGrpSetupzr5410OverviewM_elevator", Action::Choose, "normal", {{1312, 1}}},
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestZR5410WizardWiring : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Rig<View>> m_rig;
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Action>();
+        m_rig = std::make_unique<Rig<View>>(AllFeatures, [](TarvoSimulator &device) {
+            for (const Range &range : Ranges) {
+                const int value = range.min < 0 ? 1 : qMin(Start, range.max);
+                device.setParameter(range.id, {range.min, range.max, value, value});
+            }
+        });
+        QVERIFY(m_rig->app);
+        QVERIFY(m_rig->page);
+        m_rig->page->init();
+    }
+    void cleanupTestCase() { m_rig.reset(); }
+
+    void writes_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(Rows)); ++i) {
+            const Row &row = Rows[i];
+            const QString tag = QStringLiteral("%1: %2 %3")
+                                    .arg(i + 1)
+                                    .arg(QLatin1String(row.widget))
+                                    .arg(row.action == Action::Choose ? QString::fromUtf8(row.text)
+                                         : row.action == Action::Plus  ? QStringLiteral("plus")
+                                         : row.action == Action::Minus ? QStringLiteral("minus")
+                                                                       : QStringLiteral("click"));
+            QTest::newRow(tag.toUtf8().constData()) << i;
+        }
+    }
+    void writes()
+    {
+        QFETCH(int, row);
+        const Row &w = Rows[row];
+        Rig<View> &r = *m_rig;
+        r.page->update(QVariant(w.step));
+        QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), w.step);
+        const QString box = QLatin1String(w.box);
+        if (!box.isEmpty()) {
+            const bool ticked = !box.startsWith(QLatin1Char('!'));
+            auto *check = r.page->findChild<QAbstractButton *>(ticked ? box : box.mid(1));
+            QVERIFY2(check, w.box);
+            if (check->isChecked() != ticked)
+                check->click();
+            QCOMPARE(check->isChecked(), ticked);
+        }
+        QSignalSpy values(r.app.data(), &TarvoFblApp::valueChanged);
+        for (const Write &report : w.before) {
+            r.store(report.id, report.value);
+            r.app->requestValue(report.id, true);
+        }
+        for (const Write &report : w.before) {
+            QVERIFY(waitUntil([&] {
+                return values.contains(QVariantList{ushort(report.id), report.value});
+            }, 20000));
+        }
+        const QString widget = QLatin1String(w.widget);
+        QWidget *target = nullptr;
+        if (w.action == Action::Choose) {
+            auto *group = r.page->findChild<QButtonGroup *>(widget);
+            QVERIFY2(group, w.widget);
+            for (QAbstractButton *button : group->buttons()) {
+                if (button->text() == QString::fromUtf8(w.text))
+                    target = button;
+            }
+        } else {
+            target = r.page->findChild<QWidget *>(widget);
+        }
+        QVERIFY2(target, w.widget);
+        QVERIFY2(target->isVisible() && target->isEnabled(),
+                 "the widget is on the step the user sees, and takes input");
+
+        // Whatever came before is behind the controller.
+        QVERIFY(passBarrier(r.app));
+        r.bench.device.clearRequests();
+        if (auto *valueButton = qobject_cast<TQAppButton *>(target))
+            step(valueButton, w.action == Action::Plus);
+        else
+            qobject_cast<QAbstractButton *>(target)->click();
+        QVERIFY(passBarrier(r.app));
+        QList<Request> written;
+        for (const Request &request : beforeBarrier(r.bench.device)) {
+            if (request.command == CommandWriteValue)
+                written << request;
+        }
+        QList<Request> expected;
+        for (const Write &write : w.written)
+            expected << writeOf(write.id, write.value);
+        QCOMPARE(written, expected);
+    }
+};
+
+VELKOR_TEST_MAIN(TestZR5410WizardWiring)
+#include "tst_zr5410wizardwiring.moc"
