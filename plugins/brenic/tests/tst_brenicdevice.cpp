@@ -373,7 +373,9 @@ private slots:
         QSignalSpy progress(app, &VelkorDevice::updateProgress);
         app->updateFirmware(file);
         QCOMPARE(progressValues(progress), (QList<int>{0, 999}));
-        QTest::qWait(100);
+        // A reset queued by the refused update would have been answered
+        // before the barrier.
+        QVERIFY(passBarrier(app));
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QVERIFY(bench.device.chunks().isEmpty());
         QCOMPARE(app->state(), VelkorDevice::Connected);
