@@ -123,6 +123,14 @@ class TestBrenicWiring : public QObject
         // Home at the overview closes the window: pressed on a page only.
         if (window->currentView() != app()->overview())
             child<QAbstractButton>(window, "pb_home")->click();
+        if (qstrcmp(overviewButton, "label_2") == 0) {
+            // The expert page opens on a double click on "Hardware".
+            auto *caption = child<QWidget>(app()->overview(), overviewButton);
+            if (!caption)
+                return nullptr;
+            QTest::mouseDClick(caption, Qt::LeftButton);
+            return window->currentView();
+        }
         auto *button = child<QAbstractButton>(app()->overview(), overviewButton);
         if (!button)
             return nullptr;
@@ -371,6 +379,51 @@ private slots:
             QCOMPARE(sentBeforeBarrier(), (QList<Request>{stick(3, 0), stick(3, 1600)}));
             return;
         }
+        verifyRow(page);
+    }
+
+    // "Expert setup": nine gains per bank, one step per bank; the tail
+    // loop and the swashplate loop share a bank's page, its arrow button
+    // turns between them. Bank b writes bank 1's id + (b - 1) x 1000.
+    void expert_data()
+    {
+        columns();
+        QTest::addColumn<int>("step");
+        const QList<Request> only;
+        const struct
+        {
+            const char *gain;
+            int ids[3];
+            const char *action;
+        } rows[] = {
+            {"tail_P", {10101, 11101, 12101}, "+"},
+            {"tail_I", {10102, 11102, 12102}, "-"},
+            {"tail_D", {10103, 11103, 12103}, "+"},
+            {"tail_Sym", {10120, 11120, 12120}, "-"},
+            {"swash_P", {10001, 11001, 12001}, "+"},
+            {"swash_I", {10002, 11002, 12002}, "-"},
+            {"swash_D", {10003, 11003, 12003}, "+"},
+            {"swash_I_Drain", {10006, 11006, 12006}, "-"},
+            {"swash_D_Dyn", {10007, 11007, 12007}, "+"},
+        };
+        for (int bank = 1; bank <= 3; ++bank) {
+            const QString turn = QStringLiteral("stkbtn_expert_parameters_bank_%1").arg(bank);
+            for (const auto &row : rows) {
+                const QString widget = QStringLiteral("ab_expert_%1_%2").arg(QLatin1String(row.gain)).arg(bank);
+                QTest::newRow(qPrintable(widget)) << Values{} << turn << widget << row.action
+                                                  << row.ids[bank - 1] << Shown << only << bank - 1;
+            }
+        }
+    }
+    void expert()
+    {
+        QFETCH(int, step);
+        QVERIFY(program(7));
+        VelkorView *page = open("label_2");
+        QVERIFY(page);
+        QCOMPARE(page->metaObject()->className(), "Brenicv52ExpertView");
+        child<QComboBox>(window, "comboBox")->setCurrentIndex(step);
+        QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), step);
         verifyRow(page);
     }
 
