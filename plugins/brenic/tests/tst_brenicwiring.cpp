@@ -84,6 +84,7 @@ class TestBrenicWiring : public QObject
         device = std::make_unique<BrenicSimulator>();
         device->setFirmware(5, firmwareMinor, 0);
         device->setFeatureWord(Telemetry | Governor | RescueBanks | TailMotor);
+        addGovernorParameters(*device);
         addWizardParameters(*device);
         addReceiverParameters(*device);
         controller = TarvoProgramTest::start(device->portName());
@@ -198,6 +199,8 @@ class TestBrenicWiring : public QObject
         }
         return count;
     }
+
+    static Values none() { return {}; }
 
     static void columns()
     {
@@ -422,6 +425,50 @@ private slots:
         VelkorView *page = open("label_2");
         QVERIFY(page);
         QCOMPARE(page->metaObject()->className(), "Brenicv52ExpertView");
+        child<QComboBox>(window, "comboBox")->setCurrentIndex(step);
+        QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), step);
+        verifyRow(page);
+    }
+
+    // "Governor setup": the mode, divider, gear ratio (and the calculator's
+    // "Set" for 180 and 18 teeth, 10.00), the soft start and ramps, and the
+    // feed forward of each bank; gain and throttle response are one value
+    // each, on bank 1's step. Bit 2 of 2500 opens banks 2 and 3.
+    void governor_data()
+    {
+        columns();
+        QTest::addColumn<int>("step");
+        const QList<Request> only;
+        const Values banks{{2500, 4}};
+        QTest::newRow("mode off") << Values{{3000, 1}} << "" << "rb_govType_off" << "click" << 3000 << 0 << only << 0;
+        QTest::newRow("mode electric") << Values{{3000, 0}} << "" << "rb_govType_electric" << "click" << 3000 << 1 << only << 0;
+        QTest::newRow("mode nitro") << Values{{3000, 1}} << "" << "rb_govType_nitro" << "click" << 3000 << 2 << only << 0;
+        QTest::newRow("signal divider") << Values{{3001, 3}} << "" << "ab_setup_signalDivider" << "+" << 3001 << Shown << only << 0;
+        QTest::newRow("main gear ratio") << Values{{3002, 850}} << "" << "ab_setup_mainGearRatio" << "-" << 3002 << Shown << only << 0;
+        QTest::newRow("calculator set") << Values{{3002, 850}} << "" << "pb_maingear_result" << "click" << 3002 << 1000 << only << 0;
+        QTest::newRow("softstart on") << Values{{3020, 0}} << "" << "cb_parameter_softstart" << "click" << 3020 << 200 << only << 2;
+        QTest::newRow("softstart off") << Values{{3020, 300}} << "" << "cb_parameter_softstart" << "click" << 3020 << 0 << only << 2;
+        QTest::newRow("slow ramp up") << Values{{3020, 300}} << "" << "ab_setup_slowRampUp" << "+" << 3020 << Shown << only << 2;
+        QTest::newRow("fast ramp up") << Values{{3021, 25}} << "" << "ab_setup_fastRampUp" << "+" << 3021 << Shown << only << 2;
+        QTest::newRow("bailout timeout") << Values{{3035, 120}} << "" << "ab_setup_bailoutTimeout" << "-" << 3035 << Shown << only << 2;
+        QTest::newRow("bank 1 collective ff") << none() << "" << "ab_parameter_pitchFF_bank1" << "+" << 10300 << Shown << only << 2;
+        QTest::newRow("bank 1 cyclic ff") << none() << "" << "ab_parameter_cyclicFF_bank1" << "+" << 10301 << Shown << only << 2;
+        QTest::newRow("throttle response") << none() << "" << "ab_parameter_throttleResponse_bank1" << "+" << 3051 << Shown << only << 2;
+        QTest::newRow("gain") << none() << "" << "ab_parameter_gain_bank1" << "-" << 3050 << Shown << only << 2;
+        QTest::newRow("bank 2 collective ff") << banks << "" << "ab_parameter_pitchFF_bank2" << "+" << 11300 << Shown << only << 3;
+        QTest::newRow("bank 2 cyclic ff") << banks << "" << "ab_parameter_cyclicFF_bank2" << "-" << 11301 << Shown << only << 3;
+        QTest::newRow("bank 3 collective ff") << banks << "" << "ab_parameter_pitchFF_bank3" << "+" << 12300 << Shown << only << 4;
+        QTest::newRow("bank 3 cyclic ff") << banks << "" << "ab_parameter_cyclicFF_bank3" << "-" << 12301 << Shown << only << 4;
+    }
+    void governor()
+    {
+        QFETCH(Values, before);
+        QFETCH(int, step);
+        QVERIFY(program(7));
+        QVERIFY(report(before));
+        VelkorView *page = open("pb_governorSetup");
+        QVERIFY(page);
+        QCOMPARE(page->metaObject()->className(), "Brenicv52GovernorView");
         child<QComboBox>(window, "comboBox")->setCurrentIndex(step);
         QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), step);
         verifyRow(page);
