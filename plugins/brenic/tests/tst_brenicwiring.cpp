@@ -1,266 +1,19 @@
-#include "brenictestbench.h"
-#include "pagetestsupport.h"
-#include "tarvoprogramtest.h"
-
-#include <Brenic/brenicv50app.h>
-
-#include <Tarvo/tarvofblv50_tarvooverview.h>
-#include <Tarvo/tarvoprotocol.h>
+#include "brenicwiring.h"
 
 #include <velkortest.h>
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QPushButton>
-#include <QStackedWidget>
-
-#include <memory>
-
-using namespace PageTest;
-
-namespace {
-
-using Request = TarvoSimulator::Request;
-using Values = QList<QPair<int, int>>;
-
-// What the controller receives, typed as the wire carries it: a write is
-// command 4 with 81, the id and the low 16 bits of the value (big-endian);
-// a menu command is command 7 with its operation byte first.
-Request written(int id, int value)
-{
-    return {4, QByteArray::fromHex("81") + word(id) + word(value)};
-}
-Request presetSet(int type, int point, int preset)
-{
-    return {7, QByteArray::fromHex("04") + char(type) + char(point) + char(preset)};
-}
-Request stick(int stick, int movement)
-{
-    return {7, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
-// A write whose value is the one the widget shows after the action.
-constexpr int Shown = 0x7FFFFFFF;
-
-constexpr quint16 Telemetry = 0x0001;
-constexpr quint16 Governor = 0x0002;
-constexpr quint16 RescueBanks = 0x0004;
-constexpr quint16 TailMotor = 0x0008;
-
-} // namespace
-
-Q_DECLARE_METATYPE(Values)
-Q_DECLARE_METATYPE(TarvoSimulator::Request)
-
-// Which parameter each value widget of the Brenic pages writes, as the user
-// meets the pages: the program's own controller, orchestrator, plugins and
-// device window against a simulated Brenic controller on a
-// pseudo-terminal, each page opened from the overview's own button. Each
-// row acts on one widget once and expects exactly the writes (and menu
-// commands) it names, nothing else: the barrier behind the action, then
-// the controller's ordered log.
-class TestBrenicWiring : public QObject
+// Which parameter each value widget of the Brenic wizard, parameter,
+// governor and expert pages writes, as the user meets the pages
+// (BrenicWiring): each row acts on one widget once and expects exactly
+// the writes and menu commands it names.
+class TestBrenicWiring : public QObject, protected BrenicWiring
 {
     Q_OBJECT
 
-    std::unique_ptr<BrenicSimulator> device;
-    std::unique_ptr<VelkorM> controller;
-    DeviceWindow *window = nullptr;
-    std::unique_ptr<TQMessages::Responder> programBoxes;
-    int minor = -1;
-
-    TarvoFblv50App *app() const
-    {
-        return window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
-    }
-
-    // One connected program per firmware line, made when a test first
-    // needs that line; the one before goes first (one program at a time).
-    bool program(int firmwareMinor)
-    {
-        if (minor == firmwareMinor && app())
-            return true;
-        endProgram();
-        device = std::make_unique<BrenicSimulator>();
-        device->setFirmware(5, firmwareMinor, 0);
-        device->setFeatureWord(Telemetry | Governor | RescueBanks | TailMotor);
-        addGovernorParameters(*device);
-        addWizardParameters(*device);
-        addReceiverParameters(*device);
-        controller = TarvoProgramTest::start(device->portName());
-        if (!controller)
-            return false;
-        window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
-                                                 TarvoFblv50App::WizardRow);
-        minor = firmwareMinor;
-        return app() != nullptr;
-    }
-    void endProgram()
-    {
-        // The program before the controller it talks to.
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        device.reset();
-        window = nullptr;
-        minor = -1;
-    }
-
-    // The controller holds these values and reports them (definition with
-    // the value) to the device and its pages.
-    bool report(const Values &values)
-    {
-        for (const auto &value : values) {
-            TarvoSimulator::Parameter p = device->parameter(quint16(value.first));
-            p.value = value.second;
-            device->setParameter(quint16(value.first), p);
-            app()->requestDefinition(quint16(value.first));
-        }
-        return passBarrier(app());
-    }
-
-    // Home, then the page of the overview's button, as the user opens it.
-    VelkorView *open(const char *overviewButton)
-    {
-        // Home at the overview closes the window: pressed on a page only.
-        if (window->currentView() != app()->overview())
-            child<QAbstractButton>(window, "pb_home")->click();
-        if (qstrcmp(overviewButton, "label_2") == 0) {
-            // The expert page opens on a double click on "Hardware".
-            auto *caption = child<QWidget>(app()->overview(), overviewButton);
-            if (!caption)
-                return nullptr;
-            QTest::mouseDClick(caption, Qt::LeftButton);
-            return window->currentView();
-        }
-        auto *button = child<QAbstractButton>(app()->overview(), overviewButton);
-        if (!button)
-            return nullptr;
-        button->click();
-        return window->currentView();
-    }
-
-    // Clicks the user's button (an inner stack's "more" button, a
-    // telemetry step's button) until the widget shows, at most four times.
-    static bool reach(VelkorView *page, QWidget *widget, const QString &via)
-    {
-        // The first time the window shows the page its step comes up a
-        // moment after the page itself.
-        QTest::qWaitFor([&] { return widget->isVisible() || !via.isEmpty(); }, 10000);
-        for (int clicks = 0; !widget->isVisible() && !via.isEmpty() && clicks < 4; ++clicks) {
-            auto *button = page->findChild<QAbstractButton *>(via);
-            if (!button || !button->isEnabled())
-                return false;
-            button->click();
-        }
-        return widget->isVisible() && widget->isEnabled();
-    }
-
-    // The action on the widget: "click" for a button or an option, "+" or
-    // "-" for a value button's step.
-    static bool act(QWidget *widget, const QString &action)
-    {
-        if (action == QLatin1String("click")) {
-            auto *button = qobject_cast<QAbstractButton *>(widget);
-            if (!button)
-                return false;
-            button->click();
-            return true;
-        }
-        auto *value = qobject_cast<TQAppButton *>(widget);
-        if (!value)
-            return false;
-        step(value, action == QLatin1String("+"));
-        return true;
-    }
-
-    // The writes and the menu commands of the log up to the barrier (the
-    // status polls left out); reads are the pages' own business.
-    QList<Request> sentBeforeBarrier() const
-    {
-        QList<Request> found;
-        for (const Request &request : beforeBarrier(*device)) {
-            if (request.command == 4)
-                found << request;
-            else if (request.command == 7 && !request.payload.startsWith('\x01'))
-                found << request;
-        }
-        return found;
-    }
-
-    // How many writes and menu commands (status polls left out) the whole
-    // log holds.
-    int sentUpTo() const
-    {
-        int count = 0;
-        for (const Request &request : device->requests()) {
-            if (request.command == 4
-                || (request.command == 7 && !request.payload.startsWith('\x01')))
-                ++count;
-        }
-        return count;
-    }
-
-    static Values none() { return {}; }
-
-    static void columns()
-    {
-        QTest::addColumn<Values>("before");
-        QTest::addColumn<QString>("via");
-        QTest::addColumn<QString>("widget");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("id");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QList<Request>>("more");
-    }
-
-    // The row's action on the opened page, and its check.
-    void verifyRow(VelkorView *page)
-    {
-        QFETCH(QString, via);
-        QFETCH(QString, widget);
-        QFETCH(QString, action);
-        QFETCH(int, id);
-        QFETCH(int, value);
-        QFETCH(QList<Request>, more);
-        QVERIFY(page);
-        auto *target = page->findChild<QWidget *>(widget);
-        QVERIFY2(target, qPrintable(widget));
-        QVERIFY2(reach(page, target, via), qPrintable(widget + QStringLiteral(" out of reach")));
-        QVERIFY(passBarrier(app()));
-        device->clearRequests();
-
-        auto *valueButton = qobject_cast<TQAppButton *>(target);
-        const int shownBefore = valueButton ? valueButton->getValue() : 0;
-        QVERIFY(act(target, action));
-        QVERIFY(passBarrier(app()));
-
-        QList<Request> expected;
-        if (id != 0) {
-            if (value == Shown) {
-                QVERIFY(valueButton);
-                QVERIFY2(valueButton->getValue() != shownBefore, "the step changed nothing");
-                value = valueButton->getValue();
-            }
-            expected << written(id, value);
-        }
-        expected << more;
-        // Writes that follow an acknowledgement (the pitch limits after the
-        // direction) are queued after the first barrier: once they are all
-        // in, a second barrier shows that nothing more came.
-        if (sentBeforeBarrier().size() < expected.size()) {
-            QVERIFY(waitUntil([&] { return sentUpTo() >= expected.size(); }, 10000));
-            QVERIFY(passBarrier(app()));
-        }
-        QCOMPARE(sentBeforeBarrier(), expected);
-    }
-
 private slots:
-    void initTestCase()
-    {
-        TarvoTestBench::useShortTimeouts();
-        programBoxes = TarvoProgramTest::answerProgramBoxes();
-    }
+    void initTestCase() { initialise(); }
     void cleanupTestCase() { endProgram(); }
+
 
     // "Basic heli setup": every step's value buttons, options and presets.
     void wizard_data()
@@ -358,7 +111,7 @@ private slots:
         QFETCH(int, step);
         QVERIFY(program(7));
         QVERIFY(report(before));
-        VelkorView *page = open("pb_heliSetup");
+        VelkorView *page = openOnce("pb_heliSetup", "Brenicv54Wizard");
         QVERIFY(page);
         QCOMPARE(page->metaObject()->className(), "Brenicv54Wizard");
         child<QComboBox>(window, "comboBox")->setCurrentIndex(step);
@@ -422,9 +175,167 @@ private slots:
     {
         QFETCH(int, step);
         QVERIFY(program(7));
-        VelkorView *page = open("label_2");
+        VelkorView *page = openOnce("label_2", "Brenicv52ExpertView");
         QVERIFY(page);
         QCOMPARE(page->metaObject()->className(), "Brenicv52ExpertView");
+        child<QComboBox>(window, "comboBox")->setCurrentIndex(step);
+        QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), step);
+        verifyRow(page);
+    }
+
+    // "Parameter setup": the quick trims, rotor rotation, stick deadzone
+    // and bank switch of the whole device, and per bank the control style
+    // (and its presets), the flight parameters, attitude control and gains.
+    // The ids of each bank are typed as the page's binding table gives
+    // them; the widget of bank b carries the digit b in place of bank 1's.
+    // Hover and boost pitch are held in tenths of the degrees shown. Bank
+    // switching on (2500 bit 0x4) opens banks 2 and 3.
+    void parameters_data()
+    {
+        columns();
+        QTest::addColumn<int>("step");
+        const QList<Request> only;
+        const Values banks{{2500, 0x05}};
+        // Quick trim (step 0): the servos, then the artificial horizon.
+        QTest::newRow("trim aileron") << banks << "stkbtn_parameter_A" << "ab_parametersQuickTrim_aileron" << "+" << 1331 << Shown << only << 0;
+        QTest::newRow("trim elevator") << banks << "stkbtn_parameter_A" << "ab_parametersQuickTrim_elevator" << "-" << 1332 << Shown << only << 0;
+        QTest::newRow("trim rudder") << banks << "stkbtn_parameter_A" << "ab_parametersQuickTrim_rudder" << "+" << 1333 << Shown << only << 0;
+        QTest::newRow("trim collective") << banks << "stkbtn_parameter_A" << "ab_parametersQuickTrim_collective" << "-" << 1330 << Shown << only << 0;
+        QTest::newRow("trim roll axis") << banks << "stkbtn_parameter_A" << "ab_parametersQuickTrim_rollAxis" << "+" << 4020 << Shown << only << 0;
+        QTest::newRow("trim pitch axis") << banks << "stkbtn_parameter_A" << "ab_parametersQuickTrim_pitchAxis" << "-" << 4021 << Shown << only << 0;
+        // Bank 1's parameters page only.
+        QTest::newRow("stick deadzone") << banks << "stkbtn_parameters_bank_1" << "ab_StickDeadzone" << "+" << 1301 << Shown << only << 2;
+        QTest::newRow("rotor counterclockwise") << Values{{2500, 0x05}, {1002, 1}} << "stkbtn_parameters_bank_1" << "rb_counterclockwiseRotor_bank_1" << "click" << 1002 << -1 << only << 2;
+        QTest::newRow("rotor clockwise") << Values{{2500, 0x05}, {1002, -1}} << "stkbtn_parameters_bank_1" << "rb_clockwiseRotor_bank_1" << "click" << 1002 << 1 << only << 2;
+        // Bank switch, on bank 1's gains page: bit 0x4 of 2500, the other
+        // bits kept.
+        QTest::newRow("bank switch off") << Values{{2500, 0x05}} << "stkbtn_parameter_gains_1" << "cb_parameterGains_bankswitchActive" << "click" << 2500 << 0x01 << only << 4;
+        QTest::newRow("bank switch on") << Values{{2500, 0x01}} << "stkbtn_parameter_gains_1" << "cb_parameterGains_bankswitchActive" << "click" << 2500 << 0x05 << only << 4;
+
+        // Per bank: widget of bank 1, the row's ids for banks 1 to 3, the
+        // step of bank 1 (banks 2 and 3: + 4 and + 8), the stack button of
+        // each bank, the action, and whether the id holds tenths.
+        const struct
+        {
+            const char *widget;
+            int ids[3];
+            int step;
+            const char *via[3];
+            const char *action;
+            bool tenths;
+            int mode;
+        } values[] = {
+            {"ab_parametersControlStyle_aileronRate_bank_1", {10802, 11802, 12802}, 1, {"stkbtn_parameter_B_1_1", "stkbtn_parameter_B_2_1", "stkbtn_parameter_B_3_1"}, "-", false, -1},
+            {"ab_parametersControlStyle_elevatorRate_bank_1", {10803, 11803, 12803}, 1, {"stkbtn_parameter_B_1_1", "stkbtn_parameter_B_2_1", "stkbtn_parameter_B_3_1"}, "+", false, -1},
+            {"ab_parametersControlStyle_aileronExpo_bank_1", {10804, 11804, 12804}, 1, {"stkbtn_parameter_B_1_1", "stkbtn_parameter_B_2_1", "stkbtn_parameter_B_3_1"}, "-", false, -1},
+            {"ab_parametersControlStyle_elevatorExpo_bank_1", {10805, 11805, 12805}, 1, {"stkbtn_parameter_B_1_1", "stkbtn_parameter_B_2_1", "stkbtn_parameter_B_3_1"}, "+", false, -1},
+            {"ab_parametersControlStyle_collectiveExpo_bank_1", {10806, 11806, 12806}, 1, {"stkbtn_parameter_B_1_1", "stkbtn_parameter_B_2_1", "stkbtn_parameter_B_3_1"}, "+", false, -1},
+            {"ab_parametersControlStyle_rudderRate_bank_1", {10807, 11807, 12807}, 1, {"stkbtn_parameter_B_1_1", "stkbtn_parameter_B_2_1", "stkbtn_parameter_B_3_1"}, "-", false, -1},
+            {"ab_parametersControlStyle_rudderExpo_bank_1", {10808, 11808, 12808}, 1, {"stkbtn_parameter_B_1_1", "stkbtn_parameter_B_2_1", "stkbtn_parameter_B_3_1"}, "+", false, -1},
+            {"ab_rudderRateConsistency_bank_1", {10102, 11102, 12102}, 2, {"stkbtn_parameters_bank_1", "stkbtn_parameters_2", "stkbtn_parameters_3"}, "+", false, -1},
+            {"ab_doriVud_pitch_bank_1", {10110, 11110, 12110}, 2, {"stkbtn_parameters_bank_1", "stkbtn_parameters_2", "stkbtn_parameters_3"}, "+", false, -1},
+            {"ab_doriVud_cyclic_bank_1", {10111, 11111, 12111}, 2, {"stkbtn_parameters_bank_1", "stkbtn_parameters_2", "stkbtn_parameters_3"}, "-", false, -1},
+            {"ab_speedFlightStability_bank_1", {10005, 11005, 12005}, 2, {"stkbtn_parameters_bank_1", "stkbtn_parameters_2", "stkbtn_parameters_3"}, "+", false, -1},
+            {"ab_pitchBoost_bank_1", {10821, 11821, 12821}, 2, {"stkbtn_parameters_bank_1", "stkbtn_parameters_2", "stkbtn_parameters_3"}, "-", false, -1},
+            {"ab_cyclicResponse_bank_1", {10820, 11820, 12820}, 2, {"stkbtn_parameters_bank_1", "stkbtn_parameters_2", "stkbtn_parameters_3"}, "+", false, -1},
+            {"ab_parameterAttCtrl_rescuePitch_bank_1", {10410, 11410, 12410}, 3, {"stkbtn_parameter_attitude_1", "stkbtn_parameter_attitude_2", "stkbtn_parameter_attitude_3"}, "+", true, 2},
+            {"ab_parameterAttCtrl_maxTilt_bank_1", {10411, 11411, 12411}, 3, {"stkbtn_parameter_attitude_1", "stkbtn_parameter_attitude_2", "stkbtn_parameter_attitude_3"}, "+", false, 1},
+            {"ab_parameterAttCtrl_boostPitch_bank_1", {10412, 11412, 12412}, 3, {"stkbtn_parameter_attitude_1", "stkbtn_parameter_attitude_2", "stkbtn_parameter_attitude_3"}, "-", true, 2},
+            {"ab_parameterAttCtrl_boostTime_bank_1", {10413, 11413, 12413}, 3, {"stkbtn_parameter_attitude_1", "stkbtn_parameter_attitude_2", "stkbtn_parameter_attitude_3"}, "+", false, 2},
+            {"ab_parameterGains_cyclicGain_bank_1", {10000, 11000, 12000}, 4, {"stkbtn_parameter_gains_1", "stkbtn_parameter_gains_2", "stkbtn_parameter_gains_3"}, "+", false, -1},
+            {"ab_parameterGains_cyclicFF_bank_1", {10004, 11004, 12004}, 4, {"stkbtn_parameter_gains_1", "stkbtn_parameter_gains_2", "stkbtn_parameter_gains_3"}, "-", false, -1},
+            {"ab_parameterGains_gyroGain_bank_1", {10100, 11100, 12100}, 4, {"stkbtn_parameter_gains_1", "stkbtn_parameter_gains_2", "stkbtn_parameter_gains_3"}, "+", false, -1},
+            {"ab_parameterGains_gyroDynamic_bank_1", {10104, 11104, 12104}, 4, {"stkbtn_parameter_gains_1", "stkbtn_parameter_gains_2", "stkbtn_parameter_gains_3"}, "-", false, -1},
+            {"ab_parameterGains_attitudeGain_bank_1", {10400, 11400, 12400}, 4, {"stkbtn_parameter_gains_1", "stkbtn_parameter_gains_2", "stkbtn_parameter_gains_3"}, "+", false, -1},
+        };
+        // The attitude mode of each bank, and its widgets' enabling.
+        const int modeIds[3] = {10401, 11401, 12401};
+        const int featureIds[3] = {10402, 11402, 12402};
+        const char *attitudeVia[3] = {"stkbtn_parameter_attitude_1", "stkbtn_parameter_attitude_2", "stkbtn_parameter_attitude_3"};
+        for (int bank = 1; bank <= 3; ++bank) {
+            const auto named = [bank](const char *widget) {
+                QString name = QLatin1String(widget);
+                name.replace(QLatin1String("_bank_1"), QStringLiteral("_bank_%1").arg(bank));
+                return name;
+            };
+            for (const auto &row : values) {
+                Values before = banks;
+                if (row.mode >= 0)
+                    before << qMakePair(modeIds[bank - 1], row.mode);
+                const QString widget = named(row.widget);
+                QTest::newRow(qPrintable(widget)) << before << row.via[bank - 1] << widget << row.action
+                                                  << row.ids[bank - 1] << (row.tenths ? ShownTenths : Shown)
+                                                  << only << row.step + (bank - 1) * 4;
+            }
+            const struct
+            {
+                const char *widget;
+                int value;
+            } modes[] = {
+                {"rb_attCtrlMode_off_bank_1", 0},     {"rb_attCtrlMode_angular_bank_1", 1},
+                {"rb_attCtrlMode_rescue_bank_1", 2},  {"rb_attCtrlMode_rescuePitch_bank_1", 3},
+                {"rb_attCtrlMode_3D_bank_1", 4},      {"rb_attCtrlMode_3DPitch_bank_1", 5},
+            };
+            for (const auto &mode : modes) {
+                const QString widget = named(mode.widget);
+                QTest::newRow(qPrintable(widget))
+                    << Values{{2500, 0x05}, {modeIds[bank - 1], mode.value == 1 ? 0 : 1}} << attitudeVia[bank - 1]
+                    << widget << "click" << modeIds[bank - 1] << mode.value << only << 3 + (bank - 1) * 4;
+            }
+            // Mode 3 enables every feature box; the image holds 0x24 (level
+            // before turn and collective lock): a click sets or clears the
+            // box's bit alone.
+            const struct
+            {
+                const char *widget;
+                int written;
+            } features[] = {
+                {"cb_parameterAttCtrl_uprightLock_bank_1", 0x64},
+                {"cb_parameterAttCtrl_collectiveLock_bank_1", 0x04},
+                {"cb_parameterAttCtrl_levelBeforeTurn_bank_1", 0x20},
+                {"cb_parameterAttCtrl_auto_deactivate_bank_1", 0xA4},
+            };
+            for (const auto &feature : features) {
+                const QString widget = named(feature.widget);
+                QTest::newRow(qPrintable(widget))
+                    << Values{{2500, 0x05}, {modeIds[bank - 1], 3}, {featureIds[bank - 1], 0x24}}
+                    << attitudeVia[bank - 1] << widget << "click" << featureIds[bank - 1]
+                    << feature.written << only << 3 + (bank - 1) * 4;
+            }
+        }
+        // The control-style presets: menu points (3, 1), (3, 22), (3, 25).
+        const struct
+        {
+            const char *widget;
+            int point;
+            int preset;
+            int step;
+            const char *via;
+        } presets[] = {
+            {"radioButton", 1, 0, 1, "stkbtn_parameter_B_1_1"},    {"radioButton_2", 1, 1, 1, "stkbtn_parameter_B_1_1"},
+            {"radioButton_3", 1, 2, 1, "stkbtn_parameter_B_1_1"},  {"radioButton_4", 1, 3, 1, "stkbtn_parameter_B_1_1"},
+            {"radioButton_5", 1, 4, 1, "stkbtn_parameter_B_1_1"},  {"radioButton_7", 22, 0, 5, "stkbtn_parameter_B_2_1"},
+            {"radioButton_6", 22, 1, 5, "stkbtn_parameter_B_2_1"}, {"radioButton_8", 22, 2, 5, "stkbtn_parameter_B_2_1"},
+            {"radioButton_10", 22, 3, 5, "stkbtn_parameter_B_2_1"}, {"radioButton_9", 22, 4, 5, "stkbtn_parameter_B_2_1"},
+            {"radioButton_13", 25, 0, 9, "stkbtn_parameter_B_3_1"}, {"radioButton_12", 25, 1, 9, "stkbtn_parameter_B_3_1"},
+            {"radioButton_15", 25, 2, 9, "stkbtn_parameter_B_3_1"}, {"radioButton_14", 25, 3, 9, "stkbtn_parameter_B_3_1"},
+            {"radioButton_11", 25, 4, 9, "stkbtn_parameter_B_3_1"},
+        };
+        for (const auto &preset : presets) {
+            QTest::newRow(qPrintable(QStringLiteral("preset %1.%2 %3").arg(preset.point).arg(preset.preset).arg(QLatin1String(preset.widget))))
+                << banks << preset.via << preset.widget << "click" << 0 << 0
+                << QList<Request>{presetSet(3, preset.point, preset.preset)} << preset.step;
+        }
+    }
+    void parameters()
+    {
+        QFETCH(Values, before);
+        QFETCH(int, step);
+        QVERIFY(program(7));
+        QVERIFY(report(before));
+        VelkorView *page = openOnce("pb_parameterSetup", "Brenicv52ParameterView");
+        QVERIFY(page);
+        QCOMPARE(page->metaObject()->className(), "Brenicv52ParameterView");
         child<QComboBox>(window, "comboBox")->setCurrentIndex(step);
         QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), step);
         verifyRow(page);
@@ -466,90 +377,11 @@ private slots:
         QFETCH(int, step);
         QVERIFY(program(7));
         QVERIFY(report(before));
-        VelkorView *page = open("pb_governorSetup");
+        VelkorView *page = openOnce("pb_governorSetup", "Brenicv52GovernorView");
         QVERIFY(page);
         QCOMPARE(page->metaObject()->className(), "Brenicv52GovernorView");
         child<QComboBox>(window, "comboBox")->setCurrentIndex(step);
         QCOMPARE(child<QStackedWidget>(page, "stackedWidget")->currentIndex(), step);
-        verifyRow(page);
-    }
-
-    // "Control setup" of firmware 5.7 and 5.8: the SYS port's device and
-    // the IO2 port's ESC make one value, 5000 (output in the high byte,
-    // input in the low one); the capacity correction is 5010. SRXL (2000 =
-    // 5) opens the SYS port's step, SBUS2 (12) the IO2 port's.
-    void receiver57_data()
-    {
-        columns();
-        const QList<Request> only;
-        const QString sys = QStringLiteral("pb_go_telemetry_out");
-        const QString io2 = QStringLiteral("pb_go_telemetry_in");
-        QTest::newRow("SYS HOTT") << Values{{2000, 5}, {5000, 0x0000}} << sys << "rb_hott" << "click" << 5000 << 0x0400 << only;
-        QTest::newRow("SYS Vexaro ESC, input Kosmik") << Values{{2000, 5}, {5000, 0x0009}} << sys << "radioButton_10" << "click" << 5000 << 0x0109 << only;
-        QTest::newRow("SYS standard, input HW V4") << Values{{2000, 5}, {5000, 0x0401}} << sys << "radioButton_12" << "click" << 5000 << 0x0001 << only;
-        QTest::newRow("IO2 none, output HOTT") << Values{{2000, 12}, {5000, 0x0401}} << io2 << "radioButton" << "click" << 5000 << 0x0400 << only;
-        QTest::newRow("IO2 Hobbywing V4") << Values{{2000, 12}, {5000, 0x0000}} << io2 << "radioButton_2" << "click" << 5000 << 0x0001 << only;
-        QTest::newRow("IO2 HW V5, output HOTT") << Values{{2000, 12}, {5000, 0x0400}} << io2 << "radioButton_6" << "click" << 5000 << 0x0402 << only;
-        QTest::newRow("IO2 Jive") << Values{{2000, 12}, {5000, 0x0000}} << io2 << "radioButton_3" << "click" << 5000 << 0x0008 << only;
-        QTest::newRow("IO2 Kosmik, output Vexaro") << Values{{2000, 12}, {5000, 0x0100}} << io2 << "radioButton_5" << "click" << 5000 << 0x0109 << only;
-        QTest::newRow("IO2 YGE") << Values{{2000, 12}, {5000, 0x0000}} << io2 << "radioButton_7" << "click" << 5000 << 0x000C << only;
-        QTest::newRow("IO2 UnSc") << Values{{2000, 12}, {5000, 0x0000}} << io2 << "radioButton_4" << "click" << 5000 << 0x0010 << only;
-        QTest::newRow("IO2 capacity +") << Values{{2000, 12}} << io2 << "ab_telemetry_ampgain" << "+" << 5010 << Shown << only;
-        QTest::newRow("IO2 capacity -") << Values{{2000, 12}} << io2 << "ab_telemetry_ampgain" << "-" << 5010 << Shown << only;
-    }
-    void receiver57() { receiver(7, "Brenicv57ReceiverView"); }
-
-    // "Control setup" of firmware 5.6: the same value, the 5.6 devices.
-    // SBus (2000 = 4) opens the output's step, SRXL2 (9) the input's.
-    void receiver56_data()
-    {
-        columns();
-        const QList<Request> only;
-        const QString out = QStringLiteral("pb_go_telemetry_out");
-        const QString in = QStringLiteral("pb_go_telemetry_in");
-        QTest::newRow("output HOTT, input HW V5") << Values{{2000, 4}, {5000, 0x0002}} << out << "radioButton_11" << "click" << 5000 << 0x0402 << only;
-        QTest::newRow("output S.Port") << Values{{2000, 4}, {5000, 0x0000}} << out << "radioButton_10" << "click" << 5000 << 0x0100 << only;
-        QTest::newRow("output none, input Kosmik") << Values{{2000, 4}, {5000, 0x0409}} << out << "radioButton_12" << "click" << 5000 << 0x0009 << only;
-        QTest::newRow("input none, output HOTT") << Values{{2000, 9}, {5000, 0x0409}} << in << "radioButton" << "click" << 5000 << 0x0400 << only;
-        QTest::newRow("input Hobbywing V4") << Values{{2000, 9}, {5000, 0x0000}} << in << "radioButton_2" << "click" << 5000 << 0x0001 << only;
-        QTest::newRow("input Hobbywing V5") << Values{{2000, 9}, {5000, 0x0000}} << in << "radioButton_6" << "click" << 5000 << 0x0002 << only;
-        QTest::newRow("input Jive, output S.Port") << Values{{2000, 9}, {5000, 0x0100}} << in << "radioButton_3" << "click" << 5000 << 0x0108 << only;
-        QTest::newRow("input Kosmik") << Values{{2000, 9}, {5000, 0x0000}} << in << "radioButton_5" << "click" << 5000 << 0x0009 << only;
-        QTest::newRow("input UnSc") << Values{{2000, 9}, {5000, 0x0000}} << in << "radioButton_4" << "click" << 5000 << 0x0010 << only;
-        QTest::newRow("capacity +") << Values{{2000, 9}} << in << "ab_telemetry_ampgain" << "+" << 5010 << Shown << only;
-        QTest::newRow("capacity -") << Values{{2000, 9}} << in << "ab_telemetry_ampgain" << "-" << 5010 << Shown << only;
-    }
-    void receiver56() { receiver(6, "Brenicv56ReceiverView"); }
-
-    // "Control setup" of firmware 5.4 and 5.5: one ESC type, the whole of
-    // 5000. SRXL2 (2000 = 9) opens the telemetry step.
-    void receiver54_data()
-    {
-        columns();
-        const QList<Request> only;
-        const QString tel = QStringLiteral("pb_telemetry");
-        QTest::newRow("none") << Values{{2000, 9}, {5000, 9}} << tel << "radioButton" << "click" << 5000 << 0 << only;
-        QTest::newRow("Hobbywing V4") << Values{{2000, 9}, {5000, 0}} << tel << "radioButton_2" << "click" << 5000 << 1 << only;
-        QTest::newRow("Hobbywing V5") << Values{{2000, 9}, {5000, 0}} << tel << "radioButton_6" << "click" << 5000 << 2 << only;
-        QTest::newRow("Jive") << Values{{2000, 9}, {5000, 0}} << tel << "radioButton_3" << "click" << 5000 << 8 << only;
-        QTest::newRow("Kosmik") << Values{{2000, 9}, {5000, 0}} << tel << "radioButton_5" << "click" << 5000 << 9 << only;
-        QTest::newRow("UnSc") << Values{{2000, 9}, {5000, 0}} << tel << "radioButton_4" << "click" << 5000 << 16 << only;
-        QTest::newRow("capacity +") << Values{{2000, 9}} << tel << "ab_telemetry_ampgain" << "+" << 5010 << Shown << only;
-        QTest::newRow("capacity -") << Values{{2000, 9}} << tel << "ab_telemetry_ampgain" << "-" << 5010 << Shown << only;
-    }
-    void receiver54() { receiver(4, "Brenicv54ReceiverView"); }
-
-private:
-    void receiver(int firmwareMinor, const char *className)
-    {
-        QFETCH(Values, before);
-        QVERIFY(program(firmwareMinor));
-        QVERIFY(report(before));
-        VelkorView *page = open("pb_radioSetup");
-        QVERIFY(page);
-        QCOMPARE(page->metaObject()->className(), className);
-        // The values the page reads as it opens decide its buttons.
-        QVERIFY(passBarrier(app()));
         verifyRow(page);
     }
 };
