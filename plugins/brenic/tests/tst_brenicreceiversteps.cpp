@@ -156,6 +156,9 @@ private slots:
             QCOMPARE(r->text("lbl_aux"), QStringLiteral("-"));
             QTEST(r->text("lbl_governor"), "governor");
             QTEST(r->text("lbl_attitudeControl"), "attitude");
+            // The page turns as it sends the last enter: behind the barrier
+            // the controller has it.
+            QVERIFY(passBarrier(r->app));
             QCOMPARE(r->trail(), QStringList({"E1.1", "E1.2", "E1.3", "E1.4", "E1.5", "E1.6",
                                               "E1.7"})
                                      + ending);
