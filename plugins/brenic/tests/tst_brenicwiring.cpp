@@ -186,8 +186,9 @@ private slots:
     // "Parameter setup": the quick trims, rotor rotation, stick deadzone
     // and bank switch of the whole device, and per bank the control style
     // (and its presets), the flight parameters, attitude control and gains.
-    // The ids of each bank are typed as the page's binding table gives
-    // them; the widget of bank b carries the digit b in place of bank 1's.
+    // The ids of each bank are typed out by hand, never computed the way the
+    // page computes them; the widget of bank b carries the digit b in place
+    // of bank 1's.
     // Hover and boost pitch are held in tenths of the degrees shown. Bank
     // switching on (2500 bit 0x4) opens banks 2 and 3.
     void parameters_data()
