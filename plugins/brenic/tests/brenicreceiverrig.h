@@ -133,14 +133,25 @@ struct Rig
             return false;
         if (!waitUntil([&] { return !app->isInMenu(); }))
             return false;
-        // Reads of an earlier reload still on their way are not the test's.
-        for (int reads = -1, rounds = 0;
-             reads != bench.device.requests(CommandReadValue).size() && rounds < 20; ++rounds) {
-            reads = bench.device.requests(CommandReadValue).size();
-            QTest::qWait(400);
-        }
+        // Reads of an earlier reload still on their way are not the test's:
+        // behind the barrier they have all been answered.
+        if (!passBarrier(app))
+            return false;
         bench.device.clearRequests();
         return true;
+    }
+    // The page's re-read after a scan runs on a single-shot timer of half a
+    // second. The controller's status is polled half a second after each
+    // answer to the last poll, on the same thread: three polls answered from
+    // now on, a re-read started before now has been queued, and behind the
+    // barrier it has been answered. The log then holds everything the page
+    // was going to send, without a wait for a fixed time.
+    bool settled()
+    {
+        QSignalSpy polls(app.data(), &TarvoFblv50App::menuStatusUpdated);
+        if (!waitUntil([&] { return polls.count() >= 3; }, 20000))
+            return false;
+        return passBarrier(app);
     }
     // Scans and waits for the question after the scan and its values.
     bool scan()

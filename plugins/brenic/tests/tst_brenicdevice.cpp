@@ -231,6 +231,40 @@ private slots:
         QVERIFY(ids.contains(1000));
     }
 
+    // The restore point holds every value the device's image holds from
+    // 1000 to 12850, each as the image holds it, and nothing outside that
+    // range: the controller's ids on both sides of the range and at its
+    // ends are reported to the device as well.
+    void restorePointHoldsTheImageInItsRange()
+    {
+        BrenicTestBench bench;
+        const QList<quint16> edges = {999, 1000, 12850, 12851, 20000};
+        for (quint16 id : edges)
+            bench.device.setParameter(id, {-100, 100, 0, int(id % 97) - 40});
+        TarvoFblv50App *app = bench.discoverLoaded();
+        QVERIFY(app);
+        for (quint16 id : edges)
+            app->requestDefinition(id);
+        QVERIFY(passBarrier(app));
+        for (quint16 id : edges) {
+            int value = 0;
+            QVERIFY2(app->getValue(id, value), qPrintable(QString::number(id)));
+        }
+
+        std::unique_ptr<RestorePoint> point(app->createRestorePointForConfiguration());
+        QVERIFY(point);
+        QMap<quint16, qint32> held;
+        for (int id = 0; id <= 0xFFFF; ++id) {
+            int value = 0;
+            if (id >= 1000 && id <= 12850 && app->getValue(quint16(id), value))
+                held.insert(quint16(id), value);
+        }
+        QVERIFY(held.contains(1000));
+        QVERIFY(held.contains(12850));
+        QCOMPARE(point->entries()->keys(), held.keys());
+        QCOMPARE(*point->entries(), held);
+    }
+
     // A built-in preset chosen on the backup page goes to the controller,
     // every value confirmed by it before the page counts it written.
     void presetWrittenAndConfirmed()
@@ -373,7 +407,9 @@ private slots:
         QSignalSpy progress(app, &VelkorDevice::updateProgress);
         app->updateFirmware(file);
         QCOMPARE(progressValues(progress), (QList<int>{0, 999}));
-        QTest::qWait(100);
+        // A reset queued by the refused update would have been answered
+        // before the barrier.
+        QVERIFY(passBarrier(app));
         QCOMPARE(bench.device.bootloaderResets(), 0);
         QVERIFY(bench.device.chunks().isEmpty());
         QCOMPARE(app->state(), VelkorDevice::Connected);

@@ -281,10 +281,15 @@ private slots:
         QVERIFY(found.isEmpty());
         QVERIFY(plugin.findChildren<VelkorDevice *>().isEmpty());
         // The probes only (the identification's tries, then the bootloader
-        // probe), no query of the bootloader.
-        QTest::qWait(300);
+        // probe), no query of the bootloader. A second discovery is the
+        // barrier: the controller takes its requests in order and answers the
+        // last probe of each run, so once the second run is over everything
+        // the first sent has arrived. Exactly the probes twice, nothing more.
+        QVERIFY(!discoverWith(orchestrator, plugin));
+        QVERIFY(found.isEmpty());
+        QVERIFY(plugin.findChildren<VelkorDevice *>().isEmpty());
         QCOMPARE(simulator.line().requestCount(),
-                 bootloader ? TQSerialCueEntry::default_retries + 1 : 1);
+                 2 * (bootloader ? TQSerialCueEntry::default_retries + 1 : 1));
     }
 
     void emptyPortListFinishesAtOnce()
@@ -322,7 +327,10 @@ private slots:
         QVERIFY(app->hasFeature(TarvoProtocol::FeatureGovernor));
         QVERIFY(!app->hasFeature(TarvoProtocol::FeatureTailMotor));
         QCOMPARE(pageTitles(device).size(), 9);
-        QTest::qWait(150);
+        // The demo run sends nothing on any line: whatever it would still do
+        // is an event or a call already posted.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 0);
         device->disconnect();
         QCOMPARE(lost.count(), 1);

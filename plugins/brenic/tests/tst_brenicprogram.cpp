@@ -161,7 +161,10 @@ private slots:
         QCOMPARE(text(receiver, "lbl_preview_governor"), QStringLiteral("8"));
         auto *scan = receiver->findChild<QAbstractButton *>(QStringLiteral("pb_scanInputType"));
         scan->click();
-        QTest::qWait(300);
+        // The demo device has no line: nothing is sent, no answer comes, and
+        // whatever the click would still do is an event already posted.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(receiver->isVisible());
         QCOMPARE(window->currentView(), static_cast<VelkorView *>(receiver));
     }

@@ -68,7 +68,9 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(r->centerPageName(), page, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(r->readTimes(reads), 10000);
-        QTest::qWait(1500);
+        // Once only: no second re-read (nor a first, for a scan given up)
+        // is on its way.
+        QVERIFY(r->settled());
         QVERIFY2(r->readTimes(reads), r->reads().constData());
         QTEST(r->text("lbl_inputType"), "shown");
         QTEST(r->trail(), "trail");
@@ -134,7 +136,12 @@ private slots:
             // and 0.
             r->bench.device.setTeachChannels({{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}, {6, 0},
                                               {8, 2}, {9, 0}});
-            r->bench.device.setStickDelay(run == 0 ? 1 : 3);
+            // Each record is one poll of half a second: a point answers "no
+            // channel yet" once before its stick moves on the devices with
+            // every feature, and on the second run, where a flag left from
+            // the first must not skip governor or attitude control; the
+            // rows that show where a walk ends take the channels at once.
+            r->bench.device.setStickDelay(features == int(AllFeatures) || run > 0 ? 1 : 0);
             r->bench.device.clearRequests();
             r->button("pb_noAssignManually")->click();
             QCOMPARE(child<QStackedWidget>(r->page, "stk_teach_functions_head")->currentIndex(), 1);
@@ -149,6 +156,9 @@ private slots:
             QCOMPARE(r->text("lbl_aux"), QStringLiteral("-"));
             QTEST(r->text("lbl_governor"), "governor");
             QTEST(r->text("lbl_attitudeControl"), "attitude");
+            // The page turns as it sends the last enter: behind the barrier
+            // the controller has it.
+            QVERIFY(passBarrier(r->app));
             QCOMPARE(r->trail(), QStringList({"E1.1", "E1.2", "E1.3", "E1.4", "E1.5", "E1.6",
                                               "E1.7"})
                                      + ending);
@@ -207,7 +217,7 @@ private slots:
                                   10000);
         r->button(done.toLatin1().constData())->click();
         QTEST(r->centerPageName(), "after");
-        QTest::qWait(600);
+        QVERIFY(passBarrier(r->app));
         QCOMPARE(r->trail(), trail);
     }
 
@@ -361,9 +371,10 @@ private slots:
         // where it should not be could change it.
         r->bench.device.setMenuPointRecord(1, 13, QByteArray());
         QSignalSpy records(r->app.data(), &TarvoFblv50App::menuStatusUpdated);
-        r->bench.device.queueStatusRecords({record, record});
-        QTRY_VERIFY_WITH_TIMEOUT(records.contains(QList<QVariant>{record}), 10000);
-        QTest::qWait(600);
+        r->bench.device.queueStatusRecords({record});
+        // The page handles a record as the device reports it: reported, it
+        // has been handled.
+        QTRY_COMPARE_WITH_TIMEOUT(records.count(QList<QVariant>{record}), 1, 10000);
         QCOMPARE(r->text("lbl_throttleFailsafe_1"), QStringLiteral("-120"));
         QCOMPARE(r->text("lbl_throttleFailsafe_2"), QStringLiteral("-120"));
         QCOMPARE(r->centerPageName(), QStringLiteral("frm_teachFailsafe"));
@@ -394,9 +405,12 @@ private slots:
                                   10000);
         r->bench.device.setThrottlePosition(-300);
         r->bench.device.setMenuPointRecord(1, 13, hex("FED4"));
+        QSignalSpy records(r->app.data(), &TarvoFblv50App::menuStatusUpdated);
         r->bench.device.queueStatusRecords({hex("21010DFED4"), hex("21010DFED4")});
         relayed.clear();
-        QTest::qWait(1500);
+        // The overview hears each record as the device reports it and would
+        // relay it at once: both reported, nothing was relayed.
+        QTRY_COMPARE_WITH_TIMEOUT(records.count(QList<QVariant>{hex("21010DFED4")}), 2, 10000);
         QVERIFY(relayed.isEmpty());
         QCOMPARE(r->text("lbl_throttleFailsafe_1"), QStringLiteral("-120"));
         r->bench.device.clearMenuPointRecord(1, 13);
@@ -436,7 +450,9 @@ private slots:
         r->button("pb_failsafe")->click();
         r->button("pb_teachFailsafe")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r->trail(), QStringList{"E1.13"}, 10000);
-        QTest::qWait(800);
+        // The refusal has been answered and handled.
+        QVERIFY(passBarrier(r->app));
+        QCOMPARE(r->trail(), QStringList{"E1.13"});
         QVERIFY(!r->app->isInMenu());
         QCOMPARE(r->bench.device.menuPoint(), qMakePair(quint8(0), quint8(0)));
         QCOMPARE(r->text("lbl_throttleFailsafe_1"), QStringLiteral("-120"));

@@ -350,7 +350,8 @@ private slots:
         r->bench.device.clearRequests();
         page.findChild<QRadioButton *>("radioButton_3")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r->bench.device.readCount(5000), 1, 10000);
-        QTest::qWait(300);
+        // The read answered and handled: the page still wrote nothing.
+        QVERIFY(passBarrier(r->app));
         QVERIFY(!r->wrote());
     }
 

@@ -403,14 +403,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_setupK_neutral")->isEnabled(), 10000);
         QVERIFY(!r.radio("rb_setupK_measure")->isEnabled());
 
-        // The overview's window active: no record reaches the wizard.
-        r.bench.device.setSticks(8, {1600, -1600});
+        // The overview's window active: no record reaches the wizard. The
+        // point's own records carry no sticks until the overview is active;
+        // then two records with both sticks at their ends are reported.
+        r.bench.device.clearMenuPointRecord(2, 8);
         r.page->update(QVariant(7));
         QVERIFY(r.overviewActive(true));
-        QVERIFY(r.at(2, 8));
-        QVERIFY(r.flush());
-        QTest::qWait(1200);
+        const QByteArray sticks = QByteArray::fromHex("210208000640F9C0");
+        QSignalSpy records(r.app.data(), &TarvoFblv50App::menuStatusUpdated);
+        r.bench.device.queueStatusRecords({sticks, sticks});
+        // The overview hears each record as the device reports it and would
+        // relay it at once: both reported, none reached the wizard.
+        QTRY_COMPARE_WITH_TIMEOUT(records.count(QList<QVariant>{sticks}), 2, 10000);
         QCOMPARE(r.label("lbl_moveRollToRight")->text(), QStringLiteral("right"));
+        r.bench.device.setSticks(8, {1600, -1600});
         QVERIFY(r.overviewActive(false));
         r.page->show();
         r.page->setFocus();
