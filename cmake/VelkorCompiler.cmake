@@ -5,6 +5,17 @@ if(VELKOR_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${VELKOR_CCACHE})
 endif()
 
+# The test build links some 450 programs and libraries, each with the
+# sanitizers' runtimes; lld links them four times faster than the default
+# linker. The program's own build keeps the default linker: lld 14 cannot pack
+# relative relocations (below), which the program's start-up gains from.
+option(VELKOR_LLD "Link with lld" OFF)
+if(VELKOR_LLD)
+    foreach(_kind EXE SHARED MODULE)
+        string(APPEND CMAKE_${_kind}_LINKER_FLAGS " -fuse-ld=lld")
+    endforeach()
+endif()
+
 add_compile_options(-Wall -Wextra)
 # Qt's headers cast between function types in their signal templates.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -23,7 +34,9 @@ add_compile_definitions(QT_DEPRECATED_WARNINGS)
 # the relative relocations are stored packed (DT_RELR: a few bytes instead of
 # 24 each, fewer pages read; binutils 2.38 and glibc 2.36 have it).
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VELKOR_LINKER_PACKS_RELOCS)
+if(NOT VELKOR_LLD)
+    check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" VELKOR_LINKER_PACKS_RELOCS)
+endif()
 if(VELKOR_LINKER_PACKS_RELOCS)
     add_link_options("LINKER:-z,pack-relative-relocs")
 endif()

@@ -24,8 +24,11 @@ function(velkor_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE VelkorTestSupport Qt5::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
+    # A test given a longer limit takes longer: CTest starts such tests
+    # first, so that the last ones to finish on few cores are short.
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${_timeout}
+        COST ${ARG_TIMEOUT}
         ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
 endfunction()
 

@@ -3,7 +3,7 @@
 # missing. Run as root.
 set -eu
 
-PACKAGES="cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
+PACKAGES="cmake ninja-build g++ clang lld libclang-rt-14-dev ccache pkg-config
 qtbase5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
 libqt5svg5-dev qt5keychain-dev qttranslations5-l10n
 dbus dbus-x11 gnome-keyring openssl python3 desktop-file-utils

@@ -32,17 +32,22 @@ phase_done install
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DBUILD_TESTING=ON
+    -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DBUILD_TESTING=ON -DVELKOR_LLD=ON
 cmake --build build-test --parallel "$(nproc)"
 phase_done build
 
+# Most tests spend their time waiting for a simulated controller, a timer or
+# a pseudo-terminal rather than computing, so more of them run at once than
+# there are cores: on 2 cores this takes the tests from about 28 to about 9
+# minutes. VELKOR_TEST_JOBS overrides the number.
+test_jobs=${VELKOR_TEST_JOBS:-$(($(nproc) + 4))}
 # The tests of the credential store talk to a Secret Service on a private
 # session bus; everything else is unaffected by it.
 if command -v dbus-run-session >/dev/null 2>&1; then
     dbus-run-session -- sh tools/with-secret-service.sh \
-        ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+        ctest --test-dir build-test --output-on-failure --parallel "$test_jobs"
 else
-    ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir build-test --output-on-failure --parallel "$test_jobs"
 fi
 phase_done tests
 
