@@ -239,6 +239,11 @@ void Gallery::setLanguage(const QString &language, VelkorPlugin *plugin)
 
 void Gallery::setFontSize(int size)
 {
+    // Setting a sheet polishes every widget of the application again, even
+    // when it is the sheet already set, and under the sanitizers polishing
+    // is most of what a gallery computes.
+    if (size == m_size && !qApp->styleSheet().isEmpty())
+        return;
     m_size = size;
     const QString name = size == 1 ? QStringLiteral("stylesheet_medium") : QStringLiteral("stylesheet_small");
     QFile sheet(QStringLiteral(":/Style/Resources/style/") + name + QStringLiteral(".css"));
