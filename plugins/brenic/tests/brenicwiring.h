@@ -35,6 +35,11 @@ inline Request presetSet(int type, int point, int preset)
 {
     return {7, QByteArray::fromHex("04") + char(type) + char(point) + char(preset)};
 }
+// Asks for the preset a menu point holds: command 7, operation 03.
+inline Request presetRead(int type, int point)
+{
+    return {7, QByteArray::fromHex("03") + char(type) + char(point)};
+}
 inline Request stick(int stick, int movement)
 {
     return {7, QByteArray::fromHex("02") + char(stick) + word(movement)};

@@ -304,7 +304,9 @@ private slots:
                     << feature.written << only << 3 + (bank - 1) * 4;
             }
         }
-        // The control-style presets: menu points (3, 1), (3, 22), (3, 25).
+        // The control-style presets: menu points (3, 1), (3, 22), (3, 25);
+        // after the values the preset changes, the page reads back which
+        // preset the controller holds.
         const struct
         {
             const char *widget;
@@ -325,7 +327,8 @@ private slots:
         for (const auto &preset : presets) {
             QTest::newRow(qPrintable(QStringLiteral("preset %1.%2 %3").arg(preset.point).arg(preset.preset).arg(QLatin1String(preset.widget))))
                 << banks << preset.via << preset.widget << "click" << 0 << 0
-                << QList<Request>{presetSet(3, preset.point, preset.preset)} << preset.step;
+                << QList<Request>{presetSet(3, preset.point, preset.preset), presetRead(3, preset.point)}
+                << preset.step;
         }
     }
     void parameters()
