@@ -10,8 +10,6 @@
 
 #include <ZR5410TQ/zr5410governorview.h>
 
-#include <velkortest.h>
-
 using namespace ZR5410Wiring;
 
 namespace {
@@ -86,24 +84,16 @@ private slots:
     void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, row);
-        const Row &w = Rows[row];
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
         r.page->update(QVariant(w.inner));
         if (w.beforeId)
             QVERIFY(report(r, {{w.beforeId, w.beforeValue}}));
-        QWidget *target = rowWidget(r, w.action, w.widget, w.text);
-        QVERIFY2(target, w.widget);
         // The buttons of no id are hidden with their captions, where a user
         // cannot reach them; pressed all the same, they write nothing.
-        if (!w.written.isEmpty()) {
-            QVERIFY2(target->isVisible() && target->isEnabled(),
-                     "the widget is on the inner page the user sees, and takes input");
-        }
-
-        QList<Request> written;
-        QVERIFY(act(r, target, w.action, written));
-        QCOMPARE(written, requestsOf(w.written));
+        checkRow(r, w,
+                 w.written.isEmpty() ? nullptr
+                                     : "the widget is on the inner page the user sees, and takes input");
     }
 };
 

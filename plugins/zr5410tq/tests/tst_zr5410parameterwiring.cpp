@@ -10,8 +10,6 @@
 
 #include <ZR5410TQ/zr5410parameterview.h>
 
-#include <velkortest.h>
-
 using namespace ZR5410Wiring;
 
 namespace {
@@ -131,8 +129,7 @@ private slots:
     void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, row);
-        const Row &w = Rows[row];
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
         r.page->update(QVariant(w.subPage));
         QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), w.subPage);

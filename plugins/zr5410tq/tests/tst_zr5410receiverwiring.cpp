@@ -9,8 +9,6 @@
 
 #include <ZR5410TQ/zr5410receiverview.h>
 
-#include <velkortest.h>
-
 using namespace ZR5410Wiring;
 
 namespace {
@@ -56,20 +54,12 @@ private slots:
     void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, row);
-        const Row &w = Rows[row];
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
         // The page opens afresh (as the device window brings it on screen)
         // and reads what the controller holds.
         QVERIFY(reportThrough(r, w.before, [&] { r.page->init(); }));
-        QWidget *target = rowWidget(r, w.action, w.widget, w.text);
-        QVERIFY2(target, w.widget);
-        QVERIFY2(target->isVisible() && target->isEnabled(),
-                 "the button is shown, and takes a click");
-
-        QList<Request> written;
-        QVERIFY(act(r, target, w.action, written));
-        QCOMPARE(written, requestsOf(w.written));
+        checkRow(r, w, "the button is shown, and takes a click");
     }
 };
 

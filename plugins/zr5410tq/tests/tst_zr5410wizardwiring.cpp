@@ -9,8 +9,6 @@
 
 #include <ZR5410TQ/zr5410wizard.h>
 
-#include <velkortest.h>
-
 using namespace ZR5410Wiring;
 
 namespace {
@@ -139,21 +137,13 @@ private slots:
     void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, row);
-        const Row &w = Rows[row];
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
         r.page->update(QVariant(w.step));
         QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), w.step);
         QVERIFY2(setBox(r, w.box), w.box);
         QVERIFY(report(r, w.before));
-        QWidget *target = rowWidget(r, w.action, w.widget, w.text);
-        QVERIFY2(target, w.widget);
-        QVERIFY2(target->isVisible() && target->isEnabled(),
-                 "the widget is on the step the user sees, and takes input");
-
-        QList<Request> written;
-        QVERIFY(act(r, target, w.action, written));
-        QCOMPARE(written, requestsOf(w.written));
+        checkRow(r, w, "the widget is on the step the user sees, and takes input");
     }
 };
 

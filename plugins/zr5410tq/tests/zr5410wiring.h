@@ -2,6 +2,8 @@
 
 #include "zr5410pagerig.h"
 
+#include <velkortest.h>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QStackedWidget>
@@ -78,6 +80,15 @@ void addRows(const Row (&rows)[N])
                                                                    : QStringLiteral("click"));
         QTest::newRow(tag.toUtf8().constData()) << i;
     }
+}
+
+// The row of rows the current row of addRows() stands for.
+template <typename Row, std::size_t N>
+const Row &fetchRow(const Row (&rows)[N])
+{
+    QFETCH(int, row);
+    Q_ASSERT(row >= 0 && row < int(N));
+    return rows[row];
 }
 
 // Ticks the box named (clears it when the name follows a '!'), as the
@@ -175,6 +186,23 @@ inline QList<Request> requestsOf(const QList<Write> &writes)
     for (const Write &write : writes)
         requests << writeOf(write.id, write.value);
     return requests;
+}
+
+// The user does the row's action with its widget once, and the controller
+// receives the row's writes (w.written), in order and nothing else. shown
+// says where the user meets the widget, which must be visible and take
+// input; null for a widget no user can reach, pressed all the same.
+template <typename View, typename Row>
+void checkRow(Rig<View> &r, const Row &w, const char *shown)
+{
+    QWidget *target = rowWidget(r, w.action, w.widget, w.text);
+    QVERIFY2(target, w.widget);
+    if (shown)
+        QVERIFY2(target->isVisible() && target->isEnabled(), shown);
+
+    QList<Request> written;
+    QVERIFY(act(r, target, w.action, written));
+    QCOMPARE(written, requestsOf(w.written));
 }
 
 } // namespace ZR5410Wiring
