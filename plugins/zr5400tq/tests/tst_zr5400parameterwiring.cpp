@@ -31,7 +31,6 @@ class TestZR5400ParameterWiring : public QObject
     Q_OBJECT
 
     ZR5400ProgramWiring w;
-    std::unique_ptr<TQMessages::Responder> programBoxes;
 
     bool open(bool pellar)
     {
@@ -44,12 +43,7 @@ class TestZR5400ParameterWiring : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        TarvoTestBench::useShortTimeouts();
-        programBoxes = TarvoProgramTest::answerProgramBoxes();
-        qRegisterMetaType<Action>();
-    }
+    void initTestCase() { w.initialise(); }
     void cleanupTestCase() { w.close(); }
 
     void writes_data()
@@ -138,11 +132,11 @@ private slots:
                 // The Pellar build has no governor section.
                 if (pellar && row.governor)
                     continue;
-                const QByteArray tag = QByteArray(pellar ? "Pellar: " : "ZR5400TQ: ") + row.widget
-                                       + (row.action == Action::Choose ? QByteArray(" ") + row.text
-                                          : row.action == Action::Plus ? QByteArray(" plus")
-                                                                       : QByteArray(" minus"));
-                QTest::newRow(tag.constData())
+                const QString tag = QStringLiteral("%1: %2 %3")
+                                        .arg(pellar ? "Pellar" : "ZR5400TQ")
+                                        .arg(QLatin1String(row.widget))
+                                        .arg(ZR5400ProgramWiring::actionText(row.action, row.text));
+                QTest::newRow(tag.toUtf8().constData())
                     << pellar << row.section << QString::fromLatin1(row.box)
                     << QString::fromLatin1(row.widget) << row.action << QString::fromUtf8(row.text)
                     << row.id << row.value;
@@ -163,34 +157,19 @@ private slots:
 
         // The section, chosen in the window's step selector as a user does.
         QVERIFY(w.choose(section));
-        QAbstractButton *target = nullptr;
-        TQAppButton *valueButton = nullptr;
-        if (action == Action::Choose) {
-            target = w.radio(widget, text);
-            QVERIFY2(target, qPrintable(widget + QLatin1Char(' ') + text));
-        } else {
-            valueButton = w.child<TQAppButton>(widget);
-            QVERIFY2(valueButton, qPrintable(widget));
+        // A value button, or the radio button of the row's text.
+        QWidget *target = w.target<TQAppButton>(action, widget, text);
+        QVERIFY2(target, qPrintable(widget + QLatin1Char(' ') + text));
+        if (auto *valueButton = qobject_cast<TQAppButton *>(target)) {
             // A known value to step from.
             QVERIFY(w.report(quint16(id), Start));
             QVERIFY(waitUntil([&] { return valueButton->getValue() == Start; }, 20000));
         }
-        if (!box.isEmpty()) {
-            auto *check = w.child<QAbstractButton>(box);
-            QVERIFY2(check, qPrintable(box));
-            if (!check->isChecked())
-                check->click();
-            QVERIFY(check->isChecked());
-        }
-        QWidget *shown = target ? static_cast<QWidget *>(target) : valueButton;
-        QVERIFY2(shown->isVisible(), "the widget is on the section the user sees");
+        QVERIFY2(w.setBox(box), qPrintable(box));
+        QVERIFY2(target->isVisible(), "the widget is on the section the user sees");
 
         QVERIFY(w.settle());
-        if (target)
-            target->click();
-        else
-            QVERIFY(ZR5400ProgramWiring::step(valueButton, action));
-        QVERIFY(passBarrier(w.window->device()));
+        QVERIFY(w.act(target, action));
         QCOMPARE(w.writesBeforeBarrier(), (QList<Write>{{quint16(id), value}}));
         QCOMPARE(w.simulator->value(quint16(id)), value);
     }

@@ -43,15 +43,9 @@ class TestZR5400SetupWiring : public QObject
     Q_OBJECT
 
     ZR5400ProgramWiring w;
-    std::unique_ptr<TQMessages::Responder> programBoxes;
 
 private slots:
-    void initTestCase()
-    {
-        TarvoTestBench::useShortTimeouts();
-        programBoxes = TarvoProgramTest::answerProgramBoxes();
-        qRegisterMetaType<Action>();
-    }
+    void initTestCase() { w.initialise(); }
     void cleanupTestCase() { w.close(); }
 
     void writes_data()
@@ -165,10 +159,7 @@ private slots:
                                         .arg(pellar ? "Pellar" : "ZR5400TQ")
                                         .arg(++n)
                                         .arg(QLatin1String(row.widget))
-                                        .arg(row.action == Action::Choose ? QString::fromUtf8(row.text)
-                                             : row.action == Action::Plus  ? QStringLiteral("plus")
-                                             : row.action == Action::Minus ? QStringLiteral("minus")
-                                                                           : QStringLiteral("click"));
+                                        .arg(ZR5400ProgramWiring::actionText(row.action, row.text));
                 QTest::newRow(tag.toUtf8().constData())
                     << pellar << row.step << QString::fromLatin1(row.box) << row.before
                     << QString::fromLatin1(row.widget) << row.action << QString::fromUtf8(row.text)
@@ -191,14 +182,7 @@ private slots:
 
         // The step, chosen in the window's step selector as a user does.
         QVERIFY(w.choose(step));
-        if (!box.isEmpty()) {
-            const bool ticked = !box.startsWith(QLatin1Char('!'));
-            auto *check = w.child<QAbstractButton>(ticked ? box : box.mid(1));
-            QVERIFY2(check, qPrintable(box));
-            if (check->isChecked() != ticked)
-                check->click();
-            QCOMPARE(check->isChecked(), ticked);
-        }
+        QVERIFY2(w.setBox(box), qPrintable(box));
         QSignalSpy values(w.window->device(), SIGNAL(valueChanged(ushort, int)));
         for (const Write &report : before)
             QVERIFY(w.report(report.id, report.value));
@@ -212,22 +196,13 @@ private slots:
         // And the log starts afresh.
         QVERIFY(w.settle());
 
-        QWidget *target = nullptr;
-        if (action == Action::Choose)
-            target = w.radio(widget, text);
-        else
-            target = w.child<QWidget>(widget);
+        QWidget *target = w.target(action, widget, text);
         QVERIFY2(target, qPrintable(widget + QLatin1Char(' ') + text));
         QVERIFY2(target->isVisible() && target->isEnabled(),
                  "the widget is on the step the user sees, and takes a click");
-        if (auto *valueButton = qobject_cast<TQAppButton *>(target)) {
+        if (auto *valueButton = qobject_cast<TQAppButton *>(target))
             QCOMPARE(valueButton->getValue(), Start);
-            QVERIFY(ZR5400ProgramWiring::step(valueButton, action));
-        } else {
-            qobject_cast<QAbstractButton *>(target)->click();
-        }
-
-        QVERIFY(passBarrier(w.window->device()));
+        QVERIFY(w.act(target, action));
         QCOMPARE(w.writesBeforeBarrier(), written);
     }
 };

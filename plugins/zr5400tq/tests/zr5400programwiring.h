@@ -51,6 +51,10 @@ public:
 
     ~ZR5400ProgramWiring() { close(); }
 
+    // Before the first row: short timeouts, and the program's message
+    // boxes answered for as long as the fixture lives.
+    void initialise();
+
     void close()
     {
         page = nullptr;
@@ -136,6 +140,32 @@ public:
         return nullptr;
     }
 
+    // The row's widget: the radio button of text in group name (Choose),
+    // else the widget of that name; null when there is none.
+    template <typename T = QWidget>
+    QWidget *target(Action action, const QString &name, const QString &text) const
+    {
+        if (action == Choose)
+            return radio(name, text);
+        return child<T>(name);
+    }
+
+    // Ticks the box of name (clears it when the name follows a '!'), as
+    // the user does; an empty name leaves every box as it is. False when
+    // the box is missing or does not take the state.
+    bool setBox(const QString &name) const
+    {
+        if (name.isEmpty())
+            return true;
+        const bool ticked = !name.startsWith(QLatin1Char('!'));
+        auto *check = child<QAbstractButton>(ticked ? name : name.mid(1));
+        if (!check)
+            return false;
+        if (check->isChecked() != ticked)
+            check->click();
+        return check->isChecked() == ticked;
+    }
+
     // The controller reports value for id, as after a change on its own.
     bool report(quint16 id, int value)
     {
@@ -166,6 +196,30 @@ public:
         return true;
     }
 
+    // The user does action with target once (a value button's arrow, else
+    // a click), and it is behind the controller. False when the value
+    // button has no such arrow or the barrier is not passed.
+    bool act(QWidget *target, Action action)
+    {
+        if (auto *valueButton = qobject_cast<TQAppButton *>(target)) {
+            if (!step(valueButton, action))
+                return false;
+        } else {
+            qobject_cast<QAbstractButton *>(target)->click();
+        }
+        return passBarrier(window->device());
+    }
+
+    // The text of action in a row's tag: the radio's text, or what the
+    // user does.
+    static QString actionText(Action action, const char *text)
+    {
+        return action == Choose ? QString::fromUtf8(text)
+               : action == Plus ? QStringLiteral("plus")
+               : action == Minus ? QStringLiteral("minus")
+                                 : QStringLiteral("click");
+    }
+
     // The writes the controller received before the barrier, in order; a
     // write to an address of no id, or of another size, shows as id 0.
     QList<Write> writesBeforeBarrier() const
@@ -189,10 +243,18 @@ public:
 
 private:
     QString m_open;
+    std::unique_ptr<TQMessages::Responder> m_programBoxes;
 };
 
 Q_DECLARE_METATYPE(ZR5400ProgramWiring::Action)
 Q_DECLARE_METATYPE(ZR5400ProgramWiring::Write)
+
+inline void ZR5400ProgramWiring::initialise()
+{
+    TarvoTestBench::useShortTimeouts();
+    m_programBoxes = TarvoProgramTest::answerProgramBoxes();
+    qRegisterMetaType<Action>();
+}
 
 inline char *toString(const ZR5400ProgramWiring::Write &write)
 {

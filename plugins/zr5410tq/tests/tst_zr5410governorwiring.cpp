@@ -6,36 +6,15 @@
 // controller's ordered log behind the barrier. The ids are typed in here
 // by hand from the page's tables.
 
-#include "zr5410pagerig.h"
+#include "zr5410wiring.h"
 
 #include <ZR5410TQ/zr5410governorview.h>
 
-#include <velkortest.h>
-
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QStackedWidget>
-
-#include <memory>
-
-using namespace ZR5410PageTest;
+using namespace ZR5410Wiring;
 
 namespace {
 
-using Request = TarvoSimulator::Request;
 using View = ZR5410FblV50GovernorView;
-
-enum class Action { Plus, Minus, Choose, Click };
-
-// Every value parameter holds this before its row, inside the range 0 to
-// 200 the controller gives it, so that one step either way is written.
-constexpr int Start = 100;
-
-struct Write
-{
-    quint16 id;
-    int value;
-};
 
 struct Row
 {
@@ -83,8 +62,6 @@ const Row Rows[] = {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Action)
-
 class TestZR5410GovernorWiring : public QObject
 {
     Q_OBJECT
@@ -94,89 +71,29 @@ class TestZR5410GovernorWiring : public QObject
 private slots:
     void initTestCase()
     {
-        qRegisterMetaType<Action>();
-        m_rig = std::make_unique<Rig<View>>(AllFeatures, [](TarvoSimulator &device) {
+        openPage(m_rig, [](TarvoSimulator &device) {
             for (quint16 id : ValueIds)
                 device.setParameter(id, {0, 200, 50, Start});
             device.setParameter(3000, {0, 2, 0, 1});
-            // The bank switch on, so that the frames of banks 2 and 3 take
-            // input.
-            TarvoSimulator::Parameter banks = device.parameter(2500);
-            banks.value = 0x07;
-            device.setParameter(2500, banks);
+            // The frames of banks 2 and 3 take input.
+            switchBanksOn(device);
         });
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        m_rig->page->init();
     }
     void cleanupTestCase() { m_rig.reset(); }
 
-    void writes_data()
-    {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(Rows)); ++i) {
-            const Row &row = Rows[i];
-            const QString tag = QStringLiteral("%1: %2 %3")
-                                    .arg(i + 1)
-                                    .arg(QLatin1String(row.widget))
-                                    .arg(row.action == Action::Choose ? QLatin1String(row.text)
-                                         : row.action == Action::Plus  ? QLatin1String("plus")
-                                         : row.action == Action::Minus ? QLatin1String("minus")
-                                                                       : QLatin1String("click"));
-            QTest::newRow(tag.toUtf8().constData()) << i;
-        }
-    }
+    void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, row);
-        const Row &w = Rows[row];
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
         r.page->update(QVariant(w.inner));
-        if (w.beforeId) {
-            QSignalSpy values(r.app.data(), &TarvoFblApp::valueChanged);
-            r.store(w.beforeId, w.beforeValue);
-            r.app->requestValue(w.beforeId, true);
-            QVERIFY(waitUntil([&] {
-                return values.contains(QVariantList{ushort(w.beforeId), w.beforeValue});
-            }, 20000));
-        }
-        const QString widget = QLatin1String(w.widget);
-        QWidget *target = nullptr;
-        if (w.action == Action::Choose) {
-            auto *group = r.page->findChild<QButtonGroup *>(widget);
-            QVERIFY2(group, w.widget);
-            for (QAbstractButton *button : group->buttons()) {
-                if (button->text() == QLatin1String(w.text))
-                    target = button;
-            }
-        } else {
-            target = r.page->findChild<QWidget *>(widget);
-        }
-        QVERIFY2(target, w.widget);
+        if (w.beforeId)
+            QVERIFY(report(r, {{w.beforeId, w.beforeValue}}));
         // The buttons of no id are hidden with their captions, where a user
         // cannot reach them; pressed all the same, they write nothing.
-        if (!w.written.isEmpty()) {
-            QVERIFY2(target->isVisible() && target->isEnabled(),
-                     "the widget is on the inner page the user sees, and takes input");
-        }
-
-        // Whatever came before is behind the controller.
-        QVERIFY(passBarrier(r.app));
-        r.bench.device.clearRequests();
-        if (auto *valueButton = qobject_cast<TQAppButton *>(target))
-            step(valueButton, w.action == Action::Plus);
-        else
-            qobject_cast<QAbstractButton *>(target)->click();
-        QVERIFY(passBarrier(r.app));
-        QList<Request> written;
-        for (const Request &request : beforeBarrier(r.bench.device)) {
-            if (request.command == CommandWriteValue)
-                written << request;
-        }
-        QList<Request> expected;
-        for (const Write &write : w.written)
-            expected << writeOf(write.id, write.value);
-        QCOMPARE(written, expected);
+        checkRow(r, w,
+                 w.written.isEmpty() ? nullptr
+                                     : "the widget is on the inner page the user sees, and takes input");
     }
 };
 

@@ -6,32 +6,15 @@
 // other, read off the controller's ordered log behind the barrier. The ids
 // are typed in here by hand, bank by bank; none is computed from another.
 
-#include "zr5410pagerig.h"
+#include "zr5410wiring.h"
 
 #include <ZR5410TQ/zr5410parameterview.h>
 
-#include <velkortest.h>
-
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QStackedWidget>
-
-#include <memory>
-
-using namespace ZR5410PageTest;
+using namespace ZR5410Wiring;
 
 namespace {
 
-using Request = TarvoSimulator::Request;
 using View = ZR5410FblV50ParameterView;
-
-// What the user does with a row's widget.
-enum class Action { Plus, Minus, Choose };
-
-// Every value button's parameter shows this before its row, inside the
-// range 0 to 200 the controller gives it, so that one step either way is
-// written.
-constexpr int Start = 100;
 
 struct Row
 {
@@ -122,8 +105,6 @@ const Row Rows[] = {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Action)
-
 class TestZR5410ParameterWiring : public QObject
 {
     Q_OBJECT
@@ -133,111 +114,41 @@ class TestZR5410ParameterWiring : public QObject
 private slots:
     void initTestCase()
     {
-        qRegisterMetaType<Action>();
-        m_rig = std::make_unique<Rig<View>>(AllFeatures, [](TarvoSimulator &device) {
+        openPage(m_rig, [](TarvoSimulator &device) {
             for (const Row &row : Rows) {
                 if (row.action != Action::Choose)
                     device.setParameter(row.id, {0, 200 * row.scale, 50 * row.scale, Start * row.scale});
             }
             device.setParameter(1002, {-1, 1, 1, 1});
-            // The bank switch on, so that the pages of banks 2 and 3 take
-            // input.
-            TarvoSimulator::Parameter banks = device.parameter(2500);
-            banks.value = 0x07;
-            device.setParameter(2500, banks);
+            // The pages of banks 2 and 3 take input.
+            switchBanksOn(device);
         });
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        m_rig->page->init();
     }
     void cleanupTestCase() { m_rig.reset(); }
 
-    void writes_data()
-    {
-        QTest::addColumn<int>("subPage");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<int>("beforeId");
-        QTest::addColumn<int>("beforeValue");
-        QTest::addColumn<QString>("widget");
-        QTest::addColumn<Action>("action");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("id");
-        QTest::addColumn<int>("value");
-        int n = 0;
-        for (const Row &row : Rows) {
-            const QString tag = QStringLiteral("%1: %2 %3")
-                                    .arg(++n)
-                                    .arg(QLatin1String(row.widget))
-                                    .arg(row.action == Action::Choose ? QLatin1String(row.text)
-                                         : row.action == Action::Plus ? QLatin1String("plus")
-                                                                      : QLatin1String("minus"));
-            QTest::newRow(tag.toUtf8().constData())
-                << row.subPage << QString::fromLatin1(row.box) << int(row.beforeId)
-                << row.beforeValue << QString::fromLatin1(row.widget) << row.action
-                << QString::fromLatin1(row.text) << int(row.id) << row.value;
-        }
-    }
+    void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, subPage);
-        QFETCH(QString, box);
-        QFETCH(int, beforeId);
-        QFETCH(int, beforeValue);
-        QFETCH(QString, widget);
-        QFETCH(Action, action);
-        QFETCH(QString, text);
-        QFETCH(int, id);
-        QFETCH(int, value);
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
-        r.page->update(QVariant(subPage));
-        QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), subPage);
-        if (!box.isEmpty()) {
-            auto *check = r.page->findChild<QAbstractButton *>(box);
-            QVERIFY2(check, qPrintable(box));
-            if (!check->isChecked())
-                check->click();
-            QVERIFY(check->isChecked());
-        }
-        if (beforeId) {
-            QSignalSpy values(r.app.data(), &TarvoFblApp::valueChanged);
-            r.store(quint16(beforeId), beforeValue);
-            r.app->requestValue(quint16(beforeId), true);
-            QVERIFY(waitUntil([&] {
-                return values.contains(QVariantList{ushort(beforeId), beforeValue});
-            }, 20000));
-        }
+        r.page->update(QVariant(w.subPage));
+        QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), w.subPage);
+        QVERIFY2(setBox(r, w.box), w.box);
+        if (w.beforeId)
+            QVERIFY(report(r, {{w.beforeId, w.beforeValue}}));
 
-        QWidget *target = nullptr;
-        if (action == Action::Choose) {
-            auto *group = r.page->findChild<QButtonGroup *>(widget);
-            QVERIFY2(group, qPrintable(widget));
-            for (QAbstractButton *button : group->buttons()) {
-                if (button->text() == text)
-                    target = button;
-            }
-        } else {
-            target = r.page->findChild<TQAppButton *>(widget);
-        }
-        QVERIFY2(target, qPrintable(widget + QLatin1Char(' ') + text));
+        // A value button, or the radio button of the row's text.
+        QWidget *target = rowWidget<TQAppButton>(r, w.action, w.widget, w.text);
+        QVERIFY2(target, qPrintable(QLatin1String(w.widget) + QLatin1Char(' ') + QLatin1String(w.text)));
         QVERIFY2(target->isVisible() && target->isEnabled(),
                  "the widget is on the sub-page the user sees, and takes input");
         if (auto *valueButton = qobject_cast<TQAppButton *>(target))
             QCOMPARE(valueButton->getValue(), Start);
 
         // Whatever the sub-page's choice sent is behind the controller.
-        QVERIFY(passBarrier(r.app));
-        r.bench.device.clearRequests();
-        if (auto *valueButton = qobject_cast<TQAppButton *>(target))
-            step(valueButton, action == Action::Plus);
-        else
-            qobject_cast<QAbstractButton *>(target)->click();
-        QVERIFY(passBarrier(r.app));
         QList<Request> written;
-        for (const Request &request : beforeBarrier(r.bench.device)) {
-            if (request.command == CommandWriteValue)
-                written << request;
-        }
-        QCOMPARE(written, QList<Request>{writeOf(quint16(id), value)});
+        QVERIFY(act(r, target, w.action, written));
+        QCOMPARE(written, QList<Request>{writeOf(w.id, w.value)});
     }
 };
 

@@ -5,32 +5,15 @@
 // nothing else, read off the controller's ordered log behind the barrier.
 // The id and the bits are typed in here by hand from the page's tables.
 
-#include "zr5410pagerig.h"
+#include "zr5410wiring.h"
 
 #include <ZR5410TQ/zr5410receiverview.h>
 
-#include <velkortest.h>
-
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QStackedWidget>
-
-#include <memory>
-
-using namespace ZR5410PageTest;
+using namespace ZR5410Wiring;
 
 namespace {
 
-using Request = TarvoSimulator::Request;
 using View = ZR5410FblV50ReceiverView;
-
-enum class Action { Plus, Minus, Choose, Click };
-
-struct Write
-{
-    quint16 id;
-    int value;
-};
 
 struct Row
 {
@@ -52,8 +35,6 @@ const Row Rows[] = {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Action)
-
 class TestZR5410ReceiverWiring : public QObject
 {
     Q_OBJECT
@@ -63,81 +44,22 @@ class TestZR5410ReceiverWiring : public QObject
 private slots:
     void initTestCase()
     {
-        qRegisterMetaType<Action>();
-        m_rig = std::make_unique<Rig<View>>(AllFeatures, [](TarvoSimulator &device) {
+        openPage(m_rig, [](TarvoSimulator &device) {
             device.setParameter(2017, {0, 15, 3, 3});
             device.setParameter(2018, {0, 15, 5, 5});
         });
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        m_rig->page->init();
     }
     void cleanupTestCase() { m_rig.reset(); }
 
-    void writes_data()
-    {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(Rows)); ++i) {
-            const Row &row = Rows[i];
-            const QString tag = QStringLiteral("%1: %2 %3")
-                                    .arg(i + 1)
-                                    .arg(QLatin1String(row.widget))
-                                    .arg(row.action == Action::Choose ? QString::fromUtf8(row.text)
-                                         : row.action == Action::Plus  ? QStringLiteral("plus")
-                                         : row.action == Action::Minus ? QStringLiteral("minus")
-                                                                       : QStringLiteral("click"));
-            QTest::newRow(tag.toUtf8().constData()) << i;
-        }
-    }
+    void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, row);
-        const Row &w = Rows[row];
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
         // The page opens afresh (as the device window brings it on screen)
         // and reads what the controller holds.
-        QSignalSpy values(r.app.data(), &TarvoFblApp::valueChanged);
-        for (const Write &report : w.before)
-            r.store(report.id, report.value);
-        r.page->init();
-        for (const Write &report : w.before) {
-            QVERIFY(waitUntil([&] {
-                return values.contains(QVariantList{ushort(report.id), report.value});
-            }, 20000));
-        }
-        const QString widget = QLatin1String(w.widget);
-        QWidget *target = nullptr;
-        if (w.action == Action::Choose) {
-            auto *group = r.page->findChild<QButtonGroup *>(widget);
-            QVERIFY2(group, w.widget);
-            for (QAbstractButton *button : group->buttons()) {
-                if (button->text() == QString::fromUtf8(w.text))
-                    target = button;
-            }
-        } else {
-            target = r.page->findChild<QWidget *>(widget);
-        }
-        QVERIFY2(target, w.widget);
-        QVERIFY2(target->isVisible() && target->isEnabled(),
-                 "the button is shown, and takes a click");
-
-        // Whatever came before is behind the controller.
-        QVERIFY(passBarrier(r.app));
-        r.bench.device.clearRequests();
-        if (auto *valueButton = qobject_cast<TQAppButton *>(target))
-            step(valueButton, w.action == Action::Plus);
-        else
-            qobject_cast<QAbstractButton *>(target)->click();
-        QVERIFY(passBarrier(r.app));
-        QList<Request> written;
-        for (const Request &request : beforeBarrier(r.bench.device)) {
-            if (request.command == CommandWriteValue)
-                written << request;
-        }
-        QList<Request> expected;
-        for (const Write &write : w.written)
-            expected << writeOf(write.id, write.value);
-        QCOMPARE(written, expected);
+        QVERIFY(reportThrough(r, w.before, [&] { r.page->init(); }));
+        checkRow(r, w, "the button is shown, and takes a click");
     }
 };
 

@@ -5,36 +5,15 @@
 // nothing else, read off the controller's ordered log behind the barrier.
 // The ids and values are typed in here by hand from the wizard's tables.
 
-#include "zr5410pagerig.h"
+#include "zr5410wiring.h"
 
 #include <ZR5410TQ/zr5410wizard.h>
 
-#include <velkortest.h>
-
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QStackedWidget>
-
-#include <memory>
-
-using namespace ZR5410PageTest;
+using namespace ZR5410Wiring;
 
 namespace {
 
-using Request = TarvoSimulator::Request;
 using View = ZR5410FblV50Wizard;
-
-enum class Action { Plus, Minus, Choose, Click };
-
-// Every value parameter holds this before its row, inside the range the
-// controller gives it, so that one step either way is written.
-constexpr int Start = 100;
-
-struct Write
-{
-    quint16 id;
-    int value;
-};
 
 struct Row
 {
@@ -137,8 +116,6 @@ const Row Rows[] = {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Action)
-
 class TestZR5410WizardWiring : public QObject
 {
     Q_OBJECT
@@ -148,93 +125,25 @@ class TestZR5410WizardWiring : public QObject
 private slots:
     void initTestCase()
     {
-        qRegisterMetaType<Action>();
-        m_rig = std::make_unique<Rig<View>>(AllFeatures, [](TarvoSimulator &device) {
+        openPage(m_rig, [](TarvoSimulator &device) {
             for (const Range &range : Ranges) {
                 const int value = range.min < 0 ? 1 : qMin(Start, range.max);
                 device.setParameter(range.id, {range.min, range.max, value, value});
             }
         });
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        m_rig->page->init();
     }
     void cleanupTestCase() { m_rig.reset(); }
 
-    void writes_data()
-    {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(Rows)); ++i) {
-            const Row &row = Rows[i];
-            const QString tag = QStringLiteral("%1: %2 %3")
-                                    .arg(i + 1)
-                                    .arg(QLatin1String(row.widget))
-                                    .arg(row.action == Action::Choose ? QString::fromUtf8(row.text)
-                                         : row.action == Action::Plus  ? QStringLiteral("plus")
-                                         : row.action == Action::Minus ? QStringLiteral("minus")
-                                                                       : QStringLiteral("click"));
-            QTest::newRow(tag.toUtf8().constData()) << i;
-        }
-    }
+    void writes_data() { addRows(Rows); }
     void writes()
     {
-        QFETCH(int, row);
-        const Row &w = Rows[row];
+        const Row &w = fetchRow(Rows);
         Rig<View> &r = *m_rig;
         r.page->update(QVariant(w.step));
         QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), w.step);
-        const QString box = QLatin1String(w.box);
-        if (!box.isEmpty()) {
-            const bool ticked = !box.startsWith(QLatin1Char('!'));
-            auto *check = r.page->findChild<QAbstractButton *>(ticked ? box : box.mid(1));
-            QVERIFY2(check, w.box);
-            if (check->isChecked() != ticked)
-                check->click();
-            QCOMPARE(check->isChecked(), ticked);
-        }
-        QSignalSpy values(r.app.data(), &TarvoFblApp::valueChanged);
-        for (const Write &report : w.before) {
-            r.store(report.id, report.value);
-            r.app->requestValue(report.id, true);
-        }
-        for (const Write &report : w.before) {
-            QVERIFY(waitUntil([&] {
-                return values.contains(QVariantList{ushort(report.id), report.value});
-            }, 20000));
-        }
-        const QString widget = QLatin1String(w.widget);
-        QWidget *target = nullptr;
-        if (w.action == Action::Choose) {
-            auto *group = r.page->findChild<QButtonGroup *>(widget);
-            QVERIFY2(group, w.widget);
-            for (QAbstractButton *button : group->buttons()) {
-                if (button->text() == QString::fromUtf8(w.text))
-                    target = button;
-            }
-        } else {
-            target = r.page->findChild<QWidget *>(widget);
-        }
-        QVERIFY2(target, w.widget);
-        QVERIFY2(target->isVisible() && target->isEnabled(),
-                 "the widget is on the step the user sees, and takes input");
-
-        // Whatever came before is behind the controller.
-        QVERIFY(passBarrier(r.app));
-        r.bench.device.clearRequests();
-        if (auto *valueButton = qobject_cast<TQAppButton *>(target))
-            step(valueButton, w.action == Action::Plus);
-        else
-            qobject_cast<QAbstractButton *>(target)->click();
-        QVERIFY(passBarrier(r.app));
-        QList<Request> written;
-        for (const Request &request : beforeBarrier(r.bench.device)) {
-            if (request.command == CommandWriteValue)
-                written << request;
-        }
-        QList<Request> expected;
-        for (const Write &write : w.written)
-            expected << writeOf(write.id, write.value);
-        QCOMPARE(written, expected);
+        QVERIFY2(setBox(r, w.box), w.box);
+        QVERIFY(report(r, w.before));
+        checkRow(r, w, "the widget is on the step the user sees, and takes input");
     }
 };
 
