@@ -143,17 +143,40 @@ inline QPoint clickPoint(QAbstractButton *button)
     return button->rect().center();
 }
 
-// Clicks a button once, as the user does, and checks that the controller
-// received exactly the expected requests, in order, up to the barrier.
+// How a test clicks a button: with the mouse where the user clicks it, or
+// through its click() as the keyboard's space bar does.
+enum class ClickBy { Mouse, Call };
+
+// Clicks a button once and checks that the controller received exactly
+// the expected requests, in order, up to the barrier.
 inline void verifyClickSends(TarvoFblApp *app, TarvoSimulator &device, QAbstractButton *button,
-                             const Requests &expected)
+                             const Requests &expected, ClickBy by = ClickBy::Mouse)
 {
     QVERIFY(button);
     QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
     QVERIFY(settle(app, device));
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickPoint(button));
+    if (by == ClickBy::Mouse)
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickPoint(button));
+    else
+        button->click();
     QVERIFY(passOwnBarrier(app, device));
     QCOMPARE(sentBeforeBarrier(device), expected);
+}
+
+// A test button clicked twice: the controller receives exactly enter after
+// the first click and exactly leave after the second, up to the barrier.
+inline void verifyEnterLeave(TarvoFblApp *app, TarvoSimulator &device, QAbstractButton *button,
+                             const Requests &enter, const Requests &leave)
+{
+    QVERIFY(button);
+    QVERIFY(settle(app, device));
+    button->click();
+    QVERIFY(passOwnBarrier(app, device));
+    QCOMPARE(sentBeforeBarrier(device), enter);
+    QVERIFY(settle(app, device));
+    button->click();
+    QVERIFY(passOwnBarrier(app, device));
+    QCOMPARE(sentBeforeBarrier(device), leave);
 }
 
 // The wiring tables of the parameter pages with banks, the same machinery
@@ -208,17 +231,8 @@ public:
         setMode(bankOf(id), mode);
         if (QTest::currentTestFailed())
             return;
-        TQAppButton *button = r.button(qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        const int before = button->getValue();
-        QVERIFY(settle(r.app, r.bench.device));
-
-        PageTest::step(button, up);
-        QCOMPARE(button->getValue(), before + (up ? 1 : -1));
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device),
-                 Requests{PageTest::writeOf(quint16(id), button->getValue() * factor)});
+        verifyStepWrites(r.app, r.bench.device, r.button(qPrintable(widget)), up, quint16(id),
+                         factor);
     }
 
     // A radio button or check box clicked once writes its parameter, the
@@ -251,15 +265,9 @@ public:
         TarvoSimulator::Parameter p = r.bench.device.parameter(quint16(id));
         p.value = held;
         QVERIFY(r.report(quint16(id), p));
-        auto *button = r.template widget<QAbstractButton>(qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        QVERIFY(settle(r.app, r.bench.device));
-
-        button->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device),
-                 Requests{PageTest::writeOf(quint16(id), written)});
+        verifyClickSends(r.app, r.bench.device,
+                         r.template widget<QAbstractButton>(qPrintable(widget)),
+                         Requests{PageTest::writeOf(quint16(id), written)}, ClickBy::Call);
     }
 
     // A control-style preset: the preset of the bank's menu point, then the
@@ -286,17 +294,14 @@ public:
         QFETCH(QByteArray, preset);
         QFETCH(QByteArray, readBack);
         Rig &r = *m_rig;
-        auto *button = r.template widget<QAbstractButton>(qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(settle(r.app, r.bench.device));
-
-        button->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
         Requests expected{menuOf(preset.constData())};
         for (quint16 id : styleReads[bank - 1])
             expected << PageTest::readOf(id);
         expected << menuOf(readBack.constData());
-        QCOMPARE(sentBeforeBarrier(r.bench.device), expected);
+        auto *button = r.template widget<QAbstractButton>(qPrintable(widget));
+        verifyClickSends(r.app, r.bench.device, button, expected, ClickBy::Call);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(button->isChecked());
     }
 
@@ -326,16 +331,8 @@ public:
     void verifyMenuTest(const char *widget, const char *enter, const char *leave)
     {
         Rig &r = *m_rig;
-        auto *test = r.template widget<QAbstractButton>(widget);
-        QVERIFY(test);
-        QVERIFY(settle(r.app, r.bench.device));
-        test->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf(enter)});
-        QVERIFY(settle(r.app, r.bench.device));
-        test->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf(leave)});
+        verifyEnterLeave(r.app, r.bench.device, r.template widget<QAbstractButton>(widget),
+                         Requests{menuOf(enter)}, Requests{menuOf(leave)});
     }
 
 private:
