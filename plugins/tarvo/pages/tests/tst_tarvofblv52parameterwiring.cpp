@@ -4,28 +4,17 @@
 
 #include <velkortest.h>
 
-#include <QAbstractButton>
-#include <QCheckBox>
-
-#include <memory>
-
 using namespace PageTest;
 using namespace Wiring;
 
 namespace {
 
-using Rig = ParameterPageRig<TarvoFblv52ParameterView>;
-
-// The bank (1 to 3) of a bank parameter, 0 for the others.
-int bankOf(int id)
-{
-    return id >= 10000 && id < 13000 ? id / 1000 - 9 : 0;
-}
+using PageWiring = ParameterPageWiring<TarvoFblv52ParameterView>;
 
 // The seven control-style reads after a preset of the bank, in the order
 // the page asks for them: aileron expo, aileron rate, elevator expo,
 // elevator rate, rudder expo, rudder rate, collective expo.
-const QList<quint16> StyleReads[3] = {
+const PageWiring::StyleReads StyleReads = {
     {10804, 10802, 10805, 10803, 10808, 10807, 10806},
     {11804, 11802, 11805, 11803, 11808, 11807, 11806},
     {12804, 12802, 12805, 12803, 12808, 12807, 12806},
@@ -41,42 +30,24 @@ class TestTarvoFblv52ParameterWiring : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Rig> m_rig;
-
-    // Sets the bank's attitude mode (x401) so that the row's widget is
-    // enabled; -1 leaves it.
-    void setMode(int bank, int mode)
-    {
-        if (mode < 0 || bank == 0)
-            return;
-        QVERIFY(m_rig->report(quint16(10401 + (bank - 1) * 1000), {0, 5, 0, mode}));
-    }
+    PageWiring m_wiring;
 
 private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
-        m_rig = std::make_unique<Rig>(TarvoProtocol::FeatureProEdition
-                                      | TarvoProtocol::FeatureTailMotor);
-        QVERIFY(m_rig->page);
-        // Bank switching on: the pages of banks 2 and 3 are usable.
-        QVERIFY(m_rig->report(2500, {0, 255, 0, 0x05}));
+        // Bank switching on, as open() leaves it: banks 2 and 3 are usable.
+        m_wiring.open(TarvoProtocol::FeatureProEdition | TarvoProtocol::FeatureTailMotor);
     }
-    void cleanupTestCase() { m_rig.reset(); }
+    void cleanupTestCase() { m_wiring.close(); }
 
     // A value button stepped once writes its parameter with the value it
     // shows then (times 10 for the pitches held in tenths), nothing else.
     // mode: the attitude mode that enables the button, -1 none needed.
     void valueButtons_data()
     {
-        QTest::addColumn<QString>("widget");
-        QTest::addColumn<bool>("up");
-        QTest::addColumn<int>("id");
-        QTest::addColumn<int>("factor");
-        QTest::addColumn<int>("mode");
-        const auto row = [](const char *widget, bool up, int id, int factor, int mode) {
-            QTest::newRow(widget) << QString::fromLatin1(widget) << up << id << factor << mode;
-        };
+        PageWiring::valueButtonColumns();
+        const auto row = PageWiring::valueButtonRow;
         // Quick trim.
         row("ab_parametersQuickTrim_aileron", true, 1331, 1, -1);
         row("ab_parametersQuickTrim_elevator", false, 1332, 1, -1);
@@ -157,27 +128,7 @@ private slots:
         row("ab_parameterGains_attitudeGain_bank_3", true, 12400, 1, -1);
     }
 
-    void valueButtons()
-    {
-        QFETCH(QString, widget);
-        QFETCH(bool, up);
-        QFETCH(int, id);
-        QFETCH(int, factor);
-        QFETCH(int, mode);
-        Rig &r = *m_rig;
-        setMode(bankOf(id), mode);
-        TQAppButton *button = r.button(qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        const int before = button->getValue();
-        QVERIFY(settle(r.app, r.bench.device));
-
-        step(button, up);
-        QCOMPARE(button->getValue(), before + (up ? 1 : -1));
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device),
-                 Requests{writeOf(quint16(id), button->getValue() * factor)});
-    }
+    void valueButtons() { m_wiring.verifyValueButton(); }
 
     // A radio button or check box clicked once writes its parameter, the
     // check boxes of a word changing only their bit of the word the
@@ -185,14 +136,8 @@ private slots:
     // enables the widget, -1 none needed.
     void clicks_data()
     {
-        QTest::addColumn<QString>("widget");
-        QTest::addColumn<int>("id");
-        QTest::addColumn<int>("held");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("written");
-        const auto row = [](const char *widget, int id, int held, int mode, int written) {
-            QTest::newRow(widget) << QString::fromLatin1(widget) << id << held << mode << written;
-        };
+        PageWiring::clickColumns();
+        const auto row = PageWiring::clickRow;
         row("rb_counterclockwiseRotor_bank_1", 1002, 1, -1, -1);
         row("rb_clockwiseRotor_bank_1", 1002, -1, -1, 1);
         // The attitude modes of each bank, the last one clicked again.
@@ -234,27 +179,7 @@ private slots:
             << QStringLiteral("cb_parameterGains_bankswitchActive") << 2500 << 0x13 << -1 << 0x17;
     }
 
-    void clicks()
-    {
-        QFETCH(QString, widget);
-        QFETCH(int, id);
-        QFETCH(int, held);
-        QFETCH(int, mode);
-        QFETCH(int, written);
-        Rig &r = *m_rig;
-        setMode(bankOf(id), mode);
-        TarvoSimulator::Parameter p = r.bench.device.parameter(quint16(id));
-        p.value = held;
-        QVERIFY(r.report(quint16(id), p));
-        auto *button = r.widget<QAbstractButton>(qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        QVERIFY(settle(r.app, r.bench.device));
-
-        button->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{writeOf(quint16(id), written)});
-    }
+    void clicks() { m_wiring.verifyClick(); }
 
     // A control-style preset: the preset of the bank's point of menu type 3
     // (bank 1: 1, bank 2: 22, bank 3: 25), then the bank's seven control
@@ -262,16 +187,8 @@ private slots:
     // then holds it; no write.
     void presets_data()
     {
-        QTest::addColumn<QString>("widget");
-        QTest::addColumn<int>("bank");
-        QTest::addColumn<QByteArray>("preset");
-        QTest::addColumn<QByteArray>("readBack");
-        const auto row = [](const char *widget, int bank, const char *preset) {
-            // The read of the preset: 03, then the menu type and point.
-            const QByteArray point = QByteArray::fromHex(preset).mid(1, 2);
-            QTest::newRow(widget) << QString::fromLatin1(widget) << bank << QByteArray(preset)
-                                  << ("03" + point.toHex());
-        };
+        PageWiring::presetColumns();
+        const auto row = PageWiring::presetRow;
         row("radioButton", 1, "04030100");
         row("radioButton_2", 1, "04030101");
         row("radioButton_3", 1, "04030102");
@@ -289,61 +206,20 @@ private slots:
         row("radioButton_11", 3, "04031904");
     }
 
-    void presets()
-    {
-        QFETCH(QString, widget);
-        QFETCH(int, bank);
-        QFETCH(QByteArray, preset);
-        QFETCH(QByteArray, readBack);
-        Rig &r = *m_rig;
-        auto *button = r.widget<QAbstractButton>(qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(settle(r.app, r.bench.device));
-
-        button->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        Requests expected{menuOf(preset.constData())};
-        for (quint16 id : StyleReads[bank - 1])
-            expected << readOf(id);
-        expected << menuOf(readBack.constData());
-        QCOMPARE(sentBeforeBarrier(r.bench.device), expected);
-        QVERIFY(button->isChecked());
-    }
+    void presets() { m_wiring.verifyPreset(StyleReads); }
 
     // A preset the controller refuses: it keeps its own, and the group
     // shows the controller's preset, not the click.
     void refusedPreset()
     {
-        Rig &r = *m_rig;
-        r.bench.device.setPreset(3, 22, 1);
-        r.page->init();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QVERIFY(r.widget<QAbstractButton>("radioButton_6")->isChecked());
-        r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
-                                      TarvoSimulator::AnswerStyle::Refusal);
-        r.widget<QAbstractButton>("radioButton_8")->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
-                                      TarvoSimulator::AnswerStyle::Usual);
-        QVERIFY(r.widget<QAbstractButton>("radioButton_6")->isChecked());
-        QVERIFY(!r.widget<QAbstractButton>("radioButton_8")->isChecked());
+        m_wiring.verifyRefusedPreset(3, 22, 1, "radioButton_6", "radioButton_8");
     }
 
     // The rescue-pitch test of bank 1: the first click enters point 12 of
     // the parameter menu (type 3), the second leaves the menu; no write.
     void rescueTest()
     {
-        Rig &r = *m_rig;
-        auto *test = r.widget<QAbstractButton>("pb_parameterAttCtrl_rescuePitch_bank_1");
-        QVERIFY(test);
-        QVERIFY(settle(r.app, r.bench.device));
-        test->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf("00030c")});
-        QVERIFY(settle(r.app, r.bench.device));
-        test->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
-        QCOMPARE(sentBeforeBarrier(r.bench.device), Requests{menuOf("000000")});
+        m_wiring.verifyMenuTest("pb_parameterAttCtrl_rescuePitch_bank_1", "00030c", "000000");
     }
 };
 

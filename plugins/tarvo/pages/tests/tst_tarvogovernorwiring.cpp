@@ -128,17 +128,8 @@ private slots:
         QFETCH(int, id);
         Rig *r = rig(minor);
         QVERIFY(r->page);
-        auto *button = child<TQAppButton>(r->page.data(), qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        const int before = button->getValue();
-        QVERIFY(settle(r->app, r->bench.device));
-
-        step(button, up);
-        QCOMPARE(button->getValue(), before + (up ? 1 : -1));
-        QVERIFY(passOwnBarrier(r->app, r->bench.device));
-        QCOMPARE(sentBeforeBarrier(r->bench.device),
-                 Requests{writeOf(quint16(id), button->getValue())});
+        verifyStepWrites(r->app, r->bench.device,
+                         child<TQAppButton>(r->page.data(), qPrintable(widget)), up, quint16(id));
     }
 
     // The mode buttons, the softstart box and the calculator's "Set",
@@ -179,14 +170,11 @@ private slots:
         QVERIFY(r->report(quint16(id), held));
         child<QSpinBox>(r->page.data(), "sb_maingear_count")->setValue(180);
         child<QSpinBox>(r->page.data(), "sb_pinion_count")->setValue(18);
-        auto *button = child<QAbstractButton>(r->page.data(), qPrintable(widget));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        QVERIFY(settle(r->app, r->bench.device));
-
-        button->click();
-        QVERIFY(passOwnBarrier(r->app, r->bench.device));
-        QCOMPARE(sentBeforeBarrier(r->bench.device), Requests{writeOf(quint16(id), written)});
+        verifyClickSends(r->app, r->bench.device,
+                         child<QAbstractButton>(r->page.data(), qPrintable(widget)),
+                         Requests{writeOf(quint16(id), written)}, ClickBy::Call);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(r->report(3000, 1));
     }
 
@@ -222,18 +210,11 @@ private slots:
         auto *button = child<QAbstractButton>(r->page.data(), qPrintable(widget));
         QVERIFY(button);
         QVERIFY(button->isEnabled());
-        QVERIFY(settle(r->app, r->bench.device));
-
-        button->click();
-        QVERIFY(passOwnBarrier(r->app, r->bench.device));
-        QCOMPARE(sentBeforeBarrier(r->bench.device), Requests{menuOf(enter.constData())});
-        QVERIFY(settle(r->app, r->bench.device));
-        button->click();
-        QVERIFY(passOwnBarrier(r->app, r->bench.device));
         Requests leave;
         for (int i = 0; i < exits; ++i)
             leave << menuOf("000000");
-        QCOMPARE(sentBeforeBarrier(r->bench.device), leave);
+        verifyEnterLeave(r->app, r->bench.device, button, Requests{menuOf(enter.constData())},
+                         leave);
     }
 };
 
