@@ -297,8 +297,7 @@ private slots:
     }
     void cleanup()
     {
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TarvoProgramTest::stop(controller);
         device.reset();
     }
 
@@ -485,8 +484,7 @@ private slots:
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TarvoProgramTest::stop(controller);
     }
 
     // The Zephlink adapter: its settings page is the window's overview and
@@ -519,8 +517,7 @@ private slots:
         QCOMPARE(sent.mid(sent.size() - identity.size()), identity);
         adapter.clearCommands();
         QCOMPARE(sentUntilBarrier(app, adapter), QStringList());
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TarvoProgramTest::stop(controller);
     }
 
     // The demo devices of every plugin: the program opens one on its demo
