@@ -3,10 +3,12 @@
 // its device window shows the overview, and each of the overview's buttons
 // opens a page. What the page sends first, what leaving it by Home sends,
 // and that opening it again does the same, are checked against one table.
-// Absence is shown by a barrier (a harmless read queued behind everything,
-// answered in turn), never by waiting.
+// Absence is shown by each family's barrier (a harmless request queued
+// behind everything, answered in turn), never by waiting.
 #include "tarvoprogramtest.h"
 #include "tarvotestbench.h"
+#include "zephlinktestbench.h"
+#include "zr5400barrier.h"
 
 #include <brenicsimulator.h>
 #include <fennicsimulator.h>
@@ -16,6 +18,7 @@
 
 #include <Tarvo/tarvoprotocol.h>
 #include <ZR5400TQ/zr5400protocol.h>
+#include <Zephlink/zephlinkapp.h>
 
 #include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
@@ -212,6 +215,34 @@ QStringList pageRequests(const QList<TarvoSimulator::Request> &log)
     }
     return list;
 }
+QStringList pageRequests(const QList<SYSPacket> &log)
+{
+    QStringList list;
+    for (const SYSPacket &packet : log) {
+        // The handshake is the device's own keep-alive.
+        if (packet.command() == ZR5400Protocol::CommandHandshake)
+            continue;
+        list << request(quint8(packet.command()), packet.payload());
+    }
+    return list;
+}
+// The adapter's commands without its pings (the version query).
+QStringList pageRequests(QStringList commands)
+{
+    commands.removeAll(QStringLiteral("AT+ZLKVERS?"));
+    return commands;
+}
+
+// What the pages sent since the simulator's record was last cleared: the
+// family's barrier passed on the device's port, the requests its log holds
+// before the barrier's own.
+template <class Device, class Controller>
+QStringList sentUntilBarrier(Device *app, const Controller &simulated)
+{
+    if (!passBarrier(app))
+        return {QStringLiteral("barrier not answered")};
+    return pageRequests(beforeBarrier(simulated));
+}
 
 // The requests in a fixed order: the table says which requests a page
 // sends, the Parts of some pages leave their order to the page.
@@ -258,13 +289,6 @@ class TestPageTour : public QObject
     std::unique_ptr<VelkorM> controller;
     std::unique_ptr<TQMessages::Responder> programBoxes;
 
-    QStringList sentUntilBarrier(TarvoFblApp *app)
-    {
-        if (!passBarrier(app))
-            return {QStringLiteral("barrier not answered")};
-        return pageRequests(beforeBarrier(*device));
-    }
-
 private slots:
     void initTestCase()
     {
@@ -273,8 +297,7 @@ private slots:
     }
     void cleanup()
     {
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TarvoProgramTest::stop(controller);
         device.reset();
     }
 
@@ -375,14 +398,14 @@ private slots:
                     mismatches << where + " not opened";
                     break;
                 }
-                const QStringList first = sentUntilBarrier(app);
+                const QStringList first = sentUntilBarrier(app, *device);
                 const bool again = visit > 1 && row.again != QStringList{"as first"};
                 if (sorted(first) != sorted(again ? row.again : row.first))
                     mismatches << where + " first: " + first.join(' ').toLatin1();
                 device->clearRequests();
                 home->click();
                 QVERIFY2(window->currentView() == overview, where);
-                const QStringList leave = sentUntilBarrier(app);
+                const QStringList leave = sentUntilBarrier(app, *device);
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
             }
@@ -391,8 +414,8 @@ private slots:
     }
 
     // The controllers that speak their own protocol, ZR5400TQ and Pellar.
-    // Their barrier is a forced read of a parameter, queued behind
-    // everything the page queued and answered in turn.
+    // Their barrier is a definition request of a parameter no page asks
+    // for, queued behind everything the page queued and answered in turn.
     void zr5400Families_data()
     {
         QTest::addColumn<bool>("isPellar");
@@ -425,40 +448,6 @@ private slots:
         QCOMPARE(window->currentView(), overview);
         auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
         QVERIFY(home);
-        // The barrier: a read of a parameter the pages do not read by
-        // themselves; the requests before its answer are the page's.
-        const quint16 barrierId = 0x1004;
-        const QByteArray barrierRead = idBytes(simulated.address(barrierId));
-        const auto passZR5400Barrier = [&]() -> bool {
-            QSignalSpy values(app, SIGNAL(valueChanged(ushort, int)));
-            if (!QMetaObject::invokeMethod(app, "requestValue", Q_ARG(quint16, barrierId),
-                                           Q_ARG(bool, true)))
-                return false;
-            return QTest::qWaitFor([&] {
-                for (const QList<QVariant> &arguments : qAsConst(values))
-                    if (arguments.at(0).toUInt() == barrierId)
-                        return true;
-                return false;
-            }, 20000);
-        };
-        const auto sentBeforeBarrier = [&]() -> QStringList {
-            if (!passZR5400Barrier())
-                return {QStringLiteral("barrier not answered")};
-            QList<SYSPacket> log = simulated.requests();
-            int last = log.size() - 1;
-            while (last >= 0
-                   && !(log.at(last).command() == ZR5400Protocol::CommandReadValue
-                        && log.at(last).payload() == barrierRead))
-                --last;
-            QStringList list;
-            for (int i = 0; i < last; ++i) {
-                // The handshake is the device's own keep-alive.
-                if (log.at(i).command() == ZR5400Protocol::CommandHandshake)
-                    continue;
-                list << request(quint8(log.at(i).command()), log.at(i).payload());
-            }
-            return list;
-        };
         // The connect load is over once the overview shows its page and
         // every definition has led to its value read.
         auto *stack = overview->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -472,7 +461,7 @@ private slots:
                    && simulated.requestsOf(1, ZR5400Protocol::CommandReadValue).size()
                           >= definitions;
         }, 60000));
-        QVERIFY(passZR5400Barrier());
+        QVERIFY(passBarrier(app));
         QList<QByteArray> mismatches;
         for (const TourRow &row : rows) {
             auto *button = overview->findChild<QAbstractButton *>(QLatin1String(row.button));
@@ -483,27 +472,26 @@ private slots:
                 simulated.clearRecord();
                 button->click();
                 QVERIFY2(window->currentView() != overview, where);
-                const QStringList first = sentBeforeBarrier();
+                const QStringList first = sentUntilBarrier(app, simulated);
                 if (sorted(first) != sorted(row.first))
                     mismatches << where + " first: " + first.join(' ').toLatin1();
                 simulated.clearRecord();
                 home->click();
                 QVERIFY2(window->currentView() == overview, where);
-                const QStringList leave = sentBeforeBarrier();
+                const QStringList leave = sentUntilBarrier(app, simulated);
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TarvoProgramTest::stop(controller);
     }
 
     // The Zephlink adapter: its settings page is the window's overview and
     // its only page besides the firmware update. Once the adapter's identity
     // queries (information, name, PIN, switch-off time) are done, the page
-    // sends nothing of its own: a switch-off time query queued as the
-    // barrier reaches the adapter with nothing but pings before it.
+    // sends nothing of its own: the barrier reaches the adapter with nothing
+    // but pings before it.
     void zephlinkAdapter()
     {
         ZephlinkSimulator adapter;
@@ -511,7 +499,7 @@ private slots:
         QVERIFY(controller);
         DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, adapter.portName());
         QVERIFY(window);
-        VelkorDevice *app = window->device();
+        auto *app = qobject_cast<ZephlinkApp *>(window->device());
         QVERIFY(app);
         QCOMPARE(QString::fromLatin1(app->metaObject()->className()), QStringLiteral("ZephlinkApp"));
         VelkorView *overview = app->overrideView();
@@ -523,21 +511,13 @@ private slots:
                                 20000));
         // The identity queries, in this order, after the adapter's
         // information.
-        QStringList sent = adapter.commands();
-        sent.removeAll(QStringLiteral("AT+ZLKVERS?"));
+        const QStringList sent = pageRequests(adapter.commands());
         const QStringList identity = {"AT+ZLKINFO?", "AT+ZLKNAME?", "AT+ZLKPIN?", "AT+ZLKOFFTIME?"};
         QVERIFY2(sent.size() >= identity.size(), qPrintable(sent.join(' ')));
         QCOMPARE(sent.mid(sent.size() - identity.size()), identity);
         adapter.clearCommands();
-        QVERIFY(QMetaObject::invokeMethod(app, "updateInterfaceTimeout"));
-        QVERIFY(QTest::qWaitFor([&] { return adapter.commandCount(offTimeQuery.toLatin1()) >= 1; },
-                                20000));
-        sent = adapter.commands();
-        sent = sent.mid(0, sent.indexOf(offTimeQuery));
-        sent.removeAll(QStringLiteral("AT+ZLKVERS?"));
-        QCOMPARE(sent, QStringList());
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(sentUntilBarrier(app, adapter), QStringList());
+        TarvoProgramTest::stop(controller);
     }
 
     // The demo devices of every plugin: the program opens one on its demo

@@ -46,6 +46,14 @@ inline std::unique_ptr<VelkorM> start(const QString &portName)
     return controller;
 }
 
+// Ends the program started by start(): its windows, deleted later by Qt,
+// are gone too before the test lets the simulated controller go.
+inline void stop(std::unique_ptr<VelkorM> &controller)
+{
+    controller.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Connects the port and waits for the device window; null when none comes.
 inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName)
 {
