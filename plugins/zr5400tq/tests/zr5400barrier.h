@@ -55,21 +55,36 @@ inline bool passBarrier(QObject *device, int timeoutMs = 20000)
 // The requests of the simulator's log (since its last clearRecord()) that
 // came before the last barrier's own: the definition of ZR5400Barrier::Id,
 // or (the bench's barrier for a controller in its bootloader) a request
-// for the bootloader's information.
+// for the bootloader's information. The barrier's own requests are left
+// out wherever they stand: on a loaded machine the port may send one again
+// after its time-out, and that copy can reach the log after a test has
+// cleared it.
 inline QList<SYSPacket> beforeBarrier(const ZR5400Simulator &controller)
 {
     const QList<SYSPacket> log = controller.requests();
-    const auto isBarrier = [](const SYSPacket &packet) {
+    const quint16 barrierAddress = controller.address(ZR5400Barrier::Id);
+    const auto isOwn = [&](const SYSPacket &packet) {
+        if (packet.subscriberTo() != VelkorProtocol::SubscriberApplication)
+            return false;
+        return (packet.command() == ZR5400Protocol::CommandDefinition
+                && ZR5400Barrier::idOf(packet) == ZR5400Barrier::Id)
+               || (packet.command() == ZR5400Protocol::CommandReadValue
+                   && ZR5400Barrier::idOf(packet) == barrierAddress);
+    };
+    const auto isBarrier = [&](const SYSPacket &packet) {
         if (packet.subscriberTo() == VelkorProtocol::SubscriberBootloader)
             return packet.command() == ZR5400Protocol::CommandBootloaderInfo;
-        return packet.subscriberTo() == VelkorProtocol::SubscriberApplication
-               && packet.command() == ZR5400Protocol::CommandDefinition
-               && ZR5400Barrier::idOf(packet) == ZR5400Barrier::Id;
+        return isOwn(packet) && packet.command() == ZR5400Protocol::CommandDefinition;
     };
     int last = log.size() - 1;
     while (last >= 0 && !isBarrier(log.at(last)))
         --last;
-    return last < 0 ? log : log.mid(0, last);
+    QList<SYSPacket> before;
+    for (const SYSPacket &packet : last < 0 ? log : log.mid(0, last)) {
+        if (!isOwn(packet))
+            before << packet;
+    }
+    return before;
 }
 
 // Of requests, those of command to the application, in order.
