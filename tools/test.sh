@@ -30,8 +30,11 @@ trap report EXIT
 sh tools/install-deps.sh
 phase_done install
 
+# Unoptimised: the optimiser spends minutes on the forms' generated set-up
+# code (a page's file compiles four to six times faster without it), while
+# the tests' computing is mostly Qt's own, which comes optimised anyway.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
     -DVELKOR_SANITIZE=ON -DVELKOR_FUZZ=ON -DBUILD_TESTING=ON -DVELKOR_LLD=ON
 cmake --build build-test --parallel "$(nproc)"
 phase_done build
