@@ -834,44 +834,6 @@ void verifyWithoutBanks(Rig &r)
     QCOMPARE(next.takeLast().at(0).toBool(), true);
 }
 
-// A quick trim held at "+": burst writes of rising values while held,
-// then the plain write of the final value at the release; a plain release
-// writes once.
-template <typename Rig>
-void verifyHeldTrim(Rig &r, const char *name, quint16 id)
-{
-    TQAppButton *trim = r.button(name);
-    r.page->update(QVariant(0));
-    child<QStackedWidget>(r.page.data(), "stk_quicktrim")->setCurrentIndex(0);
-    const int start = r.bench.device.parameter(id).value;
-    QCOMPARE(trim->getValue(), start);
-    r.bench.device.clearRequests();
-    QPushButton *plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
-    QTest::mousePress(plus, Qt::LeftButton);
-    QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
-    QTest::mouseRelease(plus, Qt::LeftButton);
-    const int final = trim->getValue();
-    QVERIFY(final > start + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(id).value, final, 10000);
-    QTest::qWait(300);
-    const QList<TarvoSimulator::Request> writes = r.writes();
-    // Rising values while held, the final one last, written once by the
-    // release (a burst of the same value may come before it).
-    QCOMPARE(writes.last(), writeOf(id, final));
-    QVERIFY(writes.size() >= 3);
-    int bursts = 0;
-    for (int i = 0; i + 1 < writes.size(); ++i) {
-        QVERIFY(writes.at(i).payload.left(3) == writeOf(id, 0).payload.left(3));
-        bursts += writes.at(i) != writes.last() ? 1 : 0;
-    }
-    QVERIFY(bursts >= 1);
-    QVERIFY(writes.count(writeOf(id, final)) <= 2);
-    // A plain release also writes once.
-    r.bench.device.clearRequests();
-    step(trim, false);
-    QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<TarvoSimulator::Request>{writeOf(id, final - 1)}, 10000);
-}
-
 // The status poll (a menu request starting with 01) is made by a timer;
 // this waits until a poll sent after the call has been answered and its
 // answer handled (one more poll in the log, then the barrier), so that a
@@ -932,8 +894,8 @@ namespace PageTest {
 
 // A quick trim held at "+": burst writes of rising values while held,
 // then the plain write of the final value at the release; a plain release
-// writes once. As verifyHeldTrim(), but what came is read up to the
-// barrier, so a late write is seen instead of waited out.
+// writes once. What came is read up to the barrier, so a late write is
+// seen instead of waited out.
 template <typename Rig>
 void verifyHeldTrimUpToBarrier(Rig &r, const char *name, quint16 id)
 {
