@@ -1,9 +1,12 @@
-// Which parameters each widget of the setup wizard writes: the page as
-// the device builds it, against the simulated ZR5410TQ controller behind a real
-// port. Each row names a step, a widget and what the user does with
-// it once, and the writes the controller must then receive, in order and
-// nothing else, read off the controller's ordered log behind the barrier.
-// The ids and values are typed in here by hand from the wizard's tables.
+// What each widget of the setup wizard sends: the program itself against
+// the simulated ZR5410TQ controller behind a real port, the wizard opened
+// through the overview's button and its steps picked in the device
+// window's step list. Each row names a step, a widget and what the user
+// does with it once, and the writes (and the menu requests, stick commands
+// and reads of a preset or a stick button) the controller must then
+// receive, in order and nothing else, read off the controller's ordered
+// log behind the barrier. The ids, values and menu points are typed in
+// here by hand from the wizard's tables.
 
 #include "zr5410wiring.h"
 
@@ -26,6 +29,7 @@ struct Row
     Action action;
     const char *text; // the radio's text (Choose)
     QList<Write> written;
+    QList<Request> sent = {}; // menu requests and reads after the writes
 };
 
 // The controller's ranges: (id, min, max); every other value id 0 to 200.
@@ -120,30 +124,40 @@ class TestZR5410WizardWiring : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Rig<View>> m_rig;
+    std::unique_ptr<Stage<View>> m_stage;
+
+    // The step as the user picks it in the window's step list, the box
+    // set, and the controller's reports heard.
+    void prepareStep(int step, const char *box, const QList<Write> &before)
+    {
+        Stage<View> &r = *m_stage;
+        QVERIFY(r.showStep(step));
+        QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), step);
+        QVERIFY2(setBox(r, box), box);
+        QVERIFY(report(r, before));
+    }
 
 private slots:
     void initTestCase()
     {
-        openPage(m_rig, [](TarvoSimulator &device) {
+        openPage(m_stage, "pb_heliSetup", TarvoFblv50App::WizardRow, [](TarvoSimulator &device) {
             for (const Range &range : Ranges) {
                 const int value = range.min < 0 ? 1 : qMin(Start, range.max);
                 device.setParameter(range.id, {range.min, range.max, value, value});
             }
         });
     }
-    void cleanupTestCase() { m_rig.reset(); }
+    void cleanupTestCase() { m_stage.reset(); }
 
     void writes_data() { addRows(Rows); }
     void writes()
     {
         const Row &w = fetchRow(Rows);
-        Rig<View> &r = *m_rig;
-        r.page->update(QVariant(w.step));
-        QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), w.step);
-        QVERIFY2(setBox(r, w.box), w.box);
-        QVERIFY(report(r, w.before));
-        checkRow(r, w, "the widget is on the step the user sees, and takes input");
+        prepareStep(w.step, w.box, w.before);
+        if (QTest::currentTestFailed())
+            return;
+        checkRow(*m_stage, w.widget, w.action, w.text, requestsOf(w.written) + w.sent,
+                 "the widget is on the step the user sees, and takes input");
     }
 };
 
