@@ -61,6 +61,18 @@ const Row Rows[] = {
     {1, 12301, Start, "ab_parameter_cyclicFF_bank3", Action::Minus, "", {{12301, Start - 1}}},
     {1, 0, 0, "ab_parameter_throttleResponse_bank3", Action::Plus, "", {}},
     {1, 0, 0, "ab_parameter_gain_bank3", Action::Plus, "", {}},
+    // The live tests (governor on): the first press enters the test's point
+    // of the setup menu (type 2: 14 sensor, 15 motor off, 16 full throttle,
+    // 17 transmitter), the second leaves it, the last three with a second
+    // exit; none writes.
+    {0, 3000, 1, "pb_setup_activateSensorTest", Action::Click, "", {}, {menu("00020e")}},
+    {0, 0, 0, "pb_setup_activateSensorTest", Action::Click, "", {}, {menu("000000")}},
+    {0, 3000, 1, "pb_setup_adjustLowThrottle", Action::Click, "", {}, {menu("00020f")}},
+    {0, 0, 0, "pb_setup_adjustLowThrottle", Action::Click, "", {}, {menu("000000"), menu("000000")}},
+    {0, 3000, 2, "pb_setup_adjustHighThrottle", Action::Click, "", {}, {menu("000210")}},
+    {0, 0, 0, "pb_setup_adjustHighThrottle", Action::Click, "", {}, {menu("000000"), menu("000000")}},
+    {0, 3000, 1, "pb_setup_activateTransmitterTest", Action::Click, "", {}, {menu("000211")}},
+    {0, 0, 0, "pb_setup_activateTransmitterTest", Action::Click, "", {}, {menu("000000"), menu("000000")}},
 };
 
 } // namespace
