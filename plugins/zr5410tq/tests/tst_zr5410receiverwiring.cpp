@@ -33,6 +33,9 @@ const Row Rows[] = {
     {{{2500, 4}}, "pb_attitudeControl", Action::Click, "", {{2500, 5}}},
     {{{2500, 1}}, "pb_governor", Action::Click, "", {{2500, 3}}},
     {{{2500, 2}}, "pb_attitudeControl", Action::Click, "", {{2500, 3}}},
+    // "Teach" enters point 0 of the receiver menu (type 1) and writes
+    // nothing; the controller stays there, so this row comes last.
+    {{{2500, 0}}, "pb_startScan", Action::Click, "", {}, {menu("000100")}},
 };
 
 } // namespace
