@@ -116,6 +116,21 @@ const Row Rows[] = {
     {11, "", {}, "btnGrpSetupzr5410OverviewM_elevator", Action::Choose, "inverted", {{1312, -1}}},
     {11, "", {}, "btnGrpSetupzr5410OverviewM_aileron", Action::Choose, "normal", {{1311, 1}}},
     {11, "", {}, "btnGrpSetupzr5410OverviewM_elevator", Action::Choose, "normal", {{1312, 1}}},
+    // The other preset radios of B, C and D and the directions of I.
+    {1, "", {}, "btnGrpSetupzr5410OverviewB", Action::Choose, "50 Hz (old analog servo)", {{1100, 50}}},
+    {1, "", {}, "btnGrpSetupzr5410OverviewB", Action::Choose, "120 Hz (digital servo)", {{1100, 120}}},
+    {1, "", {}, "btnGrpSetupzr5410OverviewB", Action::Choose, "165 Hz (high quality servo)", {{1100, 165}}},
+    {1, "", {}, "btnGrpSetupzr5410OverviewB", Action::Choose, "200 Hz (high speed servo)", {{1100, 200}}},
+    {1, "", {}, "btnGrpSetupzr5410OverviewB", Action::Choose, "200 Hz (high speed servo)", {{1100, 200}}},
+    {2, "", {}, "btnGrpSetupzr5410OverviewC", Action::Choose, "760 µs (special gyro servo)", {{1201, 760}}},
+    {3, "", {}, "btnGrpSetupzr5410OverviewD", Action::Choose, "50 Hz (analog servo)", {{1200, 50}}},
+    {3, "", {}, "btnGrpSetupzr5410OverviewD", Action::Choose, "165 Hz (slow digital servo)", {{1200, 165}}},
+    {3, "", {}, "btnGrpSetupzr5410OverviewD", Action::Choose, "200 Hz (high quality servo)", {{1200, 200}}},
+    // 560 Hz takes input only with a rudder centre pulse of 760 µs.
+    {3, "", {{1201, 760}}, "btnGrpSetupzr5410OverviewD", Action::Choose, "560 Hz (760µs pulse servo only)", {{1200, 560}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch2", Action::Choose, "normal", {{1111, 1}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch3", Action::Choose, "normal", {{1112, 1}}},
+    {7, "", {}, "btnGrpSetupzr5410OverviewI_ch3", Action::Choose, "normal", {{1112, 1}}},
     // The dials: taken, turned and let go, the value written once.
     {1, "", {{1100, Start}}, "dial_setupB_value", Action::Dial, "", {{1100, DialTo}}},
     {2, "", {{1201, Start}}, "dial_setupC_value", Action::Dial, "", {{1201, DialTo}}},
