@@ -71,6 +71,9 @@ const Row Rows[] = {
     {4, "", {{1313, 1}, {1205, Start}}, "ab_setupEF_servo_right", Action::Minus, "", {{1205, Start - 1}}},
     {4, "", {{1313, -1}, {1205, Start}}, "ab_setupEF_servo_left", Action::Minus, "", {{1205, Start - 1}}},
     {4, "", {{1313, -1}, {1206, Start}}, "ab_setupEF_servo_right", Action::Plus, "", {{1206, Start + 1}}},
+    // With a rudder direction of neither 1 nor -1, no limit is written.
+    {4, "", {{1313, 0}, {1206, Start}}, "ab_setupEF_servo_left", Action::Plus, "", {}},
+    {4, "", {{1313, 0}, {1205, Start}}, "ab_setupEF_servo_right", Action::Minus, "", {}},
     {4, "", {{1333, Start}}, "ab_setupEF_servo_center", Action::Plus, "", {{1333, Start + 1}}},
     {4, "", {}, "btnGrpSetupzr5410OverviewEF", Action::Choose, "inverted", {{1313, -1}}},
     {4, "", {}, "btnGrpSetupzr5410OverviewEF", Action::Choose, "normal", {{1313, 1}}},
