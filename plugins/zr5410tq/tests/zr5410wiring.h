@@ -317,7 +317,7 @@ inline bool perform(QWidget *target, Action action)
         return false;
     case Action::Hold: {
         auto *valueButton = qobject_cast<TQAppButton *>(target);
-        auto *plus = valueButton ? valueButton->findChild<QPushButton *>(QStringLiteral("pb_plus")) : nullptr;
+        auto *plus = valueButton ? child<QPushButton>(valueButton, "pb_plus") : nullptr;
         if (!plus)
             return false;
         QTest::mousePress(plus, Qt::LeftButton);
