@@ -1,10 +1,12 @@
-// Which parameter each widget of the governor page writes: the page as the
-// device builds it, against the simulated ZR5410TQ controller behind a real
-// port. Each row names an inner page, a widget and what the user does with
-// it once, and the writes the controller must then receive, in order and
-// nothing else (for some widgets nothing at all), read off the
-// controller's ordered log behind the barrier. The ids are typed in here
-// by hand from the page's tables.
+// Which parameter each widget of the governor page writes: the program
+// itself against the simulated ZR5410TQ controller behind a real port, the
+// page opened through the overview's button and its inner pages picked in
+// the device window's step list. Each row names an inner page, a widget
+// and what the user does with it once, and the writes (or, for a live
+// test's button, the menu requests) the controller must then receive, in
+// order and nothing else (for some widgets nothing at all), read off the
+// controller's ordered log behind the barrier. The ids and menu points are
+// typed in here by hand from the page's tables.
 
 #include "zr5410wiring.h"
 
@@ -25,6 +27,7 @@ struct Row
     Action action;
     const char *text; // the radio's text (Choose)
     QList<Write> written;
+    QList<Request> sent = {}; // menu requests after the writes
 };
 
 const QList<quint16> ValueIds{3001, 3002, 3020, 3021, 3035, 3050, 3051,
@@ -58,6 +61,18 @@ const Row Rows[] = {
     {1, 12301, Start, "ab_parameter_cyclicFF_bank3", Action::Minus, "", {{12301, Start - 1}}},
     {1, 0, 0, "ab_parameter_throttleResponse_bank3", Action::Plus, "", {}},
     {1, 0, 0, "ab_parameter_gain_bank3", Action::Plus, "", {}},
+    // The live tests (governor on): the first press enters the test's point
+    // of the setup menu (type 2: 14 sensor, 15 motor off, 16 full throttle,
+    // 17 transmitter), the second leaves it, the last three with a second
+    // exit; none writes.
+    {0, 3000, 1, "pb_setup_activateSensorTest", Action::Click, "", {}, {menu("00020e")}},
+    {0, 0, 0, "pb_setup_activateSensorTest", Action::Click, "", {}, {menu("000000")}},
+    {0, 3000, 1, "pb_setup_adjustLowThrottle", Action::Click, "", {}, {menu("00020f")}},
+    {0, 0, 0, "pb_setup_adjustLowThrottle", Action::Click, "", {}, {menu("000000"), menu("000000")}},
+    {0, 3000, 2, "pb_setup_adjustHighThrottle", Action::Click, "", {}, {menu("000210")}},
+    {0, 0, 0, "pb_setup_adjustHighThrottle", Action::Click, "", {}, {menu("000000"), menu("000000")}},
+    {0, 3000, 1, "pb_setup_activateTransmitterTest", Action::Click, "", {}, {menu("000211")}},
+    {0, 0, 0, "pb_setup_activateTransmitterTest", Action::Click, "", {}, {menu("000000"), menu("000000")}},
 };
 
 } // namespace
@@ -66,12 +81,12 @@ class TestZR5410GovernorWiring : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Rig<View>> m_rig;
+    std::unique_ptr<Stage<View>> m_stage;
 
 private slots:
     void initTestCase()
     {
-        openPage(m_rig, [](TarvoSimulator &device) {
+        openPage(m_stage, "pb_governorSetup", TarvoFblv50App::GovernorRow, [](TarvoSimulator &device) {
             for (quint16 id : ValueIds)
                 device.setParameter(id, {0, 200, 50, Start});
             device.setParameter(3000, {0, 2, 0, 1});
@@ -79,21 +94,23 @@ private slots:
             switchBanksOn(device);
         });
     }
-    void cleanupTestCase() { m_rig.reset(); }
+    void cleanupTestCase() { m_stage.reset(); }
 
     void writes_data() { addRows(Rows); }
     void writes()
     {
         const Row &w = fetchRow(Rows);
-        Rig<View> &r = *m_rig;
-        r.page->update(QVariant(w.inner));
+        Stage<View> &r = *m_stage;
+        // The inner page as the user picks it in the window's step list.
+        QVERIFY(r.showStep(w.inner));
+        QCOMPARE(r.widget<QStackedWidget>("stackedWidget")->currentIndex(), w.inner);
         if (w.beforeId)
             QVERIFY(report(r, {{w.beforeId, w.beforeValue}}));
         // The buttons of no id are hidden with their captions, where a user
         // cannot reach them; pressed all the same, they write nothing.
-        checkRow(r, w,
-                 w.written.isEmpty() ? nullptr
-                                     : "the widget is on the inner page the user sees, and takes input");
+        const bool reachable = !w.written.isEmpty() || !w.sent.isEmpty();
+        checkRow(r, w.widget, w.action, w.text, requestsOf(w.written) + w.sent,
+                 reachable ? "the widget is on the inner page the user sees, and takes input" : nullptr);
     }
 };
 
