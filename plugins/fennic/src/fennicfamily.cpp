@@ -96,10 +96,8 @@ const VelkorParameterForm &parameterForm(Edition edition)
 {
     using TarvoCatalogue::FormPart;
     const auto part = [](FormPart p) { return &TarvoCatalogue::parameterFormPart(p); };
-    static const Form *const parts[] = {
-        part(FormPart::QuickTrims), part(FormPart::Setup),           part(FormPart::ControlStyle),
-        part(FormPart::Parameters), part(FormPart::AttitudeControl), part(FormPart::Gains),
-        part(FormPart::StylePresets)};
+    static const Form *const parts[] = {part(FormPart::QuickTrims), part(FormPart::Settings),
+                                        part(FormPart::StylePresets)};
     static const Form *const coraxParts[] = {
         part(FormPart::QuickTrims), part(FormPart::ControlStyle), part(FormPart::Parameters),
         part(FormPart::Gains), part(FormPart::StylePresets)};

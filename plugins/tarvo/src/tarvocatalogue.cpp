@@ -325,9 +325,9 @@ namespace TarvoCatalogue {
 
 const VelkorParameterForm &parameterFormPart(FormPart part)
 {
-    static const auto parts = [] {
-        std::array<Form, size_t(FormPart::ShownStylePresets) + 1> all;
-        auto at = [&all](FormPart p) -> Form & { return all[size_t(p)]; };
+    static std::array<Form, size_t(FormPart::ShownStylePresets) + 1> parts;
+    static const bool filled = [] {
+        const auto at = [](FormPart p) -> Form & { return parts[size_t(p)]; };
         at(FormPart::QuickTrims).values = QuickTrimRows;
         at(FormPart::HeldQuickTrims).values = QuickTrimRows;
         at(FormPart::HeldQuickTrims).held = true;
@@ -338,20 +338,23 @@ const VelkorParameterForm &parameterFormPart(FormPart part)
         at(FormPart::AttitudeControl).banks = AttitudeRows;
         at(FormPart::AttitudeControl).groups = AttitudeGroups;
         at(FormPart::Gains).banks = GainRows;
+        static const Form *const settings[] = {
+            &at(FormPart::Setup), &at(FormPart::ControlStyle), &at(FormPart::Parameters),
+            &at(FormPart::AttitudeControl), &at(FormPart::Gains)};
+        at(FormPart::Settings).parts = settings;
         at(FormPart::StylePresets).presets = StylePresets;
         at(FormPart::ShownStylePresets).presets = ShownStylePresets;
-        return all;
+        return true;
     }();
+    Q_UNUSED(filled)
     return parts[size_t(part)];
 }
 
 const VelkorParameterForm &parameterForm(ParameterPage page)
 {
-    static const Form *const parts[] = {
-        &parameterFormPart(FormPart::HeldQuickTrims), &parameterFormPart(FormPart::Setup),
-        &parameterFormPart(FormPart::ControlStyle),   &parameterFormPart(FormPart::Parameters),
-        &parameterFormPart(FormPart::AttitudeControl), &parameterFormPart(FormPart::Gains),
-        &parameterFormPart(FormPart::StylePresets)};
+    static const Form *const parts[] = {&parameterFormPart(FormPart::HeldQuickTrims),
+                                        &parameterFormPart(FormPart::Settings),
+                                        &parameterFormPart(FormPart::StylePresets)};
     static const auto forms = [] {
         std::array<Form, 2> both;
         both[0].parts = parts;

@@ -46,10 +46,9 @@ const VelkorParameterForm &parameterForm()
 {
     using TarvoCatalogue::FormPart;
     const auto part = [](FormPart p) { return &TarvoCatalogue::parameterFormPart(p); };
-    static const VelkorParameterForm *const parts[] = {
-        part(FormPart::QuickTrims),      part(FormPart::Setup), part(FormPart::ControlStyle),
-        part(FormPart::Parameters),      part(FormPart::AttitudeControl), part(FormPart::Gains),
-        part(FormPart::ShownStylePresets)};
+    static const VelkorParameterForm *const parts[] = {part(FormPart::QuickTrims),
+                                                       part(FormPart::Settings),
+                                                       part(FormPart::ShownStylePresets)};
     static const VelkorParameterForm form = [] {
         VelkorParameterForm rows;
         rows.parts = parts;

@@ -70,6 +70,9 @@ enum class FormPart {
     // Hover pitch, tilt, boost, attitude mode and features of each bank.
     AttitudeControl,
     Gains,
+    // Setup, control style, parameters, attitude control and gains: the
+    // page but for its quick trims and presets.
+    Settings,
     // The control-style preset of each bank; after a click the page asks
     // the controller which preset it holds.
     StylePresets,
