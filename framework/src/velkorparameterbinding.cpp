@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <cstring>
+
 VelkorParameterBinding::VelkorParameterBinding(Writer writer, QObject *parent)
     : QObject(parent)
 {
@@ -127,14 +129,109 @@ void VelkorParameterBinding::addFlag(quint16 id, QAbstractButton *box, int bit)
 }
 
 void VelkorParameterBinding::addPresetGroup(MenuPoint point, QButtonGroup *group,
-                                            const QList<quint16> &rereadIds)
+                                            const QList<quint16> &rereadIds, PresetCheck check)
 {
     if (!group)
         return;
-    m_presets.append(Preset{point, group, rereadIds});
+    m_presets.append(Preset{point, group, rereadIds, check});
     if (m_wiring == ConnectSignals)
         connect(group, qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
                 [this, group](QAbstractButton *button) { userClicked(group, button); });
+}
+
+namespace {
+
+// The widget of that name and type below form; a name the form lacks is a
+// fault of the rows.
+template <typename T>
+T *formChild(QObject *form, const QString &name)
+{
+    T *child = form->findChild<T *>(name);
+    if (!child) {
+        qWarning("VelkorParameterBinding: %s has no %s named %s",
+                 qPrintable(form->objectName()), T::staticMetaObject.className(),
+                 qPrintable(name));
+        Q_ASSERT_X(false, "VelkorParameterBinding::bindForm", qPrintable(name));
+    }
+    return child;
+}
+
+} // namespace
+
+void VelkorParameterBinding::bindForm(QObject *form, const VelkorParameterForm &rows)
+{
+    if (form)
+        bindRows(form, rows, rows);
+}
+
+void VelkorParameterBinding::bindRows(QObject *form, const VelkorParameterForm &rows,
+                                      const VelkorParameterForm &top)
+{
+    for (const VelkorParameterForm *part : rows.parts) {
+        if (part)
+            bindRows(form, *part, top);
+    }
+    // The form's own spelling of a name, with %1 replaced by the bank.
+    const auto name = [&top](const char *pattern, int bank) {
+        QString text = QString::fromLatin1(pattern);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(bank);
+        for (const VelkorParameterForm::Rename &rename : top.renames) {
+            if (text == QLatin1String(rename.name))
+                return QString::fromLatin1(rename.formName);
+        }
+        return text;
+    };
+    const auto banked = [](const char *pattern) { return std::strstr(pattern, "%1") != nullptr; };
+    const auto bindGroup = [&](const VelkorParameterForm::Group &row, quint16 id, int bank) {
+        const QString widget = name(row.widget, bank);
+        switch (row.kind) {
+        case VelkorParameterForm::Choice:
+            addGroup(id, formChild<QButtonGroup>(form, widget));
+            break;
+        case VelkorParameterForm::Flags:
+            addFlags(id, formChild<QButtonGroup>(form, widget));
+            break;
+        case VelkorParameterForm::Flag:
+            addFlag(id, formChild<QAbstractButton>(form, widget), row.bit);
+            break;
+        }
+    };
+
+    for (const VelkorParameterForm::Value &row : rows.values) {
+        addValueButton(row.id, formChild<TQAppButton>(form, name(row.button, 0)), 1, rows.held);
+        if (row.caption)
+            addDefaultLabel(row.id, formChild<QLabel>(form, name(row.caption, 0)));
+    }
+    for (const VelkorParameterForm::Group &row : rows.groups) {
+        if (!banked(row.widget))
+            bindGroup(row, row.id, 0);
+    }
+    for (int bank = top.firstBank; bank <= top.lastBank; ++bank) {
+        const int offset = (bank - 1) * top.bankStride;
+        for (const VelkorParameterForm::Bank &row : rows.banks) {
+            const quint16 id = quint16(row.first + offset);
+            addValueButton(id, formChild<TQAppButton>(form, name(row.button, bank)), row.divisor,
+                           rows.held);
+            const char *caption = bank >= 1 && bank <= 3 ? row.captions[bank - 1] : nullptr;
+            if (caption)
+                addDefaultLabel(id, formChild<QLabel>(form, name(caption, bank)));
+        }
+        for (const VelkorParameterForm::Group &row : rows.groups) {
+            if (banked(row.widget))
+                bindGroup(row, quint16(row.id + offset), bank);
+        }
+        if (bank < 1 || bank > 3)
+            continue;
+        for (const VelkorParameterForm::Preset &row : rows.presets) {
+            QList<quint16> reread;
+            for (quint16 id : row.reread)
+                reread << quint16(id + offset);
+            addPresetGroup({row.menu, row.points[bank - 1]},
+                           formChild<QButtonGroup>(form, name(row.group, bank)), reread,
+                           row.readBack ? ReadBack : KeepChoice);
+        }
+    }
 }
 
 void VelkorParameterBinding::forceMinimum(quint16 id, int minimum)
@@ -239,6 +336,10 @@ bool VelkorParameterBinding::userClicked(QButtonGroup *group, QAbstractButton *b
         m_device.writePreset(preset.point, *value);
         if (m_device.reread && !preset.reread.isEmpty())
             m_device.reread(preset.reread);
+        // Asked after the values, so that the group shows the preset the
+        // device kept, not the click, when it refused this one.
+        if (preset.check == ReadBack && m_device.readPreset)
+            m_device.readPreset(preset.point);
         return true;
     }
     quint16 id = 0;

@@ -17,6 +17,105 @@ class QButtonGroup;
 class QLabel;
 class TQAppButton;
 
+// A parameter page's bindings as rows, so that a family's catalogue keeps
+// them as data and the page binds its form from them in one call
+// (VelkorParameterBinding::bindForm). Every widget is named by its object
+// name in the form; a name with "%1" stands once per bank, %1 being the
+// bank's number (1 to 3). Bank b's id is bank 1's id + (b - 1) x
+// bankStride.
+//
+// A form is its own rows after those of its parts: a family shares the
+// rows of another's form by listing that form's parts, and adds its own.
+// The bank range, the stride and the renames of the form a page binds
+// hold for all its parts (a part's own are not read).
+//
+//     static const VelkorParameterForm::Value Trims[] = {
+//         {1331, "ab_parametersQuickTrim_aileron", nullptr}, ...};
+//     VelkorParameterForm trims;
+//     trims.values = Trims;
+//     trims.held = true;
+struct VelkorParameterForm
+{
+    // A view of a constant table.
+    template <typename T>
+    struct Rows
+    {
+        constexpr Rows() = default;
+        template <int N>
+        constexpr Rows(const T (&table)[N])
+            : data(table)
+            , count(N)
+        {
+        }
+        constexpr const T *begin() const { return data; }
+        constexpr const T *end() const { return data + count; }
+        const T *data = nullptr;
+        int count = 0;
+    };
+
+    // A value button outside the banks and the label that shows its
+    // default (nullptr: none).
+    struct Value
+    {
+        quint16 id;
+        const char *button;
+        const char *caption;
+    };
+    // A value button in every bank: bank 1's id, the button's name (with
+    // %1), the divisor (10: the device holds tenths of the shown unit) and
+    // the label that shows the default in banks 1 to 3 (nullptr: none).
+    struct Bank
+    {
+        quint16 first;
+        const char *button;
+        int divisor;
+        const char *captions[3];
+    };
+    enum GroupKind { Choice, Flags, Flag };
+    // A radio group (Choice), a flag group (Flags) or one check box for
+    // one bit (Flag); named with %1 it stands in every bank, id being
+    // bank 1's.
+    struct Group
+    {
+        quint16 id;
+        const char *widget;
+        GroupKind kind;
+        int bit;
+    };
+    // A preset group of every bank (named with %1): the point (menu,
+    // point of bank b at points[b - 1]) whose preset it sets, bank 1's ids
+    // the preset changes, read again in this order, and whether the page
+    // then asks the device which preset it holds (a controller may refuse
+    // a preset and keep its own: its acknowledgement tells nothing).
+    struct Preset
+    {
+        const char *group;
+        int menu;
+        int points[3];
+        Rows<quint16> reread;
+        bool readBack;
+    };
+    // A name the rows use that this form spells otherwise.
+    struct Rename
+    {
+        const char *name;
+        const char *formName;
+    };
+
+    Rows<const VelkorParameterForm *> parts;
+    Rows<Value> values;
+    // The value buttons also write while held (burst writes), as quick
+    // trims do.
+    bool held = false;
+    Rows<Bank> banks;
+    Rows<Group> groups;
+    Rows<Preset> presets;
+    int firstBank = 1;
+    int lastBank = 3;
+    quint16 bankStride = 1000;
+    Rows<Rename> renames;
+};
+
 // The link between a page's widgets and its device's parameters: which
 // widget shows which parameter id, in one table that the page fills once
 // after building its form. Every page that shows parameters uses it, of
@@ -93,7 +192,8 @@ class TQAppButton;
 // - preset group: radio buttons by "value" for a preset of a point of the
 //   device's own menu (no parameter id). showPreset checks the matching
 //   button or none; a click sends the preset, then reads the parameters
-//   the preset changes again, also those the image holds.
+//   the preset changes again, also those the image holds, then (added
+//   with ReadBack) asks which preset the device now holds.
 // A button without "value" never writes (nor does a click outside the
 // group's table).
 //
@@ -142,11 +242,18 @@ public:
         std::function<void(const QList<quint16> &ids)> reread;
         // Sets the preset of a point of the device's own menu.
         std::function<void(MenuPoint point, int preset)> writePreset;
+        // Asks the device which preset a point holds; the answer comes
+        // back through showPreset.
+        std::function<void(MenuPoint point)> readPreset = nullptr;
     };
 
     enum Unmatched { KeepChecked, ClearUnmatched };
     enum Wiring { ConnectSignals, PageSlots };
     enum WriteMode { WriteAlways, WriteIfDifferent };
+    // After a preset click: the clicked button stays shown (KeepChoice),
+    // or, once the changed values are asked for, the device is asked
+    // which preset it holds (ReadBack; Device::readPreset).
+    enum PresetCheck { KeepChoice, ReadBack };
 
     explicit VelkorParameterBinding(Writer writer, QObject *parent = nullptr);
     VelkorParameterBinding(Device device, Wiring wiring, QObject *parent = nullptr);
@@ -161,7 +268,12 @@ public:
     void addFlags(quint16 id, QButtonGroup *group);
     void addFlag(quint16 id, QAbstractButton *box, int bit);
     // rereadIds: what the preset changes, read again in this order.
-    void addPresetGroup(MenuPoint point, QButtonGroup *group, const QList<quint16> &rereadIds);
+    void addPresetGroup(MenuPoint point, QButtonGroup *group, const QList<quint16> &rereadIds,
+                        PresetCheck check = KeepChoice);
+    // Binds every row of the form's widgets, found by object name below
+    // form. A name the form lacks is a fault of the rows: it asserts (and,
+    // without asserts, warns and binds the rest).
+    void bindForm(QObject *form, const VelkorParameterForm &rows);
     // A bound the device's definition cannot move, for every value button
     // of the id, in the device's units.
     void forceMinimum(quint16 id, int minimum);
@@ -225,6 +337,7 @@ private:
         MenuPoint point;
         QPointer<QButtonGroup> group;
         QList<quint16> reread;
+        PresetCheck check = KeepChoice;
     };
 
     void add(quint16 id, const Entry &entry);
@@ -242,6 +355,7 @@ private:
     bool flagWrite(quint16 id, QAbstractButton *box, int bit, bool checked);
     static void showFlags(QButtonGroup *group, int value);
     static std::optional<int> valueOf(const QAbstractButton *button);
+    void bindRows(QObject *form, const VelkorParameterForm &rows, const VelkorParameterForm &top);
 
     Q_DISABLE_COPY(VelkorParameterBinding)
     Device m_device;

@@ -1,11 +1,34 @@
 #include <Fennic/fennicfamily.h>
 #include <Fennic/fennicprotocol.h>
 
+#include <Tarvo/tarvocatalogue.h>
+
+#include <Velkor/velkorparameterbinding.h>
+
+#include <array>
 #include <iterator>
 
 namespace Fennic {
 
 namespace {
+
+using Form = VelkorParameterForm;
+
+// Each bank's throttle mix (pitch, cyclic) and the throttle value of its
+// control style, which the two forms name each their own way.
+constexpr Form::Bank ThrottleRows[] = {
+    {10300, "ab_throttleMix_pitch_bank_%1", 1, {}},
+    {10301, "ab_throttleMix_cyclic_bank_%1", 1, {}},
+    {10850, "ab_throttleValue_%1", 1, {}},
+};
+constexpr Form::Bank CoraxThrottleRows[] = {
+    {10300, "ab_throttleMix_pitch_bank_%1", 1, {}},
+    {10301, "ab_throttleMix_cyclic_bank_%1", 1, {}},
+    {10850, "ab_parametersControlStyle_throttle_bank_%1", 1, {}},
+};
+// The bank switch sits on bank 1's gains page.
+constexpr Form::Rename FormNames[] = {
+    {"cb_parameterGains_bankswitchActive", "cb_parameterGains_bankswitchActive_bank_1"}};
 
 TarvoFamily makeFamily(const QByteArray &appClass, const TarvoProtocol::FeatureSpelling &features,
                        const QHash<QByteArray, QByteArray> &pages)
@@ -67,6 +90,29 @@ const TarvoFamily &family(Edition edition)
         break;
     }
     return v50;
+}
+
+const VelkorParameterForm &parameterForm(Edition edition)
+{
+    using TarvoCatalogue::FormPart;
+    const auto part = [](FormPart p) { return &TarvoCatalogue::parameterFormPart(p); };
+    static const Form *const parts[] = {part(FormPart::QuickTrims), part(FormPart::Settings),
+                                        part(FormPart::StylePresets)};
+    static const Form *const coraxParts[] = {
+        part(FormPart::QuickTrims), part(FormPart::ControlStyle), part(FormPart::Parameters),
+        part(FormPart::Gains), part(FormPart::StylePresets)};
+    static const auto forms = [] {
+        std::array<Form, 2> both;
+        both[0].parts = parts;
+        both[0].banks = ThrottleRows;
+        both[0].renames = FormNames;
+        both[1].parts = coraxParts;
+        both[1].banks = CoraxThrottleRows;
+        // CoraxT7 shows banks 2 and 3 as its two flight modes.
+        both[1].firstBank = 2;
+        return both;
+    }();
+    return forms[edition == Edition::CoraxT7 ? 1 : 0];
 }
 
 } // namespace Fennic

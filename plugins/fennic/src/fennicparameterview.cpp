@@ -1,4 +1,5 @@
 #include <Fennic/fennicapp.h>
+#include <Fennic/fennicfamily.h>
 #include <Fennic/fennicparameterview.h>
 
 #include "ui_coraxt7v50parameters.h"
@@ -23,78 +24,8 @@
 
 namespace {
 
-// The controller holds hover pitch and boost pitch in tenths of a degree.
-constexpr int Tenths = 10;
-
-// One value button per bank: its offset, the button's name in bank 1 (the
-// banks' names end in _bank_1/_2/_3, or in _1/_2/_3 when the name is
-// marked Short), the caption that shows the default in each bank (none:
-// the range only) and the divisor.
-struct BankRow
-{
-    quint16 offset;
-    const char *button;
-    bool shortSuffix;
-    const char *captions[3];
-    int divisor;
-};
-
-const BankRow BankRows[] = {
-    {0, "ab_parameterGains_cyclicGain", false, {"label_59", "label_115", "label_120"}, 1},
-    {4, "ab_parameterGains_cyclicFF", false, {"label_60", "label_116", "label_121"}, 1},
-    {5, "ab_speedFlightStability", false, {"label_32", "label_33", "label_34"}, 1},
-    {100, "ab_parameterGains_gyroGain", false, {"label_61", "label_117", "label_122"}, 1},
-    {102, "ab_rudderRateConsistency", false, {"label_46", "label_49", "label_50"}, 1},
-    {104, "ab_parameterGains_gyroDynamic", false, {"label_62", "label_118", "label_123"}, 1},
-    {110, "ab_doriVud_pitch", false, {}, 1},
-    {111, "ab_doriVud_cyclic", false, {}, 1},
-    {300, "ab_throttleMix_pitch", false, {}, 1},
-    {301, "ab_throttleMix_cyclic", false, {}, 1},
-    {400, "ab_parameterGains_attitudeGain", false, {"label_63", "label_119", "label_124"}, 1},
-    {410, "ab_parameterAttCtrl_rescuePitch", false, {"label_8", "label_13", "label_19"}, Tenths},
-    {411, "ab_parameterAttCtrl_maxTilt", false, {"label_57", "label_107", "label_113"}, 1},
-    {412, "ab_parameterAttCtrl_boostPitch", false,
-     {"lbl_parameterAttCtrl_boostPitch_bank_1", "lbl_parameterAttCtrl_boostPitch_bank_2",
-      "lbl_parameterAttCtrl_boostPitch_bank_3"}, Tenths},
-    {413, "ab_parameterAttCtrl_boostTime", false,
-     {"lbl_parameterAttCtrl_boostTime_bank_1", "lbl_parameterAttCtrl_boostTime_bank_2",
-      "lbl_parameterAttCtrl_boostTime_bank_3"}, 1},
-    {802, "ab_parametersControlStyle_aileronRate", false, {}, 1},
-    {803, "ab_parametersControlStyle_elevatorRate", false, {}, 1},
-    {804, "ab_parametersControlStyle_aileronExpo", false, {}, 1},
-    {805, "ab_parametersControlStyle_elevatorExpo", false, {}, 1},
-    {806, "ab_parametersControlStyle_collectiveExpo", false, {}, 1},
-    {807, "ab_parametersControlStyle_rudderRate", false, {}, 1},
-    {808, "ab_parametersControlStyle_rudderExpo", false, {}, 1},
-    {820, "ab_cyclicResponse", false, {"label_52", "label_108", "label_128"}, 1},
-    {821, "ab_pitchBoost", false, {"label_53", "label_106", "label_133"}, 1},
-    {850, "ab_throttleValue", true, {}, 1},
-};
-
-// The ids outside the banks with a value button, and the caption of the
-// one that shows its default.
-const struct
-{
-    quint16 id;
-    const char *button;
-    const char *caption;
-} GlobalRows[] = {
-    {1301, "ab_StickDeadzone", "label_47"},
-    {1330, "ab_parametersQuickTrim_collective", nullptr},
-    {1331, "ab_parametersQuickTrim_aileron", nullptr},
-    {1332, "ab_parametersQuickTrim_elevator", nullptr},
-    {1333, "ab_parametersQuickTrim_rudder", nullptr},
-    {4020, "ab_parametersQuickTrim_rollAxis", nullptr},
-    {4021, "ab_parametersQuickTrim_pitchAxis", nullptr},
-};
-
+// Bank b's attitude mode (9000 + 1000 x b + 401).
 constexpr quint16 AttitudeModeOffset = 401;
-constexpr quint16 AttitudeFeaturesOffset = 402;
-
-// What a control-style preset changes, read again in this order: expo and
-// rate of aileron, elevator and rudder, then the collective expo (not the
-// throttle value).
-constexpr quint16 PresetOffsets[] = {804, 802, 805, 803, 808, 807, 806};
 
 // The step menu's entries: the pages' headings, in page order.
 const char *const Headings[FennicParameterView::PageCount] = {
@@ -166,36 +97,11 @@ QString FennicParameterView::pageTr(const char *text) const
     return QCoreApplication::translate(metaObject()->className(), text);
 }
 
-void FennicParameterView::bindForm()
+void FennicParameterView::bindForm(Fennic::Edition edition)
 {
     m_bound = true;
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
-    VelkorParameterBinding &b = *m_binding;
-    for (const auto &row : GlobalRows) {
-        b.addButton(row.id, valueButton(row.button));
-        if (row.caption)
-            b.addDefaultLabel(row.id, formWidget<QLabel>(row.caption));
-    }
-    b.addGroup(RotorRotationId, group("btnGrp_rotorRotation"));
-    b.addFlag(BankSwitchId, formWidget<QAbstractButton>("cb_parameterGains_bankswitchActive_bank_1"),
-              BankSwitchBit);
-    for (int bank = 1; bank <= BankCount; ++bank) {
-        for (const BankRow &row : BankRows) {
-            const quint16 id = bankId(bank, row.offset);
-            b.addButton(id, valueButton(bankName(row.button, bank, row.shortSuffix)), row.divisor);
-            if (row.captions[bank - 1])
-                b.addDefaultLabel(id, formWidget<QLabel>(row.captions[bank - 1]));
-        }
-        b.addGroup(bankId(bank, AttitudeModeOffset),
-                   group(bankName("btnGroup_attitudeMode", bank)));
-        b.addFlags(bankId(bank, AttitudeFeaturesOffset),
-                   group(bankName("btnGroup_attitudeFeatures", bank)));
-        QList<quint16> reread;
-        for (quint16 offset : PresetOffsets)
-            reread << bankId(bank, offset);
-        b.addPresetGroup({ParameterMenu, PresetPoints[bank - 1]},
-                         group(bankName("btnGrpParametersB", bank, true)), reread);
-    }
+    m_binding->bindForm(this, Fennic::parameterForm(edition));
 }
 
 bool FennicParameterView::hasBanks() const
@@ -440,7 +346,7 @@ Fennicv50ParameterView::Fennicv50ParameterView(Fennicv50App *device)
     , ui(new Ui::FennicV50ParametersWidget)
 {
     ui->setupUi(this);
-    bindForm();
+    bindForm(Fennic::Edition::V50);
 }
 
 Fennicv50ParameterView::~Fennicv50ParameterView()
@@ -453,7 +359,7 @@ FennicV58ParameterView::FennicV58ParameterView(FennicV58App *device)
     , ui(new Ui::FennicV58ParametersWidget)
 {
     ui->setupUi(this);
-    bindForm();
+    bindForm(Fennic::Edition::V58);
 }
 
 FennicV58ParameterView::~FennicV58ParameterView()
@@ -464,37 +370,6 @@ FennicV58ParameterView::~FennicV58ParameterView()
 // CoraxT7 ---------------------------------------------------------------------
 
 namespace {
-
-// The helicopter edition's value buttons of banks 2 and 3: the offset, the
-// name in bank 2 and the captions that show the default in banks 2 and 3.
-const struct
-{
-    quint16 offset;
-    const char *button;
-    const char *captions[2];
-} CoraxRows[] = {
-    {802, "ab_parametersControlStyle_aileronRate", {}},
-    {804, "ab_parametersControlStyle_aileronExpo", {}},
-    {803, "ab_parametersControlStyle_elevatorRate", {}},
-    {805, "ab_parametersControlStyle_elevatorExpo", {}},
-    {807, "ab_parametersControlStyle_rudderRate", {}},
-    {808, "ab_parametersControlStyle_rudderExpo", {}},
-    {806, "ab_parametersControlStyle_collectiveExpo", {}},
-    {850, "ab_parametersControlStyle_throttle", {}},
-    {5, "ab_speedFlightStability", {"label_33", "label_34"}},
-    {102, "ab_rudderRateConsistency", {"label_49", "label_50"}},
-    {820, "ab_cyclicResponse", {"label_108", "label_128"}},
-    {821, "ab_pitchBoost", {"label_106", "label_133"}},
-    {110, "ab_doriVud_pitch", {}},
-    {111, "ab_doriVud_cyclic", {}},
-    {300, "ab_throttleMix_pitch", {}},
-    {301, "ab_throttleMix_cyclic", {}},
-    {0, "ab_parameterGains_cyclicGain", {"label_115", "label_120"}},
-    {4, "ab_parameterGains_cyclicFF", {"label_116", "label_121"}},
-    {100, "ab_parameterGains_gyroGain", {"label_117", "label_122"}},
-    {104, "ab_parameterGains_gyroDynamic", {"label_118", "label_123"}},
-    {400, "ab_parameterGains_attitudeGain", {"label_119", "label_124"}},
-};
 
 const char *const CoraxHeadings[CoraxT7v50ParameterView::PageCount] = {
     "lbl_quickTrim",         "lbl_controlStyle_bank_2", "lbl_parameters_bank_2",
@@ -516,26 +391,7 @@ CoraxT7v50ParameterView::CoraxT7v50ParameterView(CoraxT7v50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &CoraxT7v50ParameterView::updateProperty);
     m_steps.setStack(this, ui->stackedWidget);
-    VelkorParameterBinding &b = *m_binding;
-    for (const auto &row : GlobalRows) {
-        // No stick deadzone on this edition.
-        if (auto *button = findChild<TQAppButton *>(QLatin1String(row.button)))
-            b.addButton(row.id, button);
-    }
-    for (int bank = 2; bank <= 3; ++bank) {
-        for (const auto &row : CoraxRows) {
-            const quint16 id = FennicParameterView::bankId(bank, row.offset);
-            b.addButton(id, valueButton(bankName(row.button, bank)));
-            if (row.captions[bank - 2])
-                b.addDefaultLabel(id, findChild<QLabel *>(QLatin1String(row.captions[bank - 2])));
-        }
-        QList<quint16> reread;
-        for (quint16 offset : PresetOffsets)
-            reread << FennicParameterView::bankId(bank, offset);
-        b.addPresetGroup({FennicParameterView::ParameterMenu,
-                          FennicParameterView::PresetPoints[bank - 1]},
-                         group(bankName("btnGrpParametersB", bank, true)), reread);
-    }
+    m_binding->bindForm(this, Fennic::parameterForm(Fennic::Edition::CoraxT7));
 }
 
 CoraxT7v50ParameterView::~CoraxT7v50ParameterView()
@@ -669,16 +525,6 @@ void CoraxT7v50ParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
     {                                                                                              \
         m_binding->userReleased(valueButton(#name), value);                                        \
     }
-// A preset the controller refuses leaves its own preset: the page asks for
-// it after every choice, so that the buttons show what the controller holds.
-#define FENNIC_PRESET_SLOT(Page, bank)                                                             \
-    void Page::on_btnGrpParametersB_##bank##_buttonClicked(QAbstractButton *button)                \
-    {                                                                                              \
-        if (m_binding->userClicked(group("btnGrpParametersB_" #bank), button) && m_device)         \
-            m_device->getPresetForMenuPoint(FennicApp::MenuPoint(                                  \
-                FennicParameterView::ParameterMenu,                                                \
-                quint8(FennicParameterView::PresetPoints[bank - 1])));                             \
-    }
 #define FENNIC_GROUP_SLOT(Page, name)                                                              \
     void Page::on_##name##_buttonClicked(QAbstractButton *button)                                  \
     {                                                                                              \
@@ -774,9 +620,9 @@ FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_3)
 FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_3)
 FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_3)
 FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_3)
-FENNIC_PRESET_SLOT(FennicParameterView, 1)
-FENNIC_PRESET_SLOT(FennicParameterView, 2)
-FENNIC_PRESET_SLOT(FennicParameterView, 3)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_1)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_2)
+FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_3)
 
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_aileron)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_elevator)
@@ -826,9 +672,8 @@ FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_3)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_3)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
 FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_3)
-FENNIC_PRESET_SLOT(CoraxT7v50ParameterView, 2)
-FENNIC_PRESET_SLOT(CoraxT7v50ParameterView, 3)
+FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_2)
+FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_3)
 
 #undef FENNIC_VALUE_SLOT
-#undef FENNIC_PRESET_SLOT
 #undef FENNIC_GROUP_SLOT

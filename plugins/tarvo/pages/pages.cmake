@@ -15,7 +15,10 @@ add_executable(tarvopresetc
     include/Tarvo/tarvocatalogue.h
     src/tarvocatalogue.cpp
 )
-target_include_directories(tarvopresetc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+# The catalogue also keeps the parameter page's rows, in the framework's
+# row types (header only: the tool links no framework).
+target_include_directories(tarvopresetc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include
+    ${PROJECT_SOURCE_DIR}/framework/include)
 target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
 
 # velkor_add_helipresets(<target> NAME <name> SOURCE_DIR <folder>

@@ -1,9 +1,12 @@
 #include <Tarvo/tarvocatalogue.h>
 
+#include <Velkor/velkorparameterbinding.h>
+
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -231,9 +234,136 @@ void appendRanges(QList<quint16> &ids, const Range (&ranges)[N], int base = 0)
     }
 }
 
+// The parameter page's rows --------------------------------------------
+
+using Form = VelkorParameterForm;
+
+// The device holds hover pitch and boost pitch in tenths of a degree.
+constexpr int Tenths = 10;
+
+constexpr Form::Value QuickTrimRows[] = {
+    {1331, "ab_parametersQuickTrim_aileron", nullptr},
+    {1332, "ab_parametersQuickTrim_elevator", nullptr},
+    {1333, "ab_parametersQuickTrim_rudder", nullptr},
+    {1330, "ab_parametersQuickTrim_collective", nullptr},
+    // The artificial horizon's roll and pitch offsets.
+    {4020, "ab_parametersQuickTrim_rollAxis", nullptr},
+    {4021, "ab_parametersQuickTrim_pitchAxis", nullptr},
+};
+
+constexpr Form::Value SetupRows[] = {{1301, "ab_StickDeadzone", "label_47"}};
+constexpr Form::Group SetupGroups[] = {
+    {1002, "btnGrp_rotorRotation", Form::Choice, 0},
+    // Bit 0x4 of the function word switches the banks.
+    {2500, "cb_parameterGains_bankswitchActive", Form::Flag, 0x4},
+};
+
+constexpr Form::Bank StyleRows[] = {
+    {10802, "ab_parametersControlStyle_aileronRate_bank_%1", 1, {}},
+    {10803, "ab_parametersControlStyle_elevatorRate_bank_%1", 1, {}},
+    {10804, "ab_parametersControlStyle_aileronExpo_bank_%1", 1, {}},
+    {10805, "ab_parametersControlStyle_elevatorExpo_bank_%1", 1, {}},
+    {10806, "ab_parametersControlStyle_collectiveExpo_bank_%1", 1, {}},
+    {10807, "ab_parametersControlStyle_rudderRate_bank_%1", 1, {}},
+    {10808, "ab_parametersControlStyle_rudderExpo_bank_%1", 1, {}},
+};
+
+constexpr Form::Bank ParameterRows[] = {
+    {10005, "ab_speedFlightStability_bank_%1", 1, {"label_32", "label_33", "label_34"}},
+    {10102, "ab_rudderRateConsistency_bank_%1", 1, {"label_46", "label_49", "label_50"}},
+    {10110, "ab_doriVud_pitch_bank_%1", 1, {}},
+    {10111, "ab_doriVud_cyclic_bank_%1", 1, {}},
+    {10820, "ab_cyclicResponse_bank_%1", 1, {"label_52", "label_108", "label_128"}},
+    {10821, "ab_pitchBoost_bank_%1", 1, {"label_53", "label_106", "label_133"}},
+};
+
+constexpr Form::Bank AttitudeRows[] = {
+    {10410, "ab_parameterAttCtrl_rescuePitch_bank_%1", Tenths, {"label_8", "label_13", "label_19"}},
+    {10411, "ab_parameterAttCtrl_maxTilt_bank_%1", 1, {"label_57", "label_107", "label_113"}},
+    {10412, "ab_parameterAttCtrl_boostPitch_bank_%1", Tenths,
+     {"lbl_parameterAttCtrl_boostPitch_bank_1", "lbl_parameterAttCtrl_boostPitch_bank_2",
+      "lbl_parameterAttCtrl_boostPitch_bank_3"}},
+    {10413, "ab_parameterAttCtrl_boostTime_bank_%1", 1,
+     {"lbl_parameterAttCtrl_boostTime_bank_1", "lbl_parameterAttCtrl_boostTime_bank_2",
+      "lbl_parameterAttCtrl_boostTime_bank_3"}},
+};
+constexpr Form::Group AttitudeGroups[] = {
+    {10401, "btnGroup_attitudeMode_bank_%1", Form::Choice, 0},
+    {10402, "btnGroup_attitudeFeatures_bank_%1", Form::Flags, 0},
+};
+
+constexpr Form::Bank GainRows[] = {
+    {10000, "ab_parameterGains_cyclicGain_bank_%1", 1, {"label_59", "label_115", "label_120"}},
+    {10004, "ab_parameterGains_cyclicFF_bank_%1", 1, {"label_60", "label_116", "label_121"}},
+    {10100, "ab_parameterGains_gyroGain_bank_%1", 1, {"label_61", "label_117", "label_122"}},
+    {10104, "ab_parameterGains_gyroDynamic_bank_%1", 1, {"label_62", "label_118", "label_123"}},
+    {10400, "ab_parameterGains_attitudeGain_bank_%1", 1, {"label_63", "label_119", "label_124"}},
+};
+
+// What a control-style preset changes, read again in this order: expo
+// and rate of aileron, elevator and rudder, then the collective expo.
+constexpr quint16 StyleRereadIds[] = {10804, 10802, 10805, 10803, 10808, 10807, 10806};
+// The control-style presets of banks 1 to 3: points 1, 22 and 25 of the
+// controller's parameter menu (menu type 3).
+constexpr Form::Preset StylePresets[] = {
+    {"btnGrpParametersB_%1", 3, {1, 22, 25}, StyleRereadIds, true}};
+constexpr Form::Preset ShownStylePresets[] = {
+    {"btnGrpParametersB_%1", 3, {1, 22, 25}, StyleRereadIds, false}};
+
+// The form of firmware 5.2 and later names these default captions anew.
+constexpr Form::Rename V52Captions[] = {
+    {"label_32", "label_35"},         {"label_52", "label_54"},
+    {"label_8", "lbl_hover_pitch"},   {"label_13", "lbl_hover_pitch_2"},
+    {"label_19", "lbl_hover_pitch_3"}, {"label_107", "label_65"},
+    {"label_113", "label_74"},        {"label_118", "label_126"},
+    {"label_119", "label_125"},
+};
+
 } // namespace
 
 namespace TarvoCatalogue {
+
+const VelkorParameterForm &parameterFormPart(FormPart part)
+{
+    static std::array<Form, size_t(FormPart::ShownStylePresets) + 1> parts;
+    static const bool filled = [] {
+        const auto at = [](FormPart p) -> Form & { return parts[size_t(p)]; };
+        at(FormPart::QuickTrims).values = QuickTrimRows;
+        at(FormPart::HeldQuickTrims).values = QuickTrimRows;
+        at(FormPart::HeldQuickTrims).held = true;
+        at(FormPart::Setup).values = SetupRows;
+        at(FormPart::Setup).groups = SetupGroups;
+        at(FormPart::ControlStyle).banks = StyleRows;
+        at(FormPart::Parameters).banks = ParameterRows;
+        at(FormPart::AttitudeControl).banks = AttitudeRows;
+        at(FormPart::AttitudeControl).groups = AttitudeGroups;
+        at(FormPart::Gains).banks = GainRows;
+        static const Form *const settings[] = {
+            &at(FormPart::Setup), &at(FormPart::ControlStyle), &at(FormPart::Parameters),
+            &at(FormPart::AttitudeControl), &at(FormPart::Gains)};
+        at(FormPart::Settings).parts = settings;
+        at(FormPart::StylePresets).presets = StylePresets;
+        at(FormPart::ShownStylePresets).presets = ShownStylePresets;
+        return true;
+    }();
+    Q_UNUSED(filled)
+    return parts[size_t(part)];
+}
+
+const VelkorParameterForm &parameterForm(ParameterPage page)
+{
+    static const Form *const parts[] = {&parameterFormPart(FormPart::HeldQuickTrims),
+                                        &parameterFormPart(FormPart::Settings),
+                                        &parameterFormPart(FormPart::StylePresets)};
+    static const auto forms = [] {
+        std::array<Form, 2> both;
+        both[0].parts = parts;
+        both[1].parts = parts;
+        both[1].renames = V52Captions;
+        return both;
+    }();
+    return forms[page == ParameterPage::V52 ? 1 : 0];
+}
 
 QList<quint16> connectIds()
 {

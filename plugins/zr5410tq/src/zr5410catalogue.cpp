@@ -1,5 +1,9 @@
 #include <ZR5410TQ/zr5410catalogue.h>
 
+#include <Tarvo/tarvocatalogue.h>
+
+#include <Velkor/velkorparameterbinding.h>
+
 namespace ZR5410Catalogue {
 
 namespace {
@@ -36,6 +40,21 @@ bool contains(quint16 id)
 {
     static const QList<quint16> all = connectIds();
     return all.contains(id);
+}
+
+const VelkorParameterForm &parameterForm()
+{
+    using TarvoCatalogue::FormPart;
+    const auto part = [](FormPart p) { return &TarvoCatalogue::parameterFormPart(p); };
+    static const VelkorParameterForm *const parts[] = {part(FormPart::QuickTrims),
+                                                       part(FormPart::Settings),
+                                                       part(FormPart::ShownStylePresets)};
+    static const VelkorParameterForm form = [] {
+        VelkorParameterForm rows;
+        rows.parts = parts;
+        return rows;
+    }();
+    return form;
 }
 
 } // namespace ZR5410Catalogue

@@ -2,6 +2,7 @@
 
 #include "ui_ZR5410FblV50ParametersWidget.h"
 
+#include <ZR5410TQ/zr5410catalogue.h>
 #include <ZR5410TQ/zr5410fblapp.h>
 
 #include <Tarvo/tarvobinding.h>
@@ -13,9 +14,6 @@
 
 namespace {
 
-// Parameters outside the banks.
-constexpr quint16 RotorRotationId = 1002;
-constexpr quint16 StickDeadzoneId = 1301;
 // The word of function flags; bit 0x4 switches the banks.
 constexpr quint16 BankSwitchId = 2500;
 constexpr int BankSwitchBit = 0x4;
@@ -26,19 +24,12 @@ constexpr quint16 bankId(int bank, quint16 offset)
     return quint16(9000 + 1000 * bank + offset);
 }
 constexpr quint16 AttitudeModeOffset = 401;
-constexpr quint16 AttitudeFeaturesOffset = 402;
-
-// Hover pitch and boost pitch are held in tenths of the shown unit.
-constexpr int Tenths = 10;
 
 // The controller's parameter menu: the control-style preset of banks 1
 // to 3 and the point that holds the hover pitch for the rescue test.
 constexpr quint8 ParameterMenu = 3;
 constexpr quint8 StylePresetPoints[3] = {1, 22, 25};
 constexpr quint8 RescueTestPoint = 12;
-
-// The seven values a control-style preset sets, read again in this order.
-constexpr quint16 StyleRereadOffsets[] = {804, 802, 805, 803, 808, 807, 806};
 
 // What an attitude mode enables, by mode: (boost frame, tilt frame and
 // maximum tilt, collective lock, level before turn, hover pitch of banks 2
@@ -84,75 +75,7 @@ ZR5410FblV50ParameterView::~ZR5410FblV50ParameterView()
 
 void ZR5410FblV50ParameterView::bindForm()
 {
-    VelkorParameterBinding &b = *m_binding;
-    // The quick trims write once, when the press ends.
-    b.addButton(1331, ui->ab_parametersQuickTrim_aileron);
-    b.addButton(1332, ui->ab_parametersQuickTrim_elevator);
-    b.addButton(1333, ui->ab_parametersQuickTrim_rudder);
-    b.addButton(1330, ui->ab_parametersQuickTrim_collective);
-    b.addButton(4020, ui->ab_parametersQuickTrim_rollAxis);
-    b.addButton(4021, ui->ab_parametersQuickTrim_pitchAxis);
-    b.addButton(StickDeadzoneId, ui->ab_StickDeadzone);
-    b.addDefaultLabel(StickDeadzoneId, ui->label_47);
-    b.addGroup(RotorRotationId, ui->btnGrp_rotorRotation);
-    b.addFlag(BankSwitchId, ui->cb_parameterGains_bankswitchActive, BankSwitchBit);
-
-    // The banked value buttons: offset, the button of banks 1 to 3, the
-    // caption that shows the default (none: no default shown), divisor.
-    const struct
-    {
-        quint16 offset;
-        TQAppButton *button[3];
-        QLabel *caption[3];
-        int divisor;
-    } rows[] = {
-        {802, {ui->ab_parametersControlStyle_aileronRate_bank_1, ui->ab_parametersControlStyle_aileronRate_bank_2, ui->ab_parametersControlStyle_aileronRate_bank_3}, {}, 1},
-        {803, {ui->ab_parametersControlStyle_elevatorRate_bank_1, ui->ab_parametersControlStyle_elevatorRate_bank_2, ui->ab_parametersControlStyle_elevatorRate_bank_3}, {}, 1},
-        {804, {ui->ab_parametersControlStyle_aileronExpo_bank_1, ui->ab_parametersControlStyle_aileronExpo_bank_2, ui->ab_parametersControlStyle_aileronExpo_bank_3}, {}, 1},
-        {805, {ui->ab_parametersControlStyle_elevatorExpo_bank_1, ui->ab_parametersControlStyle_elevatorExpo_bank_2, ui->ab_parametersControlStyle_elevatorExpo_bank_3}, {}, 1},
-        {806, {ui->ab_parametersControlStyle_collectiveExpo_bank_1, ui->ab_parametersControlStyle_collectiveExpo_bank_2, ui->ab_parametersControlStyle_collectiveExpo_bank_3}, {}, 1},
-        {807, {ui->ab_parametersControlStyle_rudderRate_bank_1, ui->ab_parametersControlStyle_rudderRate_bank_2, ui->ab_parametersControlStyle_rudderRate_bank_3}, {}, 1},
-        {808, {ui->ab_parametersControlStyle_rudderExpo_bank_1, ui->ab_parametersControlStyle_rudderExpo_bank_2, ui->ab_parametersControlStyle_rudderExpo_bank_3}, {}, 1},
-        {5, {ui->ab_speedFlightStability_bank_1, ui->ab_speedFlightStability_bank_2, ui->ab_speedFlightStability_bank_3}, {ui->label_32, ui->label_33, ui->label_34}, 1},
-        {102, {ui->ab_rudderRateConsistency_bank_1, ui->ab_rudderRateConsistency_bank_2, ui->ab_rudderRateConsistency_bank_3}, {ui->label_46, ui->label_49, ui->label_50}, 1},
-        {820, {ui->ab_cyclicResponse_bank_1, ui->ab_cyclicResponse_bank_2, ui->ab_cyclicResponse_bank_3}, {ui->label_52, ui->label_108, ui->label_128}, 1},
-        {821, {ui->ab_pitchBoost_bank_1, ui->ab_pitchBoost_bank_2, ui->ab_pitchBoost_bank_3}, {ui->label_53, ui->label_106, ui->label_133}, 1},
-        {110, {ui->ab_doriVud_pitch_bank_1, ui->ab_doriVud_pitch_bank_2, ui->ab_doriVud_pitch_bank_3}, {}, 1},
-        {111, {ui->ab_doriVud_cyclic_bank_1, ui->ab_doriVud_cyclic_bank_2, ui->ab_doriVud_cyclic_bank_3}, {}, 1},
-        {410, {ui->ab_parameterAttCtrl_rescuePitch_bank_1, ui->ab_parameterAttCtrl_rescuePitch_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_3}, {ui->label_8, ui->label_13, ui->label_19}, Tenths},
-        {411, {ui->ab_parameterAttCtrl_maxTilt_bank_1, ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_maxTilt_bank_3}, {ui->label_57, ui->label_107, ui->label_113}, 1},
-        {412, {ui->ab_parameterAttCtrl_boostPitch_bank_1, ui->ab_parameterAttCtrl_boostPitch_bank_2, ui->ab_parameterAttCtrl_boostPitch_bank_3}, {ui->lbl_parameterAttCtrl_boostPitch_bank_1, ui->lbl_parameterAttCtrl_boostPitch_bank_2, ui->lbl_parameterAttCtrl_boostPitch_bank_3}, Tenths},
-        {413, {ui->ab_parameterAttCtrl_boostTime_bank_1, ui->ab_parameterAttCtrl_boostTime_bank_2, ui->ab_parameterAttCtrl_boostTime_bank_3}, {ui->lbl_parameterAttCtrl_boostTime_bank_1, ui->lbl_parameterAttCtrl_boostTime_bank_2, ui->lbl_parameterAttCtrl_boostTime_bank_3}, 1},
-        {0, {ui->ab_parameterGains_cyclicGain_bank_1, ui->ab_parameterGains_cyclicGain_bank_2, ui->ab_parameterGains_cyclicGain_bank_3}, {ui->label_59, ui->label_115, ui->label_120}, 1},
-        {4, {ui->ab_parameterGains_cyclicFF_bank_1, ui->ab_parameterGains_cyclicFF_bank_2, ui->ab_parameterGains_cyclicFF_bank_3}, {ui->label_60, ui->label_116, ui->label_121}, 1},
-        {100, {ui->ab_parameterGains_gyroGain_bank_1, ui->ab_parameterGains_gyroGain_bank_2, ui->ab_parameterGains_gyroGain_bank_3}, {ui->label_61, ui->label_117, ui->label_122}, 1},
-        {104, {ui->ab_parameterGains_gyroDynamic_bank_1, ui->ab_parameterGains_gyroDynamic_bank_2, ui->ab_parameterGains_gyroDynamic_bank_3}, {ui->label_62, ui->label_118, ui->label_123}, 1},
-        {400, {ui->ab_parameterGains_attitudeGain_bank_1, ui->ab_parameterGains_attitudeGain_bank_2, ui->ab_parameterGains_attitudeGain_bank_3}, {ui->label_63, ui->label_119, ui->label_124}, 1},
-    };
-    for (const auto &row : rows) {
-        for (int bank = 1; bank <= 3; ++bank) {
-            const quint16 id = bankId(bank, row.offset);
-            b.addButton(id, row.button[bank - 1], row.divisor);
-            if (row.caption[bank - 1])
-                b.addDefaultLabel(id, row.caption[bank - 1]);
-        }
-    }
-
-    QButtonGroup *const modes[3] = {ui->btnGroup_attitudeMode_bank_1, ui->btnGroup_attitudeMode_bank_2,
-                                    ui->btnGroup_attitudeMode_bank_3};
-    QButtonGroup *const features[3] = {ui->btnGroup_attitudeFeatures_bank_1,
-                                       ui->btnGroup_attitudeFeatures_bank_2,
-                                       ui->btnGroup_attitudeFeatures_bank_3};
-    QButtonGroup *const presets[3] = {ui->btnGrpParametersB_1, ui->btnGrpParametersB_2,
-                                      ui->btnGrpParametersB_3};
-    for (int bank = 1; bank <= 3; ++bank) {
-        b.addGroup(bankId(bank, AttitudeModeOffset), modes[bank - 1]);
-        b.addFlags(bankId(bank, AttitudeFeaturesOffset), features[bank - 1]);
-        QList<quint16> reread;
-        for (quint16 offset : StyleRereadOffsets)
-            reread << bankId(bank, offset);
-        b.addPresetGroup({ParameterMenu, StylePresetPoints[bank - 1]}, presets[bank - 1], reread);
-    }
+    m_binding->bindForm(this, ZR5410Catalogue::parameterForm());
 }
 
 QPair<int, int> ZR5410FblV50ParameterView::testMenuPoint() const

@@ -4,6 +4,8 @@
 
 #include <Tarvo/tarvofamily.h>
 
+struct VelkorParameterForm;
+
 // The Fennic family as the Tarvo device classes and pages read it: its
 // types, hardware code and name, product keys, update target, preset,
 // pictures under ":/Fennic/" and its classes' translation contexts. Each
@@ -14,5 +16,12 @@ namespace Fennic {
 enum class Edition { V50, V58, CoraxT7 };
 
 FENNIC_EXPORT const TarvoFamily &family(Edition edition);
+
+// The rows of an edition's "Parameter setup" page: the Tarvo page's parts
+// (its quick trims written when released) with each bank's throttle mix
+// and throttle value. The 5.x line and the newer line's demo edition share
+// one form; CoraxT7's shows banks 2 and 3 without setup or attitude
+// control.
+FENNIC_EXPORT const VelkorParameterForm &parameterForm(Edition edition);
 
 } // namespace Fennic

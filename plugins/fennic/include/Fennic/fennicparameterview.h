@@ -19,6 +19,10 @@ class QResizeEvent;
 class TQAppButton;
 class VelkorParameterBinding;
 
+namespace Fennic {
+enum class Edition;
+} // namespace Fennic
+
 namespace Ui {
 class FennicV50ParametersWidget;
 class FennicV58ParametersWidget;
@@ -38,7 +42,8 @@ class FennicV58ParametersWidget;
 // page's own texts ("Test", "Exit").
 //
 // Every widget shows and writes its parameter through one
-// VelkorParameterBinding filled from a table: the device's definitions
+// VelkorParameterBinding bound from the edition's rows (Fennic::parameterForm,
+// built on the Tarvo catalogue's parts): the device's definitions
 // give ranges and the captions' defaults, values are shown with the
 // widgets' signals blocked, and every user change is written at once.
 // The slots the form connects by name hand the user's signal to the
@@ -93,9 +98,9 @@ public slots:
 
 protected:
     explicit FennicParameterView(FennicApp *device);
-    // Binds the form's widgets; the edition calls it once its form is set
-    // up on the page.
-    void bindForm();
+    // Binds the form's widgets from the edition's rows; the edition calls
+    // it once its form is set up on the page.
+    void bindForm(Fennic::Edition edition);
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
@@ -266,7 +271,8 @@ class CoraxT7v50ParametersWidget;
 // banks feature (0x4). No bank 1, no attitude control, no bank switch: the
 // word 2500 only shows or hides the throttle frames (bits 0x4 and 0x10
 // both set). Values, ranges, defaults and presets go through one
-// VelkorParameterBinding filled from a table, as on the 5.x line's page.
+// VelkorParameterBinding bound from the edition's rows, as on the 5.x line's
+// page.
 class FENNIC_EXPORT CoraxT7v50ParameterView : public VelkorView
 {
     Q_OBJECT

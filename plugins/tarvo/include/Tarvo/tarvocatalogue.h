@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+struct VelkorParameterForm;
+
 // The Tarvo family's parameter catalogue: which 16-bit parameter ids the
 // device classes read at connect, which the built-in presets set, which a
 // restore point holds, and their names. The device, its pages, the preset
@@ -49,6 +51,40 @@ TARVO_EXPORT bool contains(quint16 id);
 // order. They are not among ids(): no device class of this build loads
 // them; the menu pages of that firmware ask for them themselves.
 TARVO_EXPORT QList<quint16> legacyIds();
+
+// The rows of the "Parameter setup" page, by the part of the page they
+// belong to. The families built on the Tarvo classes show the same
+// parameters under the same widget names: their pages bind from these
+// parts and add their own.
+enum class FormPart {
+    // The six quick trims, written when released.
+    QuickTrims,
+    // The same, also written while held.
+    HeldQuickTrims,
+    // Stick deadzone, rotor rotation and the bank switch.
+    Setup,
+    // Rate and expo per axis, in each bank.
+    ControlStyle,
+    // The flight parameters of each bank.
+    Parameters,
+    // Hover pitch, tilt, boost, attitude mode and features of each bank.
+    AttitudeControl,
+    Gains,
+    // Setup, control style, parameters, attitude control and gains: the
+    // page but for its quick trims and presets.
+    Settings,
+    // The control-style preset of each bank; after a click the page asks
+    // the controller which preset it holds.
+    StylePresets,
+    // The same; the click stays shown until the page asks anew.
+    ShownStylePresets,
+};
+TARVO_EXPORT const VelkorParameterForm &parameterFormPart(FormPart part);
+
+// The Tarvo pages' forms: firmware 5.1's, and 5.2's and later's, which
+// names some default captions otherwise.
+enum class ParameterPage { V51, V52 };
+TARVO_EXPORT const VelkorParameterForm &parameterForm(ParameterPage page);
 
 } // namespace TarvoCatalogue
 

@@ -53,5 +53,10 @@ VelkorParameterBinding::Device TarvoBinding::device(TarvoFblv50App *app)
                                                                     quint8(point.second)),
                                           uchar(preset));
     };
+    callbacks.readPreset = [device](Binding::MenuPoint point) {
+        if (device)
+            device->getPresetForMenuPoint(
+                TarvoFblv50App::MenuPoint(quint8(point.first), quint8(point.second)));
+    };
     return callbacks;
 }

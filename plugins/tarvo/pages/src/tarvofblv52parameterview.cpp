@@ -3,6 +3,7 @@
 #include "ui_tarvofblv52parameterview.h"
 
 #include <Tarvo/tarvobinding.h>
+#include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorparameterbinding.h>
@@ -17,21 +18,8 @@
 
 namespace {
 
-// The device holds hover pitch and boost pitch in tenths of a degree.
-constexpr int Tenths = 10;
-
 // The control-style presets of banks 1 to 3 in the controller's menu.
 constexpr int PresetPoints[3] = {1, 22, 25};
-
-// What a control-style preset changes, read again in this order: expo
-// and rate of aileron, elevator and rudder, then the collective expo.
-QList<quint16> presetIds(quint16 offset)
-{
-    QList<quint16> ids;
-    for (quint16 id : {10804, 10802, 10805, 10803, 10808, 10807, 10806})
-        ids << quint16(id + offset);
-    return ids;
-}
 
 } // namespace
 
@@ -92,81 +80,7 @@ void TarvoFblv52ParameterView::buildForm()
 
 void TarvoFblv52ParameterView::bindForm()
 {
-    VelkorParameterBinding &b = *m_binding;
-    b.addBurstButton(1331, ui->ab_parametersQuickTrim_aileron);
-    b.addBurstButton(1332, ui->ab_parametersQuickTrim_elevator);
-    b.addBurstButton(1333, ui->ab_parametersQuickTrim_rudder);
-    b.addBurstButton(1330, ui->ab_parametersQuickTrim_collective);
-    b.addBurstButton(4020, ui->ab_parametersQuickTrim_rollAxis);
-    b.addBurstButton(4021, ui->ab_parametersQuickTrim_pitchAxis);
-    b.addButton(StickDeadzoneId, ui->ab_StickDeadzone);
-    b.addDefaultLabel(StickDeadzoneId, ui->label_47);
-    b.addGroup(RotorRotationId, ui->btnGrp_rotorRotation);
-    b.addFlag(BankSwitchId, ui->cb_parameterGains_bankswitchActive, BankSwitchBit);
-
-    // Bank 1's id, the button of each bank, the label that shows the
-    // default in each bank (none: no default shown), the divisor.
-    const struct
-    {
-        quint16 id;
-        TQAppButton *button[3];
-        QLabel *defaults[3];
-        int divisor;
-    } rows[] = {
-        {10802, {ui->ab_parametersControlStyle_aileronRate_bank_1, ui->ab_parametersControlStyle_aileronRate_bank_2, ui->ab_parametersControlStyle_aileronRate_bank_3}, {}, 1},
-        {10803, {ui->ab_parametersControlStyle_elevatorRate_bank_1, ui->ab_parametersControlStyle_elevatorRate_bank_2, ui->ab_parametersControlStyle_elevatorRate_bank_3}, {}, 1},
-        {10804, {ui->ab_parametersControlStyle_aileronExpo_bank_1, ui->ab_parametersControlStyle_aileronExpo_bank_2, ui->ab_parametersControlStyle_aileronExpo_bank_3}, {}, 1},
-        {10805, {ui->ab_parametersControlStyle_elevatorExpo_bank_1, ui->ab_parametersControlStyle_elevatorExpo_bank_2, ui->ab_parametersControlStyle_elevatorExpo_bank_3}, {}, 1},
-        {10806, {ui->ab_parametersControlStyle_collectiveExpo_bank_1, ui->ab_parametersControlStyle_collectiveExpo_bank_2, ui->ab_parametersControlStyle_collectiveExpo_bank_3}, {}, 1},
-        {10807, {ui->ab_parametersControlStyle_rudderRate_bank_1, ui->ab_parametersControlStyle_rudderRate_bank_2, ui->ab_parametersControlStyle_rudderRate_bank_3}, {}, 1},
-        {10808, {ui->ab_parametersControlStyle_rudderExpo_bank_1, ui->ab_parametersControlStyle_rudderExpo_bank_2, ui->ab_parametersControlStyle_rudderExpo_bank_3}, {}, 1},
-        {10102, {ui->ab_rudderRateConsistency_bank_1, ui->ab_rudderRateConsistency_bank_2, ui->ab_rudderRateConsistency_bank_3}, {ui->label_46, ui->label_49, ui->label_50}, 1},
-        {10110, {ui->ab_doriVud_pitch_bank_1, ui->ab_doriVud_pitch_bank_2, ui->ab_doriVud_pitch_bank_3}, {}, 1},
-        {10111, {ui->ab_doriVud_cyclic_bank_1, ui->ab_doriVud_cyclic_bank_2, ui->ab_doriVud_cyclic_bank_3}, {}, 1},
-        {10005, {ui->ab_speedFlightStability_bank_1, ui->ab_speedFlightStability_bank_2, ui->ab_speedFlightStability_bank_3}, {ui->label_35, ui->label_33, ui->label_34}, 1},
-        {10821, {ui->ab_pitchBoost_bank_1, ui->ab_pitchBoost_bank_2, ui->ab_pitchBoost_bank_3}, {ui->label_53, ui->label_106, ui->label_133}, 1},
-        {10820, {ui->ab_cyclicResponse_bank_1, ui->ab_cyclicResponse_bank_2, ui->ab_cyclicResponse_bank_3}, {ui->label_54, ui->label_108, ui->label_128}, 1},
-        {10410, {ui->ab_parameterAttCtrl_rescuePitch_bank_1, ui->ab_parameterAttCtrl_rescuePitch_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_3}, {ui->lbl_hover_pitch, ui->lbl_hover_pitch_2, ui->lbl_hover_pitch_3}, Tenths},
-        {10411, {ui->ab_parameterAttCtrl_maxTilt_bank_1, ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_maxTilt_bank_3}, {ui->label_57, ui->label_65, ui->label_74}, 1},
-        {10412, {ui->ab_parameterAttCtrl_boostPitch_bank_1, ui->ab_parameterAttCtrl_boostPitch_bank_2, ui->ab_parameterAttCtrl_boostPitch_bank_3}, {ui->lbl_parameterAttCtrl_boostPitch_bank_1, ui->lbl_parameterAttCtrl_boostPitch_bank_2, ui->lbl_parameterAttCtrl_boostPitch_bank_3}, Tenths},
-        {10413, {ui->ab_parameterAttCtrl_boostTime_bank_1, ui->ab_parameterAttCtrl_boostTime_bank_2, ui->ab_parameterAttCtrl_boostTime_bank_3}, {ui->lbl_parameterAttCtrl_boostTime_bank_1, ui->lbl_parameterAttCtrl_boostTime_bank_2, ui->lbl_parameterAttCtrl_boostTime_bank_3}, 1},
-        {10000, {ui->ab_parameterGains_cyclicGain_bank_1, ui->ab_parameterGains_cyclicGain_bank_2, ui->ab_parameterGains_cyclicGain_bank_3}, {ui->label_59, ui->label_115, ui->label_120}, 1},
-        {10004, {ui->ab_parameterGains_cyclicFF_bank_1, ui->ab_parameterGains_cyclicFF_bank_2, ui->ab_parameterGains_cyclicFF_bank_3}, {ui->label_60, ui->label_116, ui->label_121}, 1},
-        {10100, {ui->ab_parameterGains_gyroGain_bank_1, ui->ab_parameterGains_gyroGain_bank_2, ui->ab_parameterGains_gyroGain_bank_3}, {ui->label_61, ui->label_117, ui->label_122}, 1},
-        {10104, {ui->ab_parameterGains_gyroDynamic_bank_1, ui->ab_parameterGains_gyroDynamic_bank_2, ui->ab_parameterGains_gyroDynamic_bank_3}, {ui->label_62, ui->label_126, ui->label_123}, 1},
-        {10400, {ui->ab_parameterGains_attitudeGain_bank_1, ui->ab_parameterGains_attitudeGain_bank_2, ui->ab_parameterGains_attitudeGain_bank_3}, {ui->label_63, ui->label_125, ui->label_124}, 1},
-    };
-    for (const auto &row : rows) {
-        for (int bank = 0; bank < 3; ++bank) {
-            const quint16 id = quint16(row.id + bank * BankStride);
-            b.addButton(id, row.button[bank], row.divisor);
-            b.addDefaultLabel(id, row.defaults[bank]);
-        }
-    }
-
-    QButtonGroup *modes[3] = {ui->btnGroup_attitudeMode_bank_1, ui->btnGroup_attitudeMode_bank_2,
-                              ui->btnGroup_attitudeMode_bank_3};
-    QButtonGroup *features[3] = {ui->btnGroup_attitudeFeatures_bank_1,
-                                 ui->btnGroup_attitudeFeatures_bank_2,
-                                 ui->btnGroup_attitudeFeatures_bank_3};
-    QButtonGroup *presets[3] = {ui->btnGrpParametersB_1, ui->btnGrpParametersB_2,
-                                ui->btnGrpParametersB_3};
-    for (int bank = 0; bank < 3; ++bank) {
-        const quint16 offset = quint16(bank * BankStride);
-        b.addGroup(quint16(AttitudeModeId + offset), modes[bank]);
-        b.addFlags(quint16(AttitudeFeaturesId + offset), features[bank]);
-        b.addPresetGroup({ParameterMenu, PresetPoints[bank]}, presets[bank], presetIds(offset));
-        // The controller may refuse a preset and keep its own, and the
-        // acknowledgement tells the page nothing: once the values the
-        // preset changed are asked for, ask which preset the controller
-        // now holds, so that the group shows its choice and not the click.
-        connect(presets[bank], qOverload<QAbstractButton *>(&QButtonGroup::buttonClicked), this,
-                [this, point = PresetPoints[bank]](QAbstractButton *button) {
-                    if (m_device && button->property("value").isValid())
-                        m_device->getPresetForMenuPoint(
-                            TarvoFblv50App::MenuPoint(ParameterMenu, quint8(point)));
-                });
-    }
+    m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V52));
 
     m_attitude[0] = {ui->ab_parameterAttCtrl_maxTilt_bank_1, nullptr,
                      ui->cb_parameterAttCtrl_auto_deactivate_bank_1,

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+struct VelkorParameterForm;
+
 // The ZR5410TQ family's parameter catalogue: the ids its overview loads
 // when a device connects, in that order. A restore point holds every id
 // from 1000 to 12850 that has a value (TarvoCatalogue::isRestored, the same
@@ -15,5 +17,10 @@ namespace ZR5410Catalogue {
 // 12000): 139 in all.
 ZR5410TQ_EXPORT QList<quint16> connectIds();
 ZR5410TQ_EXPORT bool contains(quint16 id);
+
+// The rows of the "Parameter setup" page: the Tarvo page's parts, the
+// quick trims written when released, and a preset click left shown until
+// the page asks anew.
+ZR5410TQ_EXPORT const VelkorParameterForm &parameterForm();
 
 } // namespace ZR5410Catalogue

@@ -24,7 +24,8 @@ class ZR5410FblV50ParametersWidget;
 // "Bank 1 - Gains" and the pages of banks 2 and 3 are disabled.
 //
 // Every widget shows and writes its parameter through one
-// VelkorParameterBinding: ranges and defaults from the controller, values
+// VelkorParameterBinding, bound from the rows of the family's catalogue
+// (ZR5410Catalogue::parameterForm): ranges and defaults from the controller, values
 // shown with the widgets' signals blocked, every finished change written
 // once; the form's slots, connected by name, hand the user's signals on.
 // The controller holds hover pitch and boost pitch in tenths.

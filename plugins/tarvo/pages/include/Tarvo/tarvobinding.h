@@ -17,7 +17,9 @@ class TarvoFblv50App;
 //   asked for with its definition (which brings its value), since the
 //   device keeps no value of a parameter it has not described;
 // - writePreset: the preset of a device-menu point
-//   (TarvoFblv50App::setPresetForMenuPoint).
+//   (TarvoFblv50App::setPresetForMenuPoint);
+// - readPreset: the question which preset a point holds
+//   (TarvoFblv50App::getPresetForMenuPoint).
 // The device may go before the page: every callback then does nothing.
 namespace TarvoBinding {
 

@@ -33,9 +33,11 @@ class TarvoFblv50ParametersWidget;
 // disabled.
 //
 // Every widget shows and writes its parameter through one
-// VelkorParameterBinding (the form's slots, connected by name, hand the
-// user's signals to it in one line each): ranges and defaults from the
-// device's definitions, values shown with the widgets' signals blocked,
+// VelkorParameterBinding, bound from the rows the family's catalogue
+// keeps (TarvoCatalogue::parameterForm); the form's slots, connected by
+// name, hand the user's signals to it in one line each. Ranges and
+// defaults come from the device's definitions, values are shown with the
+// widgets' signals blocked,
 // every user change written at once (the quick trims also while held).
 // Hover pitch and boost pitch are held by the device in tenths.
 //

@@ -30,7 +30,8 @@ class TarvoFblv52ParametersWidget;
 // of banks 2 and 3 and bank 1's gains are disabled.
 //
 // Every widget shows and writes its parameter through one
-// VelkorParameterBinding: ranges and defaults from the device's
+// VelkorParameterBinding, bound from the rows the family's catalogue keeps
+// (TarvoCatalogue::parameterForm): ranges and defaults from the device's
 // definitions, values shown with the widgets' signals blocked, every user
 // change written at once (the quick trims also while held). The form's
 // slots, connected by name, hand the user's signals to it in one line each.
