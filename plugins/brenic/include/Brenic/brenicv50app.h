@@ -13,18 +13,12 @@ public:
     ~Brenicv50App() override;
 
 protected:
+    // The firmware classes hand their line on: its page list (the
+    // overview, the six titled pages, "Expert setup" and "Firmware update";
+    // in recovery the overview and the update page only) and its demo
+    // device.
     Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                 bool recovery, const QIcon &icon);
-
-    TarvoFblv50_TarvoOverview *createOverview(bool recovery) override;
-    // The page list of every firmware line: the overview, the six titled
-    // pages (titles in the firmware class's context, in their order; the
-    // first, "Control setup", made by receiverPage), "Expert setup" and
-    // "Firmware update"; in recovery the overview and the update page only.
-    void addFirmwarePages(bool recovery, const char *const (&titles)[6],
-                          VelkorView *(*receiverPage)(TarvoFblv50App *device));
-    // The demo device of a firmware line: its version, its feature text.
-    void fillBrenicDemo(const int (&firmware)[3], const TarvoProtocol::FeatureSpelling &spelling);
+                 bool recovery, const QIcon &icon, const FirmwareLine &line);
 
 private:
     Q_DISABLE_COPY(Brenicv50App)
@@ -39,10 +33,6 @@ public:
                  bool recovery, const QIcon &icon);
     ~Brenicv54App() override;
 
-protected slots:
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
 private:
     Q_DISABLE_COPY(Brenicv54App)
 };
@@ -56,10 +46,6 @@ public:
                  bool recovery, const QIcon &icon);
     ~Brenicv56App() override;
 
-protected slots:
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
 private:
     Q_DISABLE_COPY(Brenicv56App)
 };
@@ -72,10 +58,6 @@ public:
     Brenicv57App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
                  bool recovery, const QIcon &icon);
     ~Brenicv57App() override;
-
-protected slots:
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
 
 private:
     Q_DISABLE_COPY(Brenicv57App)

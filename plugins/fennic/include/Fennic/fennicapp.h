@@ -37,29 +37,19 @@ public:
 
     ~FennicApp() override;
 
-    bool isUpdateOnly() const;
     Fennic::Edition edition() const;
 
 protected:
-    // Only the editions are made.
+    // Only the editions are made, each with its firmware line: its page
+    // list, titles in the edition class's context (in their order:
+    // control, wizard, parameter, backup, analysis), its start page and its
+    // demo device.
     FennicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 deviceWord,
-              bool recovery, bool updateOnly, const QIcon &icon, Fennic::Edition edition);
-
-    // The page list of every edition, titles in the edition class's context
-    // (in their order: control, wizard, parameter, backup, analysis), with
-    // the edition's backup, analysis, control setup and parameter pages.
-    using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
-    void addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
-                         PageMaker analysisPage, PageMaker controlPage,
-                         PageMaker wizardPage, PageMaker parameterPage);
-    // The demo device of an edition: its version and feature text.
-    void fillFennicDemo(const int (&firmware)[3], quint16 features,
-                        const TarvoProtocol::FeatureSpelling &spelling);
-    static bool onDemoPort(TQSerialPort *port);
+              bool recovery, bool updateOnly, const QIcon &icon, Fennic::Edition edition,
+              const FirmwareLine &line);
 
 private:
     Q_DISABLE_COPY(FennicApp)
-    bool m_updateOnly;
     Fennic::Edition m_edition;
 };
 
@@ -73,13 +63,6 @@ public:
     Fennicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~Fennicv50App() override;
-
-protected:
-    TarvoStatusOverview *createStartPage(bool recovery) override;
-
-protected slots:
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
 
 private:
     Q_DISABLE_COPY(Fennicv50App)
@@ -95,13 +78,6 @@ public:
                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~FennicV58App() override;
 
-protected:
-    TarvoStatusOverview *createStartPage(bool recovery) override;
-
-protected slots:
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
 private:
     Q_DISABLE_COPY(FennicV58App)
 };
@@ -115,13 +91,6 @@ public:
     CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                   quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~CoraxT7v50App() override;
-
-protected:
-    TarvoStatusOverview *createStartPage(bool recovery) override;
-
-protected slots:
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
 
 private:
     Q_DISABLE_COPY(CoraxT7v50App)
