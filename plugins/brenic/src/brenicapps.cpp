@@ -113,6 +113,16 @@ Brenicv54App::Brenicv54App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 
 Brenicv54App::~Brenicv54App() = default;
 
+void Brenicv54App::addViews(bool Recovery)
+{
+    Brenicv50App::addViews(Recovery);
+}
+
+void Brenicv54App::addDemoDevice()
+{
+    Brenicv50App::addDemoDevice();
+}
+
 Brenicv56App::Brenicv56App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 linkWord, bool recovery, const QIcon &icon)
     : Brenicv50App(plugin, name, port, linkWord, recovery, icon, Line56)
@@ -122,6 +132,16 @@ Brenicv56App::Brenicv56App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 
 Brenicv56App::~Brenicv56App() = default;
 
+void Brenicv56App::addViews(bool Recovery)
+{
+    Brenicv50App::addViews(Recovery);
+}
+
+void Brenicv56App::addDemoDevice()
+{
+    Brenicv50App::addDemoDevice();
+}
+
 Brenicv57App::Brenicv57App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 linkWord, bool recovery, const QIcon &icon)
     : Brenicv50App(plugin, name, port, linkWord, recovery, icon, Line57)
@@ -130,3 +150,13 @@ Brenicv57App::Brenicv57App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 }
 
 Brenicv57App::~Brenicv57App() = default;
+
+void Brenicv57App::addViews(bool Recovery)
+{
+    Brenicv50App::addViews(Recovery);
+}
+
+void Brenicv57App::addDemoDevice()
+{
+    Brenicv50App::addDemoDevice();
+}

@@ -144,6 +144,16 @@ Fennicv50App::Fennicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 
 Fennicv50App::~Fennicv50App() = default;
 
+void Fennicv50App::addViews(bool Recovery)
+{
+    FennicApp::addViews(Recovery);
+}
+
+void Fennicv50App::addDemoDevice()
+{
+    FennicApp::addDemoDevice();
+}
+
 FennicV58App::FennicV58App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon)
     : FennicApp(plugin, name, port, deviceWord, recovery, updateOnly, icon, Fennic::Edition::V58,
@@ -153,6 +163,16 @@ FennicV58App::FennicV58App(VelkorPlugin *plugin, const QString &name, TQSerialPo
 }
 
 FennicV58App::~FennicV58App() = default;
+
+void FennicV58App::addViews(bool Recovery)
+{
+    FennicApp::addViews(Recovery);
+}
+
+void FennicV58App::addDemoDevice()
+{
+    FennicApp::addDemoDevice();
+}
 
 CoraxT7v50App::CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                              quint16 deviceWord, bool recovery, bool updateOnly,
@@ -164,3 +184,13 @@ CoraxT7v50App::CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerial
 }
 
 CoraxT7v50App::~CoraxT7v50App() = default;
+
+void CoraxT7v50App::addViews(bool Recovery)
+{
+    FennicApp::addViews(Recovery);
+}
+
+void CoraxT7v50App::addDemoDevice()
+{
+    FennicApp::addDemoDevice();
+}

@@ -119,6 +119,16 @@ TarvoFblv52App::TarvoFblv52App(VelkorPlugin *plugin, const QString &name, TQSeri
 
 TarvoFblv52App::~TarvoFblv52App() = default;
 
+void TarvoFblv52App::addViews(bool Recovery)
+{
+    TarvoFblv50App::addViews(Recovery);
+}
+
+void TarvoFblv52App::addDemoDevice()
+{
+    TarvoFblv50App::addDemoDevice();
+}
+
 TarvoFblv53App::TarvoFblv53App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, const QIcon &icon)
     : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, Line53,
@@ -129,6 +139,16 @@ TarvoFblv53App::TarvoFblv53App(VelkorPlugin *plugin, const QString &name, TQSeri
 
 TarvoFblv53App::~TarvoFblv53App() = default;
 
+void TarvoFblv53App::addViews(bool Recovery)
+{
+    TarvoFblv50App::addViews(Recovery);
+}
+
+void TarvoFblv53App::addDemoDevice()
+{
+    TarvoFblv50App::addDemoDevice();
+}
+
 TarvoFblv57App::TarvoFblv57App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, const QIcon &icon)
     : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, Line57,
@@ -138,3 +158,13 @@ TarvoFblv57App::TarvoFblv57App(VelkorPlugin *plugin, const QString &name, TQSeri
 }
 
 TarvoFblv57App::~TarvoFblv57App() = default;
+
+void TarvoFblv57App::addViews(bool Recovery)
+{
+    TarvoFblv50App::addViews(Recovery);
+}
+
+void TarvoFblv57App::addDemoDevice()
+{
+    TarvoFblv50App::addDemoDevice();
+}

@@ -85,6 +85,16 @@ ZR5410FblV50App::ZR5410FblV50App(QObject *plugin, const QString &name, TQSerialP
 
 ZR5410FblV50App::~ZR5410FblV50App() = default;
 
+void ZR5410FblV50App::addViews(bool Recovery)
+{
+    ZR5410FblApp::addViews(Recovery);
+}
+
+void ZR5410FblV50App::addDemoDevice()
+{
+    ZR5410FblApp::addDemoDevice();
+}
+
 // Texts the shared Tarvo code shows in this class's context.
 [[maybe_unused]] static const char *const SharedTexts[] = {
     QT_TRANSLATE_NOOP("ZR5410FblV50App", "Firmware update"),

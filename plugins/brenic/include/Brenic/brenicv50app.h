@@ -33,6 +33,11 @@ public:
                  bool recovery, const QIcon &icon);
     ~Brenicv54App() override;
 
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
 private:
     Q_DISABLE_COPY(Brenicv54App)
 };
@@ -46,6 +51,11 @@ public:
                  bool recovery, const QIcon &icon);
     ~Brenicv56App() override;
 
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
 private:
     Q_DISABLE_COPY(Brenicv56App)
 };
@@ -58,6 +68,11 @@ public:
     Brenicv57App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
                  bool recovery, const QIcon &icon);
     ~Brenicv57App() override;
+
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
 
 private:
     Q_DISABLE_COPY(Brenicv57App)

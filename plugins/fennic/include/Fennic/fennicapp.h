@@ -64,6 +64,11 @@ public:
                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~Fennicv50App() override;
 
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
 private:
     Q_DISABLE_COPY(Fennicv50App)
 };
@@ -78,6 +83,11 @@ public:
                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~FennicV58App() override;
 
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
 private:
     Q_DISABLE_COPY(FennicV58App)
 };
@@ -91,6 +101,11 @@ public:
     CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                   quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~CoraxT7v50App() override;
+
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
 
 private:
     Q_DISABLE_COPY(CoraxT7v50App)

@@ -12,6 +12,11 @@ public:
                    quint16 linkWord, bool recovery, const QIcon &icon);
     ~TarvoFblv57App() override;
 
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
 private:
     Q_DISABLE_COPY(TarvoFblv57App)
 };

@@ -47,6 +47,11 @@ public:
                     quint16 sessionWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~ZR5410FblV50App() override;
 
+protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
+    void addViews(bool Recovery) override;
+    void addDemoDevice() override;
+
 private:
     Q_DISABLE_COPY(ZR5410FblV50App)
 };
