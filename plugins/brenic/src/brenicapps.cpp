@@ -6,155 +6,157 @@
 #include <Brenic/brenicv54wizard.h>
 #include <Brenic/brenicviews.h>
 
-#include <TQCom/tqserialport.h>
-
 namespace {
 
-QString version(const int (&numbers)[3])
+using App = TarvoFblv50App;
+
+template <class Page>
+constexpr App::PageMaker brenicPage = &App::makePage<Page, Brenicv50App>;
+
+// The three firmware lines share one page list; only the receiver page of
+// "Control setup" differs; "Basic heli setup" is the family's setup
+// wizard. titles are marked in the line class's context. The expert page
+// keeps its English title in every language, and hears the status records
+// the overview passes on, as the other pages working in the device's
+// menus do.
+constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6],
+                                                  App::PageMaker receiverPage)
 {
-    return QStringLiteral("%1.%2.%3").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]);
+    return {{
+        {App::ControlPage, titles[0], true, false, receiverPage},
+        {App::ControlPage, titles[1], true, true, brenicPage<Brenicv54Wizard>},
+        {App::ControlPage, titles[2], true, true, brenicPage<Brenicv52ParameterView>},
+        {App::GovernorPage, titles[3], true, true, brenicPage<Brenicv52GovernorView>},
+        {App::BackupPage, titles[4], true, false, brenicPage<Brenicv50BackupRestoreView>},
+        {App::AnalyzerPage, titles[5], true, false, brenicPage<Brenicv50AnalyzeView>},
+        {App::GovernorPage, "Expert setup", false, false, brenicPage<Brenicv52ExpertView>},
+    }};
 }
 
-bool onDemoPort(TQSerialPort *port)
+// A firmware line of the family: the device type is the family's one, the
+// demo device shows the family's features and controller id, its version
+// and the line's feature text.
+constexpr App::FirmwareLine line(const App::PageTable &pages, const int (&firmware)[3],
+                                 const TarvoProtocol::FeatureSpelling &spelling)
 {
-    return port && port->name() == VelkorDevice::demoName();
+    return {false,
+            &App::makeStartPage<Brenicv50Overview, Brenicv50App>,
+            pages,
+            {BrenicProtocol::DemoFeatures,
+             {firmware[0], firmware[1], firmware[2]},
+             nullptr,
+             TarvoProtocol::DemoUniqueId,
+             &spelling}};
 }
+
+// Firmware 5.4 and 5.5, recovery.
+constexpr const char *Titles54[] = {
+    QT_TRANSLATE_NOOP("Brenicv54App", "Control setup"),
+    QT_TRANSLATE_NOOP("Brenicv54App", "Basic heli setup"),
+    QT_TRANSLATE_NOOP("Brenicv54App", "Parameter setup"),
+    QT_TRANSLATE_NOOP("Brenicv54App", "Governor setup"),
+    QT_TRANSLATE_NOOP("Brenicv54App", "Backup and Presets"),
+    QT_TRANSLATE_NOOP("Brenicv54App", "Analyzation")};
+constexpr auto Pages54 = linePages(Titles54, brenicPage<Brenicv54ReceiverView>);
+constexpr App::FirmwareLine Line54 =
+    line(App::pageTable(Pages54), BrenicProtocol::DemoVersion54, BrenicProtocol::DemoBrenicv54App);
+
+// Firmware 5.6.
+constexpr const char *Titles56[] = {
+    QT_TRANSLATE_NOOP("Brenicv56App", "Control setup"),
+    QT_TRANSLATE_NOOP("Brenicv56App", "Basic heli setup"),
+    QT_TRANSLATE_NOOP("Brenicv56App", "Parameter setup"),
+    QT_TRANSLATE_NOOP("Brenicv56App", "Governor setup"),
+    QT_TRANSLATE_NOOP("Brenicv56App", "Backup and Presets"),
+    QT_TRANSLATE_NOOP("Brenicv56App", "Analyzation")};
+constexpr auto Pages56 = linePages(Titles56, brenicPage<Brenicv56ReceiverView>);
+constexpr App::FirmwareLine Line56 =
+    line(App::pageTable(Pages56), BrenicProtocol::DemoVersion56, BrenicProtocol::DemoBrenicv56App);
+
+// Firmware 5.7 and 5.8, the demo device.
+constexpr const char *Titles57[] = {
+    QT_TRANSLATE_NOOP("Brenicv57App", "Control setup"),
+    QT_TRANSLATE_NOOP("Brenicv57App", "Basic heli setup"),
+    QT_TRANSLATE_NOOP("Brenicv57App", "Parameter setup"),
+    QT_TRANSLATE_NOOP("Brenicv57App", "Governor setup"),
+    QT_TRANSLATE_NOOP("Brenicv57App", "Backup and Presets"),
+    QT_TRANSLATE_NOOP("Brenicv57App", "Analyzation")};
+constexpr auto Pages57 = linePages(Titles57, brenicPage<Brenicv57ReceiverView>);
+constexpr App::FirmwareLine Line57 =
+    line(App::pageTable(Pages57), BrenicProtocol::DemoVersion57, BrenicProtocol::DemoBrenicv57App);
 
 } // namespace
 
 BrenicApp::BrenicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                     quint16 linkWord, bool recovery, const QIcon &icon)
-    : TarvoFblv50App(plugin, name, port, linkWord, recovery, icon, true, Brenic::family())
+                     quint16 linkWord, bool recovery, const QIcon &icon, const FirmwareLine &line)
+    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, line, Brenic::family())
 {
 }
 
 BrenicApp::~BrenicApp() = default;
 
 Brenicv50App::Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                           quint16 linkWord, bool recovery, const QIcon &icon)
-    : BrenicApp(plugin, name, port, linkWord, recovery, icon)
+                           quint16 linkWord, bool recovery, const QIcon &icon,
+                           const FirmwareLine &line)
+    : BrenicApp(plugin, name, port, linkWord, recovery, icon, line)
 {
 }
 
 Brenicv50App::~Brenicv50App() = default;
 
-TarvoFblv50_TarvoOverview *Brenicv50App::createOverview(bool recovery)
-{
-    return new Brenicv50Overview(this, recovery);
-}
-
-void Brenicv50App::addFirmwarePages(bool recovery, const char *const (&titles)[6],
-                                    VelkorView *(*receiverPage)(TarvoFblv50App *device))
-{
-    // The three firmware lines share one page list; only the receiver page
-    // of "Control setup" differs; "Basic heli setup" is the family's setup
-    // wizard. The expert page keeps its English title in every language,
-    // and hears the status records the overview passes on, as the other
-    // pages working in the device's menus do.
-    const PageEntry pages[] = {
-        {ControlPage, titles[0], true, false, receiverPage},
-        {ControlPage, titles[1], true, true, &makePage<Brenicv54Wizard, Brenicv50App>},
-        {ControlPage, titles[2], true, true, &makePage<Brenicv52ParameterView, Brenicv50App>},
-        {GovernorPage, titles[3], true, true, &makePage<Brenicv52GovernorView, Brenicv50App>},
-        {BackupPage, titles[4], true, false, &makePage<Brenicv50BackupRestoreView, Brenicv50App>},
-        {AnalyzerPage, titles[5], true, false, &makePage<Brenicv50AnalyzeView, Brenicv50App>},
-        {GovernorPage, "Expert setup", false, false, &makePage<Brenicv52ExpertView, Brenicv50App>},
-    };
-    addPages(recovery, pageTable(pages));
-}
-
-void Brenicv50App::fillBrenicDemo(const int (&firmware)[3],
-                                  const TarvoProtocol::FeatureSpelling &spelling)
-{
-    fillDemo(BrenicProtocol::DemoFeatures, version(firmware), demoSerial(), spelling);
-}
-
-// Firmware 5.4 and 5.5, recovery -------------------------------------------
-
 Brenicv54App::Brenicv54App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 linkWord, bool recovery, const QIcon &icon)
-    : Brenicv50App(plugin, name, port, linkWord, recovery, icon)
+    : Brenicv50App(plugin, name, port, linkWord, recovery, icon, Line54)
 {
-    addViews(recovery);
-    if (onDemoPort(port))
-        addDemoDevice();
+    buildDevice();
 }
 
 Brenicv54App::~Brenicv54App() = default;
 
 void Brenicv54App::addViews(bool Recovery)
 {
-    static constexpr const char *titles[] = {
-        QT_TRANSLATE_NOOP("Brenicv54App", "Control setup"),
-        QT_TRANSLATE_NOOP("Brenicv54App", "Basic heli setup"),
-        QT_TRANSLATE_NOOP("Brenicv54App", "Parameter setup"),
-        QT_TRANSLATE_NOOP("Brenicv54App", "Governor setup"),
-        QT_TRANSLATE_NOOP("Brenicv54App", "Backup and Presets"),
-        QT_TRANSLATE_NOOP("Brenicv54App", "Analyzation")};
-    addFirmwarePages(Recovery, titles, &makePage<Brenicv54ReceiverView, Brenicv50App>);
+    Brenicv50App::addViews(Recovery);
 }
 
 void Brenicv54App::addDemoDevice()
 {
-    fillBrenicDemo(BrenicProtocol::DemoVersion54, BrenicProtocol::DemoBrenicv54App);
+    Brenicv50App::addDemoDevice();
 }
-
-// Firmware 5.6 ---------------------------------------------------------------
 
 Brenicv56App::Brenicv56App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 linkWord, bool recovery, const QIcon &icon)
-    : Brenicv50App(plugin, name, port, linkWord, recovery, icon)
+    : Brenicv50App(plugin, name, port, linkWord, recovery, icon, Line56)
 {
-    addViews(recovery);
-    if (onDemoPort(port))
-        addDemoDevice();
+    buildDevice();
 }
 
 Brenicv56App::~Brenicv56App() = default;
 
 void Brenicv56App::addViews(bool Recovery)
 {
-    static constexpr const char *titles[] = {
-        QT_TRANSLATE_NOOP("Brenicv56App", "Control setup"),
-        QT_TRANSLATE_NOOP("Brenicv56App", "Basic heli setup"),
-        QT_TRANSLATE_NOOP("Brenicv56App", "Parameter setup"),
-        QT_TRANSLATE_NOOP("Brenicv56App", "Governor setup"),
-        QT_TRANSLATE_NOOP("Brenicv56App", "Backup and Presets"),
-        QT_TRANSLATE_NOOP("Brenicv56App", "Analyzation")};
-    addFirmwarePages(Recovery, titles, &makePage<Brenicv56ReceiverView, Brenicv50App>);
+    Brenicv50App::addViews(Recovery);
 }
 
 void Brenicv56App::addDemoDevice()
 {
-    fillBrenicDemo(BrenicProtocol::DemoVersion56, BrenicProtocol::DemoBrenicv56App);
+    Brenicv50App::addDemoDevice();
 }
-
-// Firmware 5.7 and 5.8, the demo device --------------------------------------
 
 Brenicv57App::Brenicv57App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 linkWord, bool recovery, const QIcon &icon)
-    : Brenicv50App(plugin, name, port, linkWord, recovery, icon)
+    : Brenicv50App(plugin, name, port, linkWord, recovery, icon, Line57)
 {
-    addViews(recovery);
-    if (onDemoPort(port))
-        addDemoDevice();
+    buildDevice();
 }
 
 Brenicv57App::~Brenicv57App() = default;
 
 void Brenicv57App::addViews(bool Recovery)
 {
-    static constexpr const char *titles[] = {
-        QT_TRANSLATE_NOOP("Brenicv57App", "Control setup"),
-        QT_TRANSLATE_NOOP("Brenicv57App", "Basic heli setup"),
-        QT_TRANSLATE_NOOP("Brenicv57App", "Parameter setup"),
-        QT_TRANSLATE_NOOP("Brenicv57App", "Governor setup"),
-        QT_TRANSLATE_NOOP("Brenicv57App", "Backup and Presets"),
-        QT_TRANSLATE_NOOP("Brenicv57App", "Analyzation")};
-    addFirmwarePages(Recovery, titles, &makePage<Brenicv57ReceiverView, Brenicv50App>);
+    Brenicv50App::addViews(Recovery);
 }
 
 void Brenicv57App::addDemoDevice()
 {
-    fillBrenicDemo(BrenicProtocol::DemoVersion57, BrenicProtocol::DemoBrenicv57App);
+    Brenicv50App::addDemoDevice();
 }

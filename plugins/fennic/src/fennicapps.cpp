@@ -7,188 +7,190 @@
 #include <Fennic/fennicviews.h>
 #include <Fennic/fennicwizard.h>
 
-#include <Velkor/velkordevice.h>
+#include <type_traits>
 
-#include <TQCom/tqserialport.h>
+namespace {
 
-#include <TQCore/cortexserial.h>
+using App = TarvoFblv50App;
+
+// The page list of every edition: titles (marked in the edition class's
+// context, or plain where the edition keeps them in English) in their
+// order: control, wizard, parameter, backup, analysis, each made as a page
+// of the Edition class. The wizard and the parameter page work inside the
+// device's menus.
+template <class Edition, class Control, class Wizard, class Parameters, class Backup,
+          class Analysis>
+constexpr std::array<App::PageEntry, 5> editionPages(const char *const (&titles)[5],
+                                                     bool translated)
+{
+    return {{
+        {App::ControlPage, titles[0], translated, false, &App::makePage<Control, Edition>},
+        {App::ControlPage, titles[1], translated, true, &App::makePage<Wizard, Edition>},
+        {App::ControlPage, titles[2], translated, true, &App::makePage<Parameters, Edition>},
+        {App::BackupPage, titles[3], translated, false, &App::makePage<Backup, Edition>},
+        {App::AnalyzerPage, titles[4], translated, false, &App::makePage<Analysis, Edition>},
+    }};
+}
+
+// The start page of an edition: told whether the device was found in its
+// bootloader and, where its form shows it, whether it was opened for its
+// update only.
+template <class Page, class Edition>
+TarvoStatusOverview *editionStartPage(App *device, bool)
+{
+    auto *edition = static_cast<Edition *>(device);
+    if constexpr (std::is_constructible_v<Page, Edition *, bool, bool>)
+        return new Page(edition, device->isRecovery(), device->isUpdateOnly());
+    else
+        return new Page(edition, device->isRecovery());
+}
+
+// The demo device of an edition: its features, its version, the family's
+// controller id, its feature text.
+constexpr App::DemoValues demo(quint16 features, const int (&firmware)[3],
+                               const TarvoProtocol::FeatureSpelling &spelling)
+{
+    return {features,
+            {firmware[0], firmware[1], firmware[2]},
+            nullptr,
+            FennicProtocol::DemoUniqueId,
+            &spelling};
+}
+
+// The 5.x line from 5.1.6 on.
+constexpr const char *TitlesV50[] = {
+    QT_TRANSLATE_NOOP("Fennicv50App", "Control setup"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Basic heli setup"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Parameter setup"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Backup and Presets"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Analysis")};
+// The shared device class's texts, in this class's context.
+[[maybe_unused]] constexpr const char *SharedV50[] = {
+    QT_TRANSLATE_NOOP("Fennicv50App", "Firmware update"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "unknown")};
+constexpr auto PagesV50 =
+    editionPages<Fennicv50App, Fennicv50ReceiverView, Fennicv50Wizard, Fennicv50ParameterView,
+                 Fennicv50BackupRestoreView, FennicV50AnalyzeView>(TitlesV50, true);
+constexpr App::FirmwareLine LineV50 = {
+    false,
+    &editionStartPage<FennicV50Overview, Fennicv50App>,
+    App::pageTable(PagesV50),
+    demo(FennicProtocol::DemoV50FeatureWord, {5, 1, 6}, FennicProtocol::DemoV50Features),
+};
+
+// The newer line's edition: its texts stay in English in every language.
+constexpr const char *TitlesV58[] = {"Control setup", "Basic heli setup", "Parameter setup",
+                                     "Backup and Presets", "Analysis"};
+constexpr auto PagesV58 =
+    editionPages<FennicV58App, FennicV58ReceiverView, FennicV58Wizard, FennicV58ParameterView,
+                 FennicV58BackupRestoreView, FennicV58AnalyzeView>(TitlesV58, false);
+constexpr App::FirmwareLine LineV58 = {
+    false,
+    &editionStartPage<FennicV58Overview, FennicV58App>,
+    App::pageTable(PagesV58),
+    demo(FennicProtocol::DemoFeatures, FennicProtocol::DemoVersion,
+         FennicProtocol::DemoV58Features),
+};
+
+// The helicopter edition, never the demo device: it has no demo values.
+constexpr const char *TitlesCorax[] = {
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Control setup"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Basic heli setup"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Parameter setup"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Backup and Presets"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Analysis")};
+[[maybe_unused]] constexpr const char *SharedCorax[] = {
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Firmware update")};
+constexpr auto PagesCorax =
+    editionPages<CoraxT7v50App, CoraxT7v50ReceiverView, CoraxT7v50Wizard,
+                 CoraxT7v50ParameterView, CoraxT7v50BackupRestoreView, CoraxT7v50AnalyzeView>(
+        TitlesCorax, true);
+constexpr App::FirmwareLine LineCorax = {
+    false,
+    &editionStartPage<CoraxT7v50Overview, CoraxT7v50App>,
+    App::pageTable(PagesCorax),
+    {},
+};
+
+} // namespace
 
 // FennicApp -------------------------------------------------------------------
 
 FennicApp::FennicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                      quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon,
-                     Fennic::Edition edition)
-    : TarvoFblv50App(plugin, name, port, deviceWord, recovery, icon, true,
+                     Fennic::Edition edition, const FirmwareLine &line)
+    : TarvoFblv50App(plugin, name, port, deviceWord, recovery, updateOnly, icon, line,
                      Fennic::family(edition))
-    , m_updateOnly(updateOnly && !recovery)
     , m_edition(edition)
 {
 }
 
 FennicApp::~FennicApp() = default;
 
-bool FennicApp::isUpdateOnly() const
-{
-    return m_updateOnly;
-}
-
 Fennic::Edition FennicApp::edition() const
 {
     return m_edition;
 }
 
-bool FennicApp::onDemoPort(TQSerialPort *port)
-{
-    return port && port->name() == VelkorDevice::demoName();
-}
-
-void FennicApp::addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
-                                PageMaker analysisPage, PageMaker controlPage,
-                                PageMaker wizardPage, PageMaker parameterPage)
-{
-    // An edition without its setup wizard yet says so plainly (no page
-    // maker). The wizard and the parameter page work inside the device's
-    // menus.
-    const PageEntry pages[] = {
-        {ControlPage, titles[0], true, false, controlPage},
-        {ControlPage, titles[1], true, true, wizardPage},
-        {ControlPage, titles[2], true, true, parameterPage},
-        {BackupPage, titles[3], true, false, backupPage},
-        {AnalyzerPage, titles[4], true, false, analysisPage},
-    };
-    // A device served for its update only lists the overview and the update
-    // page, as one found in its bootloader.
-    addPages(isRecovery() || m_updateOnly, pageTable(pages));
-    // Every answered definition request counts, one dropped as unreadable
-    // too, so that the start-up load always ends.
-    QObject::connect(this, &TarvoFblv50App::definitionDropped, statusOverview(),
-                     &TarvoStatusOverview::countDefinition);
-}
-
-void FennicApp::fillFennicDemo(const int (&firmware)[3], quint16 features,
-                               const TarvoProtocol::FeatureSpelling &spelling)
-{
-    const QByteArray uid(FennicProtocol::DemoUniqueId, int(sizeof(FennicProtocol::DemoUniqueId)));
-    fillDemo(features,
-             QStringLiteral("%1.%2.%3").arg(firmware[0]).arg(firmware[1]).arg(firmware[2]),
-             CortexSerial(uid, false).toString(true, false), spelling);
-}
-
-// Fennicv50App ------------------------------------------------------------------
+// The editions ------------------------------------------------------------------
 
 Fennicv50App::Fennicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon)
-    : FennicApp(plugin, name, port, deviceWord, recovery, updateOnly, icon, Fennic::Edition::V50)
+    : FennicApp(plugin, name, port, deviceWord, recovery, updateOnly, icon, Fennic::Edition::V50,
+                LineV50)
 {
-    addViews(recovery);
-    if (onDemoPort(port))
-        addDemoDevice();
+    buildDevice();
 }
 
 Fennicv50App::~Fennicv50App() = default;
 
-TarvoStatusOverview *Fennicv50App::createStartPage(bool)
+void Fennicv50App::addViews(bool Recovery)
 {
-    return new FennicV50Overview(this, isRecovery(), isUpdateOnly());
-}
-
-void Fennicv50App::addViews(bool)
-{
-    static constexpr const char *titles[] = {
-        QT_TRANSLATE_NOOP("Fennicv50App", "Control setup"),
-        QT_TRANSLATE_NOOP("Fennicv50App", "Basic heli setup"),
-        QT_TRANSLATE_NOOP("Fennicv50App", "Parameter setup"),
-        QT_TRANSLATE_NOOP("Fennicv50App", "Backup and Presets"),
-        QT_TRANSLATE_NOOP("Fennicv50App", "Analysis")};
-    // The shared device class's texts, in this class's context.
-    static constexpr const char *shared[] = {QT_TRANSLATE_NOOP("Fennicv50App", "Firmware update"),
-                                             QT_TRANSLATE_NOOP("Fennicv50App", "unknown")};
-    Q_UNUSED(shared)
-    addEditionPages(titles, &makePage<Fennicv50BackupRestoreView, Fennicv50App>,
-                    &makePage<FennicV50AnalyzeView, Fennicv50App>,
-                    &makePage<Fennicv50ReceiverView, Fennicv50App>,
-                    &makePage<Fennicv50Wizard, Fennicv50App>,
-                    &makePage<Fennicv50ParameterView, Fennicv50App>);
+    FennicApp::addViews(Recovery);
 }
 
 void Fennicv50App::addDemoDevice()
 {
-    fillFennicDemo({5, 1, 6}, FennicProtocol::DemoV50FeatureWord, FennicProtocol::DemoV50Features);
+    FennicApp::addDemoDevice();
 }
-
-// FennicV58App ------------------------------------------------------------------
 
 FennicV58App::FennicV58App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                            quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon)
-    : FennicApp(plugin, name, port, deviceWord, recovery, updateOnly, icon, Fennic::Edition::V58)
+    : FennicApp(plugin, name, port, deviceWord, recovery, updateOnly, icon, Fennic::Edition::V58,
+                LineV58)
 {
-    addViews(recovery);
-    if (onDemoPort(port))
-        addDemoDevice();
+    buildDevice();
 }
 
 FennicV58App::~FennicV58App() = default;
 
-TarvoStatusOverview *FennicV58App::createStartPage(bool)
+void FennicV58App::addViews(bool Recovery)
 {
-    return new FennicV58Overview(this, isRecovery(), isUpdateOnly());
-}
-
-void FennicV58App::addViews(bool)
-{
-    // This edition's texts stay in English in every language.
-    static constexpr const char *titles[] = {"Control setup", "Basic heli setup",
-                                             "Parameter setup", "Backup and Presets", "Analysis"};
-    addEditionPages(titles, &makePage<FennicV58BackupRestoreView, FennicV58App>,
-                    &makePage<FennicV58AnalyzeView, FennicV58App>,
-                    &makePage<FennicV58ReceiverView, FennicV58App>,
-                    &makePage<FennicV58Wizard, FennicV58App>,
-                    &makePage<FennicV58ParameterView, FennicV58App>);
+    FennicApp::addViews(Recovery);
 }
 
 void FennicV58App::addDemoDevice()
 {
-    fillFennicDemo(FennicProtocol::DemoVersion, FennicProtocol::DemoFeatures,
-                   FennicProtocol::DemoV58Features);
+    FennicApp::addDemoDevice();
 }
-
-// CoraxT7v50App -----------------------------------------------------------------
 
 CoraxT7v50App::CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                              quint16 deviceWord, bool recovery, bool updateOnly,
                              const QIcon &icon)
     : FennicApp(plugin, name, port, deviceWord, recovery, updateOnly, icon,
-                Fennic::Edition::CoraxT7)
+                Fennic::Edition::CoraxT7, LineCorax)
 {
-    addViews(recovery);
+    buildDevice();
 }
 
 CoraxT7v50App::~CoraxT7v50App() = default;
 
-TarvoStatusOverview *CoraxT7v50App::createStartPage(bool)
+void CoraxT7v50App::addViews(bool Recovery)
 {
-    return new CoraxT7v50Overview(this, isRecovery());
-}
-
-void CoraxT7v50App::addViews(bool)
-{
-    static constexpr const char *titles[] = {
-        QT_TRANSLATE_NOOP("CoraxT7v50App", "Control setup"),
-        QT_TRANSLATE_NOOP("CoraxT7v50App", "Basic heli setup"),
-        QT_TRANSLATE_NOOP("CoraxT7v50App", "Parameter setup"),
-        QT_TRANSLATE_NOOP("CoraxT7v50App", "Backup and Presets"),
-        QT_TRANSLATE_NOOP("CoraxT7v50App", "Analysis")};
-    static constexpr const char *shared[] = {
-        QT_TRANSLATE_NOOP("CoraxT7v50App", "Firmware update")};
-    Q_UNUSED(shared)
-    addEditionPages(titles, &makePage<CoraxT7v50BackupRestoreView, CoraxT7v50App>,
-                    &makePage<CoraxT7v50AnalyzeView, CoraxT7v50App>,
-                    &makePage<CoraxT7v50ReceiverView, CoraxT7v50App>,
-                    &makePage<CoraxT7v50Wizard, CoraxT7v50App>,
-                    &makePage<CoraxT7v50ParameterView, CoraxT7v50App>);
+    FennicApp::addViews(Recovery);
 }
 
 void CoraxT7v50App::addDemoDevice()
 {
-    // The helicopter edition is never the demo device: it fills in nothing.
+    FennicApp::addDemoDevice();
 }

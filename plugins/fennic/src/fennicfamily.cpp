@@ -58,6 +58,9 @@ TarvoFamily makeFamily(const QByteArray &appClass, const TarvoProtocol::FeatureS
     // A demo update reports 0 and goes no further: the demo port never
     // answers, and a demo user must not see an update succeed.
     fennic.demoUpdateProgresses = false;
+    // Every answered definition request counts, one dropped as unreadable
+    // too, so that the start-up load always ends.
+    fennic.countsDroppedDefinitions = true;
     // The shared device classes translate in the edition class's context.
     fennic.contexts = pages;
     fennic.contexts.insert("TarvoFblApp", appClass);

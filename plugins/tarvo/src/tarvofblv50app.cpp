@@ -50,23 +50,60 @@ QByteArray menuBytes(QPair<quint8, quint8> point)
     return bytes;
 }
 
+using App = TarvoFblv50App;
+
+// Firmware 5.1: receiver, wizard, parameter, governor, backup, analyzer
+// and debug page; the debug page listens like the governor page.
+constexpr App::PageEntry Pages51[] = {
+    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
+     &App::makePage<TarvoFblv50ReceiverView>},
+    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
+     &App::makePage<TarvoFblv50Wizard>},
+    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
+     &App::makePage<TarvoFblv50ParameterView>},
+    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
+     &App::makePage<TarvoFblv50GovernorView>},
+    {App::BackupPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
+     &App::makePage<TarvoFblv50BackupRestoreView>},
+    {App::AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
+     &App::makePage<TarvoFblv50AnalyzeView>},
+    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
+     &App::makePage<TarvoFblv50DebugView>},
+};
+
+// The device type of firmware 5.1 is the family's first; its demo device
+// shows a text for its serial.
+constexpr App::FirmwareLine Line51 = {
+    false,
+    &App::makeStartPage<TarvoFblv50_TarvoOverview>,
+    App::pageTable(Pages51),
+    {FeatureGovernor, {5, 1, 0}, QT_TRANSLATE_NOOP("TarvoFblv50App", "DEMO MODE"), nullptr,
+     &Demo51Features},
+};
 
 } // namespace
 
 TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, const QIcon &icon,
                                bool fromSubclass, const TarvoFamily &family)
+    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, Line51, family)
+{
+    if (!fromSubclass)
+        buildDevice();
+}
+
+TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                               quint16 linkWord, bool recovery, bool updateOnly,
+                               const QIcon &icon, const FirmwareLine &line,
+                               const TarvoFamily &family)
     : TarvoFblApp(plugin, name, port, linkWord, icon, false, family)
     , m_recovery(recovery)
+    , m_updateOnly(updateOnly && !recovery)
+    , m_line(&line)
 {
     qRegisterMetaType<FftAxis>("FftAxis");
     qRegisterMetaType<QPair<int, int>>("QPair<int,int>");
     registerAnswers();
-    if (!fromSubclass) {
-        addViews(recovery);
-        if (port && port->name() == demoName())
-            addDemoDevice();
-    }
 }
 
 TarvoFblv50App::~TarvoFblv50App()
@@ -77,6 +114,16 @@ TarvoFblv50App::~TarvoFblv50App()
 bool TarvoFblv50App::isRecovery() const
 {
     return m_recovery;
+}
+
+bool TarvoFblv50App::isUpdateOnly() const
+{
+    return m_updateOnly;
+}
+
+const TarvoFblv50App::FirmwareLine &TarvoFblv50App::firmwareLine() const
+{
+    return *m_line;
 }
 
 bool TarvoFblv50App::isInMenu() const
@@ -101,7 +148,7 @@ TarvoStatusOverview *TarvoFblv50App::statusOverview() const
 
 bool TarvoFblv50App::loadsPages() const
 {
-    return true;
+    return !(family().limitedLoadsNothing && m_updateOnly);
 }
 
 QString TarvoFblv50App::featureText(quint16 word) const
@@ -449,9 +496,21 @@ void TarvoFblv50App::handleDefinitionWithValue(const QByteArray &answer)
     emit valueChanged(id, d.value);
 }
 
+void TarvoFblv50App::buildDevice()
+{
+    if (m_line->newerDeviceType)
+        setType(DeviceType(family().newerDeviceType));
+    const bool limited = m_recovery || m_updateOnly;
+    addViews(limited);
+    if (limited && family().limitedLoadsNothing)
+        m_overview->updateLoadingScreen(INT_MAX);
+    if (isDemo())
+        addDemoDevice();
+}
+
 void TarvoFblv50App::addOverview(bool recovery)
 {
-    m_overview = createStartPage(recovery);
+    m_overview = m_line->startPage(this, recovery);
     setOverrideView(m_overview);
     appendView(m_overview, m_overview->windowTitle());
     QObject::connect(this, &TarvoFblApp::valueChanged, m_overview,
@@ -466,16 +525,11 @@ void TarvoFblv50App::addOverview(bool recovery)
                      &TarvoStatusOverview::showUpdateAvailable);
     QObject::connect(this, &TarvoFblv50App::loadingValueChanged, m_overview,
                      &TarvoStatusOverview::updateLoadingScreen);
-}
-
-TarvoFblv50_TarvoOverview *TarvoFblv50App::createOverview(bool recovery)
-{
-    return new TarvoFblv50_TarvoOverview(this, recovery);
-}
-
-TarvoStatusOverview *TarvoFblv50App::createStartPage(bool recovery)
-{
-    return createOverview(recovery);
+    // Every answered definition request counts, one dropped as unreadable
+    // too, so that the start-up load always ends.
+    if (family().countsDroppedDefinitions)
+        QObject::connect(this, &TarvoFblv50App::definitionDropped, m_overview,
+                         &TarvoStatusOverview::countDefinition);
 }
 
 void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind kind)
@@ -549,33 +603,7 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 
 void TarvoFblv50App::addViews(bool Recovery)
 {
-    // Receiver, wizard, parameter, governor, backup, analyzer and debug
-    // page; the debug page listens like the governor page.
-    static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
-         &makePage<TarvoFblv50ReceiverView>},
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
-         &makePage<TarvoFblv50Wizard>},
-        {ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
-         &makePage<TarvoFblv50ParameterView>},
-        {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
-         &makePage<TarvoFblv50GovernorView>},
-        {BackupPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
-         &makePage<TarvoFblv50BackupRestoreView>},
-        {AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
-         &makePage<TarvoFblv50AnalyzeView>},
-        {GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
-         &makePage<TarvoFblv50DebugView>},
-    };
-    addPages(Recovery, pageTable(pages));
-}
-
-QString TarvoFblv50App::demoSerial()
-{
-    QByteArray uid;
-    for (int i = 1; i <= 12; ++i)
-        uid.append(char(i));
-    return CortexSerial(uid, false).toString(true, false);
+    addPages(Recovery, m_line->pages);
 }
 
 void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const QString &serial,
@@ -603,6 +631,18 @@ void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const Q
 
 void TarvoFblv50App::addDemoDevice()
 {
-    fillDemo(FeatureGovernor, QStringLiteral("%1.%2.%3").arg(5).arg(1).arg(0),
-             familyTr("DEMO MODE"), Demo51Features);
+    const DemoValues &demo = m_line->demo;
+    if (!demo.spelling)
+        return;
+    const QString serial =
+        demo.serialText
+            ? family().translate(metaObject()->className(), demo.serialText)
+            : CortexSerial(QByteArray(demo.uniqueId, int(sizeof(DemoUniqueId))), false)
+                  .toString(true, false);
+    fillDemo(demo.features,
+             QStringLiteral("%1.%2.%3")
+                 .arg(demo.firmware[0])
+                 .arg(demo.firmware[1])
+                 .arg(demo.firmware[2]),
+             serial, *demo.spelling);
 }

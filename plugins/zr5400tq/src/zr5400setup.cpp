@@ -9,7 +9,6 @@
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/velkorwizard.h>
 
-#include <TQCom/tqserialport.h>
 #include <TQWidgets/tqappbutton.h>
 #include <TQWidgets/tqswashplate_v2.h>
 
@@ -277,8 +276,7 @@ void ZR5400Setup::stepOrientation(int delta)
         m_device->setValue(Orientation,
                            VelkorWizardRules::orientationStep(value, delta, OrientationCount));
     // The demo device answers nothing: its picture turns at once.
-    TQSerialPort *port = m_device ? m_device->port() : nullptr;
-    if (port && port->name() == VelkorDevice::demoName()) {
+    if (m_device && m_device->isDemo()) {
         const bool vertical = ui->lbl_setupA_deviceOrientation_text->text() == m_orientationTexts.at(1);
         showOrientation(vertical ? 0 : 1);
     }

@@ -30,6 +30,11 @@ const TarvoFamily &family()
         // Its firmware update is the Fennic line's: on the demo port it
         // asks a bootloader that never answers, so it stays at 0.
         zr.demoUpdateProgresses = false;
+        // Every answered definition request counts, one dropped for its
+        // length too, so that a load always ends; a device in recovery or
+        // update-only mode loads nothing.
+        zr.countsDroppedDefinitions = true;
+        zr.limitedLoadsNothing = true;
         zr.contextPrefix = TarvoProtocol::ContextPrefix;
         zr.contexts = {
             {"TarvoFblApp", "ZR5410FblApp"},

@@ -12,16 +12,50 @@
 
 #include <Velkor/velkorplugin.h>
 
-#include <TQCom/tqserialport.h>
-
 #include <QDebug>
 
-#include <climits>
+namespace {
+
+using App = TarvoFblv50App;
+
+// Firmware 5.1. The wizard, the parameter and the governor pages open only
+// while the device's menus are accessible.
+template <class Page>
+constexpr App::PageMaker page = &App::makePage<Page, ZR5410FblV50App>;
+constexpr App::PageEntry PagesV50[] = {
+    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
+     page<ZR5410FblV50ReceiverView>},
+    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
+     page<ZR5410FblV50Wizard>},
+    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
+     page<ZR5410FblV50ParameterView>},
+    {App::GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
+     page<ZR5410FblV50GovernorView>},
+    {App::BackupPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,
+     page<ZR5410FblV50BackupRestoreView>},
+    {App::AnalyzerPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Analyzation"), true, false,
+     page<ZR5410Fblv50AnalyzeView>},
+};
+// Its demo device shows a text for its serial.
+constexpr App::FirmwareLine LineV50 = {
+    false,
+    &App::makeStartPage<ZR5410FblV50Overview, ZR5410FblV50App>,
+    App::pageTable(PagesV50),
+    {ZR5410Protocol::DemoFeatures,
+     {ZR5410Protocol::DemoVersion[0], ZR5410Protocol::DemoVersion[1],
+      ZR5410Protocol::DemoVersion[2]},
+     QT_TRANSLATE_NOOP("ZR5410FblV50App", "DEMO MODE"),
+     nullptr,
+     &ZR5410Protocol::DemoFeatureSpelling},
+};
+
+} // namespace
 
 ZR5410FblApp::ZR5410FblApp(QObject *plugin, const QString &name, TQSerialPort *port,
-                           quint16 sessionWord, bool recovery, const QIcon &icon)
+                           quint16 sessionWord, bool recovery, bool updateOnly, const QIcon &icon,
+                           const FirmwareLine &line)
     : TarvoFblv50App(qobject_cast<VelkorPlugin *>(plugin), name, port, sessionWord, recovery,
-                     icon, true, ZR5410::family())
+                     updateOnly, icon, line, ZR5410::family())
 {
 }
 
@@ -44,63 +78,21 @@ void ZR5410FblApp::handleIdentification(const QByteArray &answer)
 ZR5410FblV50App::ZR5410FblV50App(QObject *plugin, const QString &name, TQSerialPort *port,
                                  quint16 sessionWord, bool recovery, bool updateOnly,
                                  const QIcon &icon)
-    : ZR5410FblApp(plugin, name, port, sessionWord, recovery, icon)
-    , m_updateOnly(updateOnly && !recovery)
+    : ZR5410FblApp(plugin, name, port, sessionWord, recovery, updateOnly, icon, LineV50)
 {
-    addViews(recovery || m_updateOnly);
-    // Every answered definition request counts, one dropped for its length
-    // too, so that a load always ends.
-    QObject::connect(this, &TarvoFblv50App::definitionDropped, statusOverview(),
-                     &TarvoStatusOverview::countDefinition);
-    if (recovery || m_updateOnly)
-        statusOverview()->updateLoadingScreen(INT_MAX);
-    if (port && port->name() == demoName())
-        addDemoDevice();
+    buildDevice();
 }
 
 ZR5410FblV50App::~ZR5410FblV50App() = default;
 
-bool ZR5410FblV50App::isUpdateOnly() const
-{
-    return m_updateOnly;
-}
-
 void ZR5410FblV50App::addViews(bool Recovery)
 {
-    // The wizard, the parameter and the governor pages open only while the
-    // device's menus are accessible.
-    static constexpr PageEntry pages[] = {
-        {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
-         &makePage<ZR5410FblV50ReceiverView, ZR5410FblV50App>},
-        {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
-         &makePage<ZR5410FblV50Wizard, ZR5410FblV50App>},
-        {ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
-         &makePage<ZR5410FblV50ParameterView, ZR5410FblV50App>},
-        {GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
-         &makePage<ZR5410FblV50GovernorView, ZR5410FblV50App>},
-        {BackupPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,
-         &makePage<ZR5410FblV50BackupRestoreView, ZR5410FblV50App>},
-        {AnalyzerPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Analyzation"), true, false,
-         &makePage<ZR5410Fblv50AnalyzeView, ZR5410FblV50App>},
-    };
-    addPages(Recovery, pageTable(pages));
+    ZR5410FblApp::addViews(Recovery);
 }
 
 void ZR5410FblV50App::addDemoDevice()
 {
-    const int *v = ZR5410Protocol::DemoVersion;
-    fillDemo(ZR5410Protocol::DemoFeatures, QStringLiteral("%1.%2.%3").arg(v[0]).arg(v[1]).arg(v[2]),
-             tr("DEMO MODE"), ZR5410Protocol::DemoFeatureSpelling);
-}
-
-TarvoStatusOverview *ZR5410FblV50App::createStartPage(bool recovery)
-{
-    return new ZR5410FblV50Overview(this, recovery);
-}
-
-bool ZR5410FblV50App::loadsPages() const
-{
-    return !m_updateOnly;
+    ZR5410FblApp::addDemoDevice();
 }
 
 // Texts the shared Tarvo code shows in this class's context.

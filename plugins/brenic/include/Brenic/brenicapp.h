@@ -19,9 +19,9 @@ public:
 
 protected:
     // Only the firmware classes are made; recovery marks a device found in
-    // its bootloader. The firmware class adds the pages.
+    // its bootloader. The firmware class hands its line on and builds it.
     BrenicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-              bool recovery, const QIcon &icon);
+              bool recovery, const QIcon &icon, const FirmwareLine &line);
 
 private:
     Q_DISABLE_COPY(BrenicApp)

@@ -13,18 +13,12 @@ public:
     ~Brenicv50App() override;
 
 protected:
+    // The firmware classes hand their line on: its page list (the
+    // overview, the six titled pages, "Expert setup" and "Firmware update";
+    // in recovery the overview and the update page only) and its demo
+    // device.
     Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                 bool recovery, const QIcon &icon);
-
-    TarvoFblv50_TarvoOverview *createOverview(bool recovery) override;
-    // The page list of every firmware line: the overview, the six titled
-    // pages (titles in the firmware class's context, in their order; the
-    // first, "Control setup", made by receiverPage), "Expert setup" and
-    // "Firmware update"; in recovery the overview and the update page only.
-    void addFirmwarePages(bool recovery, const char *const (&titles)[6],
-                          VelkorView *(*receiverPage)(TarvoFblv50App *device));
-    // The demo device of a firmware line: its version, its feature text.
-    void fillBrenicDemo(const int (&firmware)[3], const TarvoProtocol::FeatureSpelling &spelling);
+                 bool recovery, const QIcon &icon, const FirmwareLine &line);
 
 private:
     Q_DISABLE_COPY(Brenicv50App)
@@ -40,6 +34,7 @@ public:
     ~Brenicv54App() override;
 
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
@@ -57,6 +52,7 @@ public:
     ~Brenicv56App() override;
 
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
@@ -74,6 +70,7 @@ public:
     ~Brenicv57App() override;
 
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 

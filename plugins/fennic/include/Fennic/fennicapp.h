@@ -37,29 +37,19 @@ public:
 
     ~FennicApp() override;
 
-    bool isUpdateOnly() const;
     Fennic::Edition edition() const;
 
 protected:
-    // Only the editions are made.
+    // Only the editions are made, each with its firmware line: its page
+    // list, titles in the edition class's context (in their order:
+    // control, wizard, parameter, backup, analysis), its start page and its
+    // demo device.
     FennicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 deviceWord,
-              bool recovery, bool updateOnly, const QIcon &icon, Fennic::Edition edition);
-
-    // The page list of every edition, titles in the edition class's context
-    // (in their order: control, wizard, parameter, backup, analysis), with
-    // the edition's backup, analysis, control setup and parameter pages.
-    using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
-    void addEditionPages(const char *const (&titles)[5], PageMaker backupPage,
-                         PageMaker analysisPage, PageMaker controlPage,
-                         PageMaker wizardPage, PageMaker parameterPage);
-    // The demo device of an edition: its version and feature text.
-    void fillFennicDemo(const int (&firmware)[3], quint16 features,
-                        const TarvoProtocol::FeatureSpelling &spelling);
-    static bool onDemoPort(TQSerialPort *port);
+              bool recovery, bool updateOnly, const QIcon &icon, Fennic::Edition edition,
+              const FirmwareLine &line);
 
 private:
     Q_DISABLE_COPY(FennicApp)
-    bool m_updateOnly;
     Fennic::Edition m_edition;
 };
 
@@ -74,10 +64,8 @@ public:
                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~Fennicv50App() override;
 
-protected:
-    TarvoStatusOverview *createStartPage(bool recovery) override;
-
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
@@ -95,10 +83,8 @@ public:
                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~FennicV58App() override;
 
-protected:
-    TarvoStatusOverview *createStartPage(bool recovery) override;
-
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
@@ -116,10 +102,8 @@ public:
                   quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~CoraxT7v50App() override;
 
-protected:
-    TarvoStatusOverview *createStartPage(bool recovery) override;
-
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 

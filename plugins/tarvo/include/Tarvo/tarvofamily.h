@@ -66,6 +66,14 @@ struct TARVO_EXPORT TarvoFamily
     // the demo progress, ten steps up to 100; otherwise it reports 0 and
     // goes no further, as the demo port never answers.
     bool demoUpdateProgresses = true;
+    // Whether the start page counts a definition answer dropped for its
+    // length as answered, so that a load counting the answers always ends.
+    bool countsDroppedDefinitions = false;
+    // Whether a device listing only the overview and the update page (found
+    // in its bootloader, or opened for its update only) has nothing to
+    // load: its loading ends at once, and the features answer of one
+    // opened for its update initialises no page.
+    bool limitedLoadsNothing = false;
 
     static const TarvoFamily &tarvo();
 

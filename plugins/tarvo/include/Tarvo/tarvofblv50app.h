@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QStringList>
 
+#include <array>
+
 class TarvoFblv50_TarvoOverview;
 class TarvoStatusOverview;
 class VelkorView;
@@ -23,6 +25,85 @@ class TARVO_EXPORT TarvoFblv50App : public TarvoFblApp
     Q_OBJECT
 public:
     using MenuPoint = QPair<quint8, quint8>;
+
+    // What a page listens to, by its kind.
+    enum PageKind { ControlPage, GovernorPage, ExpertPage, BackupPage, AnalyzerPage, PlainPage };
+
+    // What makes a page on the device.
+    using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
+    // One row of a firmware's page table: how the page is wired, its title
+    // (marked with QT_TRANSLATE_NOOP in the context of the device class
+    // whose table it is, unless plain), whether its row opens only while
+    // the device's menus are accessible, and what makes it (null: a page of
+    // later work, which says so plainly).
+    struct PageEntry
+    {
+        PageKind kind;
+        const char *title;
+        bool translated;
+        bool needsMenu;
+        PageMaker create;
+    };
+    // A firmware's page table: the pages between the overview and the
+    // firmware update page, in their order.
+    struct PageTable
+    {
+        const PageEntry *entries;
+        int count;
+    };
+    template <int N>
+    static constexpr PageTable pageTable(const PageEntry (&entries)[N])
+    {
+        return {entries, N};
+    }
+    template <std::size_t N>
+    static constexpr PageTable pageTable(const std::array<PageEntry, N> &entries)
+    {
+        return {entries.data(), int(N)};
+    }
+    // The page maker of a table row: Page built on the device (as Device).
+    template <class Page, class Device = TarvoFblv50App>
+    static VelkorView *makePage(TarvoFblv50App *device)
+    {
+        return new Page(static_cast<Device *>(device));
+    }
+
+    // What makes the start page: limited is true for a device that lists
+    // the overview and the update page only (recovery, update-only).
+    using StartPageMaker = TarvoStatusOverview *(*)(TarvoFblv50App *device, bool limited);
+    template <class Page, class Device = TarvoFblv50App>
+    static TarvoStatusOverview *makeStartPage(TarvoFblv50App *device, bool limited)
+    {
+        return new Page(static_cast<Device *>(device), limited);
+    }
+
+    // What the demo device of a firmware line reports. A line without a
+    // demo device has no spelling.
+    struct DemoValues
+    {
+        quint16 features;
+        int firmware[3];
+        // The serial: this text (marked with QT_TRANSLATE_NOOP in the
+        // device class's context), or when null the serial of the 12
+        // bytes of uniqueId.
+        const char *serialText;
+        const char *uniqueId;
+        // The feature text's spelling.
+        const TarvoProtocol::FeatureSpelling *spelling;
+    };
+
+    // One firmware line: everything its device class does differently from
+    // the other lines of the family. The class of the line is a shell that
+    // hands its line to the family base and has it built (buildDevice()).
+    struct FirmwareLine
+    {
+        // Whether the device takes the family's newer device type
+        // (TarvoFamily::newerDeviceType) instead of its first one.
+        bool newerDeviceType;
+        StartPageMaker startPage;
+        PageTable pages;
+        DemoValues demo;
+    };
 
     // Pages by row of the page list.
     enum PageRow {
@@ -43,6 +124,12 @@ public:
     ~TarvoFblv50App() override;
 
     bool isRecovery() const;
+    // Whether the device was opened for its firmware update only (firmware
+    // the program does not serve): it lists the overview and the update
+    // page, as one found in its bootloader. Never with recovery.
+    bool isUpdateOnly() const;
+    // The firmware line the device was made for.
+    const FirmwareLine &firmwareLine() const;
     // Whether the controller stands in a point of its menu: set by the
     // acknowledgement (00 or an empty payload) of an enter, cleared by that
     // of the exit. Stick, preset and reset commands leave it as it is.
@@ -100,49 +187,21 @@ protected slots:
     virtual void addDemoDevice();
 
 protected:
-    // What a page listens to, by its kind.
-    enum PageKind { ControlPage, GovernorPage, ExpertPage, BackupPage, AnalyzerPage, PlainPage };
+    // A family base or a firmware line's class: the device of line, found
+    // in its bootloader (recovery) or opened for its update only
+    // (updateOnly). The final class calls buildDevice() once it is whole.
+    TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                   quint16 linkWord, bool recovery, bool updateOnly, const QIcon &icon,
+                   const FirmwareLine &line, const TarvoFamily &family);
 
-    // One row of a firmware's page table: how the page is wired, its title
-    // (marked with QT_TRANSLATE_NOOP in the context of the device class
-    // whose table it is, unless plain), whether its row opens only while
-    // the device's menus are accessible, and what makes it (null: a page of
-    // later work, which says so plainly).
-    struct PageEntry
-    {
-        PageKind kind;
-        const char *title;
-        bool translated;
-        bool needsMenu;
-        VelkorView *(*create)(TarvoFblv50App *device);
-    };
-    // A firmware's page table: the seven pages between the overview and the
-    // firmware update page, in their order.
-    struct PageTable
-    {
-        const PageEntry *entries;
-        int count;
-    };
-    template <int N>
-    static constexpr PageTable pageTable(const PageEntry (&entries)[N])
-    {
-        return {entries, N};
-    }
-    // The page maker of a table row: Page built on the device (as Device).
-    template <class Page, class Device = TarvoFblv50App>
-    static VelkorView *makePage(TarvoFblv50App *device)
-    {
-        return new Page(static_cast<Device *>(device));
-    }
-
-    // The overview page of this device (a family's own overview class).
-    virtual TarvoFblv50_TarvoOverview *createOverview(bool recovery);
-    // The start page of this device: by default the Tarvo overview
-    // (createOverview()); a family with a start page of its own form gives
-    // that.
-    virtual TarvoStatusOverview *createStartPage(bool recovery);
-    // Whether a features answer initialises the pages (a device opened only
-    // for its firmware update loads nothing).
+    // Builds the device of its line: its device type, its pages
+    // (addViews()), and on the demo port the demo device
+    // (addDemoDevice()). Called by the final class's constructor, so that
+    // the pages are made on a whole device.
+    void buildDevice();
+    // Whether a features answer initialises the pages: not for a device
+    // opened for its update only in a family whose limited devices load
+    // nothing (TarvoFamily::limitedLoadsNothing).
     virtual bool loadsPages() const;
     void handleFeatures(const QByteArray &answer) override;
     void requestFailed(int kind, const QString &errorString) override;
@@ -154,7 +213,6 @@ protected:
     // its feature text in spelling.
     void fillDemo(quint16 features, const QString &firmware, const QString &serial,
                   const TarvoProtocol::FeatureSpelling &spelling);
-    static QString demoSerial();
 
 private:
     Q_DISABLE_COPY(TarvoFblv50App)
@@ -170,6 +228,8 @@ private:
     bool m_menuAccessible = false;
     bool m_waitingForFirstStatus = true;
     bool m_recovery;
+    bool m_updateOnly;
+    const FirmwareLine *m_line;
     bool m_inMenu = false;
     TarvoStatusOverview *m_overview = nullptr;
     // Rows of the page list that open only while the menus are accessible.

@@ -3,7 +3,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 // The device class of firmware 5.2.0 to 5.2.9: the protocol of
-// firmware 5.1 with the pages of its own firmware.
+// firmware 5.1 with the pages and the demo device of its firmware line.
 class TARVO_EXPORT TarvoFblv52App : public TarvoFblv50App
 {
     Q_OBJECT
@@ -13,10 +13,10 @@ public:
     ~TarvoFblv52App() override;
 
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
 private:
     Q_DISABLE_COPY(TarvoFblv52App)
-    TARVO_FAMILY_TR
 };

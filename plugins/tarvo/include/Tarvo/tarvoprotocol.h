@@ -253,6 +253,10 @@ constexpr FeatureName Demo53FeatureNames[] = {
 constexpr FeatureSpelling Demo53Features = {"TarvoFblv53App", Demo53FeatureNames,
                                             int(std::size(Demo53FeatureNames)), 0, nullptr};
 
+// The controller id a demo device shows its serial of (unless its line
+// shows a text instead): bytes 1 to 12, which no real controller carries.
+constexpr char DemoUniqueId[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
 // Event-log rows. A family's event table is a list of rules, each for one
 // event type: an entry of that type whose 16-bit data w has (w & mask) ==
 // bits and whose signed value lies in [min, max] reads text (translated in

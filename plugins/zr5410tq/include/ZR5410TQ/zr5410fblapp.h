@@ -19,9 +19,11 @@ public:
     ~ZR5410FblApp() override;
 
 protected:
-    // recovery marks a device found in its bootloader.
+    // recovery marks a device found in its bootloader, updateOnly one with
+    // firmware the program serves only the update of; line is the
+    // firmware class's, which builds it.
     ZR5410FblApp(QObject *plugin, const QString &name, TQSerialPort *port, quint16 sessionWord,
-                 bool recovery, const QIcon &icon);
+                 bool recovery, bool updateOnly, const QIcon &icon, const FirmwareLine &line);
 
     // An identification that carries another session word is not this
     // device's answer: the device is dropped.
@@ -45,17 +47,11 @@ public:
                     quint16 sessionWord, bool recovery, bool updateOnly, const QIcon &icon);
     ~ZR5410FblV50App() override;
 
-    bool isUpdateOnly() const;
-
 protected slots:
+    // Listed as this class's own slots; what they build is its line's row.
     void addViews(bool Recovery) override;
     void addDemoDevice() override;
 
-protected:
-    TarvoStatusOverview *createStartPage(bool recovery) override;
-    bool loadsPages() const override;
-
 private:
     Q_DISABLE_COPY(ZR5410FblV50App)
-    bool m_updateOnly;
 };
