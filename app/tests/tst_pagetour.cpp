@@ -4,7 +4,11 @@
 // opens a page. What the page sends first, what leaving it by Home sends,
 // and that opening it again does the same, are checked against one table.
 // Absence is shown by each family's barrier (a harmless request queued
-// behind everything, answered in turn), never by waiting.
+// behind everything, answered in turn), never by waiting. The firmware
+// update pages reach a local stand-in of the online service (127.0.0.1),
+// or, in the demo tour, no service at all; their boxes are answered as a
+// user answers them and checked too.
+#include "servicefixture.h"
 #include "tarvoprogramtest.h"
 #include "tarvotestbench.h"
 #include "zephlinktestbench.h"
@@ -20,6 +24,8 @@
 #include <ZR5400TQ/zr5400protocol.h>
 #include <Zephlink/zephlinkapp.h>
 
+#include <Velkor/velkorupdateview.h>
+
 #include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
@@ -29,6 +35,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 
 #include <functional>
@@ -121,6 +128,9 @@ const QList<TourRow> &tourTable()
         {"Tarvo", "5.7/5.8", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Tarvo", "5.7/5.8", "pb_analyze", {}, {}},
         {"Tarvo", "5.7/5.8", "label_2", {}, {}},
+        // The firmware update page talks to the online service alone: it
+        // sends the controller nothing when it is opened or left.
+        {"Tarvo", "5.7/5.8", "pb_firmwareUpdate", {}, {}},
         {"Tarvo", "5.3-5.5", "pb_radioSetup", reads(ReceiverReads), {}},
         {"Tarvo", "5.3-5.5", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
         {"Tarvo", "5.3-5.5", "pb_parameterSetup", ControlStylePresets, {}},
@@ -128,6 +138,7 @@ const QList<TourRow> &tourTable()
         {"Tarvo", "5.3-5.5", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Tarvo", "5.3-5.5", "pb_analyze", {}, {}},
         {"Tarvo", "5.3-5.5", "label_2", {}, {}},
+        {"Tarvo", "5.3-5.5", "pb_firmwareUpdate", {}, {}},
         {"Tarvo", "5.2", "pb_radioSetup", reads(OldReceiverReads), {}},
         {"Tarvo", "5.2", "pb_heliSetup", {presetRead(2, 6)}, {}},
         {"Tarvo", "5.2", "pb_parameterSetup", ControlStylePresets, {}},
@@ -135,6 +146,7 @@ const QList<TourRow> &tourTable()
         {"Tarvo", "5.2", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Tarvo", "5.2", "pb_analyze", {}, {}},
         {"Tarvo", "5.2", "label_2", {}, {}},
+        {"Tarvo", "5.2", "pb_firmwareUpdate", {}, {}},
         {"Tarvo", "5.1", "pb_radioSetup", reads(OldReceiverReads), {}},
         {"Tarvo", "5.1", "pb_heliSetup", {presetRead(2, 6)}, {}},
         {"Tarvo", "5.1", "pb_parameterSetup", ControlStylePresets, {}},
@@ -142,6 +154,7 @@ const QList<TourRow> &tourTable()
         {"Tarvo", "5.1", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Tarvo", "5.1", "pb_analyze", {}, {}},
         {"Tarvo", "5.1", "label_2", {}, {}},
+        {"Tarvo", "5.1", "pb_firmwareUpdate", {}, {}},
         {"Brenic", "5.7", "pb_radioSetup", reads(ReceiverReads), {}},
         {"Brenic", "5.7", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
         {"Brenic", "5.7", "pb_parameterSetup", ControlStylePresets, {}},
@@ -149,6 +162,7 @@ const QList<TourRow> &tourTable()
         {"Brenic", "5.7", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Brenic", "5.7", "pb_analyze", {}, {}},
         {"Brenic", "5.7", "label_2", {}, {}},
+        {"Brenic", "5.7", "pb_firmwareUpdate", {}, {}},
         {"Brenic", "5.6", "pb_radioSetup", reads(ReceiverReads), {}},
         {"Brenic", "5.6", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
         {"Brenic", "5.6", "pb_parameterSetup", ControlStylePresets, {}},
@@ -156,6 +170,7 @@ const QList<TourRow> &tourTable()
         {"Brenic", "5.6", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Brenic", "5.6", "pb_analyze", {}, {}},
         {"Brenic", "5.6", "label_2", {}, {}},
+        {"Brenic", "5.6", "pb_firmwareUpdate", {}, {}},
         {"Brenic", "5.4", "pb_radioSetup", reads(ReceiverReads), {}},
         {"Brenic", "5.4", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
         {"Brenic", "5.4", "pb_parameterSetup", ControlStylePresets, {}},
@@ -163,30 +178,36 @@ const QList<TourRow> &tourTable()
         {"Brenic", "5.4", "pb_backupRestore", definitions(PresetOnlyIds), {}, {}},
         {"Brenic", "5.4", "pb_analyze", {}, {}},
         {"Brenic", "5.4", "label_2", {}, {}},
+        {"Brenic", "5.4", "pb_firmwareUpdate", {}, {}},
         {"Fennic", "5.x", "pb_radioSetup", reads(FennicReceiverReads), {}},
         {"Fennic", "5.x", "pb_heliSetup", {presetRead(2, 6)}, {}},
         {"Fennic", "5.x", "pb_parameterSetup", ControlStylePresets, {}},
         {"Fennic", "5.x", "pb_backupRestore", {}, {}},
         {"Fennic", "5.x", "pb_analyze", {}, {}},
+        {"Fennic", "5.x", "pb_firmwareUpdate", {}, {}},
         {"CoraxT7", "5.x", "pb_radioSetup", reads(FennicReceiverReads), {}},
         {"CoraxT7", "5.x", "pb_heliSetup", {enter(2, 5)}, {exitMenu()}},
         {"CoraxT7", "5.x", "pb_parameterSetup", {presetRead(3, 22), presetRead(3, 25)}, {}},
         {"CoraxT7", "5.x", "pb_backupRestore", {}, {}},
         {"CoraxT7", "5.x", "pb_analyze", {}, {}},
+        {"CoraxT7", "5.x", "pb_firmwareUpdate", {}, {}},
         {"ZR5410TQ", "5.1", "pb_radioSetup", reads({2017, 2018, 2500}), {}},
         {"ZR5410TQ", "5.1", "pb_heliSetup", {presetRead(2, 6)}, {}},
         {"ZR5410TQ", "5.1", "pb_parameterSetup", ControlStylePresets, {}},
         {"ZR5410TQ", "5.1", "pb_governorSetup", {}, {}},
         {"ZR5410TQ", "5.1", "pb_backupRestore", {}, {}},
         {"ZR5410TQ", "5.1", "pb_analyze", {}, {}},
+        {"ZR5410TQ", "5.1", "pb_firmwareUpdate", {}, {}},
         // The ZR5400TQ and Pellar pages show what the connect load read and
         // send nothing until the user changes a value.
         {"ZR5400TQ", "4.0", "pb_heliSetup", {}, {}},
         {"ZR5400TQ", "4.0", "pb_parameterSetup", {}, {}},
         {"ZR5400TQ", "4.0", "pb_backupRestore", {}, {}},
+        {"ZR5400TQ", "4.0", "pb_firmwareUpdate", {}, {}},
         {"Pellar", "3.0", "pb_heliSetup", {}, {}},
         {"Pellar", "3.0", "pb_parameterSetup", {}, {}},
         {"Pellar", "3.0", "pb_backupRestore", {}, {}},
+        {"Pellar", "3.0", "pb_firmwareUpdate", {}, {}},
     };
     return rows;
 }
@@ -244,6 +265,16 @@ QStringList sentUntilBarrier(Device *app, const Controller &simulated)
     return pageRequests(beforeBarrier(simulated));
 }
 
+// The overview's button of the firmware update page, and that page.
+bool isUpdateButton(const char *button)
+{
+    return qstrcmp(button, "pb_firmwareUpdate") == 0;
+}
+bool isUpdatePage(const QWidget *page)
+{
+    return qobject_cast<const VelkorUpdateView *>(page) != nullptr;
+}
+
 // The requests in a fixed order: the table says which requests a page
 // sends, the Parts of some pages leave their order to the page.
 QStringList sorted(QStringList list)
@@ -264,14 +295,22 @@ quint16 probeCueNumber(TQSerialPort *port)
     return number;
 }
 
-// A page of a demo device: its overview button, and how many requests its
-// opening and its leaving queue on the demo port.
+// A page of a demo device: its overview button, how many requests its
+// opening and its leaving queue on the demo port, and whether its opening
+// tells the user that the online service cannot be reached (the update
+// page of a computer without the service).
 struct DemoPage
 {
     const char *button;
     int opened;
     int left;
+    bool offline = false;
 };
+
+// The update page's box when it cannot reach the online service.
+const QString ConnectionErrorBox = QStringLiteral(
+    "Connection Error|Sorry,\n\nbut you are not connected to the dorvane Network.\n"
+    "Please make sure you have a connection to the internet.");
 
 } // namespace
 
@@ -287,13 +326,52 @@ class TestPageTour : public QObject
     // The program goes before the controller it talks to.
     std::shared_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
+    // The pages' own boxes, answered with OK as a user does; the program's
+    // windows' boxes go to the second, installed after it.
+    std::unique_ptr<TQMessages::Responder> pageBoxes;
     std::unique_ptr<TQMessages::Responder> programBoxes;
+    // The online service the update pages sign on to, on 127.0.0.1.
+    DVNetStandIn service;
+
+    // The update pages of the live controllers reach the local stand-in of
+    // the online service, as a user's pages reach the service: no box.
+    // Started by the tours that open them; the demo tour runs without it.
+    bool serviceReachable()
+    {
+        if (!service.isListening()) {
+            if (!ServiceFixture::startService(service))
+                return false;
+            // A service with nothing to tell: a message would be shown to
+            // a user who is not signed on, each time the page is shown.
+            service.setReply(QStringLiteral("open"),
+                             QJsonObject{{"success", true},
+                                         {"descriptor", "dorvane Network stand-in"},
+                                         {"message", ""},
+                                         {"version", QJsonObject{{"major", 1}, {"minor", 1}, {"patch", 0}}}});
+        }
+        service.configureClientSettings();
+        return true;
+    }
+
+    // The boxes the pages showed since the last call, "<title>|<text>" each.
+    QStringList takePageBoxes()
+    {
+        const QStringList texts = pageBoxes->texts();
+        pageBoxes->clear();
+        return texts;
+    }
 
 private slots:
     void initTestCase()
     {
         TarvoTestBench::useShortTimeouts();
+        pageBoxes = std::make_unique<TQMessages::Responder>(QMessageBox::Ok);
         programBoxes = TarvoProgramTest::answerProgramBoxes();
+    }
+    void cleanupTestCase()
+    {
+        programBoxes.reset();
+        pageBoxes.reset();
     }
     void cleanup()
     {
@@ -357,6 +435,7 @@ private slots:
         QFETCH(QString, windowClass);
         const QList<TourRow> rows = rowsOf(family, edition);
         QVERIFY(!rows.isEmpty());
+        QVERIFY(serviceReachable());
         device.reset(simulator());
         controller = TarvoProgramTest::start(device->portName());
         QVERIFY(controller);
@@ -371,6 +450,7 @@ private slots:
         auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
         QVERIFY(home);
         QVERIFY(passBarrier(app));
+        takePageBoxes();
 
         QList<QByteArray> mismatches;
         for (const TourRow &row : rows) {
@@ -394,7 +474,8 @@ private slots:
                     break;
                 }
                 open();
-                if (window->currentView() == overview) {
+                if (window->currentView() == overview
+                    || isUpdateButton(row.button) != isUpdatePage(window->currentView())) {
                     mismatches << where + " not opened";
                     break;
                 }
@@ -408,6 +489,9 @@ private slots:
                 const QStringList leave = sentUntilBarrier(app, *device);
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
+                const QStringList boxes = takePageBoxes();
+                if (!boxes.isEmpty())
+                    mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
@@ -433,6 +517,7 @@ private slots:
         QFETCH(QString, deviceClass);
         const QList<TourRow> rows = rowsOf(family, edition);
         QVERIFY(!rows.isEmpty());
+        QVERIFY(serviceReachable());
         ZR5400Simulator simulated(isPellar ? ZR5400Protocol::PellarGeneration
                                            : ZR5400Protocol::ZR5400Generation);
         controller = TarvoProgramTest::start(simulated.portName());
@@ -462,6 +547,7 @@ private slots:
                           >= definitions;
         }, 60000));
         QVERIFY(passBarrier(app));
+        takePageBoxes();
         QList<QByteArray> mismatches;
         for (const TourRow &row : rows) {
             auto *button = overview->findChild<QAbstractButton *>(QLatin1String(row.button));
@@ -472,6 +558,7 @@ private slots:
                 simulated.clearRecord();
                 button->click();
                 QVERIFY2(window->currentView() != overview, where);
+                QCOMPARE(isUpdatePage(window->currentView()), isUpdateButton(row.button));
                 const QStringList first = sentUntilBarrier(app, simulated);
                 if (sorted(first) != sorted(row.first))
                     mismatches << where + " first: " + first.join(' ').toLatin1();
@@ -481,6 +568,9 @@ private slots:
                 const QStringList leave = sentUntilBarrier(app, simulated);
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
+                const QStringList boxes = takePageBoxes();
+                if (!boxes.isEmpty())
+                    mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
@@ -491,9 +581,11 @@ private slots:
     // its only page besides the firmware update. Once the adapter's identity
     // queries (information, name, PIN, switch-off time) are done, the page
     // sends nothing of its own: the barrier reaches the adapter with nothing
-    // but pings before it.
+    // but pings before it. Its update button opens the update page, which
+    // sends the adapter nothing, opened or left.
     void zephlinkAdapter()
     {
+        QVERIFY(serviceReachable());
         ZephlinkSimulator adapter;
         controller = TarvoProgramTest::start(adapter.portName());
         QVERIFY(controller);
@@ -517,6 +609,24 @@ private slots:
         QCOMPARE(sent.mid(sent.size() - identity.size()), identity);
         adapter.clearCommands();
         QCOMPARE(sentUntilBarrier(app, adapter), QStringList());
+
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        auto *update = overview->findChild<QAbstractButton *>(QStringLiteral("pb_firmwareUpdate"));
+        QVERIFY(update);
+        takePageBoxes();
+        for (int visit = 1; visit <= 2; ++visit) {
+            QVERIFY(update->isVisibleTo(overview) && update->isEnabled());
+            adapter.clearCommands();
+            update->click();
+            QVERIFY(isUpdatePage(window->currentView()));
+            QCOMPARE(sentUntilBarrier(app, adapter), QStringList());
+            adapter.clearCommands();
+            home->click();
+            QCOMPARE(window->currentView(), overview);
+            QCOMPARE(sentUntilBarrier(app, adapter), QStringList());
+            QCOMPARE(takePageBoxes(), QStringList());
+        }
         TarvoProgramTest::stop(controller);
     }
 
@@ -534,32 +644,42 @@ private slots:
         QTest::addColumn<QString>("deviceClass");
         // Per button: requests queued when it is opened, and when it is left.
         QTest::addColumn<QList<DemoPage>>("pages");
+        // The update page sends nothing on the demo port either; without
+        // the online service its user is told so, each time it is shown.
+        const DemoPage update = {"pb_firmwareUpdate", 0, 0, true};
         const QList<DemoPage> tarvoPages = {
             {"pb_radioSetup", 0, 0},     {"pb_heliSetup", 2, 1},     {"pb_parameterSetup", 3, 0},
-            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0}};
+            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0},
+            update};
         const QList<DemoPage> fennicPages = {{"pb_radioSetup", 0, 0},
                                              {"pb_heliSetup", 1, 0},
                                              {"pb_parameterSetup", 3, 0},
                                              {"pb_backupRestore", 0, 0},
-                                             {"pb_analyze", 0, 0}};
+                                             {"pb_analyze", 0, 0},
+                                             update};
         const QList<DemoPage> zr5410Pages = {
             {"pb_radioSetup", 0, 0},     {"pb_heliSetup", 1, 0},     {"pb_parameterSetup", 3, 0},
-            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0}};
+            {"pb_governorSetup", 0, 0},  {"pb_backupRestore", 0, 0}, {"pb_analyze", 0, 0},
+            update};
         const QList<DemoPage> zr5400Pages = {
-            {"pb_heliSetup", 0, 0}, {"pb_parameterSetup", 0, 0}, {"pb_backupRestore", 0, 0}};
+            {"pb_heliSetup", 0, 0}, {"pb_parameterSetup", 0, 0}, {"pb_backupRestore", 0, 0}, update};
         QTest::newRow("Tarvo") << int(VelkorM::DemoTarvo) << "TarvoFblv57App" << tarvoPages;
         QTest::newRow("Brenic") << int(VelkorM::DemoBrenic) << "Brenicv57App" << tarvoPages;
         QTest::newRow("Fennic V58") << int(VelkorM::DemoFennic) << "FennicV58App" << fennicPages;
         QTest::newRow("ZR5410TQ") << int(VelkorM::DemoZR5410) << "" << zr5410Pages;
         QTest::newRow("ZR5400TQ") << int(VelkorM::DemoZR5400) << "" << zr5400Pages;
         QTest::newRow("Pellar") << int(VelkorM::DemoPellar) << "" << zr5400Pages;
-        QTest::newRow("Zephlink") << int(VelkorM::DemoZephlink) << "" << QList<DemoPage>();
+        QTest::newRow("Zephlink") << int(VelkorM::DemoZephlink) << "" << QList<DemoPage>{update};
     }
     void demoDevices()
     {
         QFETCH(int, mode);
         QFETCH(QString, deviceClass);
         QFETCH(QList<DemoPage>, pages);
+        // No online service: the settings name none, whatever host the
+        // build names, so the update page reaches nothing at all.
+        QSettings().setValue(QStringLiteral("dvNetClient/serviceHost"), QString());
+        QVERIFY(DVNetClient::serviceHost().isEmpty());
         controller = std::make_unique<VelkorM>();
         controller->toggleDemoActive(VelkorM::DEMOMODE(mode));
         QCOMPARE(int(controller->demoMode()), mode);
@@ -586,6 +706,7 @@ private slots:
             before = after;
             return queued;
         };
+        takePageBoxes();
         for (const DemoPage &page : qAsConst(pages)) {
             auto *button = overview->findChild<QAbstractButton *>(QLatin1String(page.button));
             QVERIFY2(button, page.button);
@@ -593,10 +714,12 @@ private slots:
             for (int visit = 1; visit <= 2; ++visit) {
                 button->click();
                 QVERIFY2(window->currentView() != overview, page.button);
+                QCOMPARE(isUpdatePage(window->currentView()), isUpdateButton(page.button));
                 QCOMPARE(queuedSince(), page.opened);
                 home->click();
                 QCOMPARE(window->currentView(), overview);
                 QCOMPARE(queuedSince(), page.left);
+                QCOMPARE(takePageBoxes(), page.offline ? QStringList{ConnectionErrorBox} : QStringList());
             }
         }
     }
