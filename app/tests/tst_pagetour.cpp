@@ -20,6 +20,9 @@
 #include <zr5400simulator.h>
 #include <zr5410simulator.h>
 
+#include <Tarvo/deviceunknown.h>
+#include <Tarvo/tarvofblapp.h>
+#include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <ZR5400TQ/zr5400protocol.h>
 #include <Zephlink/zephlinkapp.h>
@@ -34,6 +37,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -155,6 +159,16 @@ const QList<TourRow> &tourTable()
         {"Tarvo", "5.1", "pb_analyze", {}, {}},
         {"Tarvo", "5.1", "label_2", {}, {}},
         {"Tarvo", "5.1", "pb_firmwareUpdate", {}, {}},
+        // A 5.6 controller is a device of unsupported firmware: its
+        // overview offers the update page alone.
+        {"Tarvo", "5.6", "pb_firmwareUpdate", {}, {}},
+        // The older firmware's menu pages read their ids when the device
+        // sets its pages up, not when they are shown.
+        {"Tarvo", "legacy", "pb_heliSetup", {}, {}},
+        {"Tarvo", "legacy", "pb_parameterSetup", {}, {}},
+        {"Tarvo", "legacy", "pb_governorSetup", {}, {}},
+        {"Tarvo", "legacy", "pb_expertSetup", {}, {}},
+        {"Tarvo", "legacy", "pb_firmwareUpdate", {}, {}},
         {"Brenic", "5.7", "pb_radioSetup", reads(ReceiverReads), {}},
         {"Brenic", "5.7", "pb_heliSetup", {enter(2, 0), presetRead(2, 6)}, {exitMenu()}},
         {"Brenic", "5.7", "pb_parameterSetup", ControlStylePresets, {}},
@@ -275,6 +289,29 @@ bool isUpdatePage(const QWidget *page)
     return qobject_cast<const VelkorUpdateView *>(page) != nullptr;
 }
 
+// The barrier of a device of unsupported firmware, which has no parameter
+// to read: an identification queued behind everything, passed once the
+// device has announced what the answer told it (the feature text last).
+// The requests before it, without the keep-alives.
+QStringList sentUntilIdentified(DeviceUnknown *unknown, const TarvoSimulator &simulated)
+{
+    QSignalSpy announced(unknown, &VelkorDevice::propertyChanged);
+    unknown->updateInfo();
+    if (!QTest::qWaitFor([&] {
+            for (const QList<QVariant> &arguments : qAsConst(announced))
+                if (arguments.at(0).toString() == QLatin1String("featureString"))
+                    return true;
+            return false;
+        }, 20000))
+        return {QStringLiteral("barrier not answered")};
+    QList<TarvoSimulator::Request> log = simulated.requests();
+    int last = log.size() - 1;
+    while (last >= 0
+           && !(log.at(last).command == TarvoProtocol::CommandIdentify && log.at(last).payload.isEmpty()))
+        --last;
+    return pageRequests(last < 0 ? log : log.mid(0, last));
+}
+
 // The requests in a fixed order: the table says which requests a page
 // sends, the Parts of some pages leave their order to the page.
 QStringList sorted(QStringList list)
@@ -332,6 +369,10 @@ class TestPageTour : public QObject
     std::unique_ptr<TQMessages::Responder> programBoxes;
     // The online service the update pages sign on to, on 127.0.0.1.
     DVNetStandIn service;
+    // The device of the older firmware, made by the test on a bench of its
+    // own; it goes after the program and before its bench.
+    std::unique_ptr<TarvoTestBench> bench;
+    QPointer<TarvoFblApp> legacyApp;
 
     // The update pages of the live controllers reach the local stand-in of
     // the online service, as a user's pages reach the service: no box.
@@ -376,6 +417,8 @@ private slots:
     void cleanup()
     {
         TarvoProgramTest::stop(controller);
+        delete legacyApp.data();
+        bench.reset();
         device.reset();
     }
 
@@ -487,6 +530,140 @@ private slots:
                 home->click();
                 QVERIFY2(window->currentView() == overview, where);
                 const QStringList leave = sentUntilBarrier(app, *device);
+                if (sorted(leave) != sorted(row.leave))
+                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
+                const QStringList boxes = takePageBoxes();
+                if (!boxes.isEmpty())
+                    mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
+            }
+        }
+        QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
+    }
+
+    // The Tarvo devices that no 5.x class serves, through the window the
+    // program chooses for them (MainWindow, device type 2): a controller of
+    // firmware 5.6, which the program opens as a device of unsupported
+    // firmware, and a device of the older firmware with its menu pages.
+    // No device class of the program makes the latter: the test makes it
+    // as such a class would, on a bench of its own, and hands it to the
+    // program as a plugin hands over a device it found.
+    void olderTarvoDevices_data()
+    {
+        QTest::addColumn<QString>("edition");
+        QTest::addColumn<QString>("deviceClass");
+        // "button:class of the page it opens", per button of the table.
+        QTest::addColumn<QStringList>("pages");
+        // What the overview hides.
+        QTest::addColumn<QStringList>("hidden");
+        QTest::newRow("Tarvo 5.6") << "5.6" << "DeviceUnknown"
+                                   << QStringList{"pb_firmwareUpdate:VelkorUpdateView"}
+                                   << QStringList{"pb_heliSetup", "pb_parameterSetup",
+                                                  "pb_governorSetup", "pb_expertSetup"};
+        QTest::newRow("Tarvo legacy")
+            << "legacy" << "TarvoFblApp"
+            << QStringList{"pb_heliSetup:Setup", "pb_parameterSetup:Parameter",
+                           "pb_governorSetup:Governor", "pb_expertSetup:Expert",
+                           "pb_firmwareUpdate:VelkorUpdateView"}
+            << QStringList{"unsupportedFirmware"};
+    }
+    void olderTarvoDevices()
+    {
+        QFETCH(QString, edition);
+        QFETCH(QString, deviceClass);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, hidden);
+        const QList<TourRow> rows = rowsOf(QStringLiteral("Tarvo"), edition);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(serviceReachable());
+        const bool legacy = edition == QLatin1String("legacy");
+        TarvoSimulator *simulated = nullptr;
+        DeviceWindow *window = nullptr;
+        std::function<QStringList()> sent;
+        if (legacy) {
+            // Its port is the bench's: the program lists none of its own.
+            TQCOMPort::setExtraPorts({});
+            bench = std::make_unique<TarvoTestBench>();
+            QVERIFY(bench->isOpen());
+            simulated = &bench->device;
+            simulated->setFeatureWord(TarvoProtocol::FeatureProEdition);
+            simulated->setDefinitionForm(TarvoSimulator::BaseDefinition);
+            simulated->setFirmware(4, 2, 0);
+            // The link word the device is made with is the one its
+            // controller reports.
+            const quint16 linkWord = 0x2B17;
+            simulated->setLinkWord(linkWord);
+            controller = std::make_unique<VelkorM>();
+            legacyApp = new TarvoFblApp(bench->plugin.get(), QStringLiteral("Tarvo"),
+                                        bench->port.get(), linkWord, QIcon(), true);
+            TarvoFblApp *app = legacyApp;
+            QVERIFY(app->connect());
+            // The pages set up once the feature word is known; the barrier
+            // then passes their reads.
+            QVERIFY(QTest::qWaitFor([app] { return app->property("featureString").isValid(); }, 20000));
+            QVERIFY(passBarrier(app));
+            controller->deviceDiscovered(app);
+            window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+            sent = [app, simulated] { return sentUntilBarrier(app, *simulated); };
+        } else {
+            device.reset(new TarvoSimulator);
+            device->setFirmware(5, 6, 0);
+            simulated = device.get();
+            controller = TarvoProgramTest::start(simulated->portName());
+            QVERIFY(controller);
+            window = TarvoProgramTest::connectAndWait(*controller, simulated->portName());
+            QVERIFY(window);
+            auto *unknown = qobject_cast<DeviceUnknown *>(window->device());
+            QVERIFY(unknown);
+            QVERIFY(QTest::qWaitFor([unknown] {
+                return unknown->property("firmwareVersion").toString() == QLatin1String("5.6.0");
+            }, 20000));
+            sent = [unknown, simulated] { return sentUntilIdentified(unknown, *simulated); };
+        }
+        QVERIFY(window);
+        VelkorDevice *app = window->device();
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("MainWindow"));
+        VelkorView *overview = app->overrideView();
+        QVERIFY(qobject_cast<TarvoOverview *>(overview));
+        QCOMPARE(window->currentView(), overview);
+        for (const QString &name : qAsConst(hidden)) {
+            auto *widget = overview->findChild<QWidget *>(name);
+            QVERIFY2(widget && !widget->isVisibleTo(overview), qPrintable(name));
+        }
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        QVERIFY(home);
+        simulated->clearRequests();
+        QCOMPARE(sent(), QStringList());
+        takePageBoxes();
+
+        QList<QByteArray> mismatches;
+        for (const TourRow &row : rows) {
+            auto *button = overview->findChild<QAbstractButton *>(QLatin1String(row.button));
+            QVERIFY2(button && button->isVisibleTo(overview) && button->isEnabled(), row.button);
+            QString pageClass;
+            for (const QString &page : qAsConst(pages))
+                if (page.section(QLatin1Char(':'), 0, 0) == QLatin1String(row.button))
+                    pageClass = page.section(QLatin1Char(':'), 1);
+            QVERIFY2(!pageClass.isEmpty(), row.button);
+            for (int visit = 1; visit <= 2; ++visit) {
+                const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
+                QVERIFY2(window->currentView() == overview, where);
+                simulated->clearRequests();
+                button->click();
+                VelkorView *opened = window->currentView();
+                if (opened == overview
+                    || QLatin1String(opened->metaObject()->className()) != pageClass) {
+                    mismatches << where + " opened " + opened->metaObject()->className();
+                    break;
+                }
+                const QStringList first = sent();
+                if (sorted(first) != sorted(row.first))
+                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                simulated->clearRequests();
+                home->click();
+                QVERIFY2(window->currentView() == overview, where);
+                const QStringList leave = sent();
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
                 const QStringList boxes = takePageBoxes();
