@@ -36,11 +36,14 @@
 #include <velkortest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -674,6 +677,50 @@ private slots:
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
     }
 
+    // Without the online service the update page tells the user so, in a
+    // box that opens once the window has put the page on screen, from the
+    // event loop. A controller lost while the box waits for the user takes
+    // its pages and window along (the box goes with its page), and nothing
+    // of them is touched after.
+    void updatePageBoxOutlivesItsDevice()
+    {
+        QSettings().setValue(QStringLiteral("dvNetClient/serviceHost"), QString());
+        device.reset(new TarvoSimulator);
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        QPointer<DeviceWindow> window = TarvoProgramTest::connectLoaded(
+            *controller, device->portName(), TarvoFblv50App::ControlRow);
+        QVERIFY(window);
+        auto *update = window->device()->overrideView()->findChild<QAbstractButton *>(
+            QStringLiteral("pb_firmwareUpdate"));
+        QVERIFY(update);
+        auto *steps = window->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QVERIFY(steps);
+        bool pageOnScreen = false;
+        TQMessages::Responder user([&](const TQMessages::Message &message) {
+            // The window is done opening the page: its step list listens
+            // again.
+            pageOnScreen = window && isUpdatePage(window->currentView()) && !steps->signalsBlocked();
+            if (message.title != QLatin1String("Connection Error"))
+                return QMessageBox::Ok;
+            // The controller falls silent while the user reads the box: as
+            // the box's own event loop, run until its page is gone.
+            const QPointer<QWidget> page = message.parent;
+            QEventLoop boxLoop;
+            QObject::connect(page, &QObject::destroyed, &boxLoop, &QEventLoop::quit);
+            QTimer::singleShot(20000, &boxLoop, &QEventLoop::quit);
+            device->setMode(TarvoSimulator::Silent);
+            if (page)
+                boxLoop.exec();
+            return page ? QMessageBox::Ok : QMessageBox::NoButton;
+        });
+        update->click();
+        QVERIFY(QTest::qWaitFor([&] { return !window; }, 20000));
+        QCOMPARE(user.texts(), QStringList{ConnectionErrorBox});
+        QVERIFY(pageOnScreen);
+        QCOMPARE(controller->deviceWindow(), nullptr);
+    }
+
     // The controllers that speak their own protocol, ZR5400TQ and Pellar.
     // Their barrier is a definition request of a parameter no page asks
     // for, queued behind everything the page queued and answered in turn.
@@ -893,10 +940,14 @@ private slots:
                 QVERIFY2(window->currentView() != overview, page.button);
                 QCOMPARE(isUpdatePage(window->currentView()), isUpdateButton(page.button));
                 QCOMPARE(queuedSince(), page.opened);
+                // The box comes from the event loop, once the page is up.
+                if (page.offline)
+                    QVERIFY(QTest::qWaitFor([&] { return !pageBoxes->messages().isEmpty(); }, 20000));
+                QCOMPARE(takePageBoxes(), page.offline ? QStringList{ConnectionErrorBox} : QStringList());
                 home->click();
                 QCOMPARE(window->currentView(), overview);
                 QCOMPARE(queuedSince(), page.left);
-                QCOMPARE(takePageBoxes(), page.offline ? QStringList{ConnectionErrorBox} : QStringList());
+                QCOMPARE(takePageBoxes(), QStringList());
             }
         }
     }
