@@ -397,6 +397,21 @@ class TestPageTour : public QObject
         return true;
     }
 
+    // What the pages asked of the online service since the last call, told
+    // apart from what they should: only the update page asks, only when it
+    // is shown, and its first showing opens its connection, which stays
+    // open for the next. Empty when they asked as they should.
+    QByteArray askedOfService(const char *button, int visit, bool leaving)
+    {
+        const QStringList asked = service.commands();
+        service.clearLog();
+        const QString open = QStringLiteral("open");
+        bool fine = asked.isEmpty();
+        if (!leaving && isUpdateButton(button))
+            fine = visit == 1 ? asked.value(0) == open && asked.count(open) == 1 : !asked.contains(open);
+        return fine ? QByteArray() : " service: " + asked.join(' ').toLatin1();
+    }
+
     // The boxes the pages showed since the last call, "<title>|<text>" each.
     QStringList takePageBoxes()
     {
@@ -497,6 +512,7 @@ private slots:
         QVERIFY(home);
         QVERIFY(passBarrier(app));
         takePageBoxes();
+        service.clearLog();
 
         QList<QByteArray> mismatches;
         for (const TourRow &row : rows) {
@@ -526,6 +542,9 @@ private slots:
                     break;
                 }
                 const QStringList first = sentUntilBarrier(app, *device);
+                const QByteArray askedOnOpening = askedOfService(row.button, visit, false);
+                if (!askedOnOpening.isEmpty())
+                    mismatches << where + askedOnOpening;
                 const bool again = visit > 1 && row.again != QStringList{"as first"};
                 if (sorted(first) != sorted(again ? row.again : row.first))
                     mismatches << where + " first: " + first.join(' ').toLatin1();
@@ -535,6 +554,9 @@ private slots:
                 const QStringList leave = sentUntilBarrier(app, *device);
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
+                const QByteArray askedOnLeaving = askedOfService(row.button, visit, true);
+                if (!askedOnLeaving.isEmpty())
+                    mismatches << where + askedOnLeaving;
                 const QStringList boxes = takePageBoxes();
                 if (!boxes.isEmpty())
                     mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
@@ -639,6 +661,7 @@ private slots:
         simulated->clearRequests();
         QCOMPARE(sent(), QStringList());
         takePageBoxes();
+        service.clearLog();
 
         QList<QByteArray> mismatches;
         for (const TourRow &row : rows) {
@@ -661,6 +684,9 @@ private slots:
                     break;
                 }
                 const QStringList first = sent();
+                const QByteArray askedOnOpening = askedOfService(row.button, visit, false);
+                if (!askedOnOpening.isEmpty())
+                    mismatches << where + askedOnOpening;
                 if (sorted(first) != sorted(row.first))
                     mismatches << where + " first: " + first.join(' ').toLatin1();
                 simulated->clearRequests();
@@ -669,6 +695,9 @@ private slots:
                 const QStringList leave = sent();
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
+                const QByteArray askedOnLeaving = askedOfService(row.button, visit, true);
+                if (!askedOnLeaving.isEmpty())
+                    mismatches << where + askedOnLeaving;
                 const QStringList boxes = takePageBoxes();
                 if (!boxes.isEmpty())
                     mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
@@ -772,6 +801,7 @@ private slots:
         }, 60000));
         QVERIFY(passBarrier(app));
         takePageBoxes();
+        service.clearLog();
         QList<QByteArray> mismatches;
         for (const TourRow &row : rows) {
             auto *button = overview->findChild<QAbstractButton *>(QLatin1String(row.button));
@@ -784,6 +814,9 @@ private slots:
                 QVERIFY2(window->currentView() != overview, where);
                 QCOMPARE(isUpdatePage(window->currentView()), isUpdateButton(row.button));
                 const QStringList first = sentUntilBarrier(app, simulated);
+                const QByteArray askedOnOpening = askedOfService(row.button, visit, false);
+                if (!askedOnOpening.isEmpty())
+                    mismatches << where + askedOnOpening;
                 if (sorted(first) != sorted(row.first))
                     mismatches << where + " first: " + first.join(' ').toLatin1();
                 simulated.clearRecord();
@@ -792,6 +825,9 @@ private slots:
                 const QStringList leave = sentUntilBarrier(app, simulated);
                 if (sorted(leave) != sorted(row.leave))
                     mismatches << where + " leave: " + leave.join(' ').toLatin1();
+                const QByteArray askedOnLeaving = askedOfService(row.button, visit, true);
+                if (!askedOnLeaving.isEmpty())
+                    mismatches << where + askedOnLeaving;
                 const QStringList boxes = takePageBoxes();
                 if (!boxes.isEmpty())
                     mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
@@ -839,16 +875,19 @@ private slots:
         auto *update = overview->findChild<QAbstractButton *>(QStringLiteral("pb_firmwareUpdate"));
         QVERIFY(update);
         takePageBoxes();
+        service.clearLog();
         for (int visit = 1; visit <= 2; ++visit) {
             QVERIFY(update->isVisibleTo(overview) && update->isEnabled());
             adapter.clearCommands();
             update->click();
             QVERIFY(isUpdatePage(window->currentView()));
             QCOMPARE(sentUntilBarrier(app, adapter), QStringList());
+            QCOMPARE(askedOfService("pb_firmwareUpdate", visit, false), QByteArray());
             adapter.clearCommands();
             home->click();
             QCOMPARE(window->currentView(), overview);
             QCOMPARE(sentUntilBarrier(app, adapter), QStringList());
+            QCOMPARE(askedOfService("pb_firmwareUpdate", visit, true), QByteArray());
             QCOMPARE(takePageBoxes(), QStringList());
         }
         TarvoProgramTest::stop(controller);
