@@ -162,9 +162,11 @@ const QList<TourRow> &tourTable()
         {"Tarvo", "5.1", "pb_analyze", {}, {}},
         {"Tarvo", "5.1", "label_2", {}, {}},
         {"Tarvo", "5.1", "pb_firmwareUpdate", {}, {}},
-        // A 5.6 controller is a device of unsupported firmware: its
-        // overview offers the update page alone.
+        // Controllers whose firmware no class serves (Tarvo 5.6, Brenic
+        // 6.0) are devices of unsupported firmware: their overview offers
+        // the update page alone.
         {"Tarvo", "5.6", "pb_firmwareUpdate", {}, {}},
+        {"Brenic", "6.0", "pb_firmwareUpdate", {}, {}},
         // The older firmware's menu pages read their ids when the device
         // sets its pages up, not when they are shown.
         {"Tarvo", "legacy", "pb_heliSetup", {}, {}},
@@ -565,27 +567,40 @@ private slots:
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
     }
 
-    // The Tarvo devices that no 5.x class serves, through the window the
-    // program chooses for them (MainWindow, device type 2): a controller of
-    // firmware 5.6, which the program opens as a device of unsupported
-    // firmware, and a device of the older firmware with its menu pages.
-    // No device class of the program makes the latter: the test makes it
-    // as such a class would, on a bench of its own, and hands it to the
-    // program as a plugin hands over a device it found.
+    // The devices of the Tarvo protocol that no 5.x class serves, through
+    // the window the program chooses for them: controllers of a firmware
+    // no class serves (Tarvo 5.6, Brenic 6.0), which the program opens as
+    // devices of unsupported firmware, and a Tarvo device of the older
+    // firmware with its menu pages. No device class of the program makes
+    // the latter: the test makes it as such a class would, on a bench of
+    // its own, and hands it to the program as a plugin hands over a device
+    // it found.
     void olderTarvoDevices_data()
     {
+        QTest::addColumn<Simulator>("simulator");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("deviceClass");
+        QTest::addColumn<QString>("windowClass");
         // "button:class of the page it opens", per button of the table.
         QTest::addColumn<QStringList>("pages");
         // What the overview hides.
         QTest::addColumn<QStringList>("hidden");
-        QTest::newRow("Tarvo 5.6") << "5.6" << "DeviceUnknown"
-                                   << QStringList{"pb_firmwareUpdate:VelkorUpdateView"}
-                                   << QStringList{"pb_heliSetup", "pb_parameterSetup",
-                                                  "pb_governorSetup", "pb_expertSetup"};
+        const QStringList updateOnly = {"pb_firmwareUpdate:VelkorUpdateView"};
+        const QStringList setupButtons = {"pb_heliSetup", "pb_parameterSetup", "pb_governorSetup",
+                                          "pb_expertSetup"};
+        QTest::newRow("Tarvo 5.6") << Simulator([] {
+            auto *tarvo = new TarvoSimulator;
+            tarvo->setFirmware(5, 6, 0);
+            return tarvo;
+        }) << "Tarvo" << "5.6" << "DeviceUnknown" << "MainWindow" << updateOnly << setupButtons;
+        QTest::newRow("Brenic 6.0") << Simulator([] {
+            auto *brenic = new BrenicSimulator;
+            brenic->setFirmware(6, 0, 0);
+            return brenic;
+        }) << "Brenic" << "6.0" << "BrenicUnknown" << "MainWindowV2" << updateOnly << setupButtons;
         QTest::newRow("Tarvo legacy")
-            << "legacy" << "TarvoFblApp"
+            << Simulator() << "Tarvo" << "legacy" << "TarvoFblApp" << "MainWindow"
             << QStringList{"pb_heliSetup:Setup", "pb_parameterSetup:Parameter",
                            "pb_governorSetup:Governor", "pb_expertSetup:Expert",
                            "pb_firmwareUpdate:VelkorUpdateView"}
@@ -593,11 +608,14 @@ private slots:
     }
     void olderTarvoDevices()
     {
+        QFETCH(Simulator, simulator);
+        QFETCH(QString, family);
         QFETCH(QString, edition);
         QFETCH(QString, deviceClass);
+        QFETCH(QString, windowClass);
         QFETCH(QStringList, pages);
         QFETCH(QStringList, hidden);
-        const QList<TourRow> rows = rowsOf(QStringLiteral("Tarvo"), edition);
+        const QList<TourRow> rows = rowsOf(family, edition);
         QVERIFY(!rows.isEmpty());
         QVERIFY(serviceReachable());
         const bool legacy = edition == QLatin1String("legacy");
@@ -630,8 +648,7 @@ private slots:
             window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
             sent = [app, simulated] { return sentUntilBarrier(app, *simulated); };
         } else {
-            device.reset(new TarvoSimulator);
-            device->setFirmware(5, 6, 0);
+            device.reset(simulator());
             simulated = device.get();
             controller = TarvoProgramTest::start(simulated->portName());
             QVERIFY(controller);
@@ -639,8 +656,8 @@ private slots:
             QVERIFY(window);
             auto *unknown = qobject_cast<DeviceUnknown *>(window->device());
             QVERIFY(unknown);
-            QVERIFY(QTest::qWaitFor([unknown] {
-                return unknown->property("firmwareVersion").toString() == QLatin1String("5.6.0");
+            QVERIFY(QTest::qWaitFor([unknown, edition] {
+                return unknown->property("firmwareVersion").toString().startsWith(edition + '.');
             }, 20000));
             sent = [unknown, simulated] { return sentUntilIdentified(unknown, *simulated); };
         }
@@ -648,7 +665,7 @@ private slots:
         VelkorDevice *app = window->device();
         QVERIFY(app);
         QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
-        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("MainWindow"));
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
         VelkorView *overview = app->overrideView();
         QVERIFY(qobject_cast<TarvoOverview *>(overview));
         QCOMPARE(window->currentView(), overview);
