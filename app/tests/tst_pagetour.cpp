@@ -229,6 +229,7 @@ const QList<TourRow> &tourTable()
         {"Pellar", "3.0", "pb_parameterSetup", {}, {}},
         {"Pellar", "3.0", "pb_backupRestore", {}, {}},
         {"Pellar", "3.0", "pb_firmwareUpdate", {}, {}},
+        {"ZR5400TQ", "4.0.13", "pb_firmwareUpdate", {}, {}},
     };
     return rows;
 }
@@ -795,8 +796,16 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("edition");
         QTest::addColumn<QString>("deviceClass");
-        QTest::newRow("ZR5400TQ 4.0") << false << "ZR5400TQ" << "4.0" << "ZR5400App";
-        QTest::newRow("Pellar 3.0") << true << "Pellar" << "3.0" << "PelApp";
+        // The firmware the controller reports; a firmware the family does
+        // not serve opens the device for its update alone (it loads
+        // nothing).
+        QTest::addColumn<QList<int>>("firmware");
+        QTest::addColumn<bool>("updateOnly");
+        QTest::newRow("ZR5400TQ 4.0") << false << "ZR5400TQ" << "4.0" << "ZR5400App"
+                                      << QList<int>() << false;
+        QTest::newRow("Pellar 3.0") << true << "Pellar" << "3.0" << "PelApp" << QList<int>() << false;
+        QTest::newRow("ZR5400TQ 4.0.13") << false << "ZR5400TQ" << "4.0.13" << "ZR5400App"
+                                         << QList<int>{4, 0, 13} << true;
     }
     void zr5400Families()
     {
@@ -804,11 +813,15 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, edition);
         QFETCH(QString, deviceClass);
+        QFETCH(QList<int>, firmware);
+        QFETCH(bool, updateOnly);
         const QList<TourRow> rows = rowsOf(family, edition);
         QVERIFY(!rows.isEmpty());
         QVERIFY(serviceReachable());
         ZR5400Simulator simulated(isPellar ? ZR5400Protocol::PellarGeneration
                                            : ZR5400Protocol::ZR5400Generation);
+        if (!firmware.isEmpty())
+            simulated.setFirmware(firmware.at(0), firmware.at(1), firmware.at(2));
         controller = TarvoProgramTest::start(simulated.portName());
         QVERIFY(controller);
         DeviceWindow *window = TarvoProgramTest::connectAndWait(*controller, simulated.portName());
@@ -826,15 +839,27 @@ private slots:
         // every definition has led to its value read.
         auto *stack = overview->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         QVERIFY(stack);
-        QVERIFY(QTest::qWaitFor([&] {
-            const int definitions =
-                simulated.requestsOf(1, ZR5400Protocol::CommandDefinition).size();
-            return stack->currentWidget()
-                   && stack->currentWidget()->objectName() == QLatin1String("frm_overview")
-                   && definitions > 0
-                   && simulated.requestsOf(1, ZR5400Protocol::CommandReadValue).size()
-                          >= definitions;
-        }, 60000));
+        if (updateOnly) {
+            // Nothing to load: the device is ready once it knows its
+            // firmware, and its overview offers the update alone.
+            QVERIFY(QTest::qWaitFor([&] {
+                return app->property("firmwareVersion").toString() == edition;
+            }, 20000));
+            for (const char *name : {"pb_heliSetup", "pb_parameterSetup", "pb_backupRestore"}) {
+                auto *hidden = overview->findChild<QWidget *>(QLatin1String(name));
+                QVERIFY2(hidden && !hidden->isVisibleTo(overview), name);
+            }
+        } else {
+            QVERIFY(QTest::qWaitFor([&] {
+                const int definitions =
+                    simulated.requestsOf(1, ZR5400Protocol::CommandDefinition).size();
+                return stack->currentWidget()
+                       && stack->currentWidget()->objectName() == QLatin1String("frm_overview")
+                       && definitions > 0
+                       && simulated.requestsOf(1, ZR5400Protocol::CommandReadValue).size()
+                              >= definitions;
+            }, 60000));
+        }
         QVERIFY(passBarrier(app));
         takePageBoxes();
         service.clearLog();
