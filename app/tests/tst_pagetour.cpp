@@ -417,6 +417,38 @@ class TestPageTour : public QObject
         return fine ? QByteArray() : " service: " + asked.join(' ').toLatin1();
     }
 
+    // What differs from the row once its page has been opened (visit 1 or
+    // 2): what the page sent, and what it asked of the online service.
+    QList<QByteArray> checkOpened(const TourRow &row, int visit, const QStringList &first)
+    {
+        const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
+        QList<QByteArray> mismatches;
+        const QByteArray asked = askedOfService(row.button, visit, false);
+        if (!asked.isEmpty())
+            mismatches << where + asked;
+        const bool again = visit > 1 && row.again != QStringList{"as first"};
+        if (sorted(first) != sorted(again ? row.again : row.first))
+            mismatches << where + " first: " + first.join(' ').toLatin1();
+        return mismatches;
+    }
+    // What differs from the row once its page has been left by Home: what
+    // leaving sent, what was asked of the online service, and the boxes
+    // the page showed meanwhile.
+    QList<QByteArray> checkLeft(const TourRow &row, int visit, const QStringList &leave)
+    {
+        const QByteArray where = QByteArray(row.button) + " visit " + QByteArray::number(visit);
+        QList<QByteArray> mismatches;
+        if (sorted(leave) != sorted(row.leave))
+            mismatches << where + " leave: " + leave.join(' ').toLatin1();
+        const QByteArray asked = askedOfService(row.button, visit, true);
+        if (!asked.isEmpty())
+            mismatches << where + asked;
+        const QStringList boxes = takePageBoxes();
+        if (!boxes.isEmpty())
+            mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
+        return mismatches;
+    }
+
     // The boxes the pages showed since the last call, "<title>|<text>" each.
     QStringList takePageBoxes()
     {
@@ -546,25 +578,11 @@ private slots:
                     mismatches << where + " not opened";
                     break;
                 }
-                const QStringList first = sentUntilBarrier(app, *device);
-                const QByteArray askedOnOpening = askedOfService(row.button, visit, false);
-                if (!askedOnOpening.isEmpty())
-                    mismatches << where + askedOnOpening;
-                const bool again = visit > 1 && row.again != QStringList{"as first"};
-                if (sorted(first) != sorted(again ? row.again : row.first))
-                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                mismatches << checkOpened(row, visit, sentUntilBarrier(app, *device));
                 device->clearRequests();
                 home->click();
                 QVERIFY2(window->currentView() == overview, where);
-                const QStringList leave = sentUntilBarrier(app, *device);
-                if (sorted(leave) != sorted(row.leave))
-                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
-                const QByteArray askedOnLeaving = askedOfService(row.button, visit, true);
-                if (!askedOnLeaving.isEmpty())
-                    mismatches << where + askedOnLeaving;
-                const QStringList boxes = takePageBoxes();
-                if (!boxes.isEmpty())
-                    mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
+                mismatches << checkLeft(row, visit, sentUntilBarrier(app, *device));
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
@@ -720,24 +738,11 @@ private slots:
                     mismatches << where + " opened " + opened->metaObject()->className();
                     break;
                 }
-                const QStringList first = sent();
-                const QByteArray askedOnOpening = askedOfService(row.button, visit, false);
-                if (!askedOnOpening.isEmpty())
-                    mismatches << where + askedOnOpening;
-                if (sorted(first) != sorted(row.first))
-                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                mismatches << checkOpened(row, visit, sent());
                 simulated->clearRequests();
                 home->click();
                 QVERIFY2(window->currentView() == overview, where);
-                const QStringList leave = sent();
-                if (sorted(leave) != sorted(row.leave))
-                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
-                const QByteArray askedOnLeaving = askedOfService(row.button, visit, true);
-                if (!askedOnLeaving.isEmpty())
-                    mismatches << where + askedOnLeaving;
-                const QStringList boxes = takePageBoxes();
-                if (!boxes.isEmpty())
-                    mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
+                mismatches << checkLeft(row, visit, sent());
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
@@ -874,24 +879,11 @@ private slots:
                 button->click();
                 QVERIFY2(window->currentView() != overview, where);
                 QCOMPARE(isUpdatePage(window->currentView()), isUpdateButton(row.button));
-                const QStringList first = sentUntilBarrier(app, simulated);
-                const QByteArray askedOnOpening = askedOfService(row.button, visit, false);
-                if (!askedOnOpening.isEmpty())
-                    mismatches << where + askedOnOpening;
-                if (sorted(first) != sorted(row.first))
-                    mismatches << where + " first: " + first.join(' ').toLatin1();
+                mismatches << checkOpened(row, visit, sentUntilBarrier(app, simulated));
                 simulated.clearRecord();
                 home->click();
                 QVERIFY2(window->currentView() == overview, where);
-                const QStringList leave = sentUntilBarrier(app, simulated);
-                if (sorted(leave) != sorted(row.leave))
-                    mismatches << where + " leave: " + leave.join(' ').toLatin1();
-                const QByteArray askedOnLeaving = askedOfService(row.button, visit, true);
-                if (!askedOnLeaving.isEmpty())
-                    mismatches << where + askedOnLeaving;
-                const QStringList boxes = takePageBoxes();
-                if (!boxes.isEmpty())
-                    mismatches << where + " boxes: " + boxes.join(' ').toUtf8();
+                mismatches << checkLeft(row, visit, sentUntilBarrier(app, simulated));
             }
         }
         QVERIFY2(mismatches.isEmpty(), mismatches.join(", ").constData());
