@@ -572,30 +572,41 @@ void VelkorUpdateView::showEvent(QShowEvent *event)
     else
         ui->password->setFocus();
 
+    // What the page has to tell is read now and queued last: the firmware
+    // panel runs the pending events while it follows the log-on state, and
+    // a box queued before that would open inside this show, with the
+    // window still putting the page up. A device lost while such a box
+    // waits for the user would take the page and the window from under it.
+    struct Note
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+    QList<Note> notes;
     QPointer<VelkorUpdateView> self(this);
     DVNetClient client = DVNetClient::client(m_connectionName, false);
     if (!client.isOpen() && !client.open()) {
         if (!self)
             return;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                showCritical(tr("Connection Error"),
-                             tr("Sorry,\n\nbut you are not connected to the dorvane Network.\nPlease make sure you "
-                                "have a connection to the internet."));
-            },
-            Qt::QueuedConnection);
+        notes.append({QMessageBox::Critical, tr("Connection Error"),
+                      tr("Sorry,\n\nbut you are not connected to the dorvane Network.\nPlease make sure you "
+                         "have a connection to the internet.")});
     } else {
         if (!self)
             return;
         const DVNetError error = client.lastError();
         if (error.isValid())
-            queueMessage(QMessageBox::Critical, tr("Error Message"), error.text());
+            notes.append({QMessageBox::Critical, tr("Error Message"), error.text()});
         const QString message = client.serverMessage();
         if (!client.isAuthenticated() && !message.isEmpty())
-            queueMessage(QMessageBox::Information, tr("Server Message"), message);
+            notes.append({QMessageBox::Information, tr("Server Message"), message});
     }
     authenticationChanged(client.isAuthenticated());
+    if (!self)
+        return;
+    for (const Note &note : qAsConst(notes))
+        queueMessage(note.icon, note.title, note.text);
 }
 
 void VelkorUpdateView::queueMessage(QMessageBox::Icon icon, const QString &title, const QString &text)
