@@ -9,7 +9,7 @@ ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
     , ui(new Ui::ZR5410FblV50WizardWidget)
 {
     ui->setupUi(this);
-    Options options = menu51Options();
+    Options options = outsideMenuOptions();
     options.family = QStringLiteral("zr5410");
     options.picturePrefix = QStringLiteral(":/ZR5410");
     // The controller's own texts, translated in this page's context.

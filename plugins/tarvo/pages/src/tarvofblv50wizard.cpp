@@ -9,7 +9,7 @@ TarvoFblv50Wizard::TarvoFblv50Wizard(TarvoFblv50App *device)
     , ui(new Ui::TarvoFblv50WizardWidget)
 {
     ui->setupUi(this);
-    Options options = menu51Options();
+    Options options = outsideMenuOptions();
     options.family = QStringLiteral("Tarvo");
     options.picturePrefix = QStringLiteral(":/Tarvo");
     options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),

@@ -84,7 +84,7 @@ QList<TarvoFblv50WizardBase::Step> TarvoFblv50WizardBase::stepsOf(const Step (&t
     return QList<Step>(std::begin(table), std::end(table));
 }
 
-TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::menu51Options()
+TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::outsideMenuOptions()
 {
     Options options;
     options.steps = stepsOf(OutsideMenuSteps);

@@ -242,10 +242,11 @@ public:
         bool demoStepsFromFirst = true;
     };
 
-    // The rules of the 5.1 menu and form: steps A to D and G outside the
-    // setup menu, the step shown not entered again, the controller handed
-    // to the overview on exit, the throw step moving stick 1.
-    static Options menu51Options();
+    // The rules of the 5.1 and 5.2 menus, on the 5.1 form: steps A to D and
+    // G outside the setup menu, the step shown not entered again, the
+    // controller handed to the overview on exit, the throw step moving
+    // stick 1.
+    static Options outsideMenuOptions();
 
     ~TarvoFblv50WizardBase() override;
 
