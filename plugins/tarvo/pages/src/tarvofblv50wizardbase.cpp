@@ -27,12 +27,8 @@ using Steps = VelkorWizardSteps;
 using Feedback = TarvoWizardFeedback;
 
 constexpr quint16 OrientationId = 1000;
-// The 5.1 menu has the throw at point 9, the collective at 10, the cyclic
-// limit at 11 and the cyclic directions at 12.
-constexpr Feedback::Layout Layout51{12, 'M', 9, 'J', 10, 'K', 'L'};
-// The swashplate-type preset of step G, and what it sets.
+// The swashplate-type preset of step G.
 constexpr int SwashTypePoint = Feedback::SwashTypePoint;
-const QList<quint16> SwashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
 // The stick command of the throw step reaches full travel at 1600.
 constexpr short ThrowTravel = 1600;
 
@@ -202,7 +198,7 @@ void TarvoFblv50WizardBase::buildForm()
     const bool late = bool(m_options.buildUi);
     if (late)
         m_options.buildUi();
-    const Feedback::Layout layout = m_options.form == Form::Menu51 ? Layout51 : Feedback::Layout52;
+    const Feedback::Layout layout = m_options.form == Form::Menu51 ? Feedback::Layout51 : Feedback::Layout52;
 
     // Until the controller reports its throw position, "measure" is the
     // one offered.
@@ -300,17 +296,18 @@ void TarvoFblv50WizardBase::bindForm()
         // the feedback.
         b.addGroup(Feedback::RudderDirectionId, group("EF"), Binding::ClearUnmatched);
         b.addButton(1160, button(QStringLiteral("ab_setupG")));
-        const char *const channels[4] = {"1", "2", "3", "7"};
-        for (int i = 0; i < 4; ++i) {
-            const QLatin1String ch(channels[i]);
-            b.addButton(quint16(1170 + i), button(QStringLiteral("ab_setupG_servoCH%1_angle").arg(ch)));
-            b.addButton(quint16(1180 + i), button(QStringLiteral("ab_setupG_servoCH%1_ratio").arg(ch)));
+        for (int i = 0; i < m_options.channels.size(); ++i) {
+            const QString &ch = m_options.channels.at(i);
+            if (m_options.servoGeometry) {
+                b.addButton(quint16(1170 + i), button(QStringLiteral("ab_setupG_servoCH%1_angle").arg(ch)));
+                b.addButton(quint16(1180 + i), button(QStringLiteral("ab_setupG_servoCH%1_ratio").arg(ch)));
+            }
             b.addBurstButton(quint16(1120 + i), button(QStringLiteral("ab_setupH_ch") + ch));
             b.addGroup(quint16(1110 + i),
                        widget<QButtonGroup>(QStringLiteral("btnGrpSetup%1I_ch%2").arg(m_prefix, ch)),
                        Binding::ClearUnmatched);
         }
-        b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), SwashPresetIds);
+        b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), m_options.swashPresetIds);
         b.addBurstButton(1150, button(QStringLiteral("ab_setupJ")));
         b.addBurstButton(10800, button(QStringLiteral("ab_setupK_pitch_negativ")));
         b.addBurstButton(10801, button(QStringLiteral("ab_setupK_pitch_positiv")));

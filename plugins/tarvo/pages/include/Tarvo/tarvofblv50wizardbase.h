@@ -223,6 +223,14 @@ public:
         // here (showAdvancedView); empty for a form with page counters.
         QString advancedViewStack;
 
+        // On the 5.1 form: the channels of the servo steps ("ab_setupH_ch1",
+        // "btnGrpSetup<family>OverviewI_ch1"), whether step G sets the
+        // servos' angles and ratios, and the values the swashplate preset
+        // sets (read again after it).
+        QStringList channels{"1", "2", "3", "7"};
+        bool servoGeometry = true;
+        QList<quint16> swashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
+
         QList<TailButton> tailButtons;
         QList<TailText> tailTexts;
         QList<PulseButton> pulseButtons;
