@@ -30,7 +30,7 @@ Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &Brenicv54Wizard::updateProperty);
 
-    Options options;
+    Options options = inMenuOptions();
     options.family = QStringLiteral("Brenic");
     options.picturePrefix = QStringLiteral(":/Brenic");
     options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
@@ -49,15 +49,10 @@ Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
                      tr("The controller did not accept the new setting. The page shows the "
                         "setting the controller keeps.")};
     options.deviceClass = &Brenicv50App::staticMetaObject;
-    options.steps = stepsOf(InMenuSteps);
-    options.initLeadsHome = true;
     for (const char *title : StepTitles)
         options.topics << QCoreApplication::translate("Brenicv54WizardWidget", title);
     // Built on the first show, step or init on show.
     options.buildUi = [this] { ui->setupUi(this); };
-    options.help = Help::Stacks;
-    options.innerStacks = QStringList{"B", "C", "D", "EF", "G", "J"};
-    options.innerPointStep = QStringLiteral("J");
     // The tail buttons write in bursts while held. A tail motor: the throw
     // is its throttle range, the centre its offset, and its motor-off and
     // revo-boost rows take input.
@@ -68,8 +63,6 @@ Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
                          {"lbl_setupEF_servo_throw_left", tr("left"), tr("low")},
                          {"lbl_setupEF_servo_throw_right", tr("right"), tr("high")},
                          {"lbl_setupEF_servo_center", tr("Center position"), tr("Offset")}};
-    options.motorWidgets = QStringList{"lbl_setupEF_motor_off", "ab_setupEF_motor_off",
-                                       "lbl_setupEF_motor_off_2", "ab_setupEF_left_boost"};
     options.tailMotorFeature = TailMotorFeature;
     options.rudderRateCap = RudderRateCap;
     options.throwRangesFollowDirection = true;

@@ -93,6 +93,19 @@ TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::outsideMenuOptions()
     return options;
 }
 
+TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::inMenuOptions()
+{
+    Options options;
+    options.steps = stepsOf(InMenuSteps);
+    options.initLeadsHome = true;
+    options.help = Help::Stacks;
+    options.innerStacks = QStringList{"B", "C", "D", "EF", "G", "J"};
+    options.innerPointStep = QStringLiteral("J");
+    options.motorWidgets = QStringList{"lbl_setupEF_motor_off", "ab_setupEF_motor_off",
+                                       "lbl_setupEF_motor_off_2", "ab_setupEF_left_boost"};
+    return options;
+}
+
 template <class T>
 T *TarvoFblv50WizardBase::widget(const QString &name) const
 {

@@ -33,7 +33,7 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &TarvoFblv53Wizard::updateProperty);
 
-    Options options;
+    Options options = inMenuOptions();
     options.family = QStringLiteral("Tarvo");
     options.picturePrefix = QStringLiteral(":/Tarvo");
     options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
@@ -52,17 +52,12 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
                      tr("The controller did not accept the new setting. The page shows the "
                         "setting the controller keeps.")};
     options.deviceClass = &TarvoFblv50App::staticMetaObject;
-    options.steps = stepsOf(InMenuSteps);
     options.steps[RudderServoStep].rule = Step::ServoOnly;
-    options.initLeadsHome = true;
     for (const char *topic : StepTopics)
         options.topics << QCoreApplication::translate("TarvoFblv53WizardWidget", topic);
     // A device creates its pages on connect and most sessions never open
     // this one: the form is built on the first show.
     options.buildUi = [this] { ui->setupUi(this); };
-    options.help = Help::Stacks;
-    options.innerStacks = QStringList{"B", "C", "D", "EF", "G", "J"};
-    options.innerPointStep = QStringLiteral("J");
     // The centre and the motor-off point write through tail(): in pulse
     // widths they never rewrite what they show of the device's own value.
     options.tailButtons = {{1333, "ab_setupEF_servo_center", false},
@@ -76,8 +71,6 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
                             {"ab_setupEF_servo_right", 1510, false},
                             {"ab_setupEF_servo_center", 1513, false},
                             {"ab_setupEF_motor_off", 1514, false}};
-    options.motorWidgets = QStringList{"lbl_setupEF_motor_off", "ab_setupEF_motor_off",
-                                       "lbl_setupEF_motor_off_2", "ab_setupEF_left_boost"};
     options.servoWidgets = QStringList{"rbSetupTailSensorNor", "rbSetupTailSensorRev"};
     options.tailMotorFeature = TailMotorFeature;
     // The demo holds no orientation: the buttons write and show nothing.

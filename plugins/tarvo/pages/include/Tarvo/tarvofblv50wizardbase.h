@@ -256,6 +256,15 @@ public:
     // stick 1.
     static Options outsideMenuOptions();
 
+    // The rules of the later menus and form: every step enters its point
+    // (step A only on the way back from another setup point), init on show
+    // leads the controller back there and turns the inner stacks of steps
+    // B to G and J to their first page, the form is helped by its content
+    // stacks, step J's trim page works in the parameter menu, and the
+    // motor-off and revo-boost rows of step E & F take input only for a
+    // tail motor.
+    static Options inMenuOptions();
+
     ~TarvoFblv50WizardBase() override;
 
     // The menu point the wizard last sent the controller into; the point 13
