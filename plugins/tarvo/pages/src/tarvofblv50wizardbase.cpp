@@ -114,6 +114,11 @@ T *TarvoFblv50WizardBase::widget(const QString &name) const
     return found;
 }
 
+QStackedWidget *TarvoFblv50WizardBase::innerStack(const QString &step) const
+{
+    return widget<QStackedWidget>(QStringLiteral("stk_parameter_") + step);
+}
+
 QButtonGroup *TarvoFblv50WizardBase::group(const char *suffix) const
 {
     return widget<QButtonGroup>(QStringLiteral("btnGrpSetup") + m_prefix + QLatin1String(suffix));
@@ -211,7 +216,8 @@ void TarvoFblv50WizardBase::buildForm()
     const bool late = bool(m_options.buildUi);
     if (late)
         m_options.buildUi();
-    const Feedback::Layout layout = m_options.form == Form::Menu51 ? Feedback::Layout51 : Feedback::Layout52;
+    const Feedback::Layout layout =
+        m_options.form == Form::Menu51 ? Feedback::Layout51 : Feedback::Layout52;
 
     // Until the controller reports its throw position, "measure" is the
     // one offered.
@@ -230,7 +236,8 @@ void TarvoFblv50WizardBase::buildForm()
             if (m_options.help == Help::Buttons)
                 labels << widget<QLabel>(QStringLiteral("lbl_infotext_setup") + letters);
             else if (m_options.help == Help::Stacks && help < HelpStackCount)
-                helpStack[help++] = widget<QStackedWidget>(QStringLiteral("stack_content_setup") + letters);
+                helpStack[help++] =
+                    widget<QStackedWidget>(QStringLiteral("stack_content_setup") + letters);
         }
     }
     if (m_options.help == Help::Buttons)
@@ -243,8 +250,8 @@ void TarvoFblv50WizardBase::buildForm()
         if (letters == throwStep)
             throwIndex = i;
         if (letters == m_options.innerPointStep)
-            m_steps.setInnerPoint(i, widget<QStackedWidget>(QStringLiteral("stk_parameter_") + letters),
-                                  m_options.innerPointPage, m_options.innerPoint);
+            m_steps.setInnerPoint(i, innerStack(letters), m_options.innerPointPage,
+                                  m_options.innerPoint);
     }
     // Entering the throw step: "neutral" is where the controller starts,
     // shown without sending the stick command.
@@ -253,7 +260,7 @@ void TarvoFblv50WizardBase::buildForm()
         neutral->setChecked(true);
     });
     for (const QString &step : qAsConst(m_options.innerStacks))
-        m_steps.addInnerStack(widget<QStackedWidget>(QStringLiteral("stk_parameter_") + step));
+        m_steps.addInnerStack(innerStack(step));
 
     m_feedback = std::make_unique<Feedback>(this, app.data(), m_options.texts.feedback, layout);
     m_feedback->setRudderRateCap(m_options.rudderRateCap);
@@ -301,9 +308,8 @@ void TarvoFblv50WizardBase::bindForm()
             const QLatin1String letter(rate.letter);
             b.addButton(rate.id, button(QStringLiteral("ab_setup") + letter));
             b.addGroup(rate.id, group(rate.letter), Binding::ClearUnmatched);
-            b.addDefaultLabel(rate.id,
-                              widget<QLabel>(QStringLiteral("lbl_setup%1%2_default").arg(m_prefix, letter)),
-                              rate.format);
+            const QString label = QStringLiteral("lbl_setup%1%2_default").arg(m_prefix, letter);
+            b.addDefaultLabel(rate.id, widget<QLabel>(label), rate.format);
         }
         // The throw buttons follow the rudder direction and are placed by
         // the feedback.
@@ -312,8 +318,9 @@ void TarvoFblv50WizardBase::bindForm()
         for (int i = 0; i < m_options.channels.size(); ++i) {
             const QString &ch = m_options.channels.at(i);
             if (m_options.servoGeometry) {
-                b.addButton(quint16(1170 + i), button(QStringLiteral("ab_setupG_servoCH%1_angle").arg(ch)));
-                b.addButton(quint16(1180 + i), button(QStringLiteral("ab_setupG_servoCH%1_ratio").arg(ch)));
+                const QString servo = QStringLiteral("ab_setupG_servoCH") + ch;
+                b.addButton(quint16(1170 + i), button(servo + QStringLiteral("_angle")));
+                b.addButton(quint16(1180 + i), button(servo + QStringLiteral("_ratio")));
             }
             b.addBurstButton(quint16(1120 + i), button(QStringLiteral("ab_setupH_ch") + ch));
             b.addGroup(quint16(1110 + i),
@@ -449,19 +456,19 @@ void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
     // Leafing through step G shows the preset the controller holds now.
     if (qstrcmp(step, "G") == 0)
         askSwashType();
-    QStackedWidget *inner = widget<QStackedWidget>(QStringLiteral("stk_parameter_") + QLatin1String(step));
+    QStackedWidget *inner = innerStack(QLatin1String(step));
     if (value >= 1 && value <= inner->count())
         inner->setCurrentIndex(value - 1);
 }
 
 void TarvoFblv50WizardBase::turnInnerPage(const char *step)
 {
-    stkbutton_advanced_clicked(widget<QStackedWidget>(QStringLiteral("stk_parameter_") + QLatin1String(step)));
+    stkbutton_advanced_clicked(innerStack(QLatin1String(step)));
 }
 
 void TarvoFblv50WizardBase::advanceInnerPage(const char *step)
 {
-    m_steps.advance(widget<QStackedWidget>(QStringLiteral("stk_parameter_") + QLatin1String(step)));
+    m_steps.advance(innerStack(QLatin1String(step)));
 }
 
 void TarvoFblv50WizardBase::resetStacks()
@@ -483,7 +490,8 @@ void TarvoFblv50WizardBase::showAdvancedView(bool checked)
 void TarvoFblv50WizardBase::showOrientation(int value)
 {
     const int k = Rules::orientationIndex(value, 8);
-    widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_text"))->setText(m_options.texts.orientation[k]);
+    const QString &text = m_options.texts.orientation[k];
+    widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_text"))->setText(text);
     widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_pic"))->setPixmap(orientationPictures[k]);
 }
 

@@ -24,6 +24,7 @@ class QButtonGroup;
 class QHideEvent;
 class QResizeEvent;
 class QShowEvent;
+class QStackedWidget;
 class TarvoFblv50App;
 class VelkorParameterBinding;
 
@@ -338,6 +339,8 @@ private:
     template <class T>
     T *widget(const QString &name) const;
     QButtonGroup *group(const char *suffix) const;
+    // The inner stack of a step ("stk_parameter_<step>").
+    QStackedWidget *innerStack(const QString &step) const;
     void buildForm();
     void bindForm();
     bool hasTailMotor() const;
