@@ -9,8 +9,8 @@ ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
     , ui(new Ui::ZR5410FblV50WizardWidget)
 {
     ui->setupUi(this);
-    Options options;
-    options.groupPrefix = QStringLiteral("zr5410Overview");
+    Options options = outsideMenuOptions();
+    options.family = QStringLiteral("zr5410");
     options.picturePrefix = QStringLiteral(":/ZR5410");
     // The controller's own texts, translated in this page's context.
     options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
@@ -32,7 +32,7 @@ ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
     options.throwRangesFollowDirection = true;
     // The form shows its help texts all the time; step G's check box
     // switches its inner view.
-    options.helpButtons = false;
+    options.help = Help::Always;
     options.advancedViewStack = QStringLiteral("stackedWidget_50");
     options.deviceClass = &ZR5410FblV50App::staticMetaObject;
     setUpForm(options);
@@ -44,55 +44,7 @@ ZR5410FblV50Wizard::~ZR5410FblV50Wizard()
     delete ui;
 }
 
-void ZR5410FblV50Wizard::init()
-{
-    askSwashType();
-}
-
-void ZR5410FblV50Wizard::updateMenuStatus(const QByteArray &status)
-{
-    showMenuStatus(status);
-}
-
-void ZR5410FblV50Wizard::resizeEvent(QResizeEvent *event)
-{
-    resizeTo(event);
-}
-
-void ZR5410FblV50Wizard::update(const QVariant &data)
-{
-    stepsUpdate(data);
-}
-
-void ZR5410FblV50Wizard::valueChanged(ushort id, int value)
-{
-    showValue(id, value);
-}
-
-void ZR5410FblV50Wizard::definitionChanged(ushort id, int min, int max, int def)
-{
-    showDefinition(id, min, max, def);
-}
-
-void ZR5410FblV50Wizard::nextStep()
-{
-    stepForward();
-}
-
-void ZR5410FblV50Wizard::previousStep()
-{
-    stepBack();
-}
-
-void ZR5410FblV50Wizard::updatePreset(QPair<int, int> menupoint, int value)
-{
-    showPreset(menupoint, value);
-}
-
-void ZR5410FblV50Wizard::hideEvent(QHideEvent *event)
-{
-    hiding(event);
-}
+TARVO_WIZARD_FORWARDS(ZR5410FblV50Wizard)
 
 void ZR5410FblV50Wizard::on_stackedWidget_currentChanged(int index)
 {

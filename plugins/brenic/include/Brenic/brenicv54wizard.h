@@ -2,27 +2,11 @@
 
 #include <Brenic/brenic_global.h>
 
-#include <Velkor/velkorview.h>
-#include <Velkor/velkorwizard.h>
-
-#include <QPair>
-#include <QPixmap>
-#include <QPointer>
-#include <QString>
-
-#include <memory>
-#include <optional>
+#include <Tarvo/tarvofblv50wizardbase.h>
 
 class QAbstractButton;
-class QButtonGroup;
-class QHideEvent;
 class QResizeEvent;
-class QShowEvent;
 class Brenicv50App;
-class TarvoWizardFeedback;
-class TarvoWizardWriteSet;
-class TQAppButton;
-class VelkorParameterBinding;
 
 namespace Ui {
 class Brenicv54WizardWidget;
@@ -37,20 +21,19 @@ class Brenicv54WizardWidget;
 // commands; the live stick positions the controller reports show on the
 // sides of the rudder, cyclic and collective steps.
 //
-// Built on the shared wizard pieces: VelkorWizardSteps with the family's
-// step table (every step enters its point, step A only on the way back
-// from another setup point, the subtrim gear moving step J into the
-// parameter menu), TarvoWizardFeedback for the stick sides, dials,
-// swashplate view and tail-throw placement (with the square generation's
-// rudder-rate cap of 400 Hz, and throw ranges that follow the rudder
-// direction), and one VelkorParameterBinding for every plain parameter.
+// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// family's table: every step enters its point, step A only on the way back
+// from another setup point, the subtrim gear moves step J into the
+// parameter menu; the square generation's rudder-rate cap of 400 Hz, throw
+// ranges that follow the rudder direction, tail buttons that write in
+// bursts while held. Its named slots forward to the engine.
 //
 // Menu requests go out only for the wizard on show: the device's own
 // initialisation of its pages asks for the swashplate preset but enters
 // no point. When the page is hidden while the controller is in one of the
 // wizard's points, or loses the focus flag, the exit request goes out
 // once; never from the destructor.
-class BRENIC_EXPORT Brenicv54Wizard : public VelkorView
+class BRENIC_EXPORT Brenicv54Wizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
 public:
@@ -71,13 +54,6 @@ public:
     explicit Brenicv54Wizard(Brenicv50App *device);
     ~Brenicv54Wizard() override;
 
-    // The menu point the wizard last sent the controller into; point 13
-    // after init and the exit button; type 0 once it left the menu.
-    QPair<int, int> menuPoint() const;
-    // Whether the form has been built (on the first show, step or init on
-    // show); until then the device's image keeps what the form will show.
-    bool hasForm() const;
-
     using VelkorView::update;
 
 public slots:
@@ -90,10 +66,6 @@ public slots:
     void definitionChanged(ushort id, int min, int max, int def) override;
     void updatePreset(QPair<int, int> menupoint, int value) override;
     void resizeEvent(QResizeEvent *event) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void updateProperty(const QString &text);
@@ -168,35 +140,6 @@ private slots:
     void resetStacks();
 
 private:
-    void buildForm();
-    void bindForm();
-    bool hasTailMotor() const;
-    std::optional<int> held(quint16 id) const;
-    void showOrientation(int value);
-    void stepOrientation(int delta);
-    // The throw buttons write the limit the rudder direction gives them.
-    void writeThrow(TQAppButton *button, int value, bool burst);
-    // A preset of step B, C or D: its dial moves once the preset is
-    // written; a refused one is named to the user.
-    void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
-    // The controller refused a write of a pitch direction change, which
-    // has been put back: step L shows what it holds, the user is told.
-    void pitchRefused();
-    void tellRefused();
-    void leaveMenu();
-
     Q_DISABLE_COPY(Brenicv54Wizard)
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<Brenicv50App> device;
     Ui::Brenicv54WizardWidget *ui;
-    QPixmap orientationPictures[8];
-    QString orientationTexts[8];
-    VelkorParameterBinding *m_binding;
-    std::unique_ptr<TarvoWizardFeedback> m_feedback;
-    // The pitch direction with the exchange of its limits.
-    TarvoWizardWriteSet *m_pitch;
-    VelkorWizardSteps m_steps;
-    bool m_formBuilt = false;
-    // The swashplate type the device reported.
-    std::optional<int> m_swashPreset;
 };

@@ -2,6 +2,8 @@
 
 #include <Fennic/fennic_global.h>
 
+#include <Tarvo/tarvofblv50wizardbase.h>
+
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorwizard.h>
 
@@ -49,17 +51,17 @@ class FennicV58WizardWidget;
 // context of the page's own texts, which is the line's class: the newer
 // line's stay in English.
 //
-// Built on the shared wizard pieces: VelkorWizardSteps with the family's
-// step table, TarvoWizardFeedback (the 5.1 menu layout: cyclic directions
-// at point 12, throw at 9, collective at 10) for the live sticks, dials,
-// swashplate view, tail-throw placement and the rudder-rate cap, and one
-// VelkorParameterBinding for every plain parameter.
+// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// rules and form of the 5.1 menu (cyclic directions at point 12, throw at
+// 9, collective at 10), three swashplate servos without angles or ratios,
+// and throw ranges that follow the rudder direction; its named slots
+// forward to the engine.
 //
 // Menu requests go out only for the wizard on show: the device's own
 // initialisation of its pages asks for the swashplate preset but enters no
 // point. Hidden or losing the focus flag inside a setup point, the page
 // sends the exit request itself; never from the destructor.
-class FENNIC_EXPORT FennicWizard : public VelkorView
+class FENNIC_EXPORT FennicWizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
 public:
@@ -67,10 +69,6 @@ public:
     static constexpr int StepCount = 12;
 
     ~FennicWizard() override;
-
-    // The menu point the wizard last sent the controller into; type 0 once
-    // it left the menu.
-    QPair<int, int> menuPoint() const;
 
     using VelkorView::update;
 
@@ -90,7 +88,6 @@ protected:
     FennicWizard(FennicApp *device, const char *context);
     // Runs once the derived page has set its form up on itself.
     void attachForm();
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void on_stackedWidget_currentChanged(int index);
@@ -135,31 +132,8 @@ private slots:
     void on_btnExitWizard_clicked();
 
 private:
-    template <typename W>
-    W *part(const char *name) const;
-    TQAppButton *valueButton(const char *name) const;
-    QButtonGroup *group(const char *name) const;
-    QString text(const char *source) const;
-    void bindForm();
-    std::optional<int> held(quint16 id) const;
-    void showOrientation(int value);
-    void stepOrientation(int delta);
-    // The throw buttons write the limit the rudder direction gives them.
-    void writeThrow(bool left, int value, bool burst);
-    // A preset of step B, C or D (group groupName): the step's dial moves
-    // once the preset is written; a refused one is named to the user.
-    void presetWithDial(const char *groupName, char step, QAbstractButton *button);
-    void leaveMenu();
-
     Q_DISABLE_COPY(FennicWizard)
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<FennicApp> app;
     const char *m_context;
-    QPixmap orientationPictures[8];
-    QString orientationTexts[8];
-    VelkorWizardSteps m_steps;
-    VelkorParameterBinding *m_binding;
-    std::unique_ptr<TarvoWizardFeedback> m_feedback;
 };
 
 // The page of the 5.x firmware line; its texts translate in its own context.

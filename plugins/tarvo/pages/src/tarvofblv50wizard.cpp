@@ -9,8 +9,8 @@ TarvoFblv50Wizard::TarvoFblv50Wizard(TarvoFblv50App *device)
     , ui(new Ui::TarvoFblv50WizardWidget)
 {
     ui->setupUi(this);
-    Options options;
-    options.groupPrefix = QStringLiteral("TarvoOverview");
+    Options options = outsideMenuOptions();
+    options.family = QStringLiteral("Tarvo");
     options.picturePrefix = QStringLiteral(":/Tarvo");
     options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
                       tr("<html>vertical,btn. up<br />(socket front)</html>"),
@@ -37,55 +37,7 @@ TarvoFblv50Wizard::~TarvoFblv50Wizard()
     delete ui;
 }
 
-void TarvoFblv50Wizard::init()
-{
-    askSwashType();
-}
-
-void TarvoFblv50Wizard::updateMenuStatus(const QByteArray &status)
-{
-    showMenuStatus(status);
-}
-
-void TarvoFblv50Wizard::resizeEvent(QResizeEvent *event)
-{
-    resizeTo(event);
-}
-
-void TarvoFblv50Wizard::update(const QVariant &data)
-{
-    stepsUpdate(data);
-}
-
-void TarvoFblv50Wizard::valueChanged(ushort id, int value)
-{
-    showValue(id, value);
-}
-
-void TarvoFblv50Wizard::definitionChanged(ushort id, int min, int max, int def)
-{
-    showDefinition(id, min, max, def);
-}
-
-void TarvoFblv50Wizard::nextStep()
-{
-    stepForward();
-}
-
-void TarvoFblv50Wizard::previousStep()
-{
-    stepBack();
-}
-
-void TarvoFblv50Wizard::updatePreset(QPair<int, int> menupoint, int value)
-{
-    showPreset(menupoint, value);
-}
-
-void TarvoFblv50Wizard::hideEvent(QHideEvent *event)
-{
-    hiding(event);
-}
+TARVO_WIZARD_FORWARDS(TarvoFblv50Wizard)
 
 void TarvoFblv50Wizard::on_stackedWidget_currentChanged(int index)
 {

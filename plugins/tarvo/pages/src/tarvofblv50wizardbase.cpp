@@ -6,16 +6,19 @@
 #include <Velkor/velkorparameterbinding.h>
 #include <Velkor/velkorviewmodel.h>
 
-#include <TQCom/tqserialport.h>
 #include <TQWidgets/tqappbutton.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+
+#include <iterator>
 
 namespace {
 
@@ -24,17 +27,9 @@ using Steps = VelkorWizardSteps;
 using Feedback = TarvoWizardFeedback;
 
 constexpr quint16 OrientationId = 1000;
-// The steps by page: the points entered (type 0: the step works outside the
-// menu). The 5.1 menu has the throw at point 9, the collective at 10, the
-// cyclic limit at 11 and the cyclic directions at 12.
-constexpr int StepPoints[TarvoFblv50WizardBase::StepCount] = {0, 0, 0, 0, 5, 0, 7, 8, 9, 10, 11, 12};
-constexpr int ThrowStep = 8;
-constexpr Feedback::Layout Layout51{12, 'M', 9, 'J', 10, 'K', 'L'};
-// The swashplate-type preset of step G, and what it sets.
-constexpr int SwashTypePoint = 6;
-const QList<quint16> SwashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
-// The stick command of step J: stick 1 to the centre, then to full travel.
-constexpr uchar ThrowStick = 1;
+// The swashplate-type preset of step G.
+constexpr int SwashTypePoint = Feedback::SwashTypePoint;
+// The stick command of the throw step reaches full travel at 1600.
 constexpr short ThrowTravel = 1600;
 
 // The servo geometries of the mixing switch, written in this order. On:
@@ -51,9 +46,19 @@ const char *const OrientationPictures[8] = {"hor_front",     "vert_front", "hor_
                                             "vert_inv_front", "hor_rear",   "vert_rear",
                                             "hor_inv_rear",  "vert_inv_rear"};
 
-// The steps' letters in the order of their pages; E and F share one.
-const char *const StepNames[TarvoFblv50WizardBase::StepCount] = {"A", "B", "C", "D", "EF", "G",
-                                                                 "H", "I", "J", "K", "L", "M"};
+// Every parameter the steps show, which a form built late takes from the
+// device's image.
+const quint16 FormIds[] = {1000, 1100, 1110, 1111, 1112, 1113, 1120, 1121, 1122, 1123,
+                           1150, 1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183,
+                           1200, 1201, 1202, 1205, 1206, 1208, 1302, 1310, 1311, 1312,
+                           1313, 1330, 1331, 1332, 1333, 10800, 10801};
+
+// What a value button in pulse widths shows of a parameter value.
+int shownOf(const TQAppButton *button, int value)
+{
+    const int base = button->property("base").toInt();
+    return button->property("inverted").toBool() ? base - value / 2 : base + value / 2;
+}
 
 } // namespace
 
@@ -70,12 +75,48 @@ TarvoFblv50WizardBase::~TarvoFblv50WizardBase()
     // Never a menu request from here: the device may already be gone.
 }
 
+QList<TarvoFblv50WizardBase::Step> TarvoFblv50WizardBase::stepsOf(const Step (&table)[StepCount])
+{
+    return QList<Step>(std::begin(table), std::end(table));
+}
+
+TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::outsideMenuOptions()
+{
+    Options options;
+    options.steps = stepsOf(OutsideMenuSteps);
+    options.form = Form::Menu51;
+    options.enterShownStep = false;
+    options.reportNegativeStep = true;
+    options.handOverOnExit = true;
+    options.throwStick = 1;
+    options.tailButtons = {{1333, "ab_setupEF_servo_center", true}};
+    return options;
+}
+
+TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::inMenuOptions()
+{
+    Options options;
+    options.steps = stepsOf(InMenuSteps);
+    options.initLeadsHome = true;
+    options.help = Help::Stacks;
+    options.innerStacks = QStringList{"B", "C", "D", "EF", "G", "J"};
+    options.innerPointStep = QStringLiteral("J");
+    options.motorWidgets = QStringList{"lbl_setupEF_motor_off", "ab_setupEF_motor_off",
+                                       "lbl_setupEF_motor_off_2", "ab_setupEF_left_boost"};
+    return options;
+}
+
 template <class T>
 T *TarvoFblv50WizardBase::widget(const QString &name) const
 {
     T *found = findChild<T *>(name);
     Q_ASSERT_X(found, "TarvoFblv50WizardBase", qPrintable(name));
     return found;
+}
+
+QStackedWidget *TarvoFblv50WizardBase::innerStack(const QString &step) const
+{
+    return widget<QStackedWidget>(QStringLiteral("stk_parameter_") + step);
 }
 
 QButtonGroup *TarvoFblv50WizardBase::group(const char *suffix) const
@@ -85,43 +126,26 @@ QButtonGroup *TarvoFblv50WizardBase::group(const char *suffix) const
 
 void TarvoFblv50WizardBase::setUpForm(const Options &options)
 {
-    // Step A with every inner stack on its first page; no step is entered
-    // on the way. The "?" buttons, not a mouse filter, show the help.
-    m_prefix = options.groupPrefix;
-    m_advancedViewStack = options.advancedViewStack;
+    // What stands before the form: the step list, the menu rules, the
+    // write sets. The form follows at once, or on the first show.
+    m_options = options;
+    m_prefix = options.family + QStringLiteral("Overview");
 
     menuLayers = new VelkorViewModel(this);
-    for (const char *step : StepNames) {
-        const QString name = QStringLiteral("lbl_setup%1_topic").arg(QLatin1String(step));
-        menuLayers->appendItem(new VelkorViewItem(this, widget<QLabel>(name)->text()));
+    for (int i = 0; i < options.steps.size(); ++i) {
+        const QString topic = i < options.topics.size()
+                                  ? options.topics.at(i)
+                                  : widget<QLabel>(QStringLiteral("lbl_setup%1_topic")
+                                                       .arg(QLatin1String(options.steps.at(i).letters)))
+                                        ->text();
+        menuLayers->appendItem(new VelkorViewItem(this, topic));
     }
-
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
         orientationPictures[i] = QPixmap(options.picturePrefix + QStringLiteral("/Resources/png/large/")
                                          + QLatin1String(OrientationPictures[i])
                                          + QStringLiteral(".png"));
-        orientationTexts[i] = options.texts.orientation[i];
-    }
-    showOrientation(0);
-
-    // Until the controller reports its throw position, "measure" is the
-    // one offered.
-    widget<QRadioButton>(QStringLiteral("rb_setupJ_measure"))->setEnabled(true);
-    QRadioButton *neutral = widget<QRadioButton>(QStringLiteral("rb_setupJ_neutral"));
-    neutral->setEnabled(false);
-
-    // By the "?" buttons' "Point": step E & F holds the texts of the
-    // controller's points E and F in one.
-    if (options.helpButtons) {
-        QList<QLabel *> help;
-        for (const char *step : StepNames) {
-            QLabel *label = widget<QLabel>(QStringLiteral("lbl_infotext_setup") + QLatin1String(step));
-            help << label;
-            if (qstrcmp(step, "EF") == 0)
-                help << label;
-        }
-        m_help.setLabels(help);
-    }
+    if (options.help == Help::Stacks)
+        qApp->installEventFilter(this);
 
     // A device on its way out (its own destructor hiding its pages through
     // the window) is no longer of the page's device class: nothing is sent
@@ -133,7 +157,6 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
         TarvoFblv50App *device = target.data();
         return device && device->metaObject()->inherits(deviceClass) ? device : nullptr;
     };
-    m_steps.setStack(this, widget<QStackedWidget>(QStringLiteral("stackedWidget")));
     m_steps.setMenu(
         [live](Steps::MenuPoint point) {
             if (TarvoFblv50App *device = live())
@@ -145,75 +168,182 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
                 device->sendExitMenu();
         });
     QList<Steps::Step> table;
-    for (int point : StepPoints)
-        table << (point ? Steps::enter({SetupMenu, point}) : Steps::leave());
+    bool servoOnly = false;
+    for (const Step &step : options.steps) {
+        const Steps::MenuPoint point(SetupMenu, step.point);
+        switch (step.rule) {
+        case Step::Leave:
+            table << Steps::leave();
+            break;
+        case Step::Enter:
+            table << Steps::enter(point);
+            break;
+        case Step::Home:
+            table << Steps::home(point);
+            break;
+        case Step::ServoOnly:
+            table << Steps::enterWhile(point, [this] { return !hasTailMotor(); });
+            servoOnly = true;
+            break;
+        }
+    }
     m_steps.setSteps(table);
-    m_steps.setEnterShownStep(false);
-    m_steps.setReportNegativeStep(true);
+    if (servoOnly) {
+        m_steps.setSkipRule([this](int step) {
+            return m_options.steps.at(step).rule == Step::ServoOnly && hasTailMotor();
+        });
+    }
+    m_steps.setEnterShownStep(options.enterShownStep);
+    m_steps.setReportNegativeStep(options.reportNegativeStep);
+    connect(this, &VelkorView::focusRemoved, this, &TarvoFblv50WizardBase::leaveMenu);
+
+    m_mixing = new TarvoWizardWriteSet(app.data(), this);
+    connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::mixingRefused);
+    m_pitch = new TarvoWizardWriteSet(app.data(), this);
+    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::pitchRefused);
+
+    if (!options.buildUi)
+        buildForm();
+}
+
+void TarvoFblv50WizardBase::buildForm()
+{
+    // Step A with every inner stack on its first page; no step is entered
+    // on the way.
+    if (m_formBuilt)
+        return;
+    m_formBuilt = true;
+    const bool late = bool(m_options.buildUi);
+    if (late)
+        m_options.buildUi();
+    const Feedback::Layout layout =
+        m_options.form == Form::Menu51 ? Feedback::Layout51 : Feedback::Layout52;
+
+    // Until the controller reports its throw position, "measure" is the
+    // one offered.
+    const QString throwStep(QLatin1Char(layout.throwStep));
+    widget<QRadioButton>(QStringLiteral("rb_setup%1_measure").arg(throwStep))->setEnabled(true);
+    QRadioButton *neutral = widget<QRadioButton>(QStringLiteral("rb_setup%1_neutral").arg(throwStep));
+    neutral->setEnabled(false);
+
+    // Step E & F holds the help of the controller's points E and F in one.
+    int help = 0;
+    QList<QLabel *> labels;
+    for (const Step &step : qAsConst(m_options.steps)) {
+        const QLatin1String letters(step.letters);
+        const int count = letters == QLatin1String("EF") ? 2 : 1;
+        for (int i = 0; i < count; ++i) {
+            if (m_options.help == Help::Buttons)
+                labels << widget<QLabel>(QStringLiteral("lbl_infotext_setup") + letters);
+            else if (m_options.help == Help::Stacks && help < HelpStackCount)
+                helpStack[help++] =
+                    widget<QStackedWidget>(QStringLiteral("stack_content_setup") + letters);
+        }
+    }
+    if (m_options.help == Help::Buttons)
+        m_help.setLabels(labels);
+
+    m_steps.setStack(this, widget<QStackedWidget>(QStringLiteral("stackedWidget")));
+    int throwIndex = -1;
+    for (int i = 0; i < m_options.steps.size(); ++i) {
+        const QLatin1String letters(m_options.steps.at(i).letters);
+        if (letters == throwStep)
+            throwIndex = i;
+        if (letters == m_options.innerPointStep)
+            m_steps.setInnerPoint(i, innerStack(letters), m_options.innerPointPage,
+                                  m_options.innerPoint);
+    }
     // Entering the throw step: "neutral" is where the controller starts,
     // shown without sending the stick command.
-    m_steps.setEnteredHook(ThrowStep, [neutral] {
+    m_steps.setEnteredHook(throwIndex, [neutral] {
         const QSignalBlocker blocker(neutral);
         neutral->setChecked(true);
     });
-    connect(this, &VelkorView::focusRemoved, this, &TarvoFblv50WizardBase::leaveMenu);
+    for (const QString &step : qAsConst(m_options.innerStacks))
+        m_steps.addInnerStack(innerStack(step));
 
-    m_feedback = std::make_unique<Feedback>(this, app.data(), options.texts.feedback, Layout51);
-    m_refusedTitle = options.texts.refusedTitle;
-    m_refusedText = options.texts.refusedText;
-    m_mixing = new TarvoWizardWriteSet(app.data(), this);
-    connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::mixingRefused);
-    // Where the family asks for it, the throw buttons take the range of
-    // the limit they write.
-    if (options.throwRangesFollowDirection)
-        m_feedback->setThrowRangesFollowDirection(true);
-    bindForm(options.texts);
+    m_feedback = std::make_unique<Feedback>(this, app.data(), m_options.texts.feedback, layout);
+    m_feedback->setRudderRateCap(m_options.rudderRateCap);
+    m_feedback->setThrowRangesFollowDirection(m_options.throwRangesFollowDirection);
+    bindForm();
+    showOrientation(0);
+    showTail();
+    if (!late)
+        return;
+
+    // What the device reported before: its image holds the parameters and
+    // features, the page the swashplate preset. Ranges first, so that the
+    // rudder rule on 1201 has the last word on the rate dial.
+    int min = 0, max = 0, def = 0, value = 0;
+    for (quint16 id : FormIds) {
+        if (app && app->getDefinition(id, min, max, def))
+            definitionChanged(id, min, max, def);
+    }
+    for (quint16 id : FormIds) {
+        if (app && app->getValue(id, value))
+            valueChanged(id, value);
+    }
+    if (m_swashPreset)
+        m_binding->showPreset({SetupMenu, SwashTypePoint}, *m_swashPreset);
 }
 
-void TarvoFblv50WizardBase::bindForm(const Texts &texts)
+void TarvoFblv50WizardBase::bindForm()
 {
     using Binding = VelkorParameterBinding;
     Binding &b = *m_binding;
-    const auto button = [this](const char *name) {
-        return widget<TQAppButton>(QLatin1String(name));
-    };
-    const auto defaultLabel = [this](const char *step) {
-        return widget<QLabel>(QStringLiteral("lbl_setup%1%2_default").arg(m_prefix, QLatin1String(step)));
-    };
-    b.addButton(Feedback::SwashRateId, button("ab_setupB"));
-    b.addGroup(Feedback::SwashRateId, group("B"), Binding::ClearUnmatched);
-    b.addDefaultLabel(Feedback::SwashRateId, defaultLabel("B"), texts.rateDefault);
-    b.addButton(Feedback::RudderPulseId, button("ab_setupC"));
-    b.addGroup(Feedback::RudderPulseId, group("C"), Binding::ClearUnmatched);
-    b.addDefaultLabel(Feedback::RudderPulseId, defaultLabel("C"), texts.pulseDefault);
-    b.addButton(Feedback::RudderRateId, button("ab_setupD"));
-    b.addGroup(Feedback::RudderRateId, group("D"), Binding::ClearUnmatched);
-    b.addDefaultLabel(Feedback::RudderRateId, defaultLabel("D"), texts.rateDefault);
-    // The throw buttons follow the rudder direction and are placed by the
-    // feedback; the centre shows through the binding.
-    b.addGroup(Feedback::RudderDirectionId, group("EF"), Binding::ClearUnmatched);
-    b.addBurstButton(1333, button("ab_setupEF_servo_center"));
-    b.addButton(1160, button("ab_setupG"));
-    const char *const channels[4] = {"1", "2", "3", "7"};
-    for (int i = 0; i < 4; ++i) {
-        const QLatin1String ch(channels[i]);
-        b.addButton(quint16(1170 + i),
-                    widget<TQAppButton>(QStringLiteral("ab_setupG_servoCH%1_angle").arg(ch)));
-        b.addButton(quint16(1180 + i),
-                    widget<TQAppButton>(QStringLiteral("ab_setupG_servoCH%1_ratio").arg(ch)));
-        b.addBurstButton(quint16(1120 + i), widget<TQAppButton>(QStringLiteral("ab_setupH_ch") + ch));
-        b.addGroup(quint16(1110 + i),
-                   widget<QButtonGroup>(QStringLiteral("btnGrpSetup%1I_ch%2").arg(m_prefix, ch)),
-                   Binding::ClearUnmatched);
+    const auto button = [this](const QString &name) { return widget<TQAppButton>(name); };
+    if (m_options.form == Form::Menu52) {
+        m_feedback->bindSteps(b, m_options.family, m_options.texts.rateDefault,
+                              m_options.texts.pulseDefault);
+    } else {
+        const struct
+        {
+            quint16 id;
+            const char *letter;
+            const QString &format;
+        } rates[] = {{Feedback::SwashRateId, "B", m_options.texts.rateDefault},
+                     {Feedback::RudderPulseId, "C", m_options.texts.pulseDefault},
+                     {Feedback::RudderRateId, "D", m_options.texts.rateDefault}};
+        for (const auto &rate : rates) {
+            const QLatin1String letter(rate.letter);
+            b.addButton(rate.id, button(QStringLiteral("ab_setup") + letter));
+            b.addGroup(rate.id, group(rate.letter), Binding::ClearUnmatched);
+            const QString label = QStringLiteral("lbl_setup%1%2_default").arg(m_prefix, letter);
+            b.addDefaultLabel(rate.id, widget<QLabel>(label), rate.format);
+        }
+        // The throw buttons follow the rudder direction and are placed by
+        // the feedback.
+        b.addGroup(Feedback::RudderDirectionId, group("EF"), Binding::ClearUnmatched);
+        b.addButton(1160, button(QStringLiteral("ab_setupG")));
+        for (int i = 0; i < m_options.channels.size(); ++i) {
+            const QString &ch = m_options.channels.at(i);
+            if (m_options.servoGeometry) {
+                const QString servo = QStringLiteral("ab_setupG_servoCH") + ch;
+                b.addButton(quint16(1170 + i), button(servo + QStringLiteral("_angle")));
+                b.addButton(quint16(1180 + i), button(servo + QStringLiteral("_ratio")));
+            }
+            b.addBurstButton(quint16(1120 + i), button(QStringLiteral("ab_setupH_ch") + ch));
+            b.addGroup(quint16(1110 + i),
+                       widget<QButtonGroup>(QStringLiteral("btnGrpSetup%1I_ch%2").arg(m_prefix, ch)),
+                       Binding::ClearUnmatched);
+        }
+        b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), m_options.swashPresetIds);
+        b.addBurstButton(1150, button(QStringLiteral("ab_setupJ")));
+        b.addBurstButton(10800, button(QStringLiteral("ab_setupK_pitch_negativ")));
+        b.addBurstButton(10801, button(QStringLiteral("ab_setupK_pitch_positiv")));
+        b.addGroup(1310, group("K"), Binding::ClearUnmatched);
+        b.addBurstButton(1302, button(QStringLiteral("ab_setupL")));
+        b.addGroup(1311, group("M_aileron"), Binding::ClearUnmatched);
+        b.addGroup(1312, group("M_elevator"), Binding::ClearUnmatched);
     }
-    b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), SwashPresetIds);
-    b.addBurstButton(1150, button("ab_setupJ"));
-    b.addBurstButton(10800, button("ab_setupK_pitch_negativ"));
-    b.addBurstButton(10801, button("ab_setupK_pitch_positiv"));
-    b.addGroup(1310, group("K"), Binding::ClearUnmatched);
-    b.addBurstButton(1302, button("ab_setupL"));
-    b.addGroup(1311, group("M_aileron"), Binding::ClearUnmatched);
-    b.addGroup(1312, group("M_elevator"), Binding::ClearUnmatched);
+    // The tail buttons of step E & F; the throw buttons write through
+    // writeThrow.
+    for (const TailButton &tail : qAsConst(m_options.tailButtons)) {
+        if (tail.burst)
+            b.addBurstButton(tail.id, button(QLatin1String(tail.name)));
+        else
+            b.addButton(tail.id, button(QLatin1String(tail.name)));
+    }
 }
 
 QPair<int, int> TarvoFblv50WizardBase::menuPoint() const
@@ -221,9 +351,22 @@ QPair<int, int> TarvoFblv50WizardBase::menuPoint() const
     return m_steps.menuPoint();
 }
 
+bool TarvoFblv50WizardBase::hasForm() const
+{
+    return m_formBuilt;
+}
+
+bool TarvoFblv50WizardBase::hasTailMotor() const
+{
+    return app && app->hasFeature(m_options.tailMotorFeature);
+}
+
 std::optional<int> TarvoFblv50WizardBase::held(quint16 id) const
 {
-    return m_feedback->held(id);
+    int value = 0;
+    if (app && app->getValue(id, value))
+        return value;
+    return std::nullopt;
 }
 
 // Steps -------------------------------------------------------------------
@@ -234,18 +377,34 @@ void TarvoFblv50WizardBase::askSwashType()
         app->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(SetupMenu, SwashTypePoint));
 }
 
-void TarvoFblv50WizardBase::stepsUpdate(const QVariant &data)
+void TarvoFblv50WizardBase::init()
 {
+    // Only the page on show leads the controller back into its setup menu;
+    // the device's own initialisation of every page (its features, a
+    // factory reset) never puts it there unseen.
+    if (m_options.initLeadsHome) {
+        if (hasHelpFocus())
+            buildForm();
+        m_steps.init(hasHelpFocus());
+    }
+    askSwashType();
+}
+
+void TarvoFblv50WizardBase::update(const QVariant &data)
+{
+    buildForm();
     m_steps.update(data);
 }
 
-void TarvoFblv50WizardBase::stepForward()
+void TarvoFblv50WizardBase::nextStep()
 {
+    buildForm();
     m_steps.nextStep();
 }
 
-void TarvoFblv50WizardBase::stepBack()
+void TarvoFblv50WizardBase::previousStep()
 {
+    buildForm();
     m_steps.previousStep();
 }
 
@@ -256,8 +415,11 @@ void TarvoFblv50WizardBase::pageChanged(int index)
 
 void TarvoFblv50WizardBase::exitClicked()
 {
-    // The overview takes the controller out of its menu.
-    m_steps.handOverMenu();
+    // Handed over, the overview takes the controller out of its menu.
+    if (m_options.handOverOnExit)
+        m_steps.handOverMenu();
+    else
+        m_steps.exitWizard();
     emit backToOverview();
 }
 
@@ -266,13 +428,19 @@ void TarvoFblv50WizardBase::leaveMenu()
     m_steps.leaveMenu();
 }
 
-void TarvoFblv50WizardBase::hiding(QHideEvent *event)
+void TarvoFblv50WizardBase::showEvent(QShowEvent *event)
+{
+    buildForm();
+    VelkorView::showEvent(event);
+}
+
+void TarvoFblv50WizardBase::hideEvent(QHideEvent *event)
 {
     leaveMenu();
     VelkorView::hideEvent(event);
 }
 
-void TarvoFblv50WizardBase::resizeTo(QResizeEvent *event)
+void TarvoFblv50WizardBase::resizeEvent(QResizeEvent *event)
 {
     setOrientationFor(event->size());
     event->accept();
@@ -288,18 +456,33 @@ void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
     // Leafing through step G shows the preset the controller holds now.
     if (qstrcmp(step, "G") == 0)
         askSwashType();
-    QStackedWidget *inner = widget<QStackedWidget>(QStringLiteral("stk_parameter_") + QLatin1String(step));
+    QStackedWidget *inner = innerStack(QLatin1String(step));
     if (value >= 1 && value <= inner->count())
         inner->setCurrentIndex(value - 1);
+}
+
+void TarvoFblv50WizardBase::turnInnerPage(const char *step)
+{
+    stkbutton_advanced_clicked(innerStack(QLatin1String(step)));
+}
+
+void TarvoFblv50WizardBase::advanceInnerPage(const char *step)
+{
+    m_steps.advance(innerStack(QLatin1String(step)));
+}
+
+void TarvoFblv50WizardBase::resetStacks()
+{
+    m_steps.resetStacks();
 }
 
 void TarvoFblv50WizardBase::showAdvancedView(bool checked)
 {
     // Either view shows the preset the controller holds now.
     askSwashType();
-    if (m_advancedViewStack.isEmpty())
+    if (m_options.advancedViewStack.isEmpty())
         return;
-    widget<QStackedWidget>(m_advancedViewStack)->setCurrentIndex(checked ? 1 : 0);
+    widget<QStackedWidget>(m_options.advancedViewStack)->setCurrentIndex(checked ? 1 : 0);
 }
 
 // Orientation ---------------------------------------------------------------
@@ -307,7 +490,8 @@ void TarvoFblv50WizardBase::showAdvancedView(bool checked)
 void TarvoFblv50WizardBase::showOrientation(int value)
 {
     const int k = Rules::orientationIndex(value, 8);
-    widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_text"))->setText(orientationTexts[k]);
+    const QString &text = m_options.texts.orientation[k];
+    widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_text"))->setText(text);
     widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_pic"))->setPixmap(orientationPictures[k]);
 }
 
@@ -320,20 +504,28 @@ void TarvoFblv50WizardBase::stepOrientation(int delta)
     // Only a value the device described is written.
     if (current)
         app->setValue(OrientationId, next);
-    // The demo port never answers: it shows the step at once.
-    if (app->port() && app->port()->name() == VelkorDevice::demoName())
+    // The demo device never answers: it shows the step at once.
+    if (app->isDemo() && m_formBuilt && (current || m_options.demoStepsFromFirst))
         showOrientation(next);
 }
 
 // What the device reports -----------------------------------------------------
 
-void TarvoFblv50WizardBase::showMenuStatus(const QByteArray &status)
+void TarvoFblv50WizardBase::updateMenuStatus(const QByteArray &status)
 {
-    m_feedback->showMenuStatus(status);
+    // Live sticks matter only on show; a form built later starts afresh.
+    if (m_formBuilt)
+        m_feedback->showMenuStatus(status);
 }
 
-void TarvoFblv50WizardBase::showValue(ushort id, int value)
+void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
 {
+    if (!m_formBuilt) {
+        // The rate rule holds whether the page has been opened or not.
+        if (id == Feedback::RudderPulseId)
+            TarvoWizardFeedback::correctRudderRate(app, value, m_options.rudderRateCap);
+        return;
+    }
     m_binding->showValue(id, value);
     if (id == OrientationId)
         showOrientation(value);
@@ -341,15 +533,47 @@ void TarvoFblv50WizardBase::showValue(ushort id, int value)
         m_feedback->showValue(id, value);
 }
 
-void TarvoFblv50WizardBase::showDefinition(ushort id, int min, int max, int def)
+void TarvoFblv50WizardBase::definitionChanged(ushort id, int min, int max, int def)
 {
+    if (!m_formBuilt)
+        return;
     m_binding->showDefinition(id, min, max, def);
     m_feedback->showDefinition(id, min, max, def);
 }
 
-void TarvoFblv50WizardBase::showPreset(QPair<int, int> menupoint, int value)
+void TarvoFblv50WizardBase::updatePreset(QPair<int, int> menupoint, int value)
 {
-    m_binding->showPreset(menupoint, value);
+    if (menupoint == qMakePair(int(SetupMenu), SwashTypePoint))
+        m_swashPreset = value;
+    if (m_formBuilt)
+        m_binding->showPreset(menupoint, value);
+}
+
+void TarvoFblv50WizardBase::propertyChanged(const QString &name)
+{
+    if (m_formBuilt && name == QLatin1String("featureString"))
+        showTail();
+}
+
+void TarvoFblv50WizardBase::showTail()
+{
+    const bool motor = hasTailMotor();
+    for (const TailText &text : qAsConst(m_options.tailTexts))
+        widget<QLabel>(QLatin1String(text.label))->setText(motor ? text.motor : text.servo);
+    // The motor's values show as pulse widths around its centre; the servo
+    // form only drops the conversion.
+    for (const PulseButton &pulse : qAsConst(m_options.pulseButtons)) {
+        TQAppButton *button = widget<TQAppButton>(QLatin1String(pulse.name));
+        button->setProperty("convert", motor);
+        if (motor) {
+            button->setProperty("base", pulse.base);
+            button->setProperty("inverted", pulse.inverted);
+        }
+    }
+    for (const QString &name : qAsConst(m_options.motorWidgets))
+        widget<QWidget>(name)->setEnabled(motor);
+    for (const QString &name : qAsConst(m_options.servoWidgets))
+        widget<QWidget>(name)->setEnabled(!motor);
 }
 
 // The user's changes ------------------------------------------------------------
@@ -379,7 +603,11 @@ void TarvoFblv50WizardBase::clickedOnDial(const char *step, QAbstractButton *but
 void TarvoFblv50WizardBase::tellRefused()
 {
     QMetaObject::invokeMethod(
-        this, [this] { showMessage(QMessageBox::Warning, m_refusedTitle, m_refusedText); },
+        this,
+        [this] {
+            showMessage(QMessageBox::Warning, m_options.texts.refusedTitle,
+                        m_options.texts.refusedText);
+        },
         Qt::QueuedConnection);
 }
 
@@ -387,8 +615,51 @@ void TarvoFblv50WizardBase::writeThrow(bool left, int value, bool burst)
 {
     const int limit = Rules::throwLimit(left ? Rules::ThrowButton::Left : Rules::ThrowButton::Right,
                                         held(Feedback::RudderDirectionId));
-    if (limit >= 0 && app)
-        app->writeValue(quint16(Feedback::TailLimitId + limit), value, burst);
+    if (limit >= 0)
+        tail(quint16(Feedback::TailLimitId + limit),
+             left ? "ab_setupEF_servo_left" : "ab_setupEF_servo_right", value, burst);
+}
+
+void TarvoFblv50WizardBase::tail(quint16 id, const char *name, int value, bool burst)
+{
+    if (!app)
+        return;
+    if (burst) {
+        m_tailBurst.insert(id, true);
+        app->writeValue(id, value, true);
+        return;
+    }
+    const bool afterBurst = m_tailBurst.take(id);
+    // A pulse-width display cannot show every device value: a release on
+    // what is shown of the device's own value is no change the user made.
+    const TQAppButton *button = findChild<TQAppButton *>(QLatin1String(name));
+    if (!afterBurst && button && button->property("convert").toBool()) {
+        const std::optional<int> current = held(id);
+        if (current && shownOf(button, *current) == shownOf(button, value))
+            return;
+    }
+    app->writeValue(id, value, false);
+}
+
+void TarvoFblv50WizardBase::pitchClicked(const char *suffix, QAbstractButton *button)
+{
+    // A change of direction exchanges the limits the controller holds, once
+    // it has taken the direction; the three writes are one set.
+    if (!m_feedback->pitchDirectionClicked(*m_binding, *m_pitch, group(suffix), button))
+        tellRefused();
+}
+
+void TarvoFblv50WizardBase::pitchRefused()
+{
+    // The image holds the values from before the click again (the writes
+    // putting them back are on their way).
+    if (m_formBuilt) {
+        for (quint16 id : {Feedback::PitchDirectionId, Feedback::PitchMinId, Feedback::PitchMaxId}) {
+            if (const std::optional<int> current = held(id))
+                m_binding->showValue(id, *current);
+        }
+    }
+    tellRefused();
 }
 
 void TarvoFblv50WizardBase::showMixing()
@@ -448,7 +719,7 @@ void TarvoFblv50WizardBase::mixingRefused()
     // "On" set names every id either set writes.
     for (const auto &write : MixingOn) {
         if (const std::optional<int> current = held(write.first))
-            showValue(write.first, *current);
+            valueChanged(write.first, *current);
     }
     showMixing();
     tellRefused();
@@ -459,6 +730,6 @@ void TarvoFblv50WizardBase::throwStickClicked()
     // Either button: the throw stick to its centre, then to full travel.
     if (!app)
         return;
-    app->sendStickControl(ThrowStick, 0);
-    app->sendStickControl(ThrowStick, ThrowTravel);
+    app->sendStickControl(m_options.throwStick, 0);
+    app->sendStickControl(m_options.throwStick, ThrowTravel);
 }

@@ -37,9 +37,6 @@ public slots:
     void previousStep() override;
     void updatePreset(QPair<int, int> menupoint, int value) override;
 
-protected:
-    void hideEvent(QHideEvent *event) override;
-
 private slots:
     void on_stackedWidget_currentChanged(int index);
     void on_pb_setupA_plus_clicked();

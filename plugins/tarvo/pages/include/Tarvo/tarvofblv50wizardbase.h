@@ -7,11 +7,15 @@
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorwizard.h>
 
+#include <QHash>
+#include <QList>
 #include <QPair>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,55 +23,99 @@ class QAbstractButton;
 class QButtonGroup;
 class QHideEvent;
 class QResizeEvent;
+class QShowEvent;
+class QStackedWidget;
 class TarvoFblv50App;
 class VelkorParameterBinding;
 
-// What every page on the 5.1 setup wizard's form does, whichever family
-// names its button groups: the twelve steps of the 5.1 setup menu (H servo
-// centres, I servo directions, J cyclic throw, K collective pitch, L cyclic
-// limit, M cyclic control directions) and their menu rules:
-// - steps A to D and G work outside the controller's setup menu: every
-//   change to one of them sends the exit request; the others enter their
-//   point (E & F 5, H 7 to M 12), each only when it is not the point
-//   entered last; entering step J shows "neutral" without a stick command;
-// - the step already shown, picked again, sends nothing; init only asks
-//   for the swashplate-type preset;
-// - the exit button hands the controller to the overview; hidden any other
-//   way or losing the focus flag inside a setup point, the page sends the
-//   exit request itself, never from the destructor.
+// What every setup wizard of the families speaking the Tarvo protocol
+// does, whichever firmware edition's form it shows: twelve steps through
+// the controller's own setup menu (orientation, servo rates, rudder,
+// swashplate type and mixing, servo directions, subtrims, cyclic throw,
+// collective pitch, servo range). A wizard is a thin class: its named
+// slots, connected by name by its form, forward here, and it describes
+// what differs between the editions as data (Options):
+// - the step table: per page of the step stack its letters and how it
+//   treats the controller's menu (enter its point, enter it only on the
+//   way back from another point, enter it only for a tail servo, or work
+//   outside the menu and send the exit request), and the menu rules of the
+//   edition (whether the step shown, picked again, enters again, whether
+//   the exit button hands the controller to the overview);
+// - the edition of the form's steps (the layout of its live steps,
+//   TarvoWizardFeedback::Layout, and the widgets its parameters bind to):
+//   the menu of 5.1 orders its throw, collective, limit and direction
+//   steps otherwise than later editions;
+// - the inner stacks of the steps, and the page of one that moves its step
+//   into another menu point (the subtrim page into the parameter menu);
+// - the help: "?" buttons showing and hiding every step's text
+//   (VelkorHelpLabels), the content stacks the pointer turns
+//   (VelkorView::helpStack), or texts shown all the time;
+// - the tail buttons of step E & F, the throw stick, the rudder-rate cap,
+//   and whether the throw buttons take the range of the limit they write;
+// - whether the form is built at once or on the first show (a device
+//   creates its pages on connect and most sessions never open the wizard:
+//   until then the device's image keeps the values, which the form shows
+//   when it is built).
 //
-// Each step has a "?" button: one click shows the help texts of all steps,
-// the next hides them all (VelkorHelpLabels). The inner pages of a step
-// are leafed through with page counters; each press of step G's counter
-// asks for the swashplate-type preset again.
+// The rules live here once: the menu points entered and left (init, steps,
+// exit button; the exit request when the page is hidden, also when its
+// window closes, or loses the focus flag inside a point, never from the
+// destructor), the orientation step (only a value the device described is
+// written; the demo device, which never answers, shows the step at once),
+// the throw writes by the rudder direction, a preset of steps B to D on
+// its dial (TarvoWizardFeedback::presetOnDial, a refused one named to the
+// user), the pitch direction with the exchange of its limits and the swash
+// mixing switch of 5.1 (each one TarvoWizardWriteSet, refused as a whole),
+// the throw stick command, and the swashplate-type preset asked on init.
 //
-// Step G's swash mixing switch writes a whole servo geometry (angles and
-// ratios of the four servos) at once, as one TarvoWizardWriteSet: only a
-// set the device's image allows as a whole is written, and when the
-// controller refuses one of its writes the page puts back those it had
-// changed. Either way the user is told that the switch was not taken, and
-// the switch and the five buttons it enables follow the controller's
-// geometry again, so that no half-written geometry stays behind.
-//
-// A preset of steps B to D moves its dial only once the binding has
-// written it; one the binding refuses leaves the step on the controller's
-// value and is named to the user (TarvoWizardFeedback::presetOnDial).
-//
-// The steps run on VelkorWizardSteps, the live sticks, throw placement,
-// orientation and rudder-rate cap on TarvoWizardFeedback with the 5.1
-// layout, and every plain parameter on one VelkorParameterBinding.
-//
-// A page builds its form on itself, then calls setUpForm() with the prefix
-// of its button groups and default labels ("btnGrpSetup<prefix>B",
-// "lbl_setup<prefix>B_default") and the texts it translates in its own
-// context; the widgets are found by their object names. Its own slots,
-// connected by name by the form, forward here.
+// Texts shown at run time come translated from the wizard (Texts), so that
+// each class keeps its entries in its own translation context.
 class TARVO_EXPORT TarvoFblv50WizardBase : public VelkorView
 {
     Q_OBJECT
 public:
     static constexpr int SetupMenu = 2;
+    static constexpr int ParameterMenu = 3;
     static constexpr int StepCount = 12;
+    using MenuPoint = QPair<int, int>;
+    using Feedback = TarvoWizardFeedback;
+
+    // One page of the step stack.
+    struct Step
+    {
+        enum Rule {
+            // Works outside the setup menu: showing it sends the exit request.
+            Leave,
+            // Enters its point.
+            Enter,
+            // Enters its point only on the way back from another setup point.
+            Home,
+            // A step of the rudder servo: entered only without a tail motor,
+            // and skipped with one.
+            ServoOnly
+        };
+        // As the form's widgets name the step ("EF": one page for both).
+        const char *letters;
+        Rule rule;
+        int point;
+    };
+
+    // The step tables of the editions. The 5.1 and 5.2 menus: steps A to D
+    // and G work outside the setup menu; E & F holds the device's points E
+    // and F in its point 5.
+    static constexpr Step OutsideMenuSteps[StepCount] = {
+        {"A", Step::Leave, 0}, {"B", Step::Leave, 0}, {"C", Step::Leave, 0},
+        {"D", Step::Leave, 0}, {"EF", Step::Enter, 5}, {"G", Step::Leave, 0},
+        {"H", Step::Enter, 7}, {"I", Step::Enter, 8}, {"J", Step::Enter, 9},
+        {"K", Step::Enter, 10}, {"L", Step::Enter, 11}, {"M", Step::Enter, 12}};
+    // Later menus: every step enters its point, step A's point 0 only on
+    // the way back from another setup point; point 4 is no step.
+    static constexpr Step InMenuSteps[StepCount] = {
+        {"A", Step::Home, 0}, {"B", Step::Enter, 1}, {"C", Step::Enter, 2},
+        {"D", Step::Enter, 3}, {"EF", Step::Enter, 5}, {"G", Step::Enter, 6},
+        {"H", Step::Enter, 7}, {"I", Step::Enter, 8}, {"J", Step::Enter, 9},
+        {"K", Step::Enter, 10}, {"L", Step::Enter, 11}, {"M", Step::Enter, 12}};
+    static QList<Step> stepsOf(const Step (&table)[StepCount]);
 
     // The texts the page shows at run time, translated by the page.
     struct Texts
@@ -81,53 +129,177 @@ public:
         QString refusedText;
     };
 
+    // How the page shows its help.
+    enum class Help {
+        // A "?" button per step: one click shows the help texts of all
+        // steps ("lbl_infotext_setup<step>"), the next hides them all.
+        Buttons,
+        // A content stack per step ("stack_content_setup<step>"), turned
+        // to its help page while the pointer rests on a widget.
+        Stacks,
+        // The form shows its help texts all the time.
+        Always
+    };
+
+    // A value button of step E & F driving the tail (1333 the centre, 1208
+    // the motor-off point, 1202 the revo boost).
+    struct TailButton
+    {
+        quint16 id;
+        const char *name;
+        // Bound to write in bursts while held; a plain button shows its
+        // value through the binding and writes through tail().
+        bool burst;
+    };
+
+    // The texts of step E & F that follow the tail: a servo, or a motor
+    // (feature TailMotorFeature).
+    struct TailText
+    {
+        const char *label;
+        QString servo;
+        QString motor;
+    };
+
+    // A value button that shows a tail motor's value as a pulse width
+    // around its centre (base + value / 2, or base - value / 2 inverted).
+    struct PulseButton
+    {
+        const char *name;
+        int base;
+        bool inverted;
+    };
+
+    enum class Form { Menu51, Menu52 };
+
     struct Options
     {
-        QString groupPrefix;
+        // The family as the form names its groups ("btnGrpSetup<family>
+        // Overview<step>") and default labels ("lbl_setup<family>
+        // Overview<step>_default").
+        QString family;
         // The folder of the eight mounting orientation pictures.
         QString picturePrefix;
         Texts texts;
-        bool throwRangesFollowDirection = false;
         // The page's own device class: a device on its way out (its own
         // destructor hiding its pages through the window) is no longer one,
         // and nothing is sent to it.
         const QMetaObject *deviceClass = nullptr;
-        // Whether each step has a "?" button showing and hiding the help
-        // texts ("lbl_infotext_setup<step>"); a form without them shows its
-        // help texts all the time.
-        bool helpButtons = true;
+
+        QList<Step> steps;
+        // Which edition's steps the form holds: the 5.1 menu orders its
+        // throw, collective, limit and direction steps otherwise than
+        // later editions, and its form names them under other letters.
+        Form form = Form::Menu52;
+        // The step already shown, picked again, enters its point again;
+        // a negative row reports the step buttons of the step shown.
+        bool enterShownStep = true;
+        bool reportNegativeStep = false;
+        // The exit button leaves the controller in its point for the
+        // overview to take it out (instead of the sentinel point).
+        bool handOverOnExit = false;
+        // init on show leads the controller back to step A's point and
+        // turns every inner stack to its first page.
+        bool initLeadsHome = false;
+
+        // The step topics, for a form built on the first show; empty: the
+        // form's topic labels ("lbl_setup<step>_topic").
+        QStringList topics;
+        // Builds the form on the page (the page's setupUi). Set: the form
+        // is built on the first show, step, or init on show; unset: the
+        // page built it before setUpForm().
+        std::function<void()> buildUi;
+
+        Help help = Help::Buttons;
+        // The steps whose inner stack ("stk_parameter_<step>") init turns
+        // back to its first page.
+        QStringList innerStacks;
+        // The step whose inner stack, on the page given, works in another
+        // menu point (letters empty: none).
+        QString innerPointStep;
+        int innerPointPage = 1;
+        MenuPoint innerPoint{ParameterMenu, 0};
         // A form whose step G switches between its presets (page 0) and the
         // servo geometry (page 1) with a check box names the inner stack
         // here (showAdvancedView); empty for a form with page counters.
         QString advancedViewStack;
+
+        // On the 5.1 form: the channels of the servo steps ("ab_setupH_ch1",
+        // "btnGrpSetup<family>OverviewI_ch1"), whether step G sets the
+        // servos' angles and ratios, and the values the swashplate preset
+        // sets (read again after it).
+        QStringList channels{"1", "2", "3", "7"};
+        bool servoGeometry = true;
+        QList<quint16> swashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
+
+        QList<TailButton> tailButtons;
+        QList<TailText> tailTexts;
+        QList<PulseButton> pulseButtons;
+        // Enabled with a tail motor, and enabled with a tail servo.
+        QStringList motorWidgets;
+        QStringList servoWidgets;
+        quint16 tailMotorFeature = 0x8;
+
+        // The stick command of the throw step: this stick to the centre,
+        // then to full travel.
+        uchar throwStick = 3;
+        int rudderRateCap = TarvoWizardFeedback::RudderRateCap;
+        bool throwRangesFollowDirection = false;
+        // The demo device, whose image may hold no orientation: the
+        // orientation buttons show the step from the first entry, or
+        // nothing.
+        bool demoStepsFromFirst = true;
     };
+
+    // The rules of the 5.1 and 5.2 menus, on the 5.1 form: steps A to D and
+    // G outside the setup menu, the step shown not entered again, the
+    // controller handed to the overview on exit, the throw step moving
+    // stick 1.
+    static Options outsideMenuOptions();
+
+    // The rules of the later menus and form: every step enters its point
+    // (step A only on the way back from another setup point), init on show
+    // leads the controller back there and turns the inner stacks of steps
+    // B to G and J to their first page, the form is helped by its content
+    // stacks, step J's trim page works in the parameter menu, and the
+    // motor-off and revo-boost rows of step E & F take input only for a
+    // tail motor.
+    static Options inMenuOptions();
 
     ~TarvoFblv50WizardBase() override;
 
-    // The menu point the wizard last sent the controller into; type 0 once
-    // it left the menu.
+    // The menu point the wizard last sent the controller into; the point 13
+    // after init and the exit button; type 0 once it left the menu.
     QPair<int, int> menuPoint() const;
+    // Whether the form has been built.
+    bool hasForm() const;
+
+    using VelkorView::update;
+
+    // The page's named slots of the same names forward here.
+    void init() override;
+    void updateMenuStatus(const QByteArray &status) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void update(const QVariant &data) override;
+    void valueChanged(ushort id, int value) override;
+    void definitionChanged(ushort id, int min, int max, int def) override;
+    void nextStep() override;
+    void previousStep() override;
+    void updatePreset(QPair<int, int> menupoint, int value) override;
 
 protected:
     explicit TarvoFblv50WizardBase(TarvoFblv50App *device);
 
-    // After the page's setupUi(this).
+    // After the page's setupUi(this), or with Options::buildUi.
     void setUpForm(const Options &options);
 
-    // What the page's overrides run.
-    void askSwashType();
-    void showMenuStatus(const QByteArray &status);
-    void resizeTo(QResizeEvent *event);
-    void stepsUpdate(const QVariant &data);
-    void showValue(ushort id, int value);
-    void showDefinition(ushort id, int min, int max, int def);
-    void stepForward();
-    void stepBack();
-    void showPreset(QPair<int, int> menupoint, int value);
-    void hiding(QHideEvent *event);
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     // What the page's named slots run. A widget is named by its object
-    // name; a group by what follows the page's group prefix ("B", "I_ch1").
+    // name; a group by what follows "btnGrpSetup<family>Overview" ("B",
+    // "I_ch1"); a step by its letters.
+    void askSwashType();
     void pageChanged(int index);
     void stepOrientation(int delta);
     void released(const char *button, int value);
@@ -137,32 +309,54 @@ protected:
     void clickedOnDial(const char *step, QAbstractButton *button);
     // The throw buttons write the limit the rudder direction gives them.
     void writeThrow(bool left, int value, bool burst);
+    // A plain tail button: a pulse-width display cannot show every device
+    // value, so a release on what is shown of the device's own value is no
+    // change the user made.
+    void tail(quint16 id, const char *button, int value, bool burst);
+    // The pitch direction of the collective step (group letters): a change
+    // exchanges the limits the controller holds, once it has taken the
+    // direction; the three writes are one set.
+    void pitchClicked(const char *group, QAbstractButton *button);
     void mixingClicked(QAbstractButton *button);
     void throwStickClicked();
     void exitClicked();
     void helpClicked(QAbstractButton *button);
     // A page counter's value n shows page n - 1 of its step's inner stack.
     void showInnerPage(const char *step, int value);
+    // A gear button: the step's inner stack turns to its next page; with
+    // the menu, the step enters the point of that page.
+    void turnInnerPage(const char *step);
+    void advanceInnerPage(const char *step);
+    void resetStacks();
     // The check box of step G: the servo geometry when checked, the
     // presets otherwise. Nothing else turns that inner stack.
     void showAdvancedView(bool checked);
+    // The device's properties changed: "featureString" (a tail motor or
+    // servo) changes the texts and widgets of step E & F.
+    void propertyChanged(const QString &name);
 
 private:
     template <class T>
     T *widget(const QString &name) const;
     QButtonGroup *group(const char *suffix) const;
-    void bindForm(const Texts &texts);
+    // The inner stack of a step ("stk_parameter_<step>").
+    QStackedWidget *innerStack(const QString &step) const;
+    void buildForm();
+    void bindForm();
+    bool hasTailMotor() const;
     std::optional<int> held(quint16 id) const;
     void showOrientation(int value);
+    void showTail();
     // The mixing switch, and the five buttons it enables, as the device
     // holds the geometry (by the CH3 ratio).
     void showMixing();
     // The angle buttons and the CH3 ratio, which only a mixed swashplate
     // sets.
     void enableMixed(bool on);
-    // The controller refused one write of the geometry, which has been put
-    // back: the step shows what the controller holds, the user is told.
+    // The controller refused one write of a set, which has been put back:
+    // the step shows what the controller holds, the user is told.
     void mixingRefused();
+    void pitchRefused();
     // Names a refused change to the user, once the running answer is
     // handled (the box's event loop must not run under the device's
     // answer handling).
@@ -172,15 +366,44 @@ private:
     Q_DISABLE_COPY(TarvoFblv50WizardBase)
     // The device owns the page; a page handed out of a window may outlive it.
     QPointer<TarvoFblv50App> app;
+    Options m_options;
     QString m_prefix;
-    QString m_advancedViewStack;
     QPixmap orientationPictures[8];
-    QString orientationTexts[8];
     VelkorHelpLabels m_help;
     VelkorWizardSteps m_steps;
     VelkorParameterBinding *m_binding;
     std::unique_ptr<TarvoWizardFeedback> m_feedback;
     TarvoWizardWriteSet *m_mixing = nullptr;
-    QString m_refusedTitle;
-    QString m_refusedText;
+    TarvoWizardWriteSet *m_pitch = nullptr;
+    // Ids with burst writes since the last release, of the tail buttons.
+    QHash<quint16, bool> m_tailBurst;
+    bool m_formBuilt = false;
+    // The swashplate type the device reported.
+    std::optional<int> m_swashPreset;
 };
+
+// The named slots every wizard declares for the virtuals of VelkorView
+// (the page's meta-object lists them where its form expects them) run the
+// engine's rules: one line defines them for a wizard.
+#define TARVO_WIZARD_FORWARDS(Class)                                                             \
+    void Class::init() { TarvoFblv50WizardBase::init(); }                                        \
+    void Class::updateMenuStatus(const QByteArray &status)                                       \
+    {                                                                                            \
+        TarvoFblv50WizardBase::updateMenuStatus(status);                                         \
+    }                                                                                            \
+    void Class::resizeEvent(QResizeEvent *event) { TarvoFblv50WizardBase::resizeEvent(event); } \
+    void Class::update(const QVariant &data) { TarvoFblv50WizardBase::update(data); }            \
+    void Class::valueChanged(ushort id, int value)                                               \
+    {                                                                                            \
+        TarvoFblv50WizardBase::valueChanged(id, value);                                          \
+    }                                                                                            \
+    void Class::definitionChanged(ushort id, int min, int max, int def)                          \
+    {                                                                                            \
+        TarvoFblv50WizardBase::definitionChanged(id, min, max, def);                             \
+    }                                                                                            \
+    void Class::nextStep() { TarvoFblv50WizardBase::nextStep(); }                                \
+    void Class::previousStep() { TarvoFblv50WizardBase::previousStep(); }                        \
+    void Class::updatePreset(QPair<int, int> menupoint, int value)                               \
+    {                                                                                            \
+        TarvoFblv50WizardBase::updatePreset(menupoint, value);                                   \
+    }

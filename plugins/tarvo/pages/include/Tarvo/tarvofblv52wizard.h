@@ -2,24 +2,11 @@
 
 #include <Tarvo/tarvo_global.h>
 
-#include <Velkor/velkorview.h>
-#include <Velkor/velkorwizard.h>
-
-#include <QPair>
-#include <QPixmap>
-#include <QPointer>
-#include <QString>
-
-#include <memory>
-#include <optional>
+#include <Tarvo/tarvofblv50wizardbase.h>
 
 class QAbstractButton;
-class QButtonGroup;
-class QHideEvent;
 class QResizeEvent;
 class TarvoFblv50App;
-class TarvoWizardFeedback;
-class VelkorParameterBinding;
 
 namespace Ui {
 class TarvoFblv52WizardWidget;
@@ -42,11 +29,10 @@ class TarvoFblv52WizardWidget;
 //   point, the page sends the exit request itself, once; never from the
 //   destructor.
 //
-// The steps run on the shared VelkorWizardSteps, the stick sides, throw
-// placement, orientation and rudder-rate cap on VelkorWizardRules through
-// TarvoWizardFeedback, and every plain parameter shows and writes through
-// one VelkorParameterBinding.
-class TARVO_EXPORT TarvoFblv52Wizard : public VelkorView
+// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// rules of the 5.1 and 5.2 menus on the later form: its named slots
+// forward to the engine.
+class TARVO_EXPORT TarvoFblv52Wizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
 public:
@@ -56,10 +42,6 @@ public:
 
     explicit TarvoFblv52Wizard(TarvoFblv50App *device);
     ~TarvoFblv52Wizard() override;
-
-    // The menu point the wizard last sent the controller into; type 0 once
-    // it left the menu.
-    QPair<int, int> menuPoint() const;
 
     using VelkorView::update;
 
@@ -73,9 +55,6 @@ public slots:
     void nextStep() override;
     void previousStep() override;
     void updatePreset(QPair<int, int> menupoint, int value) override;
-
-protected:
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void on_stackedWidget_currentChanged(int index);
@@ -143,25 +122,6 @@ private slots:
     void on_stkbtn_setup_J_clicked();
 
 private:
-    void bindForm();
-    std::optional<int> held(quint16 id) const;
-    void showOrientation(int value);
-    void stepOrientation(int delta);
-    // The throw buttons write the limit the rudder direction gives them.
-    void writeThrow(bool left, int value, bool burst);
-    // A preset of step B, C or D: its dial moves once the preset is
-    // written; a refused one is named to the user.
-    void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
-    void tellRefused();
-    void leaveMenu();
-
     Q_DISABLE_COPY(TarvoFblv52Wizard)
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<TarvoFblv50App> app;
     Ui::TarvoFblv52WizardWidget *ui;
-    QPixmap orientationPictures[8];
-    QString orientationTexts[8];
-    VelkorWizardSteps m_steps;
-    VelkorParameterBinding *m_binding;
-    std::unique_ptr<TarvoWizardFeedback> m_feedback;
 };

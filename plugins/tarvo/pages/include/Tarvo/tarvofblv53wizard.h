@@ -1,30 +1,11 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
-
-#include <Velkor/velkorview.h>
-#include <Velkor/velkorwizard.h>
-
-#include <QHash>
-#include <QPair>
-#include <QPixmap>
-#include <QPointer>
-#include <QString>
-
-#include <memory>
-#include <optional>
+#include <Tarvo/tarvofblv50wizardbase.h>
 
 class QAbstractButton;
-class QButtonGroup;
-class QHideEvent;
-class QLabel;
 class QResizeEvent;
-class QShowEvent;
 class TarvoFblv50App;
-class TarvoWizardFeedback;
-class TarvoWizardWriteSet;
-class TQAppButton;
-class VelkorParameterBinding;
 
 namespace Ui {
 class TarvoFblv53WizardWidget;
@@ -38,18 +19,17 @@ class TarvoFblv53WizardWidget;
 // commands; the live stick positions the controller reports show as "OK"
 // or "Increase!" on the sides of steps E & F, I and L.
 //
-// The steps run on the shared VelkorWizardSteps (menu points, the skip of
-// the rudder-servo step on a tail motor, the subtrim gear that moves step J
-// into the parameter menu), TarvoWizardFeedback shows the stick sides,
-// dials, swashplate, tail-throw placement and rudder-rate cap by the shared
-// VelkorWizardRules, and every plain parameter shows and writes through one
-// VelkorParameterBinding.
+// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// table of this edition: every step enters its point, the rudder-servo
+// step only for a tail servo (skipped on a tail motor), the subtrim gear
+// moves step J into the parameter menu; the tail buttons show a tail
+// motor's values as pulse widths. Its named slots forward to the engine.
 //
 // The controller is never left in a setup point unseen: when the page is
 // hidden while it is in one (another page, the window closing) or loses
 // the focus flag, the exit request goes out once; never from the
 // destructor.
-class TARVO_EXPORT TarvoFblv53Wizard : public VelkorView
+class TARVO_EXPORT TarvoFblv53Wizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
 public:
@@ -71,15 +51,6 @@ public:
     explicit TarvoFblv53Wizard(TarvoFblv50App *device);
     ~TarvoFblv53Wizard() override;
 
-    // The menu point the wizard last sent the controller into; the point 13
-    // after init and the exit button; type 0 when it left the menu.
-    QPair<int, int> menuPoint() const;
-    // Whether the form has been built: on the first show, step or init on
-    // show. A device creates its pages on connect and most sessions never
-    // open this one; until then the device's image keeps the values, which
-    // the form shows when it is built.
-    bool hasForm() const;
-
     using VelkorView::update;
 
 public slots:
@@ -92,10 +63,6 @@ public slots:
     void nextStep() override;
     void previousStep() override;
     void updatePreset(QPair<int, int> menupoint, int value) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void updateProperty(const QString &text);
@@ -170,40 +137,6 @@ private slots:
     void resetStacks();
 
 private:
-    void buildForm();
-    void bindForm();
-    bool hasTailMotor() const;
-    std::optional<int> held(quint16 id) const;
-    void showOrientation(int value);
-    void stepOrientation(int delta);
-    // The throw buttons write the limit the rudder direction gives them;
-    // the tail buttons in pulse widths never rewrite what they show of the
-    // device's own value.
-    void writeThrow(TQAppButton *button, int value, bool burst);
-    void writeTail(quint16 id, TQAppButton *button, int value, bool burst);
-    // A preset of step B, C or D: its dial moves once the preset is
-    // written; a refused one is named to the user.
-    void presetClicked(char step, QButtonGroup *group, QAbstractButton *button);
-    // The controller refused a write of a pitch direction change, which
-    // has been put back: step L shows what it holds, the user is told.
-    void pitchRefused();
-    void tellRefused();
-    void leaveMenu();
-
     Q_DISABLE_COPY(TarvoFblv53Wizard)
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<TarvoFblv50App> app;
     Ui::TarvoFblv53WizardWidget *ui;
-    QPixmap orientationPictures[8];
-    QString orientationTexts[8];
-    VelkorParameterBinding *m_binding;
-    std::unique_ptr<TarvoWizardFeedback> m_feedback;
-    // The pitch direction with the exchange of its limits.
-    TarvoWizardWriteSet *m_pitch;
-    VelkorWizardSteps m_steps;
-    // Ids with burst writes since the last release, of the tail buttons.
-    QHash<quint16, bool> m_tailBurst;
-    bool m_formBuilt = false;
-    // The swashplate type the device reported.
-    std::optional<int> m_swashPreset;
 };

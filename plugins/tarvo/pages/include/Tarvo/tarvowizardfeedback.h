@@ -72,6 +72,9 @@ public:
         char rangeStep;
     };
     static constexpr Layout Layout52{8, 'I', 10, 'K', 11, 'L', 'M'};
+    // The 5.1 menu: the cyclic directions at 12 (M), the throw at 9 (J),
+    // the collective at 10 (K), the cyclic limit dial on step L.
+    static constexpr Layout Layout51{12, 'M', 9, 'J', 10, 'K', 'L'};
 
     static constexpr int SetupMenu = 2;
     static constexpr quint16 SwashRateId = 1100;
