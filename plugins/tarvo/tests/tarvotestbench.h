@@ -99,13 +99,15 @@ bool waitUntil(Predicate predicate, int timeoutMs = 60000)
 // next write of a pair after the first one's acknowledgement, a read after
 // a refused write) is queued behind it. Where such requests matter, pass
 // two: the second barrier is queued once the first one's answer, and so
-// every answer before it, has been handled.
+// every answer before it, has been handled. More than 8 passes are
+// refused (false, with a warning): such a count is a time-out written in
+// the count's place.
 //
 //     button->click();
 //     QVERIFY(passBarrier(app, 2));
 //     QCOMPARE(beforeBarrier(device), expected);
 bool passBarrier(TarvoFblApp *app, int passes = 1, int timeoutMs = 20000);
-// The id the last barrier passed asked for.
+// The id the last barrier asked for.
 quint16 lastBarrierId();
 // Whether the request is a barrier's (its definition or value read).
 bool isBarrierRequest(const TarvoSimulator::Request &request);
