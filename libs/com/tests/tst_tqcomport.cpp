@@ -499,33 +499,49 @@ private slots:
         QVERIFY(requester.answers.isEmpty());
     }
 
+    // stopAll() sets every port's stop flag before it joins any, so the
+    // requests in progress end together. Told apart from stops one after
+    // the other by what the ports do rather than by the clock, which a
+    // loaded machine stretches: a slow request stands between two quick
+    // ones, and stopped one by one in either order, a quick port would
+    // still run while the slow one is joined and go on to its next request
+    // (the margin is the slow request's extra time, not a bound on the
+    // whole stop).
     void stopAllJoinsInParallel()
     {
-        SimulatedDevice second;
-        second.setHandler([](const SYSPacket &request) { return answerTo(request); });
-        m_device->setAnswerDelay(250);
-        second.setAnswerDelay(250);
-        TQCOMPort other(second.portName(), EchoMs, nullptr);
+        constexpr int QuickMs = 400;
+        constexpr int SlowMs = 1200;
+        SimulatedDevice slow;
+        SimulatedDevice last;
+        for (SimulatedDevice *device : {&slow, &last})
+            device->setHandler([](const SYSPacket &request) { return answerTo(request); });
+        m_device->setAnswerDelay(QuickMs);
+        slow.setAnswerDelay(SlowMs);
+        last.setAnswerDelay(QuickMs);
+        TQCOMPort slowPort(slow.portName(), EchoMs, nullptr);
+        TQCOMPort lastPort(last.portName(), EchoMs, nullptr);
         Requester one(m_port.data());
-        Requester two(&other);
+        Requester two(&slowPort);
+        Requester three(&lastPort);
         for (int i = 0; i < 3; ++i) {
-            one.request(Probe, 1, 500);
-            two.request(Probe, 1, 500);
+            one.request(Probe, 1, 2 * SlowMs);
+            two.request(Probe, 1, 2 * SlowMs);
+            three.request(Probe, 1, 2 * SlowMs);
         }
         QVERIFY(m_device->waitForRequests(1, WaitMs));
-        QVERIFY(second.waitForRequests(1, WaitMs));
-        QElapsedTimer clock;
-        clock.start();
-        // Stopped one after the other, the second port would go on to its
-        // next request while the first is joined.
-        TQSerialPort::stopAll({m_port.data(), &other});
-        QVERIFY2(clock.elapsed() < 450, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(slow.waitForRequests(1, WaitMs));
+        QVERIFY(last.waitForRequests(1, WaitMs));
+        TQSerialPort::stopAll({m_port.data(), &slowPort, &lastPort});
+        // Each port ended with the request it had in progress.
         QCOMPARE(m_device->requestCount(), 1);
-        QCOMPARE(second.requestCount(), 1);
+        QCOMPARE(slow.requestCount(), 1);
+        QCOMPARE(last.requestCount(), 1);
         QVERIFY(!m_port->isRunning());
-        QVERIFY(!other.isRunning());
+        QVERIFY(!slowPort.isRunning());
+        QVERIFY(!lastPort.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(one.answers.size(), 1, WaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(two.answers.size(), 1, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(three.answers.size(), 1, WaitMs);
     }
 
     void requesterGoneWhileInFlight()

@@ -10,7 +10,7 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
-#include <TQCore/tqcore.h>
+#include <TQCore/tqbytereader.h>
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -137,18 +137,30 @@ DeviceEvents::DeviceEvents(VelkorDevice *device)
                      });
 }
 
-bool passBarrier(TarvoFblApp *app, int timeoutMs)
+namespace {
+
+quint16 &barrierId()
 {
-    if (!app)
-        return false;
+    static quint16 id = TarvoSimulator::FirstBarrierId;
+    return id;
+}
+
+// One barrier with a fresh id: passed once its own answer is handled.
+bool passOneBarrier(TarvoFblApp *app, int timeoutMs)
+{
+    static int next = 0;
+    const quint16 id = quint16(TarvoSimulator::FirstBarrierId + next);
+    next = (next + 1) % TarvoSimulator::BarrierIdCount;
+    barrierId() = id;
     // The 5.x device asks for the definition with the value; the older one
-    // asks for the value alone when it has the definition already.
+    // asks for the definition and then the value, or for the value alone
+    // once it has the definition.
     QSignalSpy definitions(app, &TarvoFblApp::definitionChanged);
     QSignalSpy values(app, &TarvoFblApp::valueChanged);
-    app->requestDefinition(BarrierId);
-    const auto answered = [](const QSignalSpy &spy) {
+    app->requestDefinition(id);
+    const auto answered = [id](const QSignalSpy &spy) {
         for (const QList<QVariant> &arguments : spy) {
-            if (arguments.at(0).toUInt() == BarrierId)
+            if (arguments.at(0).toUInt() == id)
                 return true;
         }
         return false;
@@ -156,21 +168,62 @@ bool passBarrier(TarvoFblApp *app, int timeoutMs)
     return waitUntil([&] { return answered(definitions) || answered(values); }, timeoutMs);
 }
 
+quint16 barrierIdOf(const TarvoSimulator::Request &request)
+{
+    if ((request.command != TarvoProtocol::CommandDefinition
+         && request.command != TarvoProtocol::CommandReadValue)
+        || request.payload.size() < 2)
+        return 0;
+    const quint16 id = TQByteReader(request.payload).uint16At(0);
+    return TarvoSimulator::isBarrierId(id) ? id : 0;
+}
+
+} // namespace
+
+bool passBarrier(TarvoFblApp *app, int passes, int timeoutMs)
+{
+    if (!app)
+        return false;
+    // A handful at most: a large count is a time-out given where the count
+    // belongs.
+    if (passes < 1 || passes > 8) {
+        qWarning("passBarrier: %d passes asked for", passes);
+        return false;
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        if (!passOneBarrier(app, timeoutMs))
+            return false;
+    }
+    return true;
+}
+
+quint16 lastBarrierId()
+{
+    return barrierId();
+}
+
+bool isBarrierRequest(const TarvoSimulator::Request &request)
+{
+    return barrierIdOf(request) != 0;
+}
+
 QList<TarvoSimulator::Request> beforeBarrier(const TarvoSimulator &device)
 {
     const QList<TarvoSimulator::Request> log = device.requests();
-    const QByteArray id = TQCore::toByteArrayBigEndian(BarrierId);
-    const auto isBarrier = [&](const TarvoSimulator::Request &request) {
-        return (request.command == TarvoProtocol::CommandDefinition
-                || request.command == TarvoProtocol::CommandReadValue)
-               && request.payload.startsWith(id);
-    };
-    int last = log.size() - 1;
-    while (last >= 0 && !isBarrier(log.at(last)))
-        --last;
+    const quint16 last = lastBarrierId();
+    int end = log.size() - 1;
+    while (end >= 0 && barrierIdOf(log.at(end)) != last)
+        --end;
     // The older device's barrier is a definition and a read, one after the
-    // other.
-    while (last > 0 && isBarrier(log.at(last - 1)))
-        --last;
-    return last < 0 ? log : log.mid(0, last);
+    // other, and the port may have sent either again.
+    while (end > 0 && barrierIdOf(log.at(end - 1)) == last)
+        --end;
+    if (end < 0)
+        end = log.size();
+    QList<TarvoSimulator::Request> before;
+    for (int i = 0; i < end; ++i) {
+        if (!isBarrierRequest(log.at(i)))
+            before << log.at(i);
+    }
+    return before;
 }

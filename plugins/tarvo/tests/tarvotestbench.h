@@ -78,18 +78,43 @@ bool waitUntil(Predicate predicate, int timeoutMs = 60000)
     return QTest::qWaitFor(predicate, timeoutMs);
 }
 
-// The barrier: queues a definition request of BarrierId (the collective
-// trim's, which no page asks for once the parameters are loaded) on the
-// device's port behind everything queued so far, and waits until the device
-// has handled its answer. The port serves its queue in order, so by then
-// every earlier request has been answered (or given up) and its answer
-// handled: a test then reads the simulator's ordered request log
-// (beforeBarrier()) to show that nothing unwanted was sent, instead of
-// waiting a fixed time for something that should not happen.
-constexpr quint16 BarrierId = 1330;
-bool passBarrier(TarvoFblApp *app, int timeoutMs = 20000);
+// The barrier: queues a definition request of a barrier id on the device's
+// port behind everything queued so far, and waits until the device has
+// handled its answer. The port serves its queue in order, so by then every
+// earlier request has been answered (or given up) and its answer handled:
+// a test then reads the simulator's ordered request log (beforeBarrier())
+// to show that nothing unwanted was sent, instead of waiting a fixed time
+// for something that should not happen.
+//
+// Each barrier asks for an id of its own, the next of the simulator's
+// barrier ids (TarvoSimulator::isBarrierId(), ids no page shows), and only
+// the answer carrying that id lets it pass. On a loaded machine the port
+// sends a request a second time when its answer is late; the answer to
+// that second copy, coming later still, must not pass for the next
+// barrier before the requests queued ahead of it have gone out.
+//
+// passes: how many barriers to pass one after the other. A barrier queued
+// right after an action goes out before the action's answers are handled,
+// so a request the device or a page makes on one of those answers (the
+// next write of a pair after the first one's acknowledgement, a read after
+// a refused write) is queued behind it. Where such requests matter, pass
+// two: the second barrier is queued once the first one's answer, and so
+// every answer before it, has been handled. More than 8 passes are
+// refused (false, with a warning): such a count is a time-out written in
+// the count's place.
+//
+//     button->click();
+//     QVERIFY(passBarrier(app, 2));
+//     QCOMPARE(beforeBarrier(device), expected);
+bool passBarrier(TarvoFblApp *app, int passes = 1, int timeoutMs = 20000);
+// The id the last barrier asked for.
+quint16 lastBarrierId();
+// Whether the request is a barrier's (its definition or value read).
+bool isBarrierRequest(const TarvoSimulator::Request &request);
 // The requests of the simulator's log (since its last clearRequests()) that
-// came before the last barrier's own.
+// came before the last barrier's own, without any barrier's requests
+// (earlier barriers', and copies of them the port sent again), wherever
+// they stand: what the device and its pages sent, in order.
 QList<TarvoSimulator::Request> beforeBarrier(const TarvoSimulator &device);
 
 // Reads and closes every modal message box that comes up while it lives, as

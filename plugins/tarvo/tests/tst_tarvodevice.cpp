@@ -11,12 +11,16 @@
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
 
+#include <TQCom/syspacket.h>
+
 #include <TQCore/cortexserial.h>
 #include <TQCore/restorepoint.h>
+#include <TQCore/tqcore.h>
 
 #include <velkortest.h>
 
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -152,8 +156,7 @@ private slots:
         // keep-alive followed it. The first barrier is passed once the
         // identification's answer has been handled; what that answer asked
         // for would then be queued before the second.
-        QVERIFY(passBarrier(app));
-        QVERIFY(passBarrier(app));
+        QVERIFY(passBarrier(app, 2));
         QCOMPARE(beforeBarrier(bench.device),
                  (QList<TarvoSimulator::Request>{{CommandIdentify, QByteArray()}}));
         QCOMPARE(bench.device.requestCount(CommandIdentify), 1);
@@ -244,6 +247,96 @@ private slots:
         app->writeValue(id, 7, false);
         QVERIFY(waitUntil([&] { return !valuesOfId(confirmed).isEmpty(); }));
         QCOMPARE(valuesOfId(confirmed).constLast(), 7);
+    }
+
+    // The barrier passes on its own answer only. A late answer to an
+    // earlier barrier (the port had sent that one again after its time-out,
+    // and took the first answer) that comes while this one waits, and that
+    // the port takes for this one's answer, does not let it pass.
+    void barrierPassesOnItsOwnAnswerOnly()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoTestBench &bench = *m_bench;
+        QVERIFY(passBarrier(app));
+        const quint16 earlier = lastBarrierId();
+        // The earlier barrier's definition: its id, from 0 to 1, default
+        // and value 0.
+        const QByteArray definition = TQCore::toByteArrayBigEndian(quint16(earlier))
+                                      + QByteArray::fromHex("0000000100000000");
+        const QByteArray late = SYSPacket(SYSPacket::ConfigurationTool,
+                                          SYSPacket::Command(CommandDefinition), definition, true,
+                                          SYSPacket::Application)
+                                    .data();
+        // Definitions are heard but not answered from now on; once the
+        // next barrier's request is out, the late answer arrives.
+        bench.device.setSilentCommands({CommandDefinition});
+        const auto answerAgain = qScopeGuard([&bench] { bench.device.setSilentCommands({}); });
+        const int definitions = bench.device.requestCount(CommandDefinition);
+        bool sent = false;
+        QTimer lateAnswer;
+        lateAnswer.setInterval(2);
+        connect(&lateAnswer, &QTimer::timeout, this, [&] {
+            if (sent || bench.device.requestCount(CommandDefinition) <= definitions)
+                return;
+            bench.device.line().send(late);
+            sent = true;
+        });
+        lateAnswer.start();
+        QVERIFY(!passBarrier(app, 1, 1500));
+        QVERIFY(sent);
+        bench.device.setSilentCommands({});
+        // The line goes on as before.
+        QVERIFY(passBarrier(app));
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
+    // beforeBarrier() leaves out every barrier's requests, also an earlier
+    // barrier's among the test's own. A barrier queued right after an
+    // action is passed before what the action's answers asked for goes out
+    // (the read back of a refused write); passing it twice takes that in.
+    void barrierLogAndPassingTwice()
+    {
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoTestBench &bench = *m_bench;
+        const auto readOf = [](quint16 id) {
+            return TarvoSimulator::Request{CommandReadValue,
+                                          TQCore::toByteArrayBigEndian(quint16(id))};
+        };
+        const auto writeOf = [](quint16 id, quint16 value) {
+            return TarvoSimulator::Request{CommandWriteValue,
+                                          QByteArray(1, char(WriteMarker))
+                                              + TQCore::toByteArrayBigEndian(quint16(id))
+                                              + TQCore::toByteArrayBigEndian(quint16(value))};
+        };
+        // What the controller heard up to the barrier, without the status
+        // polls and keep-alives that come on their own.
+        const auto heard = [&bench] {
+            QList<TarvoSimulator::Request> requests;
+            for (const TarvoSimulator::Request &request : beforeBarrier(bench.device)) {
+                if (request.command != CommandMenu && request.command != CommandKeepAlive)
+                    requests << request;
+            }
+            return requests;
+        };
+        QVERIFY(passBarrier(app));
+        bench.device.clearRequests();
+        app->requestValue(1101, true);
+        QVERIFY(passBarrier(app));
+        bench.device.setRefusedIds({1100});
+        const auto takeAgain = qScopeGuard([&bench] { bench.device.setRefusedIds({}); });
+        app->writeValue(1100, 5, false);
+        QVERIFY(passBarrier(app));
+        QCOMPARE(heard(), (QList<TarvoSimulator::Request>{readOf(1101), writeOf(1100, 5)}));
+        app->writeValue(1100, 6, false);
+        QVERIFY(passBarrier(app, 2));
+        QCOMPARE(heard(), (QList<TarvoSimulator::Request>{readOf(1101), writeOf(1100, 5),
+                                                          readOf(1100), writeOf(1100, 6),
+                                                          readOf(1100)}));
+        // A count that stands for a time-out is refused.
+        QTest::ignoreMessage(QtWarningMsg, "passBarrier: 20000 passes asked for");
+        QVERIFY(!passBarrier(app, 20000));
     }
 
     // A read sent before a write is answered with the old value after the

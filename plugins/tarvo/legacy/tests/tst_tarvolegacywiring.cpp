@@ -18,7 +18,6 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQCore/tqbytereader.h>
-#include <TQCore/tqcore.h>
 
 #include <velkortest.h>
 
@@ -143,23 +142,17 @@ class TestTarvoLegacyWiring : public QObject
     }
 
     // The writes that reached the controller before the barrier. Anything
-    // else before it but the keep-alive is a failure. The first barrier is
-    // passed once the answers to the action's writes have been handled; a
-    // write that one of them led to (a page writing back what the
-    // controller confirmed) is then queued before the second.
+    // else before it but the keep-alive is a failure. The barrier is passed
+    // twice: a write that an answer to the action's writes led to (a page
+    // writing back what the controller confirmed) is queued before the
+    // second.
     bool writesBeforeBarrier(Writes &writes)
     {
-        if (!passBarrier(m_app) || !passBarrier(m_app))
+        if (!passBarrier(m_app, 2))
             return false;
-        const QByteArray barrier = TQCore::toByteArrayBigEndian(BarrierId);
         writes.clear();
         bool onlyWrites = true;
         for (const TarvoSimulator::Request &r : beforeBarrier(device())) {
-            const bool barrierRead = (r.command == CommandDefinition
-                                      || r.command == CommandReadValue)
-                                     && r.payload.startsWith(barrier);
-            if (barrierRead)
-                continue;
             if (r.command == CommandWriteValue) {
                 const TQByteReader bytes(r.payload);
                 writes << Write(bytes.uint16At(1), bytes.int16At(3));

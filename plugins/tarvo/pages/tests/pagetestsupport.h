@@ -854,17 +854,14 @@ inline bool nextPollHandled(TarvoFblv50App *app, const TarvoSimulator &device)
 }
 
 // The requests of the simulator's log before the last barrier's, without
-// the status polls and without earlier barriers: what the pages and the
-// device sent, in order.
+// the status polls (beforeBarrier() leaves out the barriers): what the
+// pages and the device sent, in order.
 inline QList<TarvoSimulator::Request> madeBeforeBarrier(const TarvoSimulator &device)
 {
     QList<TarvoSimulator::Request> made;
     for (const TarvoSimulator::Request &request : beforeBarrier(device)) {
         if (request.command == TarvoProtocol::CommandMenu
             && request.payload.startsWith(char(TarvoProtocol::MenuStatusPoll)))
-            continue;
-        if (request.command == TarvoProtocol::CommandDefinition
-            && request.payload.startsWith(word(BarrierId)))
             continue;
         made << request;
     }

@@ -92,7 +92,7 @@ private slots:
 
         step(button);
         QCOMPARE(button->getValue(), 101);
-        QVERIFY(passOwnBarrier(m_app, m_bench->device));
+        QVERIFY(passBarrier(m_app));
         QCOMPARE(sentBeforeBarrier(m_bench->device), Requests{writeOf(quint16(id), 101)});
     }
 };

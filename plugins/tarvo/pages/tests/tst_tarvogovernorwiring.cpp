@@ -52,7 +52,7 @@ struct Rig
         p.value = value;
         bench.device.setParameter(id, p);
         app->requestDefinition(id);
-        return passOwnBarrier(app, bench.device);
+        return passBarrier(app);
     }
 
     TarvoTestBench bench;

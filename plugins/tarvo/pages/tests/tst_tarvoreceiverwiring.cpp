@@ -254,8 +254,7 @@ private slots:
         // The first barrier passes once the answers to what the action
         // sent are handled, the second once what they made the page send
         // is answered too.
-        QVERIFY(passBarrier(r->app));
-        QVERIFY(passBarrier(r->app));
+        QVERIFY(passBarrier(r->app, 2));
         Requests writes;
         for (const Request &request : beforeBarrier(device))
             if (request.command == CommandWriteValue)

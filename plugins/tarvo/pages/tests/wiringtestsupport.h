@@ -21,70 +21,14 @@ namespace Wiring {
 using Request = TarvoSimulator::Request;
 using Requests = QList<Request>;
 
-// The barrier of the wiring tables. The bench's barrier asks for the same
-// definition each time; on a loaded machine the port may send a request a
-// second time when its answer is late, and the answer to that second copy
-// then passes for the next barrier before the requests queued in between
-// have gone out. This one asks for an id of its own each time, from a
-// range no page shows and the controller is told to hold, so that only the
-// answer to its own request lets it pass.
-constexpr quint16 FirstBarrierId = 60000;
-constexpr int BarrierIds = 256;
-
-inline quint16 &lastBarrierId()
-{
-    static quint16 id = FirstBarrierId;
-    return id;
-}
-
-inline bool isBarrierRequest(const Request &request)
-{
-    if (request.command != TarvoProtocol::CommandDefinition
-        && request.command != TarvoProtocol::CommandReadValue)
-        return false;
-    const quint16 id = TQByteReader(request.payload).uint16At(0);
-    return id == BarrierId || (id >= FirstBarrierId && id < FirstBarrierId + BarrierIds);
-}
-
-inline bool passOwnBarrier(TarvoFblApp *app, TarvoSimulator &device, int timeoutMs = 20000)
-{
-    if (!app)
-        return false;
-    static int next = 0;
-    const quint16 id = quint16(FirstBarrierId + next++ % BarrierIds);
-    lastBarrierId() = id;
-    device.setParameter(id, {0, 1, 0, 0});
-    QSignalSpy definitions(app, &TarvoFblApp::definitionChanged);
-    QSignalSpy values(app, &TarvoFblApp::valueChanged);
-    app->requestDefinition(id);
-    const auto answered = [id](const QSignalSpy &spy) {
-        for (const QList<QVariant> &arguments : spy) {
-            if (arguments.at(0).toUInt() == id)
-                return true;
-        }
-        return false;
-    };
-    return waitUntil([&] { return answered(definitions) || answered(values); }, timeoutMs);
-}
-
-// The requests the controller received before the last passOwnBarrier(),
-// without those that come on their own whatever the user does (the status
-// poll, the keep-alive) and without any barrier's request.
+// The requests the controller received before the last barrier passed
+// (passBarrier()), without those that come on their own whatever the user
+// does (the status poll, the keep-alive) and without any barrier's request.
 inline Requests sentBeforeBarrier(const TarvoSimulator &device)
 {
-    const Requests log = device.requests();
-    int end = log.size();
-    const QByteArray own = PageTest::word(lastBarrierId());
-    for (int i = log.size() - 1; i >= 0; --i) {
-        if (log.at(i).command == TarvoProtocol::CommandDefinition
-            && log.at(i).payload.startsWith(own)) {
-            end = i;
-            break;
-        }
-    }
     Requests sent;
-    for (const Request &request : log.mid(0, end)) {
-        if (request.command == TarvoProtocol::CommandKeepAlive || isBarrierRequest(request))
+    for (const Request &request : beforeBarrier(device)) {
+        if (request.command == TarvoProtocol::CommandKeepAlive)
             continue;
         if (request.command == TarvoProtocol::CommandMenu
             && request.payload.startsWith(char(TarvoProtocol::MenuStatusPoll)))
@@ -104,7 +48,7 @@ inline Request menuOf(const char *hexPayload)
 // Everything queued so far answered, and the log started afresh.
 inline bool settle(TarvoFblApp *app, TarvoSimulator &device)
 {
-    const bool passed = passOwnBarrier(app, device);
+    const bool passed = passBarrier(app);
     device.clearRequests();
     return passed;
 }
@@ -122,7 +66,7 @@ inline void verifyStepWrites(TarvoFblApp *app, TarvoSimulator &device, TQAppButt
     QVERIFY(settle(app, device));
     PageTest::step(button, up);
     QCOMPARE(button->getValue(), before + (up ? 1 : -1));
-    QVERIFY(passOwnBarrier(app, device));
+    QVERIFY(passBarrier(app));
     QCOMPARE(sentBeforeBarrier(device),
              Requests{PageTest::writeOf(id, button->getValue() * factor)});
 }
@@ -159,7 +103,7 @@ inline void verifyClickSends(TarvoFblApp *app, TarvoSimulator &device, QAbstract
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, clickPoint(button));
     else
         button->click();
-    QVERIFY(passOwnBarrier(app, device));
+    QVERIFY(passBarrier(app));
     QCOMPARE(sentBeforeBarrier(device), expected);
 }
 
@@ -171,11 +115,11 @@ inline void verifyEnterLeave(TarvoFblApp *app, TarvoSimulator &device, QAbstract
     QVERIFY(button);
     QVERIFY(settle(app, device));
     button->click();
-    QVERIFY(passOwnBarrier(app, device));
+    QVERIFY(passBarrier(app));
     QCOMPARE(sentBeforeBarrier(device), enter);
     QVERIFY(settle(app, device));
     button->click();
-    QVERIFY(passOwnBarrier(app, device));
+    QVERIFY(passBarrier(app));
     QCOMPARE(sentBeforeBarrier(device), leave);
 }
 
@@ -314,12 +258,12 @@ public:
         Rig &r = *m_rig;
         r.bench.device.setPreset(type, point, held);
         r.page->init();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
+        QVERIFY(passBarrier(r.app));
         QVERIFY(r.template widget<QAbstractButton>(heldWidget)->isChecked());
         r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
                                       TarvoSimulator::AnswerStyle::Refusal);
         r.template widget<QAbstractButton>(refusedWidget)->click();
-        QVERIFY(passOwnBarrier(r.app, r.bench.device));
+        QVERIFY(passBarrier(r.app));
         r.bench.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
                                       TarvoSimulator::AnswerStyle::Usual);
         QVERIFY(r.template widget<QAbstractButton>(heldWidget)->isChecked());

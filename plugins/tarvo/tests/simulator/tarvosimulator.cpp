@@ -31,6 +31,7 @@ public:
     TarvoSimulator::AnswerStyle styleOf(TarvoSimulator::Requests group) const;
     // The acknowledgement of a carried-out request of group.
     QByteArray acknowledge(TarvoSimulator::Requests group, const QByteArray &usual) const;
+    const TarvoSimulator::Parameter *described(quint16 id) const;
 
     SimulatedDevice line;
     mutable QMutex lock;
@@ -208,6 +209,18 @@ QByteArray TarvoSimulatorPrivate::answer(const SYSPacket &request)
     return frame;
 }
 
+// The parameter a definition or read of the id is answered with: one the
+// device holds, else for a barrier id one from 0 to 1 at 0 that it does
+// not hold, so that writes, resets and parameterCount() never see it.
+const TarvoSimulator::Parameter *TarvoSimulatorPrivate::described(quint16 id) const
+{
+    static const TarvoSimulator::Parameter barrier{0, 1, 0, 0};
+    const auto held = parameters.constFind(id);
+    if (held != parameters.constEnd())
+        return &*held;
+    return TarvoSimulator::isBarrierId(id) ? &barrier : nullptr;
+}
+
 QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bool *silent)
 {
     const QByteArray payload = request.payload();
@@ -229,22 +242,23 @@ QByteArray TarvoSimulatorPrivate::applicationAnswer(const SYSPacket &request, bo
         const quint16 id = bytes.uint16At(0);
         if (payload.size() == 3 && definitionAnswers.contains(id))
             return definitionAnswers.value(id);
-        if (payload.size() != 3 || !parameters.contains(id))
+        const TarvoSimulator::Parameter *p = described(id);
+        if (payload.size() != 3 || !p)
             break;
-        const TarvoSimulator::Parameter &p = parameters[id];
         // The older firmware describes a parameter without its value, which
         // is read apart.
         if (definitionForm == TarvoSimulator::BaseDefinition)
-            return QByteArray(1, '\0') + word(id) + word(p.min) + word(p.max) + word(p.def);
-        return word(id) + word(p.min) + word(p.max) + word(p.def) + word(p.value);
+            return QByteArray(1, '\0') + word(id) + word(p->min) + word(p->max) + word(p->def);
+        return word(id) + word(p->min) + word(p->max) + word(p->def) + word(p->value);
     }
     case CommandReadValue: {
         const quint16 id = bytes.uint16At(0);
         if (payload.size() == 2 && valueAnswers.contains(id))
             return valueAnswers.value(id);
-        if (payload.size() != 2 || !parameters.contains(id))
+        const TarvoSimulator::Parameter *p = described(id);
+        if (payload.size() != 2 || !p)
             break;
-        return word(parameters[id].value) + QByteArray(1, '\0');
+        return word(p->value) + QByteArray(1, '\0');
     }
     case CommandWriteValue: {
         const quint16 id = bytes.uint16At(1);
@@ -627,6 +641,11 @@ void TarvoSimulator::removeParameter(quint16 id)
 {
     QMutexLocker locker(&d->lock);
     d->parameters.remove(id);
+}
+
+bool TarvoSimulator::isBarrierId(quint16 id)
+{
+    return id >= FirstBarrierId && id < FirstBarrierId + BarrierIdCount;
 }
 
 bool TarvoSimulator::hasParameter(quint16 id) const

@@ -25,7 +25,8 @@ class TarvoSimulatorPrivate;
 // - definition with value (command 2) of every parameter it holds: by
 //   default every id of the family's catalogue (TarvoCatalogue::ids() and
 //   the older firmware's TarvoCatalogue::legacyIds()), with plausible
-//   ranges (signed ones among them); an unknown id is not answered; with
+//   ranges (signed ones among them); an unknown id is not answered,
+//   except the tests' barrier ids (see isBarrierId()); with
 //   setDefinitionForm(BaseDefinition) as the older firmware answers it,
 //   without the value;
 // - value read (command 3) and write (command 4): a read of an id given
@@ -160,6 +161,16 @@ public:
     // built one.
     void setIdentification(const QByteArray &payload);
     QByteArray identification() const;
+
+    // The tests' barrier ids, FirstBarrierId on, which no controller of
+    // these families holds: a definition or value read of one is answered
+    // as of a parameter from 0 to 1 at 0, without the device holding it
+    // (hasParameter() false, not writable, not counted), so that a test's
+    // barrier can ask for a fresh id each time and tell its own answer
+    // from a late one of an earlier barrier.
+    static constexpr quint16 FirstBarrierId = 60000;
+    static constexpr int BarrierIdCount = 256;
+    static bool isBarrierId(quint16 id);
 
     void setParameter(quint16 id, const Parameter &parameter);
     void removeParameter(quint16 id);

@@ -142,6 +142,33 @@ private slots:
         QVERIFY(ask(device, TarvoProtocol::CommandReadValue, idBytes(1100)).isEmpty());
         QVERIFY(ask(device, TarvoProtocol::CommandIdentify, QByteArray()).isEmpty());
     }
+
+    // The tests' barrier ids (60000 to 60255) are answered without being
+    // held, so a test's barrier can ask for a fresh one each time; the ids
+    // around them stay unknown.
+    void barrierIds()
+    {
+        TarvoSimulator device;
+        const int held = device.parameterCount();
+        const QByteArray withValue(1, char(TarvoProtocol::DefinitionWithValue));
+        QCOMPARE(payloadOf(ask(device, TarvoProtocol::CommandDefinition,
+                               idBytes(60000) + withValue)),
+                 QByteArray::fromHex("ea60" "0000" "0001" "0000" "0000"));
+        QCOMPARE(payloadOf(ask(device, TarvoProtocol::CommandReadValue, idBytes(60255))),
+                 QByteArray::fromHex("000000"));
+        QVERIFY(ask(device, TarvoProtocol::CommandReadValue, idBytes(59999)).isEmpty());
+        QVERIFY(ask(device, TarvoProtocol::CommandDefinition, idBytes(60256) + withValue)
+                    .isEmpty());
+        device.setDefinitionForm(TarvoSimulator::BaseDefinition);
+        QCOMPARE(payloadOf(ask(device, TarvoProtocol::CommandDefinition,
+                               idBytes(60001) + withValue)),
+                 QByteArray::fromHex("00" "ea61" "0000" "0001" "0000"));
+        // Not a parameter of the device: not written, not counted.
+        QCOMPARE(payloadOf(ask(device, TarvoProtocol::CommandWriteValue, write(60000, 1))),
+                 QByteArray::fromHex("02"));
+        QVERIFY(!device.hasParameter(60000));
+        QCOMPARE(device.parameterCount(), held);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTarvoSimulator)
