@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(asymmetry->property("value_min").toInt(), -100);
         r.page->definitionChanged(10004, 0, 1, 0);
         r.page->valueChanged(10004, 1);
-        QTest::qWait(300);
+        QVERIFY(passBarrier(r.app));
         QCOMPARE(r.writes(), before);
     }
 
