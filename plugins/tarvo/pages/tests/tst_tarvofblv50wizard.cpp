@@ -671,6 +671,8 @@ private slots:
             QVERIFY2(!r.widget<QWidget>(name)->isEnabled(), name);
         QVERIFY(r.button("ab_setupG_servoCH1_ratio")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!r.widget<QWidget>("frame_60")->isEnabled(), 10000);
+        // The frame follows 1182, whose answer may come before the others'.
+        QVERIFY(r.answered());
         QCOMPARE(r.held(1171), 90);
         QCOMPARE(r.held(1180), 1000);
         r.bench.device.clearRequests();
