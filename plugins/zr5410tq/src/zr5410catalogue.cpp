@@ -48,7 +48,7 @@ const VelkorParameterForm &parameterForm()
     const auto part = [](FormPart p) { return &TarvoCatalogue::parameterFormPart(p); };
     static const VelkorParameterForm *const parts[] = {part(FormPart::QuickTrims),
                                                        part(FormPart::Settings),
-                                                       part(FormPart::ShownStylePresets)};
+                                                       part(FormPart::StylePresets)};
     static const VelkorParameterForm form = [] {
         VelkorParameterForm rows;
         rows.parts = parts;

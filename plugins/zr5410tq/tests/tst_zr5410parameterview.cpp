@@ -377,8 +377,8 @@ private slots:
     }
 
     // "Sport" of bank 2: the preset, then the seven values read again in
-    // order, also when it was already checked; the advanced-view box asks
-    // for the preset each time.
+    // order and the preset the controller now holds, also when it was
+    // already checked; the advanced-view box asks for the preset each time.
     void controlStylePreset()
     {
         Rig &r = *m_rig;
@@ -387,7 +387,7 @@ private slots:
         auto *sport = r.widget<QRadioButton>("radioButton_7");
         const QList<Request> expected{menuOf("04031601"),   readOf(11804), readOf(11802),
                                       readOf(11805),        readOf(11803), readOf(11808),
-                                      readOf(11807),        readOf(11806)};
+                                      readOf(11807),        readOf(11806), menuOf("030316")};
         for (int round = 0; round < 2; ++round) {
             QVERIFY(r.settle());
             sport->click();

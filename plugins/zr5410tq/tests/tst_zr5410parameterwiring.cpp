@@ -181,39 +181,39 @@ const Row Rows[] = {
     {3, "", {}, "pb_parameterAttCtrl_rescuePitch_bank_1", Action::Click, "", 1, 0, 0, {menu("000000")}},
     // Control style, simple view: the preset of the bank's menu point
     // (type 3; point 1, 22, 25), then the bank's seven values read again
-    // in this order.
+    // in this order, then the preset the controller now holds.
     {1, "!cb_controlStyleAdvanced_1", {}, "btnGrpParametersB_1", Action::Choose, "Beginner", 1, 0, 0,
-     {menu("04030100"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806)}},
+     {menu("04030100"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806), menu("030301")}},
     {1, "!cb_controlStyleAdvanced_1", {}, "btnGrpParametersB_1", Action::Choose, "Sport", 1, 0, 0,
-     {menu("04030101"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806)}},
+     {menu("04030101"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806), menu("030301")}},
     {1, "!cb_controlStyleAdvanced_1", {}, "btnGrpParametersB_1", Action::Choose, "Pro", 1, 0, 0,
-     {menu("04030102"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806)}},
+     {menu("04030102"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806), menu("030301")}},
     {1, "!cb_controlStyleAdvanced_1", {}, "btnGrpParametersB_1", Action::Choose, "Extrem", 1, 0, 0,
-     {menu("04030103"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806)}},
+     {menu("04030103"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806), menu("030301")}},
     {1, "!cb_controlStyleAdvanced_1", {}, "btnGrpParametersB_1", Action::Choose, "Linear", 1, 0, 0,
-     {menu("04030104"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806)}},
+     {menu("04030104"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806), menu("030301")}},
     {1, "!cb_controlStyleAdvanced_1", {}, "btnGrpParametersB_1", Action::Choose, "Linear", 1, 0, 0,
-     {menu("04030104"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806)}},
+     {menu("04030104"), readOf(10804), readOf(10802), readOf(10805), readOf(10803), readOf(10808), readOf(10807), readOf(10806), menu("030301")}},
     {5, "!cb_controlStyleAdvanced_2", {}, "btnGrpParametersB_2", Action::Choose, "Beginner", 1, 0, 0,
-     {menu("04031600"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806)}},
+     {menu("04031600"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806), menu("030316")}},
     {5, "!cb_controlStyleAdvanced_2", {}, "btnGrpParametersB_2", Action::Choose, "Sport", 1, 0, 0,
-     {menu("04031601"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806)}},
+     {menu("04031601"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806), menu("030316")}},
     {5, "!cb_controlStyleAdvanced_2", {}, "btnGrpParametersB_2", Action::Choose, "Pro", 1, 0, 0,
-     {menu("04031602"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806)}},
+     {menu("04031602"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806), menu("030316")}},
     {5, "!cb_controlStyleAdvanced_2", {}, "btnGrpParametersB_2", Action::Choose, "Extrem", 1, 0, 0,
-     {menu("04031603"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806)}},
+     {menu("04031603"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806), menu("030316")}},
     {5, "!cb_controlStyleAdvanced_2", {}, "btnGrpParametersB_2", Action::Choose, "Linear", 1, 0, 0,
-     {menu("04031604"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806)}},
+     {menu("04031604"), readOf(11804), readOf(11802), readOf(11805), readOf(11803), readOf(11808), readOf(11807), readOf(11806), menu("030316")}},
     {9, "!cb_controlStyleAdvanced_3", {}, "btnGrpParametersB_3", Action::Choose, "Beginner", 1, 0, 0,
-     {menu("04031900"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806)}},
+     {menu("04031900"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806), menu("030319")}},
     {9, "!cb_controlStyleAdvanced_3", {}, "btnGrpParametersB_3", Action::Choose, "Sport", 1, 0, 0,
-     {menu("04031901"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806)}},
+     {menu("04031901"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806), menu("030319")}},
     {9, "!cb_controlStyleAdvanced_3", {}, "btnGrpParametersB_3", Action::Choose, "Pro", 1, 0, 0,
-     {menu("04031902"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806)}},
+     {menu("04031902"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806), menu("030319")}},
     {9, "!cb_controlStyleAdvanced_3", {}, "btnGrpParametersB_3", Action::Choose, "Extrem", 1, 0, 0,
-     {menu("04031903"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806)}},
+     {menu("04031903"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806), menu("030319")}},
     {9, "!cb_controlStyleAdvanced_3", {}, "btnGrpParametersB_3", Action::Choose, "Linear", 1, 0, 0,
-     {menu("04031904"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806)}},
+     {menu("04031904"), readOf(12804), readOf(12802), readOf(12805), readOf(12803), readOf(12808), readOf(12807), readOf(12806), menu("030319")}},
     // "Advanced view", ticked and cleared: the bank's preset read back
     // from the controller each time; nothing written.
     {1, "!cb_controlStyleAdvanced_1", {}, "cb_controlStyleAdvanced_1", Action::Click, "", 1, 0, 0, {menu("030301")}},
@@ -290,6 +290,32 @@ private slots:
         }
         expected << w.sent;
         QCOMPARE(sent, expected);
+    }
+
+    // A control style the controller refuses: it keeps its own, and bank
+    // 2's group shows the controller's choice, not the click.
+    void refusedPreset()
+    {
+        Stage<View> &r = *m_stage;
+        QVERIFY(r.showStep(5));
+        QVERIFY(setBox(r, "!cb_controlStyleAdvanced_2"));
+        r.device.setPreset(3, 22, 1);
+        r.page->init();
+        QVERIFY(passBarrier(r.app, 2));
+        auto *held = qobject_cast<QAbstractButton *>(
+            rowWidget(r, Action::Choose, "btnGrpParametersB_2", "Sport"));
+        auto *refused = qobject_cast<QAbstractButton *>(
+            rowWidget(r, Action::Choose, "btnGrpParametersB_2", "Extrem"));
+        QVERIFY(held && refused);
+        QVERIFY(held->isChecked());
+        r.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
+                                TarvoSimulator::AnswerStyle::Refusal);
+        refused->click();
+        QVERIFY(passBarrier(r.app, 2));
+        r.device.setAnswerStyle(TarvoSimulator::Requests::MenuCommands,
+                                TarvoSimulator::AnswerStyle::Usual);
+        QVERIFY(held->isChecked());
+        QVERIFY(!refused->isChecked());
     }
 };
 
