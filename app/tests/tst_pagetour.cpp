@@ -578,7 +578,19 @@ private slots:
                     mismatches << where + " not opened";
                     break;
                 }
-                mismatches << checkOpened(row, visit, sentUntilBarrier(app, *device));
+                QStringList first = sentUntilBarrier(app, *device);
+                // The overview takes the controller out of a menu whenever a
+                // status record shows it inside one while the overview is on
+                // screen. A record polled before the last leave's exit landed
+                // brings one more exit from the overview, which can reach the
+                // controller after that leave's barrier; it is not this page's.
+                const QStringList &want = visit > 1 && row.again != QStringList{"as first"}
+                                              ? row.again
+                                              : row.first;
+                while (!first.isEmpty() && first.first() == exitMenu()
+                       && first.count(exitMenu()) > want.count(exitMenu()))
+                    first.removeFirst();
+                mismatches << checkOpened(row, visit, first);
                 device->clearRequests();
                 home->click();
                 QVERIFY2(window->currentView() == overview, where);
