@@ -189,6 +189,12 @@ void VelkorBackupView::valueChanged(ushort id, int value)
 
 void VelkorBackupView::writeRefused(quint16 id)
 {
+    // A device whose reset answer is no acknowledgement of its own refuses
+    // the acknowledgement's id instead.
+    if (id == ResetAckId) {
+        resetRefused();
+        return;
+    }
     if (!isWriting() || !m_pending.remove(id))
         return;
     m_kept << id;

@@ -90,7 +90,7 @@ public slots:
     // writeFailed.
     void writeFailed(const QString &message);
     // The device kept its own value of id; connected to the device's
-    // writeRefused.
+    // writeRefused. A refusal of ResetAckId is a refused reset.
     void writeRefused(quint16 id);
     // The device did not perform the reset this page sent: the pending
     // reset ends with a warning, and the page stays where it is.

@@ -118,6 +118,14 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     // The settings reset's acknowledgement, or on the way into the
     // bootloader the framework's reset and information answers.
     onAnswer(KindReset, [this](const VelkorReply &reply) {
+        // Outside an update, a one-byte answer to the settings reset is the
+        // controller refusing it: it keeps its settings. The backup page
+        // takes a refusal of the reset's acknowledgement id as that and
+        // tells the user, who would otherwise believe the reset was done.
+        if (!updating && reply.payload.size() == 1 && reply.request == factoryResetGuard()) {
+            emit writeRefused(ResetAckId);
+            return true;
+        }
         if (reply.payload.size() != 2)
             return bootloaderAnswered(reply.payload);
         emit valueChanged(ResetAckId, ResetAckValue);

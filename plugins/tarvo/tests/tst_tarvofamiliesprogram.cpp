@@ -12,6 +12,7 @@
 #include <velkortest.h>
 
 #include <QAbstractButton>
+#include <QPushButton>
 
 #include <functional>
 #include <memory>
@@ -160,6 +161,78 @@ private slots:
         app->requestValue(MarkerId, true);
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
         QVERIFY(controller->connectWindow()->isVisible());
+    }
+
+    // A factory reset the controller refuses reaches the user, who would
+    // otherwise take the return to the overview for a reset done; one it
+    // performs shows nothing.
+    void factoryReset_data() { menuAnswersAndLogLines_data(); }
+    void factoryReset()
+    {
+        QFETCH(Simulator, simulator);
+        QFETCH(QString, deviceClass);
+        device.reset(simulator());
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        DeviceWindow *window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                               TarvoFblv50App::ControlRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        QCOMPARE(QString::fromLatin1(app->metaObject()->className()), deviceClass);
+        device->setParameter(MarkerId, {0, 100, 0, 17});
+        QVERIFY(answered(app));
+
+        TQMessages::Responder user(QMessageBox::Ok);
+        user.setFilter([](const TQMessages::Message &message) {
+            return message.title == QLatin1String("Factory reset");
+        });
+        // The overview's backup button, the page's steps up to the reset,
+        // and the reset pressed twice, as the user does.
+        const auto reset = [&] {
+            auto *backup = app->statusOverview()->findChild<QAbstractButton *>(
+                QStringLiteral("pb_backupRestore"));
+            if (!backup || !backup->isEnabled())
+                return false;
+            backup->click();
+            QWidget *page = window->currentView();
+            auto *button = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
+            auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
+            for (int step = 0; button && next && !button->isVisible() && step < 3; ++step)
+                next->click();
+            if (!button || !button->isVisible())
+                return false;
+            button->click();
+            if (button->text() != QLatin1String("Yes, reset now!"))
+                return false;
+            button->click();
+            return true;
+        };
+
+        device->setAnswerStyle(TarvoSimulator::Requests::FactoryReset,
+                               TarvoSimulator::AnswerStyle::Refusal);
+        QVERIFY(reset());
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(),
+                                  QStringList{QStringLiteral("Factory reset|The device did not "
+                                                             "perform the reset; its settings "
+                                                             "are unchanged.")},
+                                  10000);
+        QCOMPARE(user.messages().first().icon, QMessageBox::Warning);
+        QCOMPARE(device->factoryResets(), 0);
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+
+        device->setAnswerStyle(TarvoSimulator::Requests::FactoryReset,
+                               TarvoSimulator::AnswerStyle::Usual);
+        user.clear();
+        auto *home = window->findChild<QPushButton *>(QStringLiteral("pb_home"));
+        if (window->currentView() != app->statusOverview()) {
+            QVERIFY(home);
+            home->click();
+        }
+        QVERIFY(reset());
+        QTRY_COMPARE_WITH_TIMEOUT(device->factoryResets(), 1, 10000);
+        QVERIFY(answered(app));
+        QVERIFY(user.texts().isEmpty());
     }
 };
 
