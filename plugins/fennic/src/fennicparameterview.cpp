@@ -98,19 +98,7 @@ void FennicParameterView::bindForm(Fennic::Edition edition)
     m_bound = true;
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
     m_binding->bindForm(this, Fennic::parameterForm(edition));
-    // Bank 1's hover pitch sits beside its test and stays usable; the
-    // form has no automatic deactivation.
-    for (int bank = 1; bank <= BankCount; ++bank) {
-        m_attitude.setBank(
-            bank, {formWidget<QWidget>(bankName("frm_parameterAttCtrl_boost", bank)),
-                   formWidget<QWidget>(bankName("frm_parameterAttCtrl_tilt", bank)),
-                   formWidget<QWidget>(bankName("ab_parameterAttCtrl_maxTilt", bank)),
-                   formWidget<QWidget>(bankName("cb_parameterAttCtrl_collectiveLock", bank)),
-                   formWidget<QWidget>(bankName("cb_parameterAttCtrl_levelBeforeTurn", bank)),
-                   bank > 1 ? formWidget<QWidget>(bankName("ab_parameterAttCtrl_rescuePitch", bank))
-                            : nullptr,
-                   nullptr});
-    }
+    m_attitude.bindForm(this);
 }
 
 bool FennicParameterView::hasBanks() const

@@ -2,12 +2,28 @@
 
 #include <Tarvo/tarvofblv50app.h>
 
+#include <QByteArray>
+#include <QLatin1String>
 #include <QWidget>
 
 namespace {
 
 // The control-style presets of banks 1 to 3 in the controller's menu.
 constexpr quint8 StylePresetPoints[TarvoAttitudeBanks::BankCount] = {1, 22, 25};
+
+QByteArray bankName(const char *base, int bank)
+{
+    return QByteArray(base) + "_bank_" + QByteArray::number(bank);
+}
+
+// A widget every form has: a missing one is a fault of the form.
+QWidget *formWidget(const QObject *page, const char *base, int bank)
+{
+    const QByteArray name = bankName(base, bank);
+    QWidget *widget = page->findChild<QWidget *>(QLatin1String(name));
+    Q_ASSERT_X(widget, "TarvoAttitudeBanks", name.constData());
+    return widget;
+}
 
 void enable(QWidget *widget, bool on)
 {
@@ -48,10 +64,19 @@ void TarvoAttitudeBanks::readStylePresets(TarvoFblv50App *device, quint8 paramet
         device->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(parameterMenu, point));
 }
 
-void TarvoAttitudeBanks::setBank(int bank, const Bank &widgets)
+void TarvoAttitudeBanks::bindForm(const QObject *page)
 {
-    if (bank >= 1 && bank <= BankCount)
-        m_banks[bank - 1] = widgets;
+    for (int b = 1; b <= BankCount; ++b) {
+        Bank &w = m_banks[b - 1];
+        w.boost = formWidget(page, "frm_parameterAttCtrl_boost", b);
+        w.tilt = formWidget(page, "frm_parameterAttCtrl_tilt", b);
+        w.maxTilt = formWidget(page, "ab_parameterAttCtrl_maxTilt", b);
+        w.collectiveLock = formWidget(page, "cb_parameterAttCtrl_collectiveLock", b);
+        w.levelBeforeTurn = formWidget(page, "cb_parameterAttCtrl_levelBeforeTurn", b);
+        w.hoverPitch = b > 1 ? formWidget(page, "ab_parameterAttCtrl_rescuePitch", b) : nullptr;
+        w.autoDeactivate = page->findChild<QWidget *>(
+            QLatin1String(bankName("cb_parameterAttCtrl_auto_deactivate", b)));
+    }
 }
 
 const TarvoAttitudeBanks::Bank *TarvoAttitudeBanks::bank(int bank) const

@@ -43,22 +43,7 @@ void TarvoFblv50ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V51));
 
-    // Bank 1's hover pitch is tested live in every mode; this form has no
-    // automatic deactivation.
-    m_attitude.setBank(1, {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_tilt_bank_1,
-                           ui->ab_parameterAttCtrl_maxTilt_bank_1,
-                           ui->cb_parameterAttCtrl_collectiveLock_bank_1,
-                           ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1, nullptr, nullptr});
-    m_attitude.setBank(2, {ui->frm_parameterAttCtrl_boost_bank_2, ui->frm_parameterAttCtrl_tilt_bank_2,
-                           ui->ab_parameterAttCtrl_maxTilt_bank_2,
-                           ui->cb_parameterAttCtrl_collectiveLock_bank_2,
-                           ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2,
-                           ui->ab_parameterAttCtrl_rescuePitch_bank_2, nullptr});
-    m_attitude.setBank(3, {ui->frm_parameterAttCtrl_boost_bank_3, ui->frm_parameterAttCtrl_tilt_bank_3,
-                           ui->ab_parameterAttCtrl_maxTilt_bank_3,
-                           ui->cb_parameterAttCtrl_collectiveLock_bank_3,
-                           ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3,
-                           ui->ab_parameterAttCtrl_rescuePitch_bank_3, nullptr});
+    m_attitude.bindForm(this);
 }
 
 QPair<int, int> TarvoFblv50ParameterView::currentMenuPoint() const

@@ -73,24 +73,7 @@ void TarvoFblv52ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V52));
 
-    // Bank 1's hover pitch is tested live in every mode.
-    m_attitude.setBank(1, {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_tilt_bank_1,
-                           ui->ab_parameterAttCtrl_maxTilt_bank_1,
-                           ui->cb_parameterAttCtrl_collectiveLock_bank_1,
-                           ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1, nullptr,
-                           ui->cb_parameterAttCtrl_auto_deactivate_bank_1});
-    m_attitude.setBank(2, {ui->frm_parameterAttCtrl_boost_bank_2, ui->frm_parameterAttCtrl_tilt_bank_2,
-                           ui->ab_parameterAttCtrl_maxTilt_bank_2,
-                           ui->cb_parameterAttCtrl_collectiveLock_bank_2,
-                           ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2,
-                           ui->ab_parameterAttCtrl_rescuePitch_bank_2,
-                           ui->cb_parameterAttCtrl_auto_deactivate_bank_2});
-    m_attitude.setBank(3, {ui->frm_parameterAttCtrl_boost_bank_3, ui->frm_parameterAttCtrl_tilt_bank_3,
-                           ui->ab_parameterAttCtrl_maxTilt_bank_3,
-                           ui->cb_parameterAttCtrl_collectiveLock_bank_3,
-                           ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3,
-                           ui->ab_parameterAttCtrl_rescuePitch_bank_3,
-                           ui->cb_parameterAttCtrl_auto_deactivate_bank_3});
+    m_attitude.bindForm(this);
 }
 
 QPair<int, int> TarvoFblv52ParameterView::liveTestMenuPoint() const
