@@ -6,6 +6,7 @@
 #include "ui_fennicv50parameters.h"
 #include "ui_fennicv58parameters.h"
 
+#include <Tarvo/tarvoattitudebanks.h>
 #include <Tarvo/tarvobinding.h>
 
 #include <Velkor/velkorparameterbinding.h>
@@ -23,9 +24,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-// Bank b's attitude mode (9000 + 1000 x b + 401).
-constexpr quint16 AttitudeModeOffset = 401;
 
 // The step menu's entries: the pages' headings, in page order.
 const char *const Headings[FennicParameterView::PageCount] = {
@@ -45,8 +43,6 @@ const char *const TestTexts[] = {QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Te
                                  QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")};
 
 } // namespace
-
-constexpr int FennicParameterView::PresetPoints[];
 
 FennicParameterView::FennicParameterView(FennicApp *device)
     : VelkorView(device)
@@ -102,6 +98,7 @@ void FennicParameterView::bindForm(Fennic::Edition edition)
     m_bound = true;
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
     m_binding->bindForm(this, Fennic::parameterForm(edition));
+    m_attitude.bindForm(this);
 }
 
 bool FennicParameterView::hasBanks() const
@@ -189,8 +186,7 @@ void FennicParameterView::init()
     stopRescuePitchTest();
     if (!m_device)
         return;
-    for (int point : PresetPoints)
-        m_device->getPresetForMenuPoint(FennicApp::MenuPoint(ParameterMenu, quint8(point)));
+    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
 }
 
 void FennicParameterView::updateMenuStatus(const QByteArray &status)
@@ -212,24 +208,13 @@ void FennicParameterView::valueChanged(ushort id, int value)
             formWidget<QWidget>(frame)->setVisible((value & both) == both);
         return;
     }
-    for (int bank = 1; bank <= BankCount; ++bank) {
-        if (id == bankId(bank, AttitudeModeOffset))
-            applyAttitudeMode(bank, value);
-    }
+    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
+        applyAttitudeMode(bank, value);
 }
 
 void FennicParameterView::applyAttitudeMode(int bank, int mode)
 {
-    enableAttitudeBoost(mode > 1, bank);
-    enableAttitudeTilt(mode == 1, bank);
-    formWidget<QWidget>(bankName("ab_parameterAttCtrl_maxTilt", bank))->setEnabled(mode == 1);
-    formWidget<QWidget>(bankName("cb_parameterAttCtrl_collectiveLock", bank))
-        ->setEnabled(mode == 3 || mode == 5);
-    formWidget<QWidget>(bankName("cb_parameterAttCtrl_levelBeforeTurn", bank))
-        ->setEnabled(mode == 2 || mode == 3);
-    // Bank 1's hover pitch sits beside its test and stays usable.
-    if (bank > 1)
-        formWidget<QWidget>(bankName("ab_parameterAttCtrl_rescuePitch", bank))->setEnabled(mode > 1);
+    m_attitude.applyMode(bank, mode);
 }
 
 void FennicParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -264,14 +249,12 @@ void FennicParameterView::setBanksEnabled(bool Enable)
 
 void FennicParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    if (Flightmode >= 1 && Flightmode <= BankCount)
-        formWidget<QWidget>(bankName("frm_parameterAttCtrl_boost", Flightmode))->setEnabled(Enable);
+    m_attitude.enableBoost(Enable, Flightmode);
 }
 
 void FennicParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    if (Flightmode >= 1 && Flightmode <= BankCount)
-        formWidget<QWidget>(bankName("frm_parameterAttCtrl_tilt", Flightmode))->setEnabled(Enable);
+    m_attitude.enableTilt(Enable, Flightmode);
 }
 
 void FennicParameterView::enableFrames(bool Enable, int Flightmode)
@@ -319,7 +302,7 @@ void FennicParameterView::showAdvanced(int bank, bool checked)
 {
     if (m_device)
         m_device->getPresetForMenuPoint(
-            FennicApp::MenuPoint(ParameterMenu, quint8(PresetPoints[bank - 1])));
+            FennicApp::MenuPoint(ParameterMenu, TarvoAttitudeBanks::stylePresetPoint(bank)));
     formWidget<QStackedWidget>(bankName("stack_parameterB", bank, true))->setCurrentIndex(checked ? 0 : 1);
 }
 
@@ -455,7 +438,7 @@ void CoraxT7v50ParameterView::init()
     for (int bank = 2; bank <= 3; ++bank)
         m_device->getPresetForMenuPoint(
             FennicApp::MenuPoint(FennicParameterView::ParameterMenu,
-                                 quint8(FennicParameterView::PresetPoints[bank - 1])));
+                                 TarvoAttitudeBanks::stylePresetPoint(bank)));
 }
 
 void CoraxT7v50ParameterView::updateMenuStatus(const QByteArray &status)
@@ -504,7 +487,7 @@ void CoraxT7v50ParameterView::showAdvanced(int bank, bool checked)
     if (m_device)
         m_device->getPresetForMenuPoint(
             FennicApp::MenuPoint(FennicParameterView::ParameterMenu,
-                                 quint8(FennicParameterView::PresetPoints[bank - 1])));
+                                 TarvoAttitudeBanks::stylePresetPoint(bank)));
     findChild<QStackedWidget *>(QString::fromLatin1(bankName("stack_parameterB", bank, true)))
         ->setCurrentIndex(checked ? 0 : 1);
 }

@@ -107,6 +107,7 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv50debugview.h
     ${_pages}/include/Tarvo/tarvofblv50backuprestoreview.h
     ${_pages}/include/Tarvo/tarvobinding.h
+    ${_pages}/include/Tarvo/tarvoattitudebanks.h
     ${_pages}/include/Tarvo/tarvofblv52parameterview.h
     ${_pages}/include/Tarvo/tarvofblv50parameterview.h
     ${_pages}/include/Tarvo/tarvofblv50wizard.h
@@ -140,6 +141,7 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvofblv50debugview.ui
     ${_pages}/src/tarvofblv50backuprestoreview.cpp
     ${_pages}/src/tarvobinding.cpp
+    ${_pages}/src/tarvoattitudebanks.cpp
     ${_pages}/src/tarvofblv52parameterview.cpp
     ${_pages}/src/tarvofblv52parameterview.ui
     ${_pages}/src/tarvofblv50parameterview.cpp

@@ -5,6 +5,7 @@
 #include <ZR5410TQ/zr5410catalogue.h>
 #include <ZR5410TQ/zr5410fblapp.h>
 
+#include <Tarvo/tarvoattitudebanks.h>
 #include <Tarvo/tarvobinding.h>
 
 #include <Velkor/velkorparameterbinding.h>
@@ -18,35 +19,11 @@ namespace {
 constexpr quint16 BankSwitchId = 2500;
 constexpr int BankSwitchBit = 0x4;
 
-// Bank b (1 to 3) keeps its settings at 9000 + 1000 x b + offset.
-constexpr quint16 bankId(int bank, quint16 offset)
-{
-    return quint16(9000 + 1000 * bank + offset);
-}
-constexpr quint16 AttitudeModeOffset = 401;
-
-// The controller's parameter menu: the control-style preset of banks 1
-// to 3 and the point that holds the hover pitch for the rescue test.
+// The controller's parameter menu (the control-style presets of banks 1
+// to 3, TarvoAttitudeBanks::stylePresetPoint) and the point that holds the
+// hover pitch for the rescue test.
 constexpr quint8 ParameterMenu = 3;
-constexpr quint8 StylePresetPoints[3] = {1, 22, 25};
 constexpr quint8 RescueTestPoint = 12;
-
-// What an attitude mode enables, by mode: (boost frame, tilt frame and
-// maximum tilt, collective lock, level before turn, hover pitch of banks 2
-// and 3). A mode outside 0 to 5 follows the same comparisons.
-struct ModeEnabling
-{
-    bool boost;
-    bool tilt;
-    bool collectiveLock;
-    bool levelBeforeTurn;
-    bool hoverPitch;
-};
-
-ModeEnabling enablingFor(int mode)
-{
-    return {mode > 1, mode == 1, mode == 3 || mode == 5, mode == 2 || mode == 3, mode > 1};
-}
 
 } // namespace
 
@@ -76,6 +53,7 @@ ZR5410FblV50ParameterView::~ZR5410FblV50ParameterView()
 void ZR5410FblV50ParameterView::bindForm()
 {
     m_binding->bindForm(this, ZR5410Catalogue::parameterForm());
+    m_attitude.bindForm(this);
 }
 
 QPair<int, int> ZR5410FblV50ParameterView::testMenuPoint() const
@@ -145,8 +123,7 @@ void ZR5410FblV50ParameterView::init()
     endRescueTest();
     if (!m_device)
         return;
-    for (quint8 point : StylePresetPoints)
-        m_device->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(ParameterMenu, point));
+    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
 }
 
 void ZR5410FblV50ParameterView::updateMenuStatus(const QByteArray &status)
@@ -169,10 +146,8 @@ void ZR5410FblV50ParameterView::valueChanged(ushort id, int value)
             m_steps.reportButtons();
         return;
     }
-    for (int bank = 1; bank <= 3; ++bank) {
-        if (id == bankId(bank, AttitudeModeOffset))
-            applyAttitudeMode(bank, value);
-    }
+    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
+        applyAttitudeMode(bank, value);
 }
 
 void ZR5410FblV50ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -197,34 +172,7 @@ void ZR5410FblV50ParameterView::setBanksEnabled(bool Enable)
 
 void ZR5410FblV50ParameterView::applyAttitudeMode(int bank, int mode)
 {
-    const struct
-    {
-        QWidget *boost;
-        QWidget *tilt;
-        QWidget *maxTilt;
-        QWidget *collectiveLock;
-        QWidget *levelBeforeTurn;
-        QWidget *hoverPitch; // banks 2 and 3: bank 1's is tested in every mode
-    } banks[3] = {
-        {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_tilt_bank_1,
-         ui->ab_parameterAttCtrl_maxTilt_bank_1, ui->cb_parameterAttCtrl_collectiveLock_bank_1,
-         ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1, nullptr},
-        {ui->frm_parameterAttCtrl_boost_bank_2, ui->frm_parameterAttCtrl_tilt_bank_2,
-         ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->cb_parameterAttCtrl_collectiveLock_bank_2,
-         ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_2},
-        {ui->frm_parameterAttCtrl_boost_bank_3, ui->frm_parameterAttCtrl_tilt_bank_3,
-         ui->ab_parameterAttCtrl_maxTilt_bank_3, ui->cb_parameterAttCtrl_collectiveLock_bank_3,
-         ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3, ui->ab_parameterAttCtrl_rescuePitch_bank_3},
-    };
-    const auto &w = banks[bank - 1];
-    const ModeEnabling on = enablingFor(mode);
-    w.boost->setEnabled(on.boost);
-    w.tilt->setEnabled(on.tilt);
-    w.collectiveLock->setEnabled(on.collectiveLock);
-    w.levelBeforeTurn->setEnabled(on.levelBeforeTurn);
-    w.maxTilt->setEnabled(on.tilt);
-    if (w.hoverPitch)
-        w.hoverPitch->setEnabled(on.hoverPitch);
+    m_attitude.applyMode(bank, mode);
 }
 
 void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
@@ -235,7 +183,7 @@ void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
     // advanced view's edits left.
     if (m_device)
         m_device->getPresetForMenuPoint(
-            TarvoFblv50App::MenuPoint(ParameterMenu, StylePresetPoints[bank - 1]));
+            TarvoFblv50App::MenuPoint(ParameterMenu, TarvoAttitudeBanks::stylePresetPoint(bank)));
     stacks[bank - 1]->setCurrentIndex(checked ? 0 : 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <Fennic/fennic_global.h>
 
+#include <Tarvo/tarvoattitudebanks.h>
+
 #include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
 
@@ -69,10 +71,9 @@ public:
     // Without banks: steps 0 to 2 are pages 0 to 2, step 3 is page 4.
     static constexpr int StepsWithoutBanks = 4;
     static constexpr int BankOneGainsPage = 4;
-    // The controller's parameter menu: the control-style presets of banks
-    // 1 to 3 and the hover-pitch test.
+    // The controller's parameter menu (the control-style presets of banks
+    // 1 to 3, TarvoAttitudeBanks::stylePresetPoint) and its hover-pitch test.
     static constexpr int ParameterMenu = 3;
-    static constexpr int PresetPoints[BankCount] = {1, 22, 25};
     static constexpr int RescuePitchTestPoint = 9;
 
     ~FennicParameterView() override;
@@ -232,6 +233,7 @@ private:
     VelkorStepStack m_steps;
     QPair<int, int> activeTestPoint{0, 0};
     bool m_bound = false;
+    TarvoAttitudeBanks m_attitude;
 };
 
 // The page of the 5.x line, on the form FennicV50ParametersWidget.

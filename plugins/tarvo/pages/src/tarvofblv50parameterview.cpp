@@ -2,6 +2,7 @@
 
 #include "ui_tarvofblv50parameterview.h"
 
+#include <Tarvo/tarvoattitudebanks.h>
 #include <Tarvo/tarvobinding.h>
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofblv50app.h>
@@ -10,13 +11,6 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <QResizeEvent>
-
-namespace {
-
-// The control-style presets of banks 1 to 3 in the controller's menu.
-constexpr int PresetPoints[3] = {1, 22, 25};
-
-} // namespace
 
 TarvoFblv50ParameterView::TarvoFblv50ParameterView(TarvoFblv50App *device)
     : VelkorView(device)
@@ -49,15 +43,7 @@ void TarvoFblv50ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V51));
 
-    m_attitude[0] = {ui->ab_parameterAttCtrl_maxTilt_bank_1, nullptr,
-                     ui->cb_parameterAttCtrl_collectiveLock_bank_1,
-                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1};
-    m_attitude[1] = {ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_2,
-                     ui->cb_parameterAttCtrl_collectiveLock_bank_2,
-                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2};
-    m_attitude[2] = {ui->ab_parameterAttCtrl_maxTilt_bank_3, ui->ab_parameterAttCtrl_rescuePitch_bank_3,
-                     ui->cb_parameterAttCtrl_collectiveLock_bank_3,
-                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3};
+    m_attitude.bindForm(this);
 }
 
 QPair<int, int> TarvoFblv50ParameterView::currentMenuPoint() const
@@ -122,8 +108,7 @@ void TarvoFblv50ParameterView::init()
     stopRescueTest();
     if (!m_device)
         return;
-    for (int point : PresetPoints)
-        m_device->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(ParameterMenu, quint8(point)));
+    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
 }
 
 void TarvoFblv50ParameterView::updateMenuStatus(const QByteArray &status)
@@ -146,10 +131,8 @@ void TarvoFblv50ParameterView::valueChanged(ushort id, int value)
             emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
         return;
     }
-    for (int bank = 0; bank < 3; ++bank) {
-        if (id == AttitudeModeId + bank * BankStride)
-            applyAttitudeMode(bank, value);
-    }
+    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
+        applyAttitudeMode(bank - 1, value);
 }
 
 void TarvoFblv50ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -175,34 +158,19 @@ void TarvoFblv50ParameterView::setBanksEnabled(bool Enable)
 
 void TarvoFblv50ParameterView::applyAttitudeMode(int bank, int mode)
 {
-    const AttitudeWidgets &w = m_attitude[bank];
-    enableAttitudeBoost(mode > 1, bank + 1);
     // While the test runs bank 1's tilt frame stays locked; its end applies
     // the mode again.
-    if (bank != 0 || !rescueTestRunning())
-        enableAttitudeTilt(mode == 1, bank + 1);
-    w.collectiveLock->setEnabled(mode == 3 || mode == 5);
-    w.levelBeforeTurn->setEnabled(mode == 2 || mode == 3);
-    w.maxTilt->setEnabled(mode == 1);
-    // Bank 1's hover pitch is tested live in every mode.
-    if (w.hoverPitch)
-        w.hoverPitch->setEnabled(mode > 1);
+    m_attitude.applyMode(bank + 1, mode, bank == 0 && rescueTestRunning());
 }
 
 void TarvoFblv50ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    QWidget *frames[] = {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_boost_bank_2,
-                         ui->frm_parameterAttCtrl_boost_bank_3};
-    if (Flightmode >= 1 && Flightmode <= 3)
-        frames[Flightmode - 1]->setEnabled(Enable);
+    m_attitude.enableBoost(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    QWidget *frames[] = {ui->frm_parameterAttCtrl_tilt_bank_1, ui->frm_parameterAttCtrl_tilt_bank_2,
-                         ui->frm_parameterAttCtrl_tilt_bank_3};
-    if (Flightmode >= 1 && Flightmode <= 3)
-        frames[Flightmode - 1]->setEnabled(Enable);
+    m_attitude.enableTilt(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::enableFrames(bool Enable, int Flightmode)

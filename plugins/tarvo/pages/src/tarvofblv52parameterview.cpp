@@ -2,6 +2,7 @@
 
 #include "ui_tarvofblv52parameterview.h"
 
+#include <Tarvo/tarvoattitudebanks.h>
 #include <Tarvo/tarvobinding.h>
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofblv50app.h>
@@ -12,16 +13,6 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QShowEvent>
-
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-// The control-style presets of banks 1 to 3 in the controller's menu.
-constexpr int PresetPoints[3] = {1, 22, 25};
-
-} // namespace
 
 TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
     : VelkorView(device)
@@ -82,18 +73,7 @@ void TarvoFblv52ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V52));
 
-    m_attitude[0] = {ui->ab_parameterAttCtrl_maxTilt_bank_1, nullptr,
-                     ui->cb_parameterAttCtrl_auto_deactivate_bank_1,
-                     ui->cb_parameterAttCtrl_collectiveLock_bank_1,
-                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_1};
-    m_attitude[1] = {ui->ab_parameterAttCtrl_maxTilt_bank_2, ui->ab_parameterAttCtrl_rescuePitch_bank_2,
-                     ui->cb_parameterAttCtrl_auto_deactivate_bank_2,
-                     ui->cb_parameterAttCtrl_collectiveLock_bank_2,
-                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_2};
-    m_attitude[2] = {ui->ab_parameterAttCtrl_maxTilt_bank_3, ui->ab_parameterAttCtrl_rescuePitch_bank_3,
-                     ui->cb_parameterAttCtrl_auto_deactivate_bank_3,
-                     ui->cb_parameterAttCtrl_collectiveLock_bank_3,
-                     ui->cb_parameterAttCtrl_levelBeforeTurn_bank_3};
+    m_attitude.bindForm(this);
 }
 
 QPair<int, int> TarvoFblv52ParameterView::liveTestMenuPoint() const
@@ -177,8 +157,7 @@ void TarvoFblv52ParameterView::init()
     stopHoverTest();
     if (!m_device)
         return;
-    for (int point : PresetPoints)
-        m_device->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(ParameterMenu, quint8(point)));
+    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
 }
 
 void TarvoFblv52ParameterView::updateMenuStatus(const QByteArray &status)
@@ -204,10 +183,8 @@ void TarvoFblv52ParameterView::valueChanged(ushort id, int value)
             emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
         return;
     }
-    for (int bank = 0; bank < 3; ++bank) {
-        if (id == AttitudeModeId + bank * BankStride)
-            applyAttitudeMode(bank, value);
-    }
+    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
+        applyAttitudeMode(bank - 1, value);
 }
 
 void TarvoFblv52ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -221,8 +198,7 @@ void TarvoFblv52ParameterView::updatePreset(QPair<int, int> menupoint, int value
     if (menupoint.first != ParameterMenu)
         return;
     // Kept for a form not built yet; only the control-style points count.
-    if (std::find(std::begin(PresetPoints), std::end(PresetPoints), menupoint.second)
-        != std::end(PresetPoints))
+    if (TarvoAttitudeBanks::isStylePresetPoint(menupoint.second))
         m_presets.insert(menupoint, value);
     if (m_formBuilt)
         m_binding->showPreset(menupoint, value);
@@ -240,32 +216,17 @@ void TarvoFblv52ParameterView::setBanksEnabled(bool Enable)
 
 void TarvoFblv52ParameterView::applyAttitudeMode(int bank, int mode)
 {
-    const AttitudeWidgets &w = m_attitude[bank];
-    enableAttitudeBoost(mode > 1, bank + 1);
-    enableAttitudeTilt(mode == 1, bank + 1);
-    w.autoDeactivate->setEnabled(mode > 1);
-    w.collectiveLock->setEnabled(mode == 3 || mode == 5);
-    w.levelBeforeTurn->setEnabled(mode == 2 || mode == 3);
-    w.maxTilt->setEnabled(mode == 1);
-    // Bank 1's hover pitch is tested live in every mode.
-    if (w.hoverPitch)
-        w.hoverPitch->setEnabled(mode > 1);
+    m_attitude.applyMode(bank + 1, mode);
 }
 
 void TarvoFblv52ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    QWidget *frames[] = {ui->frm_parameterAttCtrl_boost_bank_1, ui->frm_parameterAttCtrl_boost_bank_2,
-                         ui->frm_parameterAttCtrl_boost_bank_3};
-    if (Flightmode >= 1 && Flightmode <= 3)
-        frames[Flightmode - 1]->setEnabled(Enable);
+    m_attitude.enableBoost(Enable, Flightmode);
 }
 
 void TarvoFblv52ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    QWidget *frames[] = {ui->frm_parameterAttCtrl_tilt_bank_1, ui->frm_parameterAttCtrl_tilt_bank_2,
-                         ui->frm_parameterAttCtrl_tilt_bank_3};
-    if (Flightmode >= 1 && Flightmode <= 3)
-        frames[Flightmode - 1]->setEnabled(Enable);
+    m_attitude.enableTilt(Enable, Flightmode);
 }
 
 void TarvoFblv52ParameterView::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,8 @@
 
 #include <ZR5410TQ/zr5410tq_global.h>
 
+#include <Tarvo/tarvoattitudebanks.h>
+
 #include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
 
@@ -183,4 +185,5 @@ private:
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
     QPair<int, int> m_testMenuPoint{0, 0};
+    TarvoAttitudeBanks m_attitude;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvoattitudebanks.h>
 
 #include <Velkor/velkorhelplabels.h>
 #include <Velkor/velkorstepstack.h>
@@ -220,15 +221,6 @@ private slots:
     void enableFrames(bool Enable, int Flightmode);
 
 private:
-    // What an attitude mode of a bank enables besides its frames.
-    struct AttitudeWidgets
-    {
-        QWidget *maxTilt = nullptr;
-        QWidget *hoverPitch = nullptr;          // banks 2 and 3 only
-        QWidget *collectiveLock = nullptr;
-        QWidget *levelBeforeTurn = nullptr;
-    };
-
     void bindForm();
     bool hasBanks() const;
     void applyStepLimits();
@@ -244,7 +236,7 @@ private:
     VelkorParameterBinding *m_binding = nullptr;
     VelkorStepStack m_steps;
     VelkorHelpLabels m_help;
-    AttitudeWidgets m_attitude[3];
+    TarvoAttitudeBanks m_attitude;
     int m_menuType = 0;
     int m_menuPoint = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvoattitudebanks.h>
 
 #include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
@@ -214,16 +215,6 @@ private slots:
     void enableAttitudeTilt(bool Enable, int Flightmode);
 
 private:
-    // What an attitude mode of a bank enables.
-    struct AttitudeWidgets
-    {
-        QWidget *maxTilt = nullptr;
-        QWidget *hoverPitch = nullptr;          // banks 2 and 3 only
-        QAbstractButton *autoDeactivate = nullptr;
-        QAbstractButton *collectiveLock = nullptr;
-        QAbstractButton *levelBeforeTurn = nullptr;
-    };
-
     void buildForm();
     void bindForm();
     bool hasBanks() const;
@@ -238,7 +229,7 @@ private:
     Ui::TarvoFblv52ParametersWidget *ui;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
-    AttitudeWidgets m_attitude[3];
+    TarvoAttitudeBanks m_attitude;
     QPair<int, int> m_liveTestMenuPoint{0, 0};
     bool m_formBuilt = false;
     // The control-style presets reported, by menu point.
