@@ -6,25 +6,12 @@
 
 #include <Fennic/fennicapp.h>
 
-#include <Tarvo/tarvobinding.h>
 #include <Tarvo/tarvowizardfeedback.h>
 
-#include <Velkor/velkorparameterbinding.h>
-#include <Velkor/velkorviewmodel.h>
-
-#include <TQWidgets/tqappbutton.h>
-
 #include <QCoreApplication>
-#include <QHideEvent>
 #include <QResizeEvent>
-#include <QShowEvent>
-#include <QStackedWidget>
 
 namespace {
-
-using Rules = VelkorWizardRules;
-using Steps = VelkorWizardSteps;
-using Feedback = TarvoWizardFeedback;
 
 // The page's own texts, translated in the context of the line's class.
 const char *const OrientationTexts[8] = {
@@ -328,71 +315,38 @@ FennicV58Wizard::~FennicV58Wizard()
 
 // CoraxT7v50Wizard ------------------------------------------------------------
 
-namespace {
-
-// The helicopter edition's steps: E & F, H, K and M.
-constexpr int CoraxStepPoints[CoraxT7v50Wizard::StepCount] = {5, 7, 10, 12};
-// What the feedback shows of the reported values here: the rudder limits
-// and the direction that places them (no rates, no dials).
-bool isThrowId(quint16 id)
-{
-    return id == Feedback::TailLimitId || id == Feedback::TailLimitId + 1
-        || id == Feedback::RudderDirectionId;
-}
-
-} // namespace
-
 CoraxT7v50Wizard::CoraxT7v50Wizard(CoraxT7v50App *device)
-    : VelkorView(device)
-    , app(device)
+    : TarvoFblv50WizardBase(device)
     , ui(new Ui::CoraxT7v50WizardWidget)
-    , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
-                                           VelkorParameterBinding::PageSlots, this))
 {
     ui->setupUi(this);
-    menuLayers = new VelkorViewModel(this);
-    for (QLabel *topic : {ui->lbl_setupEF_topic, ui->lbl_setupH_topic, ui->lbl_setupK_topic,
-                          ui->lbl_setupM_topic})
-        menuLayers->appendItem(new VelkorViewItem(this, topic->text()));
-
-    QPointer<CoraxT7v50App> target(device);
-    const auto live = [target] { return qobject_cast<CoraxT7v50App *>(target.data()); };
-    m_steps.setStack(this, ui->stackedWidget);
-    m_steps.setMenu(
-        [live](Steps::MenuPoint point) {
-            if (CoraxT7v50App *device = live())
-                device->sendEnterMenu(
-                    FennicApp::MenuPoint(quint8(point.first), quint8(point.second)));
-        },
-        [live] {
-            if (CoraxT7v50App *device = live())
-                device->sendExitMenu();
-        });
-    QList<Steps::Step> table;
-    for (int point : CoraxStepPoints)
-        table << Steps::enter({SetupMenu, point});
-    m_steps.setSteps(table);
-    m_steps.setEnterShownStep(false);
-    m_steps.setReportNegativeStep(true);
-    connect(this, &VelkorView::focusRemoved, this, [this] {
-        m_onShow = false;
-        leaveMenu();
-    });
-
-    m_feedback = std::make_unique<Feedback>(
-        this, device,
-        Feedback::Texts{tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
-                        tr("positive"), tr("negative")},
-        Feedback::Layout51);
-    m_feedback->setThrowRangesFollowDirection(true);
-
-    VelkorParameterBinding &b = *m_binding;
-    b.addBurstButton(1333, ui->ab_setupEF_servo_center);
-    b.addBurstButton(1120, ui->ab_setupH_ch1);
-    b.addBurstButton(1121, ui->ab_setupH_ch2);
-    b.addBurstButton(1122, ui->ab_setupH_ch3);
-    b.addBurstButton(Feedback::PitchMinId, ui->ab_setupK_pitch_negativ);
-    b.addBurstButton(Feedback::PitchMaxId, ui->ab_setupK_pitch_positiv);
+    Options options = outsideMenuOptions();
+    // The helicopter edition's steps: E & F, H, K and M, each entering its
+    // point; the first one again on a later init of the page on show.
+    options.steps = {{"EF", Step::Enter, 5},
+                     {"H", Step::Enter, 7},
+                     {"K", Step::Enter, 10},
+                     {"M", Step::Enter, 12}};
+    options.initShowsFirstStep = true;
+    options.form = Form::ButtonsOnly;
+    options.texts.feedback = {tr("Increase!"), tr("right"),    tr("left"),    tr("forwards"),
+                              tr("backwards"), tr("positive"), tr("negative")};
+    options.deviceClass = &CoraxT7v50App::staticMetaObject;
+    options.help = Help::Always;
+    // Beside the rudder centre: the three swashplate servo centres and the
+    // two collective pitch limits, written in bursts while held.
+    options.valueButtons = {{1120, "ab_setupH_ch1", true},
+                            {1121, "ab_setupH_ch2", true},
+                            {1122, "ab_setupH_ch3", true},
+                            {Feedback::PitchMinId, "ab_setupK_pitch_negativ", true},
+                            {Feedback::PitchMaxId, "ab_setupK_pitch_positiv", true}};
+    // What the feedback shows of the reported values here: the rudder
+    // limits and the direction that places them (no rates, no dials), with
+    // the ranges following the direction.
+    options.feedbackIds = {Feedback::TailLimitId, Feedback::TailLimitId + 1,
+                           Feedback::RudderDirectionId};
+    options.throwRangesFollowDirection = true;
+    setUpForm(options);
 }
 
 CoraxT7v50Wizard::~CoraxT7v50Wizard()
@@ -401,112 +355,11 @@ CoraxT7v50Wizard::~CoraxT7v50Wizard()
     delete ui;
 }
 
-QPair<int, int> CoraxT7v50Wizard::menuPoint() const
-{
-    return m_steps.menuPoint();
-}
-
-void CoraxT7v50Wizard::init()
-{
-    // The device's first initialisation of its pages leaves the controller
-    // where it is.
-    if (!m_initialised) {
-        m_initialised = true;
-        return;
-    }
-    // Later ones lead it into point 5, step E & F shown, for the page on
-    // show only: the one the window shows (and, in a window that gives the
-    // focus flag, has not taken it from). The window opens a page by
-    // showing it before this call; a page behind another one is hidden.
-    if (!m_onShow)
-        return;
-    // Outside the menu as far as the page knows, so that step E & F enters
-    // point 5 even when it was the point entered last.
-    m_steps.setMenuPoint({0, 0});
-    if (ui->stackedWidget->currentIndex() != 0)
-        ui->stackedWidget->setCurrentIndex(0);
-    else
-        m_steps.pageChanged(0);
-}
-
-void CoraxT7v50Wizard::update(const QVariant &data)
-{
-    m_steps.update(data);
-}
-
-void CoraxT7v50Wizard::nextStep()
-{
-    m_steps.nextStep();
-}
-
-void CoraxT7v50Wizard::previousStep()
-{
-    m_steps.previousStep();
-}
+TARVO_WIZARD_STEP_FORWARDS(CoraxT7v50Wizard)
 
 void CoraxT7v50Wizard::on_stackedWidget_currentChanged(int index)
 {
-    m_steps.pageChanged(index);
-}
-
-void CoraxT7v50Wizard::on_btnExitWizard_clicked()
-{
-    m_steps.handOverMenu();
-    emit backToOverview();
-}
-
-void CoraxT7v50Wizard::leaveMenu()
-{
-    m_steps.leaveMenu();
-}
-
-void CoraxT7v50Wizard::showEvent(QShowEvent *event)
-{
-    m_onShow = true;
-    VelkorView::showEvent(event);
-}
-
-void CoraxT7v50Wizard::hideEvent(QHideEvent *event)
-{
-    m_onShow = false;
-    leaveMenu();
-    VelkorView::hideEvent(event);
-}
-
-void CoraxT7v50Wizard::resizeEvent(QResizeEvent *event)
-{
-    setOrientationFor(event->size());
-    event->accept();
-}
-
-void CoraxT7v50Wizard::updateMenuStatus(const QByteArray &status)
-{
-    // The throw point has no step here.
-    if (status.size() > 2 && status.at(1) == SetupMenu && status.at(2) == Feedback::Layout51.throwPoint)
-        return;
-    m_feedback->showMenuStatus(status);
-}
-
-void CoraxT7v50Wizard::valueChanged(ushort id, int value)
-{
-    m_binding->showValue(id, value);
-    if (isThrowId(id))
-        m_feedback->showValue(id, value);
-}
-
-void CoraxT7v50Wizard::definitionChanged(ushort id, int min, int max, int def)
-{
-    m_binding->showDefinition(id, min, max, def);
-    if (isThrowId(id))
-        m_feedback->showDefinition(id, min, max, def);
-}
-
-void CoraxT7v50Wizard::writeThrow(bool left, int value, bool burst)
-{
-    const int limit = Rules::throwLimit(left ? Rules::ThrowButton::Left : Rules::ThrowButton::Right,
-                                        m_feedback->held(Feedback::RudderDirectionId));
-    if (limit >= 0 && app)
-        app->writeValue(quint16(Feedback::TailLimitId + limit), value, burst);
+    pageChanged(index);
 }
 
 void CoraxT7v50Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
@@ -521,7 +374,7 @@ void CoraxT7v50Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
 
 void CoraxT7v50Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
 {
-    m_binding->userReleased(ui->ab_setupEF_servo_center, value);
+    released("ab_setupEF_servo_center", value);
 }
 
 void CoraxT7v50Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
@@ -536,55 +389,60 @@ void CoraxT7v50Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool bu
 
 void CoraxT7v50Wizard::on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode)
 {
-    m_binding->userBurst(ui->ab_setupEF_servo_center, value, burstmode);
+    burst("ab_setupEF_servo_center", value, burstmode);
 }
 
 void CoraxT7v50Wizard::on_ab_setupH_ch1_valueChanged(int value)
 {
-    m_binding->userReleased(ui->ab_setupH_ch1, value);
+    released("ab_setupH_ch1", value);
 }
 
 void CoraxT7v50Wizard::on_ab_setupH_ch2_valueChanged(int value)
 {
-    m_binding->userReleased(ui->ab_setupH_ch2, value);
+    released("ab_setupH_ch2", value);
 }
 
 void CoraxT7v50Wizard::on_ab_setupH_ch3_valueChanged(int value)
 {
-    m_binding->userReleased(ui->ab_setupH_ch3, value);
+    released("ab_setupH_ch3", value);
 }
 
 void CoraxT7v50Wizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
 {
-    m_binding->userBurst(ui->ab_setupH_ch1, value, burstmode);
+    burst("ab_setupH_ch1", value, burstmode);
 }
 
 void CoraxT7v50Wizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
 {
-    m_binding->userBurst(ui->ab_setupH_ch2, value, burstmode);
+    burst("ab_setupH_ch2", value, burstmode);
 }
 
 void CoraxT7v50Wizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
 {
-    m_binding->userBurst(ui->ab_setupH_ch3, value, burstmode);
+    burst("ab_setupH_ch3", value, burstmode);
 }
 
 void CoraxT7v50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value)
 {
-    m_binding->userReleased(ui->ab_setupK_pitch_negativ, value);
+    released("ab_setupK_pitch_negativ", value);
 }
 
 void CoraxT7v50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value)
 {
-    m_binding->userReleased(ui->ab_setupK_pitch_positiv, value);
+    released("ab_setupK_pitch_positiv", value);
 }
 
 void CoraxT7v50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
 {
-    m_binding->userBurst(ui->ab_setupK_pitch_negativ, value, burstmode);
+    burst("ab_setupK_pitch_negativ", value, burstmode);
 }
 
 void CoraxT7v50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode)
 {
-    m_binding->userBurst(ui->ab_setupK_pitch_positiv, value, burstmode);
+    burst("ab_setupK_pitch_positiv", value, burstmode);
+}
+
+void CoraxT7v50Wizard::on_btnExitWizard_clicked()
+{
+    exitClicked();
 }

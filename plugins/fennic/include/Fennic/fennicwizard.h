@@ -176,7 +176,11 @@ private:
 // page on show, never behind the user's back. On show is what every device
 // window tells its page: shown (opened) until hidden, or until the focus
 // flag is taken from it in a window that gives one.
-class FENNIC_EXPORT CoraxT7v50Wizard : public VelkorView
+//
+// The page runs on the wizard engine (TarvoFblv50WizardBase) with the menu
+// rules of the 5.1 line and a form of value buttons alone; its step table
+// and options say what differs, its named slots forward to the engine.
+class FENNIC_EXPORT CoraxT7v50Wizard : public TarvoFblv50WizardBase
 {
     Q_OBJECT
 public:
@@ -185,9 +189,6 @@ public:
 
     explicit CoraxT7v50Wizard(CoraxT7v50App *device);
     ~CoraxT7v50Wizard() override;
-
-    // The menu point the wizard last sent the controller into.
-    QPair<int, int> menuPoint() const;
 
     using VelkorView::update;
 
@@ -200,10 +201,6 @@ public slots:
     void definitionChanged(ushort id, int min, int max, int def) override;
     void nextStep() override;
     void previousStep() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void on_stackedWidget_currentChanged(int index);
@@ -226,17 +223,6 @@ private slots:
     void on_btnExitWizard_clicked();
 
 private:
-    void writeThrow(bool left, int value, bool burst);
-    void leaveMenu();
-
     Q_DISABLE_COPY(CoraxT7v50Wizard)
-    QPointer<CoraxT7v50App> app;
     Ui::CoraxT7v50WizardWidget *ui;
-    VelkorWizardSteps m_steps;
-    VelkorParameterBinding *m_binding;
-    std::unique_ptr<TarvoWizardFeedback> m_feedback;
-    // Whether the device's first initialisation of its pages has run.
-    bool m_initialised = false;
-    // Whether the window shows the page to the user.
-    bool m_onShow = false;
 };

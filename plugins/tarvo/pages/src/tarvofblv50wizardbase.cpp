@@ -140,7 +140,7 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
                                         ->text();
         menuLayers->appendItem(new VelkorViewItem(this, topic));
     }
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8 && hasStep("A"); ++i)
         orientationPictures[i] = QPixmap(options.picturePrefix + QStringLiteral("/Resources/png/large/")
                                          + QLatin1String(OrientationPictures[i])
                                          + QStringLiteral(".png"));
@@ -217,14 +217,18 @@ void TarvoFblv50WizardBase::buildForm()
     if (late)
         m_options.buildUi();
     const Feedback::Layout layout =
-        m_options.form == Form::Menu51 ? Feedback::Layout51 : Feedback::Layout52;
+        m_options.form == Form::Menu52 ? Feedback::Layout52 : Feedback::Layout51;
 
     // Until the controller reports its throw position, "measure" is the
-    // one offered.
+    // one offered (a form without the throw step has neither).
     const QString throwStep(QLatin1Char(layout.throwStep));
-    widget<QRadioButton>(QStringLiteral("rb_setup%1_measure").arg(throwStep))->setEnabled(true);
-    QRadioButton *neutral = widget<QRadioButton>(QStringLiteral("rb_setup%1_neutral").arg(throwStep));
-    neutral->setEnabled(false);
+    const bool throwing = hasStep(qPrintable(throwStep));
+    QRadioButton *neutral = nullptr;
+    if (throwing) {
+        widget<QRadioButton>(QStringLiteral("rb_setup%1_measure").arg(throwStep))->setEnabled(true);
+        neutral = widget<QRadioButton>(QStringLiteral("rb_setup%1_neutral").arg(throwStep));
+        neutral->setEnabled(false);
+    }
 
     // Step E & F holds the help of the controller's points E and F in one.
     int help = 0;
@@ -255,10 +259,12 @@ void TarvoFblv50WizardBase::buildForm()
     }
     // Entering the throw step: "neutral" is where the controller starts,
     // shown without sending the stick command.
-    m_steps.setEnteredHook(throwIndex, [neutral] {
-        const QSignalBlocker blocker(neutral);
-        neutral->setChecked(true);
-    });
+    if (throwing) {
+        m_steps.setEnteredHook(throwIndex, [neutral] {
+            const QSignalBlocker blocker(neutral);
+            neutral->setChecked(true);
+        });
+    }
     for (const QString &step : qAsConst(m_options.innerStacks))
         m_steps.addInnerStack(innerStack(step));
 
@@ -266,7 +272,8 @@ void TarvoFblv50WizardBase::buildForm()
     m_feedback->setRudderRateCap(m_options.rudderRateCap);
     m_feedback->setThrowRangesFollowDirection(m_options.throwRangesFollowDirection);
     bindForm();
-    showOrientation(0);
+    if (hasStep("A"))
+        showOrientation(0);
     showTail();
     if (!late)
         return;
@@ -292,7 +299,9 @@ void TarvoFblv50WizardBase::bindForm()
     using Binding = VelkorParameterBinding;
     Binding &b = *m_binding;
     const auto button = [this](const QString &name) { return widget<TQAppButton>(name); };
-    if (m_options.form == Form::Menu52) {
+    if (m_options.form == Form::ButtonsOnly) {
+        // Value buttons alone, below.
+    } else if (m_options.form == Form::Menu52) {
         m_feedback->bindSteps(b, m_options.family, m_options.texts.rateDefault,
                               m_options.texts.pulseDefault);
     } else {
@@ -336,9 +345,9 @@ void TarvoFblv50WizardBase::bindForm()
         b.addGroup(1311, group("M_aileron"), Binding::ClearUnmatched);
         b.addGroup(1312, group("M_elevator"), Binding::ClearUnmatched);
     }
-    // The tail buttons of step E & F; the throw buttons write through
-    // writeThrow.
-    for (const TailButton &tail : qAsConst(m_options.tailButtons)) {
+    // The tail buttons of step E & F (the throw buttons write through
+    // writeThrow) and the form's further value buttons.
+    for (const TailButton &tail : m_options.tailButtons + m_options.valueButtons) {
         if (tail.burst)
             b.addBurstButton(tail.id, button(QLatin1String(tail.name)));
         else
@@ -354,6 +363,20 @@ QPair<int, int> TarvoFblv50WizardBase::menuPoint() const
 bool TarvoFblv50WizardBase::hasForm() const
 {
     return m_formBuilt;
+}
+
+bool TarvoFblv50WizardBase::hasStep(const char *letters) const
+{
+    for (const Step &step : m_options.steps) {
+        if (qstrcmp(step.letters, letters) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TarvoFblv50WizardBase::showsFeedback(quint16 id) const
+{
+    return m_options.feedbackIds.isEmpty() || m_options.feedbackIds.contains(id);
 }
 
 bool TarvoFblv50WizardBase::hasTailMotor() const
@@ -382,12 +405,40 @@ void TarvoFblv50WizardBase::init()
     // Only the page on show leads the controller back into its setup menu;
     // the device's own initialisation of every page (its features, a
     // factory reset) never puts it there unseen.
+    if (m_options.initShowsFirstStep)
+        showFirstStep();
     if (m_options.initLeadsHome) {
         if (hasHelpFocus())
             buildForm();
         m_steps.init(hasHelpFocus());
     }
-    askSwashType();
+    if (hasStep("G"))
+        askSwashType();
+}
+
+void TarvoFblv50WizardBase::showFirstStep()
+{
+    // The device's first initialisation of its pages leaves the controller
+    // where it is.
+    if (!m_initialised) {
+        m_initialised = true;
+        return;
+    }
+    // Later ones lead it into the first step's point for the page on show
+    // only: the one the window shows (and, in a window that gives the
+    // focus flag, has not taken it from). The window opens a page by
+    // showing it before this call; a page behind another one is hidden.
+    if (!m_onShow)
+        return;
+    buildForm();
+    // Outside the menu as far as the page knows, so that the first step
+    // enters its point even when it was the point entered last.
+    m_steps.setMenuPoint({0, 0});
+    QStackedWidget *stack = widget<QStackedWidget>(QStringLiteral("stackedWidget"));
+    if (stack->currentIndex() != 0)
+        stack->setCurrentIndex(0);
+    else
+        m_steps.pageChanged(0);
 }
 
 void TarvoFblv50WizardBase::update(const QVariant &data)
@@ -425,11 +476,14 @@ void TarvoFblv50WizardBase::exitClicked()
 
 void TarvoFblv50WizardBase::leaveMenu()
 {
+    // Hidden, or the focus flag taken: the page leaves the user's view.
+    m_onShow = false;
     m_steps.leaveMenu();
 }
 
 void TarvoFblv50WizardBase::showEvent(QShowEvent *event)
 {
+    m_onShow = true;
     buildForm();
     VelkorView::showEvent(event);
 }
@@ -522,14 +576,14 @@ void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
 {
     if (!m_formBuilt) {
         // The rate rule holds whether the page has been opened or not.
-        if (id == Feedback::RudderPulseId)
+        if (id == Feedback::RudderPulseId && showsFeedback(id))
             TarvoWizardFeedback::correctRudderRate(app, value, m_options.rudderRateCap);
         return;
     }
     m_binding->showValue(id, value);
-    if (id == OrientationId)
+    if (id == OrientationId && hasStep("A"))
         showOrientation(value);
-    else
+    else if (showsFeedback(id))
         m_feedback->showValue(id, value);
 }
 
@@ -538,7 +592,8 @@ void TarvoFblv50WizardBase::definitionChanged(ushort id, int min, int max, int d
     if (!m_formBuilt)
         return;
     m_binding->showDefinition(id, min, max, def);
-    m_feedback->showDefinition(id, min, max, def);
+    if (showsFeedback(id))
+        m_feedback->showDefinition(id, min, max, def);
 }
 
 void TarvoFblv50WizardBase::updatePreset(QPair<int, int> menupoint, int value)

@@ -170,7 +170,11 @@ public:
         bool inverted;
     };
 
-    enum class Form { Menu51, Menu52 };
+    // The form's steps: the 5.1 menu's, a later menu's, or the helicopter
+    // edition's form of the 5.1 menu that holds the live steps and value
+    // buttons alone (tailButtons and valueButtons: no groups, dials or
+    // presets).
+    enum class Form { Menu51, Menu52, ButtonsOnly };
 
     struct Options
     {
@@ -201,6 +205,11 @@ public:
         // init on show leads the controller back to step A's point and
         // turns every inner stack to its first page.
         bool initLeadsHome = false;
+        // init, after the device's first initialisation of its pages, shows
+        // the first step of the page on show (shown until hidden or the
+        // focus flag is taken from it) and enters its point, even the point
+        // entered last; the first initialisation sends nothing.
+        bool initShowsFirstStep = false;
 
         // The step topics, for a form built on the first show; empty: the
         // form's topic labels ("lbl_setup<step>_topic").
@@ -233,6 +242,12 @@ public:
         QList<quint16> swashPresetIds{1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183};
 
         QList<TailButton> tailButtons;
+        // More value buttons, bound as the tail buttons (Form::ButtonsOnly).
+        QList<TailButton> valueButtons;
+        // The ids whose values and definitions the live feedback shows
+        // (empty: every id); a form without the rudder-rate steps keeps
+        // its correction write out.
+        QList<quint16> feedbackIds;
         QList<TailText> tailTexts;
         QList<PulseButton> pulseButtons;
         // Enabled with a tail motor, and enabled with a tail servo.
@@ -344,6 +359,10 @@ private:
     void buildForm();
     void bindForm();
     bool hasTailMotor() const;
+    // Whether the step table holds the step of these letters.
+    bool hasStep(const char *letters) const;
+    bool showsFeedback(quint16 id) const;
+    void showFirstStep();
     std::optional<int> held(quint16 id) const;
     void showOrientation(int value);
     void showTail();
@@ -378,14 +397,19 @@ private:
     // Ids with burst writes since the last release, of the tail buttons.
     QHash<quint16, bool> m_tailBurst;
     bool m_formBuilt = false;
+    // Whether the device's first initialisation of its pages has run, and
+    // whether the window shows the page to the user (initShowsFirstStep).
+    bool m_initialised = false;
+    bool m_onShow = false;
     // The swashplate type the device reported.
     std::optional<int> m_swashPreset;
 };
 
 // The named slots every wizard declares for the virtuals of VelkorView
 // (the page's meta-object lists them where its form expects them) run the
-// engine's rules: one line defines them for a wizard.
-#define TARVO_WIZARD_FORWARDS(Class)                                                             \
+// engine's rules: one line defines them for a wizard. A wizard without
+// presets declares no updatePreset and uses TARVO_WIZARD_STEP_FORWARDS.
+#define TARVO_WIZARD_STEP_FORWARDS(Class)                                                        \
     void Class::init() { TarvoFblv50WizardBase::init(); }                                        \
     void Class::updateMenuStatus(const QByteArray &status)                                       \
     {                                                                                            \
@@ -402,7 +426,10 @@ private:
         TarvoFblv50WizardBase::definitionChanged(id, min, max, def);                             \
     }                                                                                            \
     void Class::nextStep() { TarvoFblv50WizardBase::nextStep(); }                                \
-    void Class::previousStep() { TarvoFblv50WizardBase::previousStep(); }                        \
+    void Class::previousStep() { TarvoFblv50WizardBase::previousStep(); }
+
+#define TARVO_WIZARD_FORWARDS(Class)                                                             \
+    TARVO_WIZARD_STEP_FORWARDS(Class)                                                            \
     void Class::updatePreset(QPair<int, int> menupoint, int value)                               \
     {                                                                                            \
         TarvoFblv50WizardBase::updatePreset(menupoint, value);                                   \
