@@ -307,8 +307,6 @@ constexpr quint16 StyleRereadIds[] = {10804, 10802, 10805, 10803, 10808, 10807, 
 // controller's parameter menu (menu type 3).
 constexpr Form::Preset StylePresets[] = {
     {"btnGrpParametersB_%1", 3, {1, 22, 25}, StyleRereadIds, true}};
-constexpr Form::Preset ShownStylePresets[] = {
-    {"btnGrpParametersB_%1", 3, {1, 22, 25}, StyleRereadIds, false}};
 
 // The form of firmware 5.2 and later names these default captions anew.
 constexpr Form::Rename V52Captions[] = {
@@ -325,7 +323,7 @@ namespace TarvoCatalogue {
 
 const VelkorParameterForm &parameterFormPart(FormPart part)
 {
-    static std::array<Form, size_t(FormPart::ShownStylePresets) + 1> parts;
+    static std::array<Form, size_t(FormPart::StylePresets) + 1> parts;
     static const bool filled = [] {
         const auto at = [](FormPart p) -> Form & { return parts[size_t(p)]; };
         at(FormPart::QuickTrims).values = QuickTrimRows;
@@ -343,7 +341,6 @@ const VelkorParameterForm &parameterFormPart(FormPart part)
             &at(FormPart::AttitudeControl), &at(FormPart::Gains)};
         at(FormPart::Settings).parts = settings;
         at(FormPart::StylePresets).presets = StylePresets;
-        at(FormPart::ShownStylePresets).presets = ShownStylePresets;
         return true;
     }();
     Q_UNUSED(filled)

@@ -76,8 +76,6 @@ enum class FormPart {
     // The control-style preset of each bank; after a click the page asks
     // the controller which preset it holds.
     StylePresets,
-    // The same; the click stays shown until the page asks anew.
-    ShownStylePresets,
 };
 TARVO_EXPORT const VelkorParameterForm &parameterFormPart(FormPart part);
 
