@@ -16,10 +16,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -37,10 +35,14 @@ QByteArray bankName(const char *base, int bank, bool shortSuffix = false)
     return QByteArray(base) + (shortSuffix ? "_" : "_bank_") + QByteArray::number(bank);
 }
 
-// The texts of the test button, in the page classes' contexts (the newer
-// line's stay in English).
-const char *const TestTexts[] = {QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
-                                 QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")};
+// Bank 1's hover pitch flies live in point 9 of the parameter menu; the
+// tilt frame comes back enabled. The button's texts are looked up in the
+// page class's context (the newer line's stay in English).
+const TarvoHoverPitchTest::Setup RescuePitchTest = {
+    FennicParameterView::ParameterMenu, FennicParameterView::RescuePitchTestPoint,
+    TarvoHoverPitchTest::TiltAfterTest::Enabled,
+    QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
+    QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")};
 
 } // namespace
 
@@ -50,7 +52,6 @@ FennicParameterView::FennicParameterView(FennicApp *device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
 {
-    Q_UNUSED(TestTexts)
     menuLayers = new VelkorViewModel(this);
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &FennicParameterView::updateProperty);
@@ -85,12 +86,7 @@ quint16 FennicParameterView::bankId(int bank, quint16 offset)
 
 QPair<int, int> FennicParameterView::currentTestPoint() const
 {
-    return activeTestPoint;
-}
-
-QString FennicParameterView::pageTr(const char *text) const
-{
-    return QCoreApplication::translate(metaObject()->className(), text);
+    return m_rescueTest.menuPoint();
 }
 
 void FennicParameterView::bindForm(Fennic::Edition edition)
@@ -99,6 +95,7 @@ void FennicParameterView::bindForm(Fennic::Edition edition)
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
     m_binding->bindForm(this, Fennic::parameterForm(edition));
     m_attitude.bindForm(this);
+    m_rescueTest.bindForm(this, m_device, &m_attitude, RescuePitchTest);
 }
 
 bool FennicParameterView::hasBanks() const
@@ -214,7 +211,7 @@ void FennicParameterView::valueChanged(ushort id, int value)
 
 void FennicParameterView::applyAttitudeMode(int bank, int mode)
 {
-    m_attitude.applyMode(bank, mode);
+    m_attitude.applyMode(bank, mode, m_rescueTest.holdsTilt(bank));
 }
 
 void FennicParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -259,37 +256,17 @@ void FennicParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 
 void FennicParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    if (Flightmode < 1 || Flightmode > BankCount)
-        return;
-    for (const char *frame : {"frm_parameterAttCtrl_mode", "frm_parameterAttCtrl_features",
-                              "frm_parameterAttCtrl_tilt"})
-        formWidget<QWidget>(bankName(frame, Flightmode))->setEnabled(Enable);
+    m_rescueTest.enableFrames(Enable, Flightmode);
 }
 
 void FennicParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    if (activeTestPoint == qMakePair(int(ParameterMenu), int(RescuePitchTestPoint))) {
-        stopRescuePitchTest();
-        return;
-    }
-    if (m_device)
-        m_device->sendEnterMenu(FennicApp::MenuPoint(ParameterMenu, RescuePitchTestPoint));
-    activeTestPoint = qMakePair(int(ParameterMenu), int(RescuePitchTestPoint));
-    formWidget<QPushButton>("pb_parameterAttCtrl_rescuePitch_bank_1")->setText(pageTr("Exit"));
-    enableFrames(false, 1);
-    emit blockCurrentView(true);
+    m_rescueTest.toggle();
 }
 
 void FennicParameterView::stopRescuePitchTest()
 {
-    if (activeTestPoint.first != ParameterMenu || !m_bound)
-        return;
-    enableFrames(true, 1);
-    formWidget<QPushButton>("pb_parameterAttCtrl_rescuePitch_bank_1")->setText(pageTr("Test"));
-    emit blockCurrentView(false);
-    if (m_device)
-        m_device->sendExitMenu();
-    activeTestPoint.first = 0;
+    m_rescueTest.stop();
 }
 
 void FennicParameterView::on_cb_parameterGains_bankswitchActive_bank_1_clicked(bool checked)

@@ -25,6 +25,12 @@ constexpr int BankSwitchBit = 0x4;
 constexpr quint8 ParameterMenu = 3;
 constexpr quint8 RescueTestPoint = 12;
 
+// The tilt frame comes back enabled when the test ends.
+const TarvoHoverPitchTest::Setup RescueTest = {
+    ParameterMenu, RescueTestPoint, TarvoHoverPitchTest::TiltAfterTest::Enabled,
+    QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Test"),
+    QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Exit")};
+
 } // namespace
 
 ZR5410FblV50ParameterView::ZR5410FblV50ParameterView(ZR5410FblV50App *device)
@@ -54,11 +60,12 @@ void ZR5410FblV50ParameterView::bindForm()
 {
     m_binding->bindForm(this, ZR5410Catalogue::parameterForm());
     m_attitude.bindForm(this);
+    m_rescueTest.bindForm(this, m_device, &m_attitude, RescueTest);
 }
 
 QPair<int, int> ZR5410FblV50ParameterView::testMenuPoint() const
 {
-    return m_testMenuPoint;
+    return m_rescueTest.menuPoint();
 }
 
 bool ZR5410FblV50ParameterView::hasBanks() const
@@ -172,7 +179,7 @@ void ZR5410FblV50ParameterView::setBanksEnabled(bool Enable)
 
 void ZR5410FblV50ParameterView::applyAttitudeMode(int bank, int mode)
 {
-    m_attitude.applyMode(bank, mode);
+    m_attitude.applyMode(bank, mode, m_rescueTest.holdsTilt(bank));
 }
 
 void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
@@ -189,32 +196,12 @@ void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
 
 void ZR5410FblV50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    if (m_testMenuPoint == qMakePair(int(ParameterMenu), int(RescueTestPoint))) {
-        endRescueTest();
-        return;
-    }
-    if (m_device)
-        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ParameterMenu, RescueTestPoint));
-    m_testMenuPoint = qMakePair(int(ParameterMenu), int(RescueTestPoint));
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Exit"));
-    ui->frm_parameterAttCtrl_mode_bank_1->setEnabled(false);
-    ui->frm_parameterAttCtrl_features_bank_1->setEnabled(false);
-    ui->frm_parameterAttCtrl_tilt_bank_1->setEnabled(false);
-    emit blockCurrentView(true);
+    m_rescueTest.toggle();
 }
 
 void ZR5410FblV50ParameterView::endRescueTest()
 {
-    if (m_testMenuPoint.first != ParameterMenu)
-        return;
-    ui->frm_parameterAttCtrl_mode_bank_1->setEnabled(true);
-    ui->frm_parameterAttCtrl_features_bank_1->setEnabled(true);
-    ui->frm_parameterAttCtrl_tilt_bank_1->setEnabled(true);
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
-    emit blockCurrentView(false);
-    if (m_device)
-        m_device->sendExitMenu();
-    m_testMenuPoint.first = 0;
+    m_rescueTest.stop();
 }
 
 void ZR5410FblV50ParameterView::on_cb_controlStyleAdvanced_1_clicked(bool checked)

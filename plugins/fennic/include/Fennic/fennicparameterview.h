@@ -224,16 +224,14 @@ private:
     void applyAttitudeMode(int bank, int mode);
     void showAdvanced(int bank, bool checked);
     void stopRescuePitchTest();
-    // The page's own texts in the edition's context.
-    QString pageTr(const char *text) const;
 
     Q_DISABLE_COPY(FennicParameterView)
     FennicApp *m_device;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
-    QPair<int, int> activeTestPoint{0, 0};
     bool m_bound = false;
     TarvoAttitudeBanks m_attitude;
+    TarvoHoverPitchTest m_rescueTest;
 };
 
 // The page of the 5.x line, on the form FennicV50ParametersWidget.

@@ -2,7 +2,11 @@
 
 #include <Tarvo/tarvofblv50app.h>
 
+#include <Velkor/velkorview.h>
+
+#include <QAbstractButton>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLatin1String>
 #include <QWidget>
 
@@ -109,4 +113,81 @@ void TarvoAttitudeBanks::enableTilt(bool on, int bank) const
 {
     if (const Bank *w = this->bank(bank))
         enable(w->tilt, on);
+}
+
+void TarvoHoverPitchTest::bindForm(VelkorView *page, TarvoFblv50App *device,
+                                   const TarvoAttitudeBanks *attitude, const Setup &setup)
+{
+    m_page = page;
+    m_device = device;
+    m_attitude = attitude;
+    m_setup = setup;
+    m_button = page->findChild<QAbstractButton *>(
+        QLatin1String("pb_parameterAttCtrl_rescuePitch_bank_1"));
+    Q_ASSERT_X(m_button, "TarvoHoverPitchTest", "pb_parameterAttCtrl_rescuePitch_bank_1");
+    for (int b = 1; b <= TarvoAttitudeBanks::BankCount; ++b) {
+        QWidget **frames = m_frames[b - 1];
+        frames[0] = formWidget(page, "frm_parameterAttCtrl_mode", b);
+        frames[1] = formWidget(page, "frm_parameterAttCtrl_features", b);
+        frames[2] = formWidget(page, "frm_parameterAttCtrl_tilt", b);
+    }
+}
+
+bool TarvoHoverPitchTest::running() const
+{
+    return m_button && m_point == qMakePair(int(m_setup.menu), int(m_setup.point));
+}
+
+bool TarvoHoverPitchTest::holdsTilt(int bank) const
+{
+    return bank == 1 && m_setup.tilt == TiltAfterTest::FollowsMode && running();
+}
+
+QString TarvoHoverPitchTest::text(const char *source) const
+{
+    return QCoreApplication::translate(m_page->metaObject()->className(), source);
+}
+
+void TarvoHoverPitchTest::toggle()
+{
+    if (!m_button)
+        return;
+    if (running()) {
+        stop();
+        return;
+    }
+    if (m_device)
+        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(m_setup.menu, m_setup.point));
+    m_point = qMakePair(int(m_setup.menu), int(m_setup.point));
+    m_button->setText(text(m_setup.exitText));
+    enableFrames(false, 1);
+    emit m_page->blockCurrentView(true);
+}
+
+void TarvoHoverPitchTest::stop()
+{
+    if (!running())
+        return;
+    // Marked ended first, so that the mode applied below is no longer held.
+    m_point.first = 0;
+    enable(m_frames[0][0], true);
+    enable(m_frames[0][1], true);
+    int mode = 0;
+    if (m_setup.tilt == TiltAfterTest::FollowsMode && m_attitude && m_device
+        && m_device->getValue(TarvoAttitudeBanks::modeId(1), mode))
+        m_attitude->applyMode(1, mode);
+    else
+        enable(m_frames[0][2], true);
+    m_button->setText(text(m_setup.testText));
+    emit m_page->blockCurrentView(false);
+    if (m_device)
+        m_device->sendExitMenu();
+}
+
+void TarvoHoverPitchTest::enableFrames(bool on, int bank) const
+{
+    if (!m_button || bank < 1 || bank > TarvoAttitudeBanks::BankCount)
+        return;
+    for (QWidget *frame : m_frames[bank - 1])
+        enable(frame, on);
 }

@@ -12,6 +12,18 @@
 
 #include <QResizeEvent>
 
+namespace {
+
+// Bank 1's hover pitch flies live in point 12 of the parameter menu; the
+// tilt frame comes back as the mode the device holds decides.
+const TarvoHoverPitchTest::Setup RescueTest = {
+    TarvoFblv50ParameterView::ParameterMenu, TarvoFblv50ParameterView::RescueTestPoint,
+    TarvoHoverPitchTest::TiltAfterTest::FollowsMode,
+    QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
+    QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Exit")};
+
+} // namespace
+
 TarvoFblv50ParameterView::TarvoFblv50ParameterView(TarvoFblv50App *device)
     : VelkorView(device)
     , m_device(device)
@@ -44,11 +56,12 @@ void TarvoFblv50ParameterView::bindForm()
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V51));
 
     m_attitude.bindForm(this);
+    m_rescueTest.bindForm(this, m_device, &m_attitude, RescueTest);
 }
 
 QPair<int, int> TarvoFblv50ParameterView::currentMenuPoint() const
 {
-    return {m_menuType, m_menuPoint};
+    return m_rescueTest.menuPoint();
 }
 
 bool TarvoFblv50ParameterView::hasBanks() const
@@ -160,7 +173,7 @@ void TarvoFblv50ParameterView::applyAttitudeMode(int bank, int mode)
 {
     // While the test runs bank 1's tilt frame stays locked; its end applies
     // the mode again.
-    m_attitude.applyMode(bank + 1, mode, bank == 0 && rescueTestRunning());
+    m_attitude.applyMode(bank + 1, mode, m_rescueTest.holdsTilt(bank + 1));
 }
 
 void TarvoFblv50ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
@@ -175,14 +188,7 @@ void TarvoFblv50ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 
 void TarvoFblv50ParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    QWidget *frames[3][3] = {
-        {ui->frm_parameterAttCtrl_mode_bank_1, ui->frm_parameterAttCtrl_features_bank_1, ui->frm_parameterAttCtrl_tilt_bank_1},
-        {ui->frm_parameterAttCtrl_mode_bank_2, ui->frm_parameterAttCtrl_features_bank_2, ui->frm_parameterAttCtrl_tilt_bank_2},
-        {ui->frm_parameterAttCtrl_mode_bank_3, ui->frm_parameterAttCtrl_features_bank_3, ui->frm_parameterAttCtrl_tilt_bank_3}};
-    if (Flightmode < 1 || Flightmode > 3)
-        return;
-    for (QWidget *frame : frames[Flightmode - 1])
-        frame->setEnabled(Enable);
+    m_rescueTest.enableFrames(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
@@ -191,44 +197,14 @@ void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
     event->accept();
 }
 
-bool TarvoFblv50ParameterView::rescueTestRunning() const
-{
-    return m_menuType == ParameterMenu && m_menuPoint == RescueTestPoint;
-}
-
 void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    if (rescueTestRunning()) {
-        stopRescueTest();
-        return;
-    }
-    if (m_device)
-        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ParameterMenu, RescueTestPoint));
-    m_menuType = ParameterMenu;
-    m_menuPoint = RescueTestPoint;
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Exit"));
-    enableFrames(false, 1);
-    emit blockCurrentView(true);
+    m_rescueTest.toggle();
 }
 
 void TarvoFblv50ParameterView::stopRescueTest()
 {
-    if (!rescueTestRunning())
-        return;
-    ui->frm_parameterAttCtrl_mode_bank_1->setEnabled(true);
-    ui->frm_parameterAttCtrl_features_bank_1->setEnabled(true);
-    m_menuType = 0;
-    // The tilt frame belongs to the angular mode only: the mode the
-    // device holds decides, as when it arrived.
-    int mode = 0;
-    if (m_device && m_device->getValue(AttitudeModeId, mode))
-        applyAttitudeMode(0, mode);
-    else
-        enableAttitudeTilt(true, 1);
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
-    emit blockCurrentView(false);
-    if (m_device)
-        m_device->sendExitMenu();
+    m_rescueTest.stop();
 }
 
 void TarvoFblv50ParameterView::on_btnGrpParameters_help_buttonClicked(QAbstractButton *button)

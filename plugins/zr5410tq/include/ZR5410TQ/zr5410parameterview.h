@@ -184,6 +184,6 @@ private:
     Ui::ZR5410FblV50ParametersWidget *ui;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
-    QPair<int, int> m_testMenuPoint{0, 0};
     TarvoAttitudeBanks m_attitude;
+    TarvoHoverPitchTest m_rescueTest;
 };

@@ -2,11 +2,15 @@
 
 #include <Tarvo/tarvo_global.h>
 
+#include <QPair>
+#include <QPointer>
 #include <QtGlobal>
 
+class QAbstractButton;
 class QObject;
 class QWidget;
 class TarvoFblv50App;
+class VelkorView;
 
 // The attitude control of banks 1 to 3 on the parameter pages of the
 // families that run on the Tarvo classes: which of a bank's widgets its
@@ -66,4 +70,69 @@ private:
     const Bank *bank(int bank) const;
 
     Bank m_banks[BankCount];
+};
+
+// Bank 1's hover-pitch test on the same pages: a click on
+// "pb_parameterAttCtrl_rescuePitch_bank_1" puts the controller in the
+// menu point that flies the hover pitch live, and a second click, the page
+// leaving the user's view or its initialisation take it out again (the
+// page connects those; never from a destructor). Meanwhile bank 1's mode,
+// features and tilt frames are locked, the button reads "Exit" and the
+// window keeps the page in front. The families differ only in data: the
+// menu point, how the tilt frame comes back and the button's texts in the
+// page's translation context.
+class TARVO_EXPORT TarvoHoverPitchTest
+{
+public:
+    enum class TiltAfterTest {
+        // Enabled, as the other two frames.
+        Enabled,
+        // As bank 1's attitude mode held by the device decides (the tilt
+        // frame belongs to the angular mode only); a mode reported while
+        // the test runs leaves it locked.
+        FollowsMode,
+    };
+    struct Setup
+    {
+        quint8 menu;
+        quint8 point;
+        TiltAfterTest tilt;
+        // Source texts in the page class's context, marked for translation
+        // by the page.
+        const char *testText;
+        const char *exitText;
+    };
+
+    // Finds the button and the frames among the children of page, whose
+    // form is set up; attitude is the page's rule, bound to the same form.
+    void bindForm(VelkorView *page, TarvoFblv50App *device, const TarvoAttitudeBanks *attitude,
+                  const Setup &setup);
+
+    bool running() const;
+    // (menu, point) while the test runs, (0, point) after it, (0, 0)
+    // before the first.
+    QPair<int, int> menuPoint() const { return m_point; }
+    // Whether bank's tilt frame stays as the test left it when a mode
+    // arrives.
+    bool holdsTilt(int bank) const;
+
+    // The button: starts the test, or ends a running one.
+    void toggle();
+    // Ends a running test; nothing otherwise.
+    void stop();
+    // Bank's (1 to 3) mode, features and tilt frames; another bank changes
+    // nothing.
+    void enableFrames(bool enable, int bank) const;
+
+private:
+    QString text(const char *source) const;
+
+    VelkorView *m_page = nullptr;
+    // The device owns the page; a page handed out of a window may outlive it.
+    QPointer<TarvoFblv50App> m_device;
+    const TarvoAttitudeBanks *m_attitude = nullptr;
+    Setup m_setup{0, 0, TiltAfterTest::Enabled, nullptr, nullptr};
+    QAbstractButton *m_button = nullptr;
+    QWidget *m_frames[TarvoAttitudeBanks::BankCount][3] = {};
+    QPair<int, int> m_point{0, 0};
 };

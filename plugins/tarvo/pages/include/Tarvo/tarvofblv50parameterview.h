@@ -225,7 +225,6 @@ private:
     bool hasBanks() const;
     void applyStepLimits();
     void applyAttitudeMode(int bank, int mode);
-    bool rescueTestRunning() const;
     void stopRescueTest();
     void advance(QStackedWidget *stack, QLabel *counter);
 
@@ -237,6 +236,5 @@ private:
     VelkorStepStack m_steps;
     VelkorHelpLabels m_help;
     TarvoAttitudeBanks m_attitude;
-    int m_menuType = 0;
-    int m_menuPoint = 0;
+    TarvoHoverPitchTest m_rescueTest;
 };
