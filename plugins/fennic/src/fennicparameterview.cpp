@@ -113,15 +113,17 @@ void FennicParameterView::updateProperty(const QString &text)
     if (text != QLatin1String("featureString") || !m_bound)
         return;
     // Listed afresh, so that a repeated announcement never doubles them.
-    menuLayers->clear();
+    QStringList listed;
     if (hasBanks()) {
         m_steps.setStepLimit(PageCount);
         for (const char *heading : Headings)
-            menuLayers->appendItem(new VelkorViewItem(this, formWidget<QLabel>(heading)->text()));
+            listed << formWidget<QLabel>(heading)->text();
+        listParameterSteps(this, listed, nullptr, nullptr, true);
         return;
     }
     for (int page : {0, 1, 2, BankOneGainsPage})
-        menuLayers->appendItem(new VelkorViewItem(this, formWidget<QLabel>(Headings[page])->text()));
+        listed << formWidget<QLabel>(Headings[page])->text();
+    listParameterSteps(this, listed, nullptr, nullptr, false);
     // Without banks the controller has no artificial horizon, no throttle
     // mix, no attitude gain nor tail gain of its own and no bank switch.
     for (const char *frame : {"frm_parametersQuickTrim_horizon", "frm_throttleMix_Fm1", "frame_27",

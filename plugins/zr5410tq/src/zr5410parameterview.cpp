@@ -93,15 +93,11 @@ void ZR5410FblV50ParameterView::updateProperty(const QString &text)
         ui->lbl_parameters_bank_2,   ui->lbl_parameterAttCtrl_bank_2, ui->lbl_gains_bank_2,
         ui->lbl_controlStyle_bank_3, ui->lbl_parameters_bank_3,   ui->lbl_parameterAttCtrl_bank_3,
         ui->lbl_gains_bank_3};
-    const bool banks = hasBanks();
-    menuLayers->clear();
-    const int pages = banks ? PageCount : PagesWithoutBanks;
-    for (int i = 0; i < pages; ++i)
-        menuLayers->appendItem(new VelkorViewItem(this, titles[i]->text()));
-    // The artificial horizon comes with the banks' firmware.
-    ui->frm_parametersQuickTrim_horizon->setEnabled(banks);
-    if (ui->stackedWidget->currentIndex() >= pages)
-        ui->stackedWidget->setCurrentIndex(0);
+    QStringList listed;
+    for (int i = 0; i < (hasBanks() ? PageCount : PagesWithoutBanks); ++i)
+        listed << titles[i]->text();
+    listParameterSteps(this, listed, ui->stackedWidget, ui->frm_parametersQuickTrim_horizon,
+                       hasBanks());
 }
 
 void ZR5410FblV50ParameterView::update(const QVariant &data)

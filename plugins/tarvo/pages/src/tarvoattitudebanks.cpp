@@ -3,11 +3,13 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorview.h>
+#include <Velkor/velkorviewmodel.h>
 
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QLatin1String>
+#include <QStackedWidget>
 #include <QWidget>
 
 namespace {
@@ -190,4 +192,16 @@ void TarvoHoverPitchTest::enableFrames(bool on, int bank) const
         return;
     for (QWidget *frame : m_frames[bank - 1])
         enable(frame, on);
+}
+
+void listParameterSteps(VelkorView *page, const QStringList &titles, QStackedWidget *stack,
+                        QWidget *horizon, bool banks)
+{
+    page->menuLayers->clear();
+    for (const QString &title : titles)
+        page->menuLayers->appendItem(new VelkorViewItem(page, title));
+    if (horizon)
+        horizon->setEnabled(banks);
+    if (stack && stack->currentIndex() >= titles.size())
+        stack->setCurrentIndex(0);
 }

@@ -87,14 +87,11 @@ void TarvoFblv50ParameterView::updateProperty(const QString &text)
         ui->lbl_parameters_bank_2,   ui->lbl_parameterAttCtrl_bank_2, ui->lbl_gains_bank_2,
         ui->lbl_controlStyle_bank_3, ui->lbl_parameters_bank_3,       ui->lbl_parameterAttCtrl_bank_3,
         ui->lbl_gains_bank_3};
-    menuLayers->clear();
-    const int pages = hasBanks() ? PageCount : PagesWithoutBanks;
-    for (int i = 0; i < pages; ++i)
-        menuLayers->appendItem(new VelkorViewItem(this, titles[i]->text()));
-    // The artificial horizon is a feature of the banks' firmware.
-    ui->frm_parametersQuickTrim_horizon->setEnabled(hasBanks());
-    if (ui->stackedWidget->currentIndex() >= pages)
-        ui->stackedWidget->setCurrentIndex(0);
+    QStringList listed;
+    for (int i = 0; i < (hasBanks() ? PageCount : PagesWithoutBanks); ++i)
+        listed << titles[i]->text();
+    listParameterSteps(this, listed, ui->stackedWidget, ui->frm_parametersQuickTrim_horizon,
+                       hasBanks());
     applyStepLimits();
 }
 

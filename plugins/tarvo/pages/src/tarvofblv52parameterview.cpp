@@ -117,18 +117,13 @@ void TarvoFblv52ParameterView::updateProperty(const QString &text)
         QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Parameters"),
         QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Attitude Control"),
         QT_TRANSLATE_NOOP("TarvoFblv52ParametersWidget", "Bank 3 - Gains")};
-    menuLayers->clear();
-    const int pages = hasBanks() ? PageCount : PagesWithoutBanks;
-    for (int i = 0; i < pages; ++i)
-        menuLayers->appendItem(new VelkorViewItem(
-            this, QCoreApplication::translate("TarvoFblv52ParametersWidget", titles[i])));
-    if (!m_formBuilt)
-        return;
-    // The artificial horizon is a feature of the banks' firmware.
-    ui->frm_parametersQuickTrim_horizon->setEnabled(hasBanks());
-    if (ui->stackedWidget->currentIndex() >= pages)
-        ui->stackedWidget->setCurrentIndex(0);
-    applyStepLimits();
+    QStringList listed;
+    for (int i = 0; i < (hasBanks() ? PageCount : PagesWithoutBanks); ++i)
+        listed << QCoreApplication::translate("TarvoFblv52ParametersWidget", titles[i]);
+    listParameterSteps(this, listed, m_formBuilt ? ui->stackedWidget : nullptr,
+                       m_formBuilt ? ui->frm_parametersQuickTrim_horizon : nullptr, hasBanks());
+    if (m_formBuilt)
+        applyStepLimits();
 }
 
 void TarvoFblv52ParameterView::update(const QVariant &data)

@@ -4,10 +4,12 @@
 
 #include <QPair>
 #include <QPointer>
+#include <QStringList>
 #include <QtGlobal>
 
 class QAbstractButton;
 class QObject;
+class QStackedWidget;
 class QWidget;
 class TarvoFblv50App;
 class VelkorView;
@@ -136,3 +138,11 @@ private:
     QWidget *m_frames[TarvoAttitudeBanks::BankCount][3] = {};
     QPair<int, int> m_point{0, 0};
 };
+
+// The step list of a parameter page, listed afresh on each feature report
+// so that entry n is always sub-page n: titles holds the sub-pages the
+// firmware offers. The artificial horizon (horizon, none: left alone) comes
+// with the banks' firmware, and a sub-page shown beyond the list gives way
+// to the first.
+TARVO_EXPORT void listParameterSteps(VelkorView *page, const QStringList &titles,
+                                     QStackedWidget *stack, QWidget *horizon, bool banks);
