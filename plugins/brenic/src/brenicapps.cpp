@@ -1,10 +1,13 @@
 #include <Brenic/brenicapp.h>
 #include <Brenic/brenicfamily.h>
 #include <Brenic/brenicprotocol.h>
+#include <Brenic/brenicunknown.h>
 #include <Brenic/brenicreceiverviews.h>
 #include <Brenic/brenicv50app.h>
 #include <Brenic/brenicv54wizard.h>
 #include <Brenic/brenicviews.h>
+
+#include <Tarvo/tarvorecognition.h>
 
 namespace {
 
@@ -159,4 +162,30 @@ void Brenicv57App::addViews(bool Recovery)
 void Brenicv57App::addDemoDevice()
 {
     Brenicv50App::addDemoDevice();
+}
+
+namespace {
+
+using namespace TarvoRecognition;
+
+// The served firmware of the family, line by line: 5.4 and 5.5 and 5.6 up
+// to patch 9, 5.7 and 5.8 in every patch.
+constexpr VersionRow BrenicLines[] = {
+    {exactly(5), between(4, 5), upTo(9), "Brenicv54App", false, &makeLine<Brenicv54App>},
+    {exactly(5), exactly(6), upTo(9), "Brenicv56App", false, &makeLine<Brenicv56App>},
+    {exactly(5), between(7, 8), any(), "Brenicv57App", false, &makeLine<Brenicv57App>},
+};
+
+// Any other firmware opens as the family's unknown device; one found in
+// the bootloader opens as the first line's class in recovery.
+constexpr Family BrenicRecognition =
+    family(BrenicProtocol::HardwareCode, BrenicLines,
+           {any(), any(), any(), "BrenicUnknown", false, &makeUnserved<BrenicUnknown>},
+           &makeLine<Brenicv54App>);
+
+} // namespace
+
+const TarvoRecognition::Family &brenicFirmwareLines()
+{
+    return BrenicRecognition;
 }

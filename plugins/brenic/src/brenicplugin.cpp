@@ -1,10 +1,10 @@
 #include <Brenic/brenicplugin.h>
 
 #include <Brenic/brenicprotocol.h>
-#include <Brenic/brenicunknown.h>
 #include <Brenic/brenicv50app.h>
 
 #include <Tarvo/tarvoprobe.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -32,26 +32,15 @@ BrenicPlugin::~BrenicPlugin() = default;
 
 QString BrenicPlugin::classForVersion(int major, int minor, int patch)
 {
-    const QString unknown = QStringLiteral("BrenicUnknown");
-    if (major != 5)
-        return unknown;
-    switch (minor) {
-    case 4:
-    case 5:
-        return patch <= 9 ? QStringLiteral("Brenicv54App") : unknown;
-    case 6:
-        return patch <= 9 ? QStringLiteral("Brenicv56App") : unknown;
-    case 7:
-    case 8:
-        return QStringLiteral("Brenicv57App");
-    default:
-        return unknown;
-    }
+    return QLatin1String(
+        TarvoRecognition::rowForVersion(brenicFirmwareLines(), major, minor, patch).className);
 }
 
 QString BrenicPlugin::classForIdentification(const QByteArray &payload)
 {
-    return TarvoProbe::classForIdentification(payload, HardwareCode, &classForVersion);
+    const TarvoRecognition::VersionRow *row =
+        TarvoRecognition::rowForIdentification(brenicFirmwareLines(), payload);
+    return row ? QLatin1String(row->className) : QString();
 }
 
 bool BrenicPlugin::isFamilyBootloader(const QByteArray &payload)
@@ -62,26 +51,15 @@ bool BrenicPlugin::isFamilyBootloader(const QByteArray &payload)
 VelkorDevice *BrenicPlugin::deviceForIdentification(const QByteArray &payload,
                                                     TQSerialPort *port)
 {
-    const QString cls = classForIdentification(payload);
-    if (cls.isEmpty())
-        return nullptr;
-    const quint16 link = TarvoProbe::identification(payload).linkWord;
     // The device's name is the product's, in every language.
-    const QString name = QLatin1String(DeviceName);
-    if (cls == QLatin1String("Brenicv54App"))
-        return new Brenicv54App(this, name, port, link, false, QIcon());
-    if (cls == QLatin1String("Brenicv56App"))
-        return new Brenicv56App(this, name, port, link, false, QIcon());
-    if (cls == QLatin1String("Brenicv57App"))
-        return new Brenicv57App(this, name, port, link, false, QIcon());
-    return new BrenicUnknown(this, name, port, link, QIcon());
+    return TarvoRecognition::deviceForIdentification(brenicFirmwareLines(), payload, this,
+                                                     QLatin1String(DeviceName), port);
 }
 
 VelkorDevice *BrenicPlugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
 {
-    if (!isFamilyBootloader(payload))
-        return nullptr;
-    return new Brenicv54App(this, tr("PELLAR VANTRO"), port, 0, true, QIcon());
+    return TarvoRecognition::deviceForBootloader(brenicFirmwareLines(), payload, this,
+                                                 tr("PELLAR VANTRO"), port);
 }
 
 void BrenicPlugin::discoverDevices(bool DemoActive)

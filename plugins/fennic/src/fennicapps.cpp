@@ -7,6 +7,8 @@
 #include <Fennic/fennicviews.h>
 #include <Fennic/fennicwizard.h>
 
+#include <Tarvo/tarvorecognition.h>
+
 #include <type_traits>
 
 namespace {
@@ -193,4 +195,33 @@ void CoraxT7v50App::addViews(bool Recovery)
 void CoraxT7v50App::addDemoDevice()
 {
     FennicApp::addDemoDevice();
+}
+
+namespace {
+
+using namespace TarvoRecognition;
+using namespace FennicProtocol;
+
+// The served firmware: the line's minor version from its first served
+// patch on, as the FENNIC edition under the line's major version and as
+// the CORAX T7 edition under the edition's own.
+constexpr VersionRow FennicLines[] = {
+    {exactly(LineMajor), exactly(LineMinor), from(FirstPatch), "Fennicv50App", false,
+     &makeUpdatableLine<Fennicv50App>},
+    {exactly(CoraxMajor), exactly(LineMinor), from(FirstPatch), "CoraxT7v50App", false,
+     &makeUpdatableLine<CoraxT7v50App>},
+};
+
+// Any other firmware opens as the FENNIC edition for its update only; one
+// found in the bootloader opens as the FENNIC edition in recovery.
+constexpr Family FennicRecognition =
+    family(HardwareCode, FennicLines,
+           {any(), any(), any(), "Fennicv50App", true, &makeUpdatableLine<Fennicv50App>},
+           &makeUpdatableLine<Fennicv50App>);
+
+} // namespace
+
+const TarvoRecognition::Family &fennicFirmwareLines()
+{
+    return FennicRecognition;
 }

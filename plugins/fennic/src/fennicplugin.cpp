@@ -4,6 +4,7 @@
 #include <Fennic/fennicprotocol.h>
 
 #include <Tarvo/tarvoprobe.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -31,21 +32,18 @@ FennicPlugin::~FennicPlugin() = default;
 
 FennicPlugin::Choice FennicPlugin::choiceForVersion(int major, int minor, int patch)
 {
-    if (minor == LineMinor && patch >= FirstPatch) {
-        if (major == LineMajor)
-            return {QStringLiteral("Fennicv50App"), false};
-        if (major == CoraxMajor)
-            return {QStringLiteral("CoraxT7v50App"), false};
-    }
-    return {QStringLiteral("Fennicv50App"), true};
+    const TarvoRecognition::VersionRow &row =
+        TarvoRecognition::rowForVersion(fennicFirmwareLines(), major, minor, patch);
+    return {QLatin1String(row.className), row.updateOnly};
 }
 
 FennicPlugin::Choice FennicPlugin::choiceForIdentification(const QByteArray &payload)
 {
-    const TarvoProbe::Identification id = TarvoProbe::identification(payload);
-    if (!id.valid || id.hardwareCode != HardwareCode)
+    const TarvoRecognition::VersionRow *row =
+        TarvoRecognition::rowForIdentification(fennicFirmwareLines(), payload);
+    if (!row)
         return {};
-    return choiceForVersion(id.major, id.minor, id.patch);
+    return {QLatin1String(row->className), row->updateOnly};
 }
 
 bool FennicPlugin::isFamilyBootloader(const QByteArray &payload)
@@ -56,21 +54,14 @@ bool FennicPlugin::isFamilyBootloader(const QByteArray &payload)
 VelkorDevice *FennicPlugin::deviceForIdentification(const QByteArray &payload,
                                                     TQSerialPort *port)
 {
-    const Choice choice = choiceForIdentification(payload);
-    if (choice.cls.isEmpty())
-        return nullptr;
-    const quint16 deviceWord = TarvoProbe::identification(payload).linkWord;
-    const QString name = QLatin1String(DeviceName);
-    if (choice.cls == QLatin1String("CoraxT7v50App"))
-        return new CoraxT7v50App(this, name, port, deviceWord, false, false, QIcon());
-    return new Fennicv50App(this, name, port, deviceWord, false, choice.updateOnly, QIcon());
+    return TarvoRecognition::deviceForIdentification(fennicFirmwareLines(), payload, this,
+                                                     QLatin1String(DeviceName), port);
 }
 
 VelkorDevice *FennicPlugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
 {
-    if (!isFamilyBootloader(payload))
-        return nullptr;
-    return new Fennicv50App(this, QLatin1String(DeviceName), port, 0, true, false, QIcon());
+    return TarvoRecognition::deviceForBootloader(fennicFirmwareLines(), payload, this,
+                                                 QLatin1String(DeviceName), port);
 }
 
 void FennicPlugin::discoverDevices(bool DemoActive)

@@ -1,3 +1,5 @@
+#include <Tarvo/deviceunknown.h>
+#include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
@@ -13,6 +15,7 @@
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvorecognition.h>
 #include <Tarvo/tarvov57receiverview.h>
 
 using namespace TarvoProtocol;
@@ -167,4 +170,32 @@ void TarvoFblv57App::addViews(bool Recovery)
 void TarvoFblv57App::addDemoDevice()
 {
     TarvoFblv50App::addDemoDevice();
+}
+
+namespace {
+
+using namespace TarvoRecognition;
+
+// The served firmware of the family, line by line: 5.1, 5.2, 5.4 and 5.5
+// up to patch 9, 5.3 from patch 101 on, 5.7 and 5.8 in every patch.
+constexpr VersionRow TarvoLines[] = {
+    {exactly(5), exactly(1), upTo(9), "TarvoFblv50App", false, &makeLine<TarvoFblv50App>},
+    {exactly(5), exactly(2), upTo(9), "TarvoFblv52App", false, &makeLine<TarvoFblv52App>},
+    {exactly(5), exactly(3), from(101), "TarvoFblv53App", false, &makeLine<TarvoFblv53App>},
+    {exactly(5), between(4, 5), upTo(9), "TarvoFblv53App", false, &makeLine<TarvoFblv53App>},
+    {exactly(5), between(7, 8), any(), "TarvoFblv57App", false, &makeLine<TarvoFblv57App>},
+};
+
+// Any other firmware opens as the unknown device; one found in the
+// bootloader opens as the first line's class in recovery.
+constexpr Family TarvoRecognitionTable =
+    family(HardwareCode, TarvoLines,
+           {any(), any(), any(), "DeviceUnknown", false, &makeUnserved<DeviceUnknown>},
+           &makeLine<TarvoFblv50App>);
+
+} // namespace
+
+const TarvoRecognition::Family &tarvoFirmwareLines()
+{
+    return TarvoRecognitionTable;
 }

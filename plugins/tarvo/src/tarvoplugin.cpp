@@ -1,12 +1,10 @@
 #include <Tarvo/tarvoplugin.h>
 
-#include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvofblv50app.h>
-#include <Tarvo/tarvofblv52app.h>
-#include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
 #include <Tarvo/tarvoprobe.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkororchestrator.h>
@@ -36,25 +34,8 @@ TarvoPlugin::~TarvoPlugin() = default;
 
 QString TarvoPlugin::classForVersion(int major, int minor, int patch)
 {
-    const QString unknown = QStringLiteral("DeviceUnknown");
-    if (major != 5)
-        return unknown;
-    switch (minor) {
-    case 1:
-        return patch <= 9 ? QStringLiteral("TarvoFblv50App") : unknown;
-    case 2:
-        return patch <= 9 ? QStringLiteral("TarvoFblv52App") : unknown;
-    case 3:
-        return patch >= 101 ? QStringLiteral("TarvoFblv53App") : unknown;
-    case 4:
-    case 5:
-        return patch <= 9 ? QStringLiteral("TarvoFblv53App") : unknown;
-    case 7:
-    case 8:
-        return QStringLiteral("TarvoFblv57App");
-    default:
-        return unknown;
-    }
+    return QLatin1String(
+        TarvoRecognition::rowForVersion(tarvoFirmwareLines(), major, minor, patch).className);
 }
 
 void TarvoPlugin::discoverDevices(bool DemoActive)
@@ -75,7 +56,9 @@ bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data
 
 QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 {
-    return TarvoProbe::classForIdentification(payload, HardwareCode, &classForVersion);
+    const TarvoRecognition::VersionRow *row =
+        TarvoRecognition::rowForIdentification(tarvoFirmwareLines(), payload);
+    return row ? QLatin1String(row->className) : QString();
 }
 
 bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
@@ -85,27 +68,14 @@ bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
 
 VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQSerialPort *port)
 {
-    const QString cls = classForIdentification(payload);
-    if (cls.isEmpty())
-        return nullptr;
-    const quint16 link = TarvoProbe::identification(payload).linkWord;
-    const QString name = QLatin1String(DeviceName);
-    if (cls == QLatin1String("TarvoFblv50App"))
-        return new TarvoFblv50App(this, name, port, link, false, QIcon());
-    if (cls == QLatin1String("TarvoFblv52App"))
-        return new TarvoFblv52App(this, name, port, link, false, QIcon());
-    if (cls == QLatin1String("TarvoFblv53App"))
-        return new TarvoFblv53App(this, name, port, link, false, QIcon());
-    if (cls == QLatin1String("TarvoFblv57App"))
-        return new TarvoFblv57App(this, name, port, link, false, QIcon());
-    return new DeviceUnknown(this, name, port, link, QIcon());
+    return TarvoRecognition::deviceForIdentification(tarvoFirmwareLines(), payload, this,
+                                                     QLatin1String(DeviceName), port);
 }
 
 VelkorDevice *TarvoPlugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
 {
-    if (!isFamilyBootloader(payload))
-        return nullptr;
-    return new TarvoFblv50App(this, tr("Tarvo"), port, 0, true, QIcon());
+    return TarvoRecognition::deviceForBootloader(tarvoFirmwareLines(), payload, this, tr("Tarvo"),
+                                                 port);
 }
 
 VelkorProbeStep TarvoPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)

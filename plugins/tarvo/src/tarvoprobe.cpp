@@ -70,15 +70,6 @@ bool isBootloaderOf(const QByteArray &payload, quint16 hardwareCode)
            && (bytes.byteAt(2) >> 4) == hardwareCode;
 }
 
-QString classForIdentification(const QByteArray &payload, quint16 hardwareCode,
-                               QString (*classForVersion)(int, int, int))
-{
-    const Identification id = identification(payload);
-    if (!id.valid || id.hardwareCode != hardwareCode)
-        return QString();
-    return classForVersion(id.major, id.minor, id.patch);
-}
-
 VelkorDevice *deviceForAnswer(int kind, const QByteArray &data, const DeviceMaker &identified,
                               const DeviceMaker &bootloader)
 {

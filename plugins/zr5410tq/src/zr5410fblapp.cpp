@@ -9,6 +9,7 @@
 #include <ZR5410TQ/zr5410wizard.h>
 
 #include <Tarvo/tarvostatusoverview.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkorplugin.h>
 
@@ -99,3 +100,28 @@ void ZR5410FblV50App::addDemoDevice()
 [[maybe_unused]] static const char *const SharedTexts[] = {
     QT_TRANSLATE_NOOP("ZR5410FblV50App", "Firmware update"),
     QT_TRANSLATE_NOOP("ZR5410FblV50App", "unknown")};
+
+namespace {
+
+using namespace TarvoRecognition;
+using namespace ZR5410Protocol;
+
+// The one served line, in every patch.
+constexpr VersionRow ZR5410Lines[] = {
+    {exactly(SupportedMajor), exactly(SupportedMinor), any(), "ZR5410FblV50App", false,
+     &makeUpdatableLine<ZR5410FblV50App>},
+};
+
+// Any other firmware opens for its update only; one found in the
+// bootloader opens in recovery.
+constexpr Family ZR5410Recognition = family(
+    HardwareCode, ZR5410Lines,
+    {any(), any(), any(), "ZR5410FblV50App", true, &makeUpdatableLine<ZR5410FblV50App>},
+    &makeUpdatableLine<ZR5410FblV50App>);
+
+} // namespace
+
+const TarvoRecognition::Family &zr5410FirmwareLines()
+{
+    return ZR5410Recognition;
+}

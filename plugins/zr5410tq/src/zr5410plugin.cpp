@@ -4,6 +4,7 @@
 #include <ZR5410TQ/zr5410protocol.h>
 
 #include <Tarvo/tarvoprobe.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkordevice.h>
 
@@ -32,11 +33,11 @@ ZR5410Plugin::~ZR5410Plugin() = default;
 
 ZR5410Plugin::Opening ZR5410Plugin::openingFor(const QByteArray &identificationPayload)
 {
-    const TarvoProbe::Identification id = TarvoProbe::identification(identificationPayload);
-    if (!id.valid || id.hardwareCode != HardwareCode)
+    const TarvoRecognition::VersionRow *row =
+        TarvoRecognition::rowForIdentification(zr5410FirmwareLines(), identificationPayload);
+    if (!row)
         return Opening::None;
-    return id.major == SupportedMajor && id.minor == SupportedMinor ? Opening::Normal
-                                                                    : Opening::UpdateOnly;
+    return row->updateOnly ? Opening::UpdateOnly : Opening::Normal;
 }
 
 bool ZR5410Plugin::isFamilyBootloader(const QByteArray &payload)
@@ -65,15 +66,12 @@ VelkorProbeStep ZR5410Plugin::recognise(TQSerialPort *port, int kind, const QByt
     const QByteArray payload = TarvoProbe::payload(kind, data);
     const QString name = QLatin1String(DeviceName);
     VelkorDevice *device = nullptr;
-    if (kind == TarvoProtocol::KindIdentify) {
-        const Opening opening = openingFor(payload);
-        if (opening != Opening::None)
-            device = new ZR5410FblV50App(this, name, port,
-                                         TarvoProbe::identification(payload).linkWord, false,
-                                         opening == Opening::UpdateOnly, QIcon());
-    } else if (kind == TarvoProtocol::KindBootloaderProbe && isFamilyBootloader(payload)) {
-        device = new ZR5410FblV50App(this, name, port, 0, true, false, QIcon());
-    }
+    if (kind == TarvoProtocol::KindIdentify)
+        device = TarvoRecognition::deviceForIdentification(zr5410FirmwareLines(), payload, this,
+                                                           name, port);
+    else if (kind == TarvoProtocol::KindBootloaderProbe)
+        device = TarvoRecognition::deviceForBootloader(zr5410FirmwareLines(), payload, this, name,
+                                                       port);
     adoptDevice(device);
     return VelkorProbeStep::release();
 }

@@ -77,3 +77,7 @@ protected slots:
 private:
     Q_DISABLE_COPY(Brenicv57App)
 };
+
+// The family's firmware lines by version: which line class each firmware
+// opens with, for the plugin's recognition.
+BRENIC_EXPORT const TarvoRecognition::Family &brenicFirmwareLines();

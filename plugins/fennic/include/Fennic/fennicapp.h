@@ -110,3 +110,8 @@ protected slots:
 private:
     Q_DISABLE_COPY(CoraxT7v50App)
 };
+
+// The family's firmware lines by version and edition: which edition class
+// each firmware opens with, and whether only for its update, for the
+// plugin's recognition.
+FENNIC_EXPORT const TarvoRecognition::Family &fennicFirmwareLines();

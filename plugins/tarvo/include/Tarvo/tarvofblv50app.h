@@ -11,6 +11,9 @@
 class TarvoFblv50_TarvoOverview;
 class TarvoStatusOverview;
 class VelkorView;
+namespace TarvoRecognition {
+struct Family;
+}
 
 // The axis of a vibration spectrum, sent as one byte.
 enum FftAxis : quint8 { GyroX = 0, GyroY = 1, GyroZ = 2, AccX = 3, AccY = 4, AccZ = 5 };
@@ -235,5 +238,9 @@ private:
     // Rows of the page list that open only while the menus are accessible.
     QList<int> m_menuRows;
 };
+
+// The Tarvo family's firmware lines by version: which line class each
+// firmware opens with, for the plugin's recognition.
+TARVO_EXPORT const TarvoRecognition::Family &tarvoFirmwareLines();
 
 Q_DECLARE_METATYPE(FftAxis)

@@ -53,11 +53,6 @@ TARVO_EXPORT Identification identification(const QByteArray &payload);
 // pair) of the hardware code's family.
 TARVO_EXPORT bool isBootloaderOf(const QByteArray &payload, quint16 hardwareCode);
 
-// The name of the class the family's classForVersion picks for an
-// identification of the family's hardware code; empty for any other answer.
-TARVO_EXPORT QString classForIdentification(const QByteArray &payload, quint16 hardwareCode,
-                                            QString (*classForVersion)(int, int, int));
-
 // What a family's recogniser makes of the answer to the probe of kind in
 // data: identified() of an identification's payload, bootloader() of a
 // bootloader answer's; null for anything else.

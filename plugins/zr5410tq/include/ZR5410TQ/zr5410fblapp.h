@@ -55,3 +55,8 @@ protected slots:
 private:
     Q_DISABLE_COPY(ZR5410FblV50App)
 };
+
+// The controller's firmware lines by version: the one line it serves and
+// any other firmware opened for its update only, for the plugin's
+// recognition.
+ZR5410TQ_EXPORT const TarvoRecognition::Family &zr5410FirmwareLines();
