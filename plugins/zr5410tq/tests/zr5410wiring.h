@@ -17,6 +17,7 @@
 #include <QDial>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 
@@ -320,10 +321,22 @@ inline bool perform(QWidget *target, Action action)
         auto *plus = valueButton ? child<QPushButton>(valueButton, "pb_plus") : nullptr;
         if (!plus)
             return false;
+        QSignalSpy steps(valueButton, qOverload<int, bool>(&TQAppButton::valueChanged));
         QTest::mousePress(plus, Qt::LeftButton);
         // The button steps on its own while held; let go once it has gone
-        // a few steps.
-        const bool stepped = waitUntil([&] { return valueButton->getValue() >= HeldTo; }, 15000);
+        // a few steps and reported at least one of them as a step while
+        // held below the value it shows now. On a loaded machine it may
+        // step several times between two such reports, and a row that
+        // writes the values passed while held must see one below the last.
+        const auto passedOne = [&] {
+            for (const QList<QVariant> &step : qAsConst(steps)) {
+                if (step.at(1).toBool() && step.at(0).toInt() < valueButton->getValue())
+                    return true;
+            }
+            return false;
+        };
+        const bool stepped = waitUntil(
+            [&] { return valueButton->getValue() >= HeldTo && passedOne(); }, 15000);
         QTest::mouseRelease(plus, Qt::LeftButton);
         return stepped;
     }
