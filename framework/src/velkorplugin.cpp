@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 
 const char *const VelkorPlugin::FrameworkCatalogue = "velkorplugin";
@@ -216,26 +217,54 @@ void VelkorPlugin::adoptDevice(VelkorDevice *device)
         delete device;
         return;
     }
+    // The device is announced once its pages exist; one lost before that
+    // was never heard of.
+    auto seen = std::make_shared<Sighting>();
     QObject::connect(device, &VelkorDevice::stateChanged, this,
-                     [this](VelkorDevice::State state, VelkorDevice *lost) {
+                     [this, seen](VelkorDevice::State state, VelkorDevice *lost) {
                          if (state != VelkorDevice::Disconnected)
                              return;
-                         emit deviceLost(lost);
+                         seen->lost = true;
+                         if (seen->announced)
+                             emit deviceLost(lost);
                          lost->deleteLater();
                      });
-    emit deviceDiscovered(device);
+    announceWhenPagesReady(device, seen);
+}
+
+void VelkorPlugin::announceWhenPagesReady(VelkorDevice *device,
+                                          const std::shared_ptr<Sighting> &seen)
+{
+    const QPointer<VelkorDevice> found(device);
+    const QPointer<VelkorPlugin> self(this);
+    const auto announce = [self, found, seen] {
+        if (!self || !found || seen->lost)
+            return;
+        seen->announced = true;
+        emit self->deviceDiscovered(found);
+    };
+    // A device whose pages were made over several turns is announced in a
+    // turn of its own: the window that opens for it is work enough.
+    if (device->pageHost())
+        device->whenPagesReady([self, announce] {
+            if (self)
+                QTimer::singleShot(0, self, announce);
+        });
+    else
+        announce();
 }
 
 void VelkorPlugin::reportDemoDevice(VelkorDevice *device)
 {
     if (!device)
         return;
+    auto seen = std::make_shared<Sighting>();
     QObject::connect(device, &VelkorDevice::stateChanged, this,
-                     [this](VelkorDevice::State state, VelkorDevice *lost) {
-                         if (state == VelkorDevice::Disconnected)
+                     [this, seen](VelkorDevice::State state, VelkorDevice *lost) {
+                         if (state == VelkorDevice::Disconnected && seen->announced)
                              emit deviceLost(lost);
                      });
-    emit deviceDiscovered(device);
+    announceWhenPagesReady(device, seen);
 }
 
 VelkorPluginFactory::VelkorPluginFactory(QObject *parent)
