@@ -14,6 +14,7 @@
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvostatusfeed.h>
 
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorupdateview.h>
@@ -100,7 +101,11 @@ TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSeri
     , m_recovery(recovery)
     , m_updateOnly(updateOnly && !recovery)
     , m_line(&line)
+    , m_feed(new TarvoStatusFeed(this))
 {
+    // Every record, the demo's included, goes through the feed; it is
+    // connected before anything else hears the device's records.
+    QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, m_feed, &TarvoStatusFeed::take);
     qRegisterMetaType<FftAxis>("FftAxis");
     qRegisterMetaType<QPair<int, int>>("QPair<int,int>");
     registerAnswers();
@@ -144,6 +149,11 @@ TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 TarvoStatusOverview *TarvoFblv50App::statusOverview() const
 {
     return m_overview;
+}
+
+TarvoStatusFeed *TarvoFblv50App::statusFeed() const
+{
+    return m_feed;
 }
 
 bool TarvoFblv50App::loadsPages() const
@@ -319,7 +329,7 @@ void TarvoFblv50App::startReceiverScan()
 
 void TarvoFblv50App::setMenuIsAccessible(bool Access)
 {
-    m_menuAccessible = Access;
+    m_feed->setPagesAccessible(Access);
 }
 
 void TarvoFblv50App::keepAlive()
@@ -332,7 +342,7 @@ bool TarvoFblv50App::isMenuAccessible(int index)
     if (m_waitingForFirstStatus)
         return false;
     if (m_menuRows.contains(index))
-        return m_menuAccessible;
+        return m_feed->pagesAccessible();
     return true;
 }
 
@@ -517,8 +527,15 @@ void TarvoFblv50App::addOverview(bool recovery)
                      &TarvoStatusOverview::valueChanged);
     QObject::connect(this, &VelkorDevice::propertyChanged, m_overview,
                      &TarvoStatusOverview::updateProperty);
-    QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, m_overview,
+    QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, m_overview,
                      &TarvoStatusOverview::updateMenuStatus);
+    // The overview's own record signal carries what the feed hands the
+    // setup pages.
+    QObject::connect(m_feed, &TarvoStatusFeed::menuRecord, m_overview,
+                     &TarvoStatusOverview::menuStatusUpdated);
+    m_feed->setHolder([overview = QPointer<TarvoStatusOverview>(m_overview)] {
+        return overview && overview->holdsMenuRecords();
+    });
     QObject::connect(this, &TarvoFblApp::definitionChanged, m_overview,
                      &TarvoStatusOverview::definitionChanged);
     QObject::connect(this, &TarvoFblv50App::updateAvailable, m_overview,
@@ -543,14 +560,14 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
         QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
         QObject::connect(this, &TarvoFblApp::definitionChanged, view,
                          &VelkorView::definitionChanged);
-        QObject::connect(m_overview, &TarvoStatusOverview::menuStatusUpdated, view,
+        QObject::connect(m_feed, &TarvoStatusFeed::menuRecord, view,
                          &VelkorView::updateMenuStatus);
         break;
     case ExpertPage:
         QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
         QObject::connect(this, &TarvoFblApp::definitionChanged, view,
                          &VelkorView::definitionChanged);
-        QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, view,
+        QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, view,
                          &VelkorView::updateMenuStatus);
         break;
     case BackupPage:
@@ -567,7 +584,7 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
         }
         break;
     case AnalyzerPage:
-        QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, view,
+        QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, view,
                          &VelkorView::updateMenuStatus);
         break;
     case PlainPage:
@@ -579,7 +596,7 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 {
     addOverview(recovery);
     if (recovery) {
-        m_menuAccessible = true;
+        m_feed->setPagesAccessible(true);
         m_waitingForFirstStatus = false;
     } else {
         // Row 0 is the overview; the table's pages follow it.

@@ -214,6 +214,11 @@ void TarvoStatusOverview::hideGainWidgets(bool keepGyroLed)
     }
 }
 
+bool TarvoStatusOverview::holdsMenuRecords() const
+{
+    return (m_updateMode && !m_form.statusInUpdateMode) || (isVisible() && isActiveWindow());
+}
+
 void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
 {
     const TarvoMenuStatus record(status);
@@ -251,12 +256,10 @@ void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
     case StateInMenu:
         // The device is inside a menu: the page on screen is the one that
         // put it there, unless it is this one, which takes it out again.
-        if (isVisible() && isActiveWindow()) {
-            if (m_device)
-                m_device->sendExitMenu();
-        } else {
-            emit menuStatusUpdated(status);
-        }
+        // The setup pages hear the record from the device's status feed
+        // while this page does not hold it (holdsMenuRecords()).
+        if (isVisible() && isActiveWindow() && m_device)
+            m_device->sendExitMenu();
         break;
     case StateResetOccurred:
         emit menuAccessChanged(true);
