@@ -2,6 +2,7 @@
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkororchestrator.h>
+#include <Velkor/velkorpagehost.h>
 
 #include <TQCom/tqserialport.h>
 
@@ -211,60 +212,61 @@ void VelkorPlugin::adoptDevice(VelkorDevice *device)
 {
     if (!device)
         return;
+    // A device whose pages are made over several turns connects once they
+    // exist, in a turn of its own (the window that opens for it is work
+    // enough): it is connected and announced before its first answer, as
+    // one that makes them at once. Its plugin's run ends after that.
+    VelkorPageHost *host = device->pageHost();
+    if (!host || host->isReady()) {
+        connectAndAnnounce(device);
+        return;
+    }
+    m_probe.holdFinish();
+    const QPointer<VelkorDevice> found(device);
+    const QPointer<VelkorPlugin> self(this);
+    device->whenPagesReady([self, found] {
+        if (!self) {
+            // Nobody is left to announce it to.
+            if (found)
+                found->deleteLater();
+            return;
+        }
+        QTimer::singleShot(0, self, [self, found] {
+            if (found)
+                self->connectAndAnnounce(found);
+            self->m_probe.releaseFinish();
+        });
+    });
+}
+
+void VelkorPlugin::connectAndAnnounce(VelkorDevice *device)
+{
     // A device that cannot claim its port (another owner holds it) is no
     // device of this run: nobody hears of it.
     if (!device->connect()) {
         delete device;
         return;
     }
-    // The device is announced once its pages exist; one lost before that
-    // was never heard of.
-    auto seen = std::make_shared<Sighting>();
     QObject::connect(device, &VelkorDevice::stateChanged, this,
-                     [this, seen](VelkorDevice::State state, VelkorDevice *lost) {
+                     [this](VelkorDevice::State state, VelkorDevice *lost) {
                          if (state != VelkorDevice::Disconnected)
                              return;
-                         seen->lost = true;
-                         if (seen->announced)
-                             emit deviceLost(lost);
+                         emit deviceLost(lost);
                          lost->deleteLater();
                      });
-    announceWhenPagesReady(device, seen);
-}
-
-void VelkorPlugin::announceWhenPagesReady(VelkorDevice *device,
-                                          const std::shared_ptr<Sighting> &seen)
-{
-    const QPointer<VelkorDevice> found(device);
-    const QPointer<VelkorPlugin> self(this);
-    const auto announce = [self, found, seen] {
-        if (!self || !found || seen->lost)
-            return;
-        seen->announced = true;
-        emit self->deviceDiscovered(found);
-    };
-    // A device whose pages were made over several turns is announced in a
-    // turn of its own: the window that opens for it is work enough.
-    if (device->pageHost())
-        device->whenPagesReady([self, announce] {
-            if (self)
-                QTimer::singleShot(0, self, announce);
-        });
-    else
-        announce();
+    emit deviceDiscovered(device);
 }
 
 void VelkorPlugin::reportDemoDevice(VelkorDevice *device)
 {
     if (!device)
         return;
-    auto seen = std::make_shared<Sighting>();
     QObject::connect(device, &VelkorDevice::stateChanged, this,
-                     [this, seen](VelkorDevice::State state, VelkorDevice *lost) {
-                         if (state == VelkorDevice::Disconnected && seen->announced)
+                     [this](VelkorDevice::State state, VelkorDevice *lost) {
+                         if (state == VelkorDevice::Disconnected)
                              emit deviceLost(lost);
                      });
-    announceWhenPagesReady(device, seen);
+    emit deviceDiscovered(device);
 }
 
 VelkorPluginFactory::VelkorPluginFactory(QObject *parent)

@@ -11,8 +11,6 @@
 #include <QVariant>
 #include <QtPlugin>
 
-#include <memory>
-
 class QLocale;
 class QTranslator;
 class TQDataValidator;
@@ -105,16 +103,9 @@ protected:
 
 private:
     Q_DISABLE_COPY(VelkorPlugin)
-    // Whether a found device has been announced, and whether it was lost
-    // (before or after).
-    struct Sighting
-    {
-        bool announced = false;
-        bool lost = false;
-    };
-    // Reports device discovered once its pages exist (at once for a device
-    // that makes them at once) unless it was lost meanwhile.
-    void announceWhenPagesReady(VelkorDevice *device, const std::shared_ptr<Sighting> &seen);
+    // Connects device and reports it discovered (and lost once it is
+    // Disconnected); deletes it unreported when it cannot claim its port.
+    void connectAndAnnounce(VelkorDevice *device);
     VelkorPortProbe m_probe;
     VelkorOrchestrator *m_orchestrator = nullptr;
     QString m_key;

@@ -16,6 +16,7 @@
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvostatusfeed.h>
 
+#include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorupdateview.h>
 
@@ -143,11 +144,13 @@ bool TarvoFblv50App::isWaitingForFirstStatus() const
 
 TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 {
-    return qobject_cast<TarvoFblv50_TarvoOverview *>(m_overview);
+    return qobject_cast<TarvoFblv50_TarvoOverview *>(statusOverview());
 }
 
 TarvoStatusOverview *TarvoFblv50App::statusOverview() const
 {
+    // Asked before the host has made it, the start page is made now.
+    overrideView();
     return m_overview;
 }
 
@@ -512,10 +515,12 @@ void TarvoFblv50App::buildDevice()
         setType(DeviceType(family().newerDeviceType));
     const bool limited = m_recovery || m_updateOnly;
     addViews(limited);
-    if (limited && family().limitedLoadsNothing)
-        m_overview->updateLoadingScreen(INT_MAX);
-    if (isDemo())
-        addDemoDevice();
+    whenPagesReady([this, limited] {
+        if (limited && family().limitedLoadsNothing)
+            m_overview->updateLoadingScreen(INT_MAX);
+        if (isDemo())
+            addDemoDevice();
+    });
 }
 
 void TarvoFblv50App::addOverview(bool recovery)
@@ -529,10 +534,6 @@ void TarvoFblv50App::addOverview(bool recovery)
                      &TarvoStatusOverview::updateProperty);
     QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, m_overview,
                      &TarvoStatusOverview::updateMenuStatus);
-    // The overview's own record signal carries what the feed hands the
-    // setup pages.
-    QObject::connect(m_feed, &TarvoStatusFeed::menuRecord, m_overview,
-                     &TarvoStatusOverview::menuStatusUpdated);
     m_feed->setHolder([overview = QPointer<TarvoStatusOverview>(m_overview)] {
         return overview && overview->holdsMenuRecords();
     });
@@ -594,28 +595,38 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
 
 void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 {
-    addOverview(recovery);
+    // Each page is made in a turn of the event loop of its own.
+    auto *host = new VelkorPageHost;
+    host->add([this, recovery] { addOverview(recovery); });
     if (recovery) {
         m_feed->setPagesAccessible(true);
         m_waitingForFirstStatus = false;
     } else {
         // Row 0 is the overview; the table's pages follow it.
-        const QByteArray context = metaObject()->className();
         for (int i = 0; i < table.count; ++i) {
             const PageEntry &entry = table.entries[i];
-            const QString title = entry.translated
-                                      ? family().translate(context.constData(), entry.title)
-                                      : QString::fromUtf8(entry.title);
-            VelkorView *view = entry.create ? entry.create(this)
-                                            : new TarvoPlaceholderView(this, title);
             if (entry.needsMenu)
                 m_menuRows << i + 1;
-            addPage(view, title, entry.kind);
+            host->add([this, &entry] {
+                const QByteArray context = metaObject()->className();
+                const QString title =
+                    entry.translated ? family().translate(context.constData(), entry.title)
+                                     : QString::fromUtf8(entry.title);
+                VelkorView *view = entry.create ? entry.create(this)
+                                                : new TarvoPlaceholderView(this, title);
+                addPage(view, title, entry.kind);
+            });
         }
     }
     // Always last.
-    addPage(new VelkorUpdateView(this, family().onlineDeviceType), familyTr("Firmware update"),
-            PlainPage);
+    host->add([this] {
+        addPage(new VelkorUpdateView(this, family().onlineDeviceType),
+                familyTr("Firmware update"), PlainPage);
+    });
+    setPageHost(host);
+    // The demo device shows itself whole at once: nothing waits on a line.
+    if (isDemo())
+        host->finish();
 }
 
 void TarvoFblv50App::addViews(bool Recovery)

@@ -256,10 +256,16 @@ void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
     case StateInMenu:
         // The device is inside a menu: the page on screen is the one that
         // put it there, unless it is this one, which takes it out again.
-        // The setup pages hear the record from the device's status feed
-        // while this page does not hold it (holdsMenuRecords()).
-        if (isVisible() && isActiveWindow() && m_device)
-            m_device->sendExitMenu();
+        // The device is inside a menu: the page on screen is the one that
+        // put it there, unless it is this one, which takes it out again.
+        // The setup pages hear the record from the device's status feed,
+        // by the same rule (holdsMenuRecords()).
+        if (isVisible() && isActiveWindow()) {
+            if (m_device)
+                m_device->sendExitMenu();
+        } else {
+            emit menuStatusUpdated(status);
+        }
         break;
     case StateResetOccurred:
         emit menuAccessChanged(true);
