@@ -1,5 +1,7 @@
 #include <Velkor/velkordevice.h>
 
+#include <Velkor/velkorpagehost.h>
+
 #include <Velkor/velkororchestrator.h>
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorprotocol.h>
@@ -137,17 +139,45 @@ VelkorPlugin *VelkorDevice::plugin() const
 
 VelkorViewModel *VelkorDevice::viewModel() const
 {
+    if (m_pageHost)
+        m_pageHost->finish();
     return m_viewModel;
 }
 
 VelkorView *VelkorDevice::overrideView() const
 {
+    if (m_pageHost)
+        m_pageHost->finish();
     return m_overrideView;
 }
 
 QList<VelkorView *> VelkorDevice::views() const
 {
+    if (m_pageHost)
+        m_pageHost->finish();
     return m_views;
+}
+
+VelkorPageHost *VelkorDevice::pageHost() const
+{
+    return m_pageHost;
+}
+
+void VelkorDevice::whenPagesReady(const std::function<void()> &work)
+{
+    if (m_pageHost)
+        m_pageHost->whenReady(work);
+    else
+        work();
+}
+
+void VelkorDevice::setPageHost(VelkorPageHost *host)
+{
+    m_pageHost = host;
+    if (host) {
+        host->setParent(this);
+        host->start();
+    }
 }
 
 int VelkorDevice::lockCount() const
@@ -354,6 +384,18 @@ void VelkorDevice::appendItem(VelkorView *view, VelkorViewItem *item)
 
 void VelkorDevice::initializeViews()
 {
+    // Pages still to be made are initialised with the others, once they
+    // all exist; asked again meanwhile, they are initialised once.
+    if (m_pageHost && !m_pageHost->isReady()) {
+        if (!m_initializationWaiting) {
+            m_initializationWaiting = true;
+            m_pageHost->whenReady([this] {
+                m_initializationWaiting = false;
+                initializeViews();
+            });
+        }
+        return;
+    }
     const QList<VelkorView *> views = m_views;
     for (VelkorView *view : views)
         view->init();

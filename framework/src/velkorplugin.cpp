@@ -2,6 +2,7 @@
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkororchestrator.h>
+#include <Velkor/velkorpagehost.h>
 
 #include <TQCom/tqserialport.h>
 
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 
 const char *const VelkorPlugin::FrameworkCatalogue = "velkorplugin";
@@ -210,6 +212,35 @@ void VelkorPlugin::adoptDevice(VelkorDevice *device)
 {
     if (!device)
         return;
+    // A device whose pages are made over several turns connects once they
+    // exist, in a turn of its own (the window that opens for it is work
+    // enough): it is connected and announced before its first answer, as
+    // one that makes them at once. Its plugin's run ends after that.
+    VelkorPageHost *host = device->pageHost();
+    if (!host || host->isReady()) {
+        connectAndAnnounce(device);
+        return;
+    }
+    m_probe.holdFinish();
+    const QPointer<VelkorDevice> found(device);
+    const QPointer<VelkorPlugin> self(this);
+    device->whenPagesReady([self, found] {
+        if (!self) {
+            // Nobody is left to announce it to.
+            if (found)
+                found->deleteLater();
+            return;
+        }
+        QTimer::singleShot(0, self, [self, found] {
+            if (found)
+                self->connectAndAnnounce(found);
+            self->m_probe.releaseFinish();
+        });
+    });
+}
+
+void VelkorPlugin::connectAndAnnounce(VelkorDevice *device)
+{
     // A device that cannot claim its port (another owner holds it) is no
     // device of this run: nobody hears of it.
     if (!device->connect()) {

@@ -100,9 +100,21 @@ void VelkorPortProbe::release(TQSerialPort *port)
     m_states.remove(port);
 }
 
+void VelkorPortProbe::holdFinish()
+{
+    ++m_held;
+}
+
+void VelkorPortProbe::releaseFinish()
+{
+    if (m_held > 0 && --m_held == 0)
+        finishWhenDone();
+}
+
 void VelkorPortProbe::finishWhenDone()
 {
-    if (!m_running || !m_ports.isEmpty())
+    // A found device is announced before the plugin is reported finished.
+    if (!m_running || !m_ports.isEmpty() || m_held > 0)
         return;
     m_running = false;
     if (VelkorOrchestrator *runner = m_owner->orchestrator())

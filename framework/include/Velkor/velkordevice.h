@@ -12,6 +12,8 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+
+#include <functional>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -22,6 +24,7 @@ class TQDataValidator;
 class TQSerialCueEntry;
 class TQSerialPort;
 class VelkorPlugin;
+class VelkorPageHost;
 class VelkorView;
 class VelkorViewModel;
 class VirtualEEP;
@@ -118,9 +121,16 @@ public:
     QIcon icon() const;
     TQSerialPort *port() const;
     VelkorPlugin *plugin() const;
+    // The pages: every one of them, those the page host has still to make
+    // are made first.
     VelkorViewModel *viewModel() const;
     VelkorView *overrideView() const;
     QList<VelkorView *> views() const;
+    // The host that makes the pages over several turns of the event loop;
+    // null for a device that makes them at once.
+    VelkorPageHost *pageHost() const;
+    // Runs work once every page exists: now, or when the page host is done.
+    void whenPagesReady(const std::function<void()> &work);
     int lockCount() const;
     // Chunks of the running (or last) firmware upload the bootloader
     // acknowledged.
@@ -186,6 +196,10 @@ protected:
     // who is there, so that no other plugin probes the port meanwhile.
     // connect() claims it too; disconnect() gives it back either way.
     bool claimPort();
+    // The device's pages are made by host (owned by the device), from the
+    // next turn of the event loop on; the pages' initialisation waits for
+    // the last of them.
+    void setPageHost(VelkorPageHost *host);
     // Makes validator the port's validator and routes the port's answers
     // and failures to transmissionComplete() and transmissionFailure().
     void attachToPort(TQDataValidator *validator);
@@ -257,6 +271,8 @@ private:
     TQSerialPort *m_port;
     const bool m_demo;
     VelkorViewModel *m_viewModel;
+    VelkorPageHost *m_pageHost = nullptr;
+    bool m_initializationWaiting = false;
     bool m_portClaimed = false;
     // Set once the port went back to the orchestrator, so that a later
     // disconnect cannot release a claim the plugin made for another device.

@@ -103,6 +103,9 @@ protected:
 
 private:
     Q_DISABLE_COPY(VelkorPlugin)
+    // Connects device and reports it discovered (and lost once it is
+    // Disconnected); deletes it unreported when it cannot claim its port.
+    void connectAndAnnounce(VelkorDevice *device);
     VelkorPortProbe m_probe;
     VelkorOrchestrator *m_orchestrator = nullptr;
     QString m_key;

@@ -86,6 +86,11 @@ public:
     // The port's answer and failure.
     void answered(TQSerialPort *port, const QByteArray &data, const TQSerialCueEntry *entry);
     void failed(TQSerialPort *port, const TQSerialCueEntry *entry);
+    // A device the recogniser made is waiting for its pages before it is
+    // announced: the run does not end before it is (held), and may end once
+    // the last one waiting is (released).
+    void holdFinish();
+    void releaseFinish();
 
 private:
     struct PortState
@@ -97,6 +102,7 @@ private:
     void ask(TQSerialPort *port, const VelkorProbe &probe);
     void release(TQSerialPort *port);
     void finishWhenDone();
+    int m_held = 0;
     bool take(const TQSerialCueEntry *entry, int *kind);
 
     VelkorPlugin *m_owner;

@@ -14,7 +14,9 @@
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvostatusfeed.h>
 
+#include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorupdateview.h>
 
@@ -100,7 +102,11 @@ TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSeri
     , m_recovery(recovery)
     , m_updateOnly(updateOnly && !recovery)
     , m_line(&line)
+    , m_feed(new TarvoStatusFeed(this))
 {
+    // Every record, the demo's included, goes through the feed; it is
+    // connected before anything else hears the device's records.
+    QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, m_feed, &TarvoStatusFeed::take);
     qRegisterMetaType<FftAxis>("FftAxis");
     qRegisterMetaType<QPair<int, int>>("QPair<int,int>");
     registerAnswers();
@@ -138,12 +144,19 @@ bool TarvoFblv50App::isWaitingForFirstStatus() const
 
 TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 {
-    return qobject_cast<TarvoFblv50_TarvoOverview *>(m_overview);
+    return qobject_cast<TarvoFblv50_TarvoOverview *>(statusOverview());
 }
 
 TarvoStatusOverview *TarvoFblv50App::statusOverview() const
 {
+    // Asked before the host has made it, the start page is made now.
+    overrideView();
     return m_overview;
+}
+
+TarvoStatusFeed *TarvoFblv50App::statusFeed() const
+{
+    return m_feed;
 }
 
 bool TarvoFblv50App::loadsPages() const
@@ -319,7 +332,7 @@ void TarvoFblv50App::startReceiverScan()
 
 void TarvoFblv50App::setMenuIsAccessible(bool Access)
 {
-    m_menuAccessible = Access;
+    m_feed->setPagesAccessible(Access);
 }
 
 void TarvoFblv50App::keepAlive()
@@ -332,7 +345,7 @@ bool TarvoFblv50App::isMenuAccessible(int index)
     if (m_waitingForFirstStatus)
         return false;
     if (m_menuRows.contains(index))
-        return m_menuAccessible;
+        return m_feed->pagesAccessible();
     return true;
 }
 
@@ -502,10 +515,12 @@ void TarvoFblv50App::buildDevice()
         setType(DeviceType(family().newerDeviceType));
     const bool limited = m_recovery || m_updateOnly;
     addViews(limited);
-    if (limited && family().limitedLoadsNothing)
-        m_overview->updateLoadingScreen(INT_MAX);
-    if (isDemo())
-        addDemoDevice();
+    whenPagesReady([this, limited] {
+        if (limited && family().limitedLoadsNothing)
+            m_overview->updateLoadingScreen(INT_MAX);
+        if (isDemo())
+            addDemoDevice();
+    });
 }
 
 void TarvoFblv50App::addOverview(bool recovery)
@@ -517,8 +532,11 @@ void TarvoFblv50App::addOverview(bool recovery)
                      &TarvoStatusOverview::valueChanged);
     QObject::connect(this, &VelkorDevice::propertyChanged, m_overview,
                      &TarvoStatusOverview::updateProperty);
-    QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, m_overview,
+    QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, m_overview,
                      &TarvoStatusOverview::updateMenuStatus);
+    m_feed->setHolder([overview = QPointer<TarvoStatusOverview>(m_overview)] {
+        return overview && overview->holdsMenuRecords();
+    });
     QObject::connect(this, &TarvoFblApp::definitionChanged, m_overview,
                      &TarvoStatusOverview::definitionChanged);
     QObject::connect(this, &TarvoFblv50App::updateAvailable, m_overview,
@@ -543,14 +561,14 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
         QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
         QObject::connect(this, &TarvoFblApp::definitionChanged, view,
                          &VelkorView::definitionChanged);
-        QObject::connect(m_overview, &TarvoStatusOverview::menuStatusUpdated, view,
+        QObject::connect(m_feed, &TarvoStatusFeed::menuRecord, view,
                          &VelkorView::updateMenuStatus);
         break;
     case ExpertPage:
         QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
         QObject::connect(this, &TarvoFblApp::definitionChanged, view,
                          &VelkorView::definitionChanged);
-        QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, view,
+        QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, view,
                          &VelkorView::updateMenuStatus);
         break;
     case BackupPage:
@@ -567,7 +585,7 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
         }
         break;
     case AnalyzerPage:
-        QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, view,
+        QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, view,
                          &VelkorView::updateMenuStatus);
         break;
     case PlainPage:
@@ -577,28 +595,38 @@ void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind ki
 
 void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 {
-    addOverview(recovery);
+    // Each page is made in a turn of the event loop of its own.
+    auto *host = new VelkorPageHost;
+    host->add([this, recovery] { addOverview(recovery); });
     if (recovery) {
-        m_menuAccessible = true;
+        m_feed->setPagesAccessible(true);
         m_waitingForFirstStatus = false;
     } else {
         // Row 0 is the overview; the table's pages follow it.
-        const QByteArray context = metaObject()->className();
         for (int i = 0; i < table.count; ++i) {
             const PageEntry &entry = table.entries[i];
-            const QString title = entry.translated
-                                      ? family().translate(context.constData(), entry.title)
-                                      : QString::fromUtf8(entry.title);
-            VelkorView *view = entry.create ? entry.create(this)
-                                            : new TarvoPlaceholderView(this, title);
             if (entry.needsMenu)
                 m_menuRows << i + 1;
-            addPage(view, title, entry.kind);
+            host->add([this, &entry] {
+                const QByteArray context = metaObject()->className();
+                const QString title =
+                    entry.translated ? family().translate(context.constData(), entry.title)
+                                     : QString::fromUtf8(entry.title);
+                VelkorView *view = entry.create ? entry.create(this)
+                                                : new TarvoPlaceholderView(this, title);
+                addPage(view, title, entry.kind);
+            });
         }
     }
     // Always last.
-    addPage(new VelkorUpdateView(this, family().onlineDeviceType), familyTr("Firmware update"),
-            PlainPage);
+    host->add([this] {
+        addPage(new VelkorUpdateView(this, family().onlineDeviceType),
+                familyTr("Firmware update"), PlainPage);
+    });
+    setPageHost(host);
+    // The demo device shows itself whole at once: nothing waits on a line.
+    if (isDemo())
+        host->finish();
 }
 
 void TarvoFblv50App::addViews(bool Recovery)

@@ -214,6 +214,11 @@ void TarvoStatusOverview::hideGainWidgets(bool keepGyroLed)
     }
 }
 
+bool TarvoStatusOverview::holdsMenuRecords() const
+{
+    return (m_updateMode && !m_form.statusInUpdateMode) || (isVisible() && isActiveWindow());
+}
+
 void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
 {
     const TarvoMenuStatus record(status);
@@ -251,6 +256,10 @@ void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
     case StateInMenu:
         // The device is inside a menu: the page on screen is the one that
         // put it there, unless it is this one, which takes it out again.
+        // The device is inside a menu: the page on screen is the one that
+        // put it there, unless it is this one, which takes it out again.
+        // The setup pages hear the record from the device's status feed,
+        // by the same rule (holdsMenuRecords()).
         if (isVisible() && isActiveWindow()) {
             if (m_device)
                 m_device->sendExitMenu();

@@ -9,6 +9,7 @@
 #include <array>
 
 class TarvoFblv50_TarvoOverview;
+class TarvoStatusFeed;
 class TarvoStatusOverview;
 class VelkorView;
 namespace TarvoRecognition {
@@ -143,6 +144,8 @@ public:
     TarvoFblv50_TarvoOverview *overview() const;
     // The start page, whichever its form.
     TarvoStatusOverview *statusOverview() const;
+    // The device's menu status, the one way its records reach the pages.
+    TarvoStatusFeed *statusFeed() const;
 
     void writeValue(quint16 id, qint32 value, bool burstmode);
     void checkForFirmwareUpdate();
@@ -228,11 +231,11 @@ private:
     void handleBootloaderIdentification(const QByteArray &answer);
     void handleDefinitionWithValue(const QByteArray &answer);
 
-    bool m_menuAccessible = false;
     bool m_waitingForFirstStatus = true;
     bool m_recovery;
     bool m_updateOnly;
     const FirmwareLine *m_line;
+    TarvoStatusFeed *m_feed;
     bool m_inMenu = false;
     TarvoStatusOverview *m_overview = nullptr;
     // Rows of the page list that open only while the menus are accessible.

@@ -145,6 +145,11 @@ public:
     bool showsOverview() const;
     bool bankDisplay() const;
     bool isRecovery() const;
+    // Whether a record of a device inside its menu stays with this page
+    // rather than reaching the setup pages: while the page is on screen in
+    // the active window (it takes the device out of the menu), and while
+    // an update-mode page ignores the status.
+    bool holdsMenuRecords() const;
 
 signals:
     void menuStatusUpdated(QByteArray status);
