@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -318,6 +320,20 @@ private slots:
         QCOMPARE(shown, mask == 0 ? 0 : qPopulationCount(mask));
         other.reset();
         delete familyDevice;
+    }
+
+    void helpPictureComesWithTheFramework()
+    {
+        // This test links the framework alone: the help icons of the form
+        // show the framework's own picture.
+        const QImage picture(QStringLiteral(":/Tarvo/Resources/png/small/Question.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(32, 32));
+        for (const char *name : {"lbl_question_login", "lbl_question_update"}) {
+            const QPixmap shown = page->widget<QLabel>(name)->pixmap(Qt::ReturnByValue);
+            QVERIFY2(!shown.isNull(), name);
+            QCOMPARE(shown.size(), QSize(32, 32));
+        }
     }
 
     void pagesKeepTheirOwnConnections()
