@@ -247,6 +247,15 @@ VelkorPlugin *VelkorM::demoPlugin(DEMOMODE mode) const
     return nullptr;
 }
 
+bool VelkorM::opensSecondWindow(int deviceType) const
+{
+    for (const VelkorPlugin *plugin : m_plugins) {
+        if (plugin->traits().secondWindowType != 0 && plugin->traits().secondWindowType == deviceType)
+            return true;
+    }
+    return false;
+}
+
 void VelkorM::registerPlugins(const QList<int> &types)
 {
     for (const int type : types) {
@@ -506,7 +515,7 @@ void VelkorM::deviceDiscovered(VelkorDevice *device)
     m_device = device;
     releaseRunAdapter();
     const int type = device->type();
-    if (type == VelkorDevice::TarvoV2DeviceType || type == VelkorDevice::BrenicDeviceType)
+    if (opensSecondWindow(type))
         m_deviceWindow = new MainWindowV2;
     else
         m_deviceWindow = new MainWindow;

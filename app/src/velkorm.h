@@ -106,6 +106,9 @@ private:
     // The member plugin a demo connect in this mode runs alone; null when
     // no plugin serves the mode.
     VelkorPlugin *demoPlugin(DEMOMODE mode) const;
+    // Whether a member plugin shows devices of this type in the second
+    // edition of the device window.
+    bool opensSecondWindow(int deviceType) const;
     void closeStandIn(QWidget *window);
     void releaseRunAdapter();
 

@@ -800,6 +800,9 @@ private slots:
         QTest::addColumn<bool>("v2");
         QTest::newRow("MainWindowV2") << int(VelkorDevice::BrenicDeviceType) << true;
         QTest::newRow("MainWindow") << int(VelkorDevice::FennicDeviceType) << false;
+        QTest::newRow("plus generation 5.2 and later") << 3 << true;
+        QTest::newRow("plus generation before 5.2") << 2 << false;
+        QTest::newRow("adapter") << 17 << false;
     }
     void deviceWindowByMenuAndBack()
     {

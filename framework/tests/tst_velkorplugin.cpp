@@ -78,6 +78,7 @@ private slots:
         traits.onlineDeviceType = 4;
         traits.onlineFeatures = 15;
         traits.onlineDataTypes = 1;
+        traits.secondWindowType = 3;
         QObject owner;
         auto *plugin = new DescribedPlugin(traits, &owner);
         QCOMPARE(plugin->parent(), &owner);
@@ -91,6 +92,7 @@ private slots:
         QCOMPARE(plugin->traits().onlineDeviceType, 4);
         QCOMPARE(plugin->traits().onlineFeatures, 15u);
         QCOMPARE(plugin->traits().onlineDataTypes, 1);
+        QCOMPARE(plugin->traits().secondWindowType, 3);
 
         // A plugin made without traits describes nothing: no demo mode, no
         // place in a connect, no features.
@@ -103,6 +105,7 @@ private slots:
         QCOMPARE(plain.traits().onlineDeviceType, 0);
         QCOMPARE(plain.traits().onlineFeatures, 0u);
         QCOMPARE(plain.traits().onlineDataTypes, 0);
+        QCOMPARE(plain.traits().secondWindowType, 0);
     }
 
     void factoryAnswersTheInterface()

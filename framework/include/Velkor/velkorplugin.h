@@ -63,6 +63,9 @@ public:
         int onlineDeviceType = 0;
         uint onlineFeatures = 0;
         int onlineDataTypes = 0;
+        // The device type, of those above, whose devices the program shows
+        // in its second edition of the device window (0: none).
+        int secondWindowType = 0;
     };
 
     VelkorPlugin(const QString &key, const QIcon &icon, const QString &description,

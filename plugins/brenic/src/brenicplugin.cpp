@@ -25,6 +25,7 @@ VelkorPlugin::Traits brenicTraits()
     traits.onlineDeviceType = OnlineDeviceType;
     // Telemetry, governor and rescue/banks.
     traits.onlineFeatures = 0x07;
+    traits.secondWindowType = BrenicPlugin::ServedDeviceType;
     return traits;
 }
 } // namespace

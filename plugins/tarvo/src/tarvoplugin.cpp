@@ -25,6 +25,8 @@ VelkorPlugin::Traits tarvoTraits()
     // The plus generation with firmware 5.2 and later reports a type of
     // its own but comes from this plugin.
     traits.reportedAlso = VelkorDevice::TarvoV2DeviceType;
+    // Those are shown in the second edition of the device window.
+    traits.secondWindowType = VelkorDevice::TarvoV2DeviceType;
     traits.demoMode = 2;
     traits.connectPlace = 2;
     traits.onlineDeviceType = OnlineDeviceType;

@@ -49,6 +49,7 @@ private slots:
         QCOMPARE(plugin.traits().onlineDeviceType, 4);
         QCOMPARE(plugin.traits().onlineFeatures, 15u);
         QCOMPARE(plugin.traits().onlineDataTypes, 0);
+        QCOMPARE(plugin.traits().secondWindowType, 3);
     }
 
     void helpPictureOfFrameworkAndFamily()
