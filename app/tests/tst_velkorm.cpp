@@ -20,6 +20,7 @@
 #include <testdevice.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -523,6 +524,10 @@ private slots:
             QCOMPARE(int(panel->deviceType()), onlineType);
             QCOMPARE(int(panel->dataTypes()), dataTypes);
             QCOMPARE(panel->featureMode(), mask != 0);
+            int shown = 0;
+            for (QCheckBox *box : panel->findChildren<QCheckBox *>())
+                shown += box->isHidden() ? 0 : 1;
+            QCOMPARE(shown, mask == 0 ? 0 : qPopulationCount(mask));
         }
         delete device.data();
     }
