@@ -10,6 +10,7 @@
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/updater.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <QApplication>
@@ -31,9 +32,6 @@ const char LibraryTranslations[] = ":/Resources/Translations";
 
 const char ProductKey[] = "VelkorM_WIN";
 constexpr int UpdateTimeoutMs = 5000;
-
-// The device types a demo connect runs, by demo mode 1 to 7.
-constexpr int DemoDeviceTypes[8] = {0, 4, 2, 5, 9, 1, 8, 17};
 
 // A stored number, or -1 when the value is missing or not a number.
 qint64 storedNumber(const QVariant &value)
@@ -93,13 +91,9 @@ bool isUsableFolder(const QString &path)
 
 VelkorM::VelkorM(QObject *parent)
     : QObject(parent)
-    , m_zr5410(new ZR5410Plugin(this))
-    , m_zr5400(new ZR5400Plugin(this))
-    , m_brenic(new BrenicPlugin(nullptr))
-    , m_tarvo(new TarvoPlugin(this))
-    , m_pellar(new PelPlugin(nullptr))
-    , m_fennic(new FennicPlugin(this))
-    , m_zephlink(new ZephlinkPlugin(this, false))
+    , m_plugins{new ZR5410Plugin(this), new ZR5400Plugin(this), new BrenicPlugin(nullptr),
+                new TarvoPlugin(this), new PelPlugin(nullptr), new FennicPlugin(this),
+                new ZephlinkPlugin(this, false)}
 {
     {
         const QVariant language = VelkorSettings::value(QStringLiteral("language"));
@@ -188,13 +182,8 @@ VelkorM::~VelkorM()
     // The plugins own the devices, and a device may still use its port
     // worker while it goes: they go before the orchestrator ends the workers.
     Orchestrator::instance()->removePlugins();
-    delete m_zephlink;
-    delete m_fennic;
-    delete m_pellar;
-    delete m_tarvo;
-    delete m_brenic;
-    delete m_zr5400;
-    delete m_zr5410;
+    while (!m_plugins.isEmpty())
+        delete m_plugins.takeLast();
     const QList<ZephlinkPlugin *> freshAdapters = findChildren<ZephlinkPlugin *>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(freshAdapters);
     Orchestrator::destroyInstance();
@@ -202,16 +191,27 @@ VelkorM::~VelkorM()
         QCoreApplication::removeTranslator(&translator);
 }
 
-QList<int> VelkorM::pluginOrder(QList<int> list)
+QList<int> VelkorM::pluginOrder(QList<int> list) const
 {
-    list << VelkorDevice::BrenicDeviceType << VelkorDevice::TarvoDeviceType
-         << VelkorDevice::PellarDeviceType << VelkorDevice::ZR5400DeviceType
-         << VelkorDevice::ZR5410DeviceType << VelkorDevice::FennicDeviceType;
+    QList<const VelkorPlugin *> devicePlugins;
+    for (const VelkorPlugin *plugin : m_plugins) {
+        if (plugin->traits().connectPlace > 0)
+            devicePlugins.append(plugin);
+    }
+    std::stable_sort(devicePlugins.begin(), devicePlugins.end(),
+                     [](const VelkorPlugin *a, const VelkorPlugin *b) {
+                         return a->traits().connectPlace < b->traits().connectPlace;
+                     });
+    for (const VelkorPlugin *plugin : qAsConst(devicePlugins))
+        list << plugin->traits().deviceType;
+
     qint64 last = storedNumber(VelkorSettings::value(QStringLiteral("lastDevice")));
-    // The plus generation with firmware 5.2 and later comes from the same
-    // plugin as the older firmware.
-    if (last == VelkorDevice::TarvoV2DeviceType)
-        last = VelkorDevice::TarvoDeviceType;
+    // A type a plugin's devices report besides its own counts as the
+    // plugin's.
+    for (const VelkorPlugin *plugin : m_plugins) {
+        if (plugin->traits().reportedAlso != 0 && last == plugin->traits().reportedAlso)
+            last = plugin->traits().deviceType;
+    }
     if (last >= 0 && last <= std::numeric_limits<int>::max() && list.contains(int(last))) {
         list.removeAll(int(last));
         list.prepend(int(last));
@@ -219,26 +219,41 @@ QList<int> VelkorM::pluginOrder(QList<int> list)
     return list;
 }
 
-VelkorPlugin *VelkorM::memberPlugin(int deviceType)
+VelkorPlugin *VelkorM::memberPlugin(int deviceType) const
 {
-    switch (deviceType) {
-    case VelkorDevice::PellarDeviceType:
-        return m_pellar;
-    case VelkorDevice::TarvoDeviceType:
-        return m_tarvo;
-    case VelkorDevice::BrenicDeviceType:
-        return m_brenic;
-    case VelkorDevice::FennicDeviceType:
-        return m_fennic;
-    case VelkorDevice::ZR5400DeviceType:
-        return m_zr5400;
-    case VelkorDevice::ZR5410DeviceType:
-        return m_zr5410;
-    case VelkorDevice::ZephlinkDeviceType:
-        return m_zephlink;
-    default:
+    // No type is no family's.
+    if (deviceType == VelkorDevice::AnyDeviceType)
         return nullptr;
+    for (VelkorPlugin *plugin : m_plugins) {
+        if (plugin->traits().deviceType == deviceType)
+            return plugin;
     }
+    return nullptr;
+}
+
+QList<VelkorPlugin *> VelkorM::plugins() const
+{
+    return m_plugins;
+}
+
+VelkorPlugin *VelkorM::demoPlugin(DEMOMODE mode) const
+{
+    if (mode == DemoOff)
+        return nullptr;
+    for (VelkorPlugin *plugin : m_plugins) {
+        if (plugin->traits().demoMode == int(mode))
+            return plugin;
+    }
+    return nullptr;
+}
+
+bool VelkorM::opensSecondWindow(int deviceType) const
+{
+    for (const VelkorPlugin *plugin : m_plugins) {
+        if (plugin->traits().secondWindowType != 0 && plugin->traits().secondWindowType == deviceType)
+            return true;
+    }
+    return false;
 }
 
 void VelkorM::registerPlugins(const QList<int> &types)
@@ -387,17 +402,24 @@ void VelkorM::connectDevice(int index, VelkorDevice::DeviceType Device)
     orchestrator->removePlugins();
     releaseRunAdapter();
 
-    if (Device == VelkorDevice::ZephlinkDeviceType) {
+    const VelkorPlugin *asked = memberPlugin(Device);
+    if (asked && asked->traits().adapter) {
+        // The adapter-configuration button: a fresh adapter plugin alone.
         m_runAdapter = new ZephlinkPlugin(this, false);
         orchestrator->addPlugin(m_runAdapter);
     } else {
         QList<int> types;
-        if (m_demoMode >= DemoBrenic && m_demoMode <= DemoZephlink) {
-            types << DemoDeviceTypes[m_demoMode];
+        if (const VelkorPlugin *demo = demoPlugin(m_demoMode)) {
+            types << demo->traits().deviceType;
         } else {
+            // A fresh adapter plugin first, then the member adapter plugins
+            // and the device plugins.
             m_runAdapter = new ZephlinkPlugin(this, true);
             orchestrator->addPlugin(m_runAdapter);
-            types << VelkorDevice::ZephlinkDeviceType;
+            for (const VelkorPlugin *plugin : qAsConst(m_plugins)) {
+                if (plugin->traits().adapter)
+                    types << plugin->traits().deviceType;
+            }
             types = pluginOrder(types);
         }
         registerPlugins(types);
@@ -493,7 +515,7 @@ void VelkorM::deviceDiscovered(VelkorDevice *device)
     m_device = device;
     releaseRunAdapter();
     const int type = device->type();
-    if (type == VelkorDevice::TarvoV2DeviceType || type == VelkorDevice::BrenicDeviceType)
+    if (opensSecondWindow(type))
         m_deviceWindow = new MainWindowV2;
     else
         m_deviceWindow = new MainWindow;

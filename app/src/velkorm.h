@@ -46,11 +46,14 @@ public:
     explicit VelkorM(QObject *parent = nullptr);
     ~VelkorM() override;
 
-    // The device types of a normal connect after the adapter, the stored
-    // last device's type moved to the front when it is one of them.
-    static QList<int> pluginOrder(QList<int> list);
+    // The list, followed by the device types of the device plugins in their
+    // connect order; the stored last device's type moved to the front when
+    // it is one of them.
+    QList<int> pluginOrder(QList<int> list) const;
     // The member plugin serving a device type; null for a type without one.
-    VelkorPlugin *memberPlugin(int deviceType);
+    VelkorPlugin *memberPlugin(int deviceType) const;
+    // The member plugins, in the order they were made.
+    QList<VelkorPlugin *> plugins() const;
 
     ConnectWindow *connectWindow() const;
     QMainWindow *deviceWindow() const;
@@ -100,21 +103,22 @@ private:
     void readStartSettings();
     void startUpdateCheck();
     void registerPlugins(const QList<int> &types);
+    // The member plugin a demo connect in this mode runs alone; null when
+    // no plugin serves the mode.
+    VelkorPlugin *demoPlugin(DEMOMODE mode) const;
+    // Whether a member plugin shows devices of this type in the second
+    // edition of the device window.
+    bool opensSecondWindow(int deviceType) const;
     void closeStandIn(QWidget *window);
     void releaseRunAdapter();
 
     QTranslator m_translators[7];
     QString m_lockText;
     QLocale m_locale;
-    // Constructed in this order; destroyed in the reverse order before the
-    // orchestrator, so no device outlives the port worker it uses.
-    ZR5410Plugin *m_zr5410;
-    ZR5400Plugin *m_zr5400;
-    BrenicPlugin *m_brenic;
-    TarvoPlugin *m_tarvo;
-    PelPlugin *m_pellar;
-    FennicPlugin *m_fennic;
-    ZephlinkPlugin *m_zephlink;
+    // The member plugins, each describing its family (VelkorPlugin::traits);
+    // constructed in this order and destroyed in the reverse order before
+    // the orchestrator, so no device outlives the port worker it uses.
+    QList<VelkorPlugin *> m_plugins;
     QString m_storagePath;
 
     char m_colorScheme = 0;

@@ -8,19 +8,23 @@
 #include "velkorm.h"
 
 #include <Ampwatch/ampwatchgui.h>
+#include <dvnetClient/dvnetonlinecontentminimized.h>
 #include <TQCom/tqcomport.h>
 #include <TQWidgets/tqmessages.h>
 #include <TQCom/updater.h>
 #include <Velkor/velkorbackupview.h>
+#include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <testdevice.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -428,6 +432,106 @@ private slots:
         QCOMPARE(queuedKeys(), queue);
     }
 
+    void memberPluginsDescribeTheirFamilies_data()
+    {
+        // The member plugins in the order they are made, their parents, the
+        // device type each serves, the demo mode whose connect runs it alone
+        // and its place among the device plugins of a normal connect (the
+        // adapter plugin runs before them: -1).
+        QTest::addColumn<int>("made");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("ownedByController");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("demo");
+        QTest::addColumn<int>("connectIndex");
+        QTest::newRow("ZR5410TQ") << 0 << "ZR5410TQ" << true << 9 << 4 << 4;
+        QTest::newRow("ZR5400TQ") << 1 << "ZR5400TQ" << true << 8 << 6 << 3;
+        QTest::newRow("Brenic") << 2 << "BRENIC" << false << 4 << 1 << 0;
+        QTest::newRow("Tarvo") << 3 << "TARVO" << true << 2 << 2 << 1;
+        QTest::newRow("Pellar") << 4 << "PELLAR" << false << 1 << 5 << 2;
+        QTest::newRow("Fennic") << 5 << "Fennic" << true << 5 << 3 << 5;
+        QTest::newRow("Zephlink") << 6 << "Zephlink" << true << 17 << 7 << -1;
+    }
+    void memberPluginsDescribeTheirFamilies()
+    {
+        QFETCH(int, made);
+        QFETCH(QString, key);
+        QFETCH(bool, ownedByController);
+        QFETCH(int, type);
+        QFETCH(int, demo);
+        QFETCH(int, connectIndex);
+        start();
+        const QList<VelkorPlugin *> plugins = controller->plugins();
+        QCOMPARE(plugins.size(), 7);
+        VelkorPlugin *plugin = plugins.at(made);
+        QCOMPARE(plugin->name(), key);
+        QCOMPARE(plugin->parent(), ownedByController ? static_cast<QObject *>(controller.get()) : nullptr);
+        QCOMPARE(controller->memberPlugin(type), plugin);
+        QCOMPARE(plugin->traits().deviceType, type);
+        QCOMPARE(plugin->traits().demoMode, demo);
+        QCOMPARE(plugin->traits().adapter, connectIndex < 0);
+
+        // The plugins of a normal connect after the adapter, in order.
+        const QList<int> deviceOrder{4, 2, 1, 8, 9, 5};
+        QCOMPARE(deviceOrder.indexOf(type), connectIndex);
+        QCOMPARE(controller->pluginOrder({}), deviceOrder);
+
+        // A demo connect in the plugin's mode runs it alone.
+        controller->toggleDemoActive(VelkorM::DEMOMODE(demo));
+        controller->connectDevice(-1);
+        QCOMPARE(Orchestrator::instance()->plugins(), QList<VelkorPlugin *>{plugin});
+        controller->toggleDemoActive(VelkorM::DemoOff);
+    }
+
+    void typesWithoutAPluginHaveNone()
+    {
+        start();
+        for (int type : {0, 3, 6, 7, 10, 11, 12, 13, 14, 15, 16, 18, -1})
+            QVERIFY2(!controller->memberPlugin(type), qPrintable(QString::number(type)));
+    }
+
+    void updatePageAsksTheDevicesPlugin_data()
+    {
+        // The online device type a family's update page gives, the features
+        // the page offers and the kinds of data the panel asks for.
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("onlineType");
+        QTest::addColumn<uint>("mask");
+        QTest::addColumn<int>("dataTypes");
+        QTest::newRow("Pellar") << 1 << 1 << 0u << int(dvn::CustomData);
+        QTest::newRow("ZR5400TQ") << 8 << 2 << 0u << int(dvn::CustomData);
+        QTest::newRow("Tarvo") << 2 << 4 << 15u << int(dvn::CustomData);
+        QTest::newRow("ZR5410TQ") << 9 << 5 << 6u << int(dvn::CustomData);
+        QTest::newRow("Zephlink adapter") << 17 << 6 << 0u << int(dvn::CommonData);
+        QTest::newRow("Zephlink demo device") << 17 << 99 << 0u << int(dvn::CustomData);
+        QTest::newRow("Fennic") << 5 << 7 << 0x44u << int(dvn::CustomData);
+        QTest::newRow("Brenic") << 4 << 8 << 7u << int(dvn::CustomData);
+    }
+    void updatePageAsksTheDevicesPlugin()
+    {
+        QFETCH(int, type);
+        QFETCH(int, onlineType);
+        QFETCH(uint, mask);
+        QFETCH(int, dataTypes);
+        start();
+        VelkorPlugin *plugin = controller->memberPlugin(type);
+        QVERIFY(plugin);
+        QPointer<TestDevice> device = new TestDevice(plugin, testPort());
+        {
+            VelkorUpdateView page(device, onlineType);
+            QCOMPARE(page.featureMask(), mask);
+            DVNetOnlineContentMinimized *panel = page.contentPanel();
+            QCOMPARE(int(panel->deviceType()), onlineType);
+            QCOMPARE(int(panel->dataTypes()), dataTypes);
+            QCOMPARE(panel->featureMode(), mask != 0);
+            int shown = 0;
+            for (QCheckBox *box : panel->findChildren<QCheckBox *>())
+                shown += box->isHidden() ? 0 : 1;
+            QCOMPARE(shown, mask == 0 ? 0 : qPopulationCount(mask));
+        }
+        delete device.data();
+    }
+
     void pluginOrder_data()
     {
         QTest::addColumn<QVariant>("lastDevice");
@@ -701,6 +805,9 @@ private slots:
         QTest::addColumn<bool>("v2");
         QTest::newRow("MainWindowV2") << int(VelkorDevice::BrenicDeviceType) << true;
         QTest::newRow("MainWindow") << int(VelkorDevice::FennicDeviceType) << false;
+        QTest::newRow("plus generation 5.2 and later") << 3 << true;
+        QTest::newRow("plus generation before 5.2") << 2 << false;
+        QTest::newRow("adapter") << 17 << false;
     }
     void deviceWindowByMenuAndBack()
     {

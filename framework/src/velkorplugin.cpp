@@ -48,6 +48,14 @@ VelkorPlugin::VelkorPlugin(const QString &key, const QIcon &icon, const QString 
     addTranslator(QString::fromLatin1(FrameworkCatalogue));
 }
 
+VelkorPlugin::VelkorPlugin(const QString &key, const QIcon &icon, const QString &description,
+                           const QString &notice, const QString &translationsPath,
+                           const Traits &traits, QObject *parent)
+    : VelkorPlugin(key, icon, description, notice, translationsPath, parent)
+{
+    m_traits = traits;
+}
+
 VelkorPlugin::~VelkorPlugin()
 {
     // The devices go while this is still a plugin: their destructors
@@ -69,6 +77,11 @@ VelkorPlugin::~VelkorPlugin()
         for (QTranslator *translator : qAsConst(m_translators))
             QCoreApplication::removeTranslator(translator);
     }
+}
+
+const VelkorPlugin::Traits &VelkorPlugin::traits() const
+{
+    return m_traits;
 }
 
 QString VelkorPlugin::name() const

@@ -1,5 +1,6 @@
 #include <Velkor/velkorcredentialstore.h>
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorplugin.h>
 #include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -60,9 +61,16 @@ VelkorUpdateView::VelkorUpdateView(VelkorDevice *device, dvn::DeviceType type)
     DVNetOnlineContentMinimized *panel = ui->dvnetOnlineContentminimized;
     panel->setConnectionName(m_connectionName);
     panel->setDeviceType(type);
-    if (type == dvn::ZephlinkDevice)
-        panel->setDataTypes(dvn::CommonData);
-    panel->showFeatures(featureMask(type));
+    // The family's plugin says what the service offers for the family's
+    // online device type. A device that gives another type (a demo device)
+    // gets the panel's data types and no features.
+    const VelkorPlugin *plugin = device ? device->plugin() : nullptr;
+    if (plugin && plugin->traits().onlineDeviceType == int(type)) {
+        if (plugin->traits().onlineDataTypes != 0)
+            panel->setDataTypes(dvn::DataType(plugin->traits().onlineDataTypes));
+        m_featureMask = plugin->traits().onlineFeatures;
+    }
+    panel->showFeatures(m_featureMask);
 
     menuLayers = new VelkorViewModel(this);
 
@@ -98,20 +106,9 @@ VelkorUpdateView::~VelkorUpdateView()
     delete ui;
 }
 
-uint VelkorUpdateView::featureMask(int type)
+uint VelkorUpdateView::featureMask() const
 {
-    switch (type) {
-    case dvn::TarvoDevice:
-        return 15;
-    case dvn::ZR5410TQDevice:
-        return 6;
-    case dvn::FennicDevice:
-        return 0x44;
-    case dvn::BrenicDevice:
-        return 7;
-    default:
-        return 0;
-    }
+    return m_featureMask;
 }
 
 bool VelkorUpdateView::isEmailAddress(const QString &text)

@@ -23,6 +23,18 @@ public:
     int calls = 0;
 };
 
+// A plugin that describes its family.
+class DescribedPlugin : public VelkorPlugin
+{
+public:
+    DescribedPlugin(const Traits &traits, QObject *parent)
+        : VelkorPlugin(QStringLiteral("DESCRIBED"), QIcon(), QStringLiteral("Velkor Test Plugin"),
+                       QStringLiteral("(c) dorvane"), QStringLiteral(":/nowhere"), traits, parent)
+    {
+    }
+    void discoverDevices(bool) override {}
+};
+
 class FamilyPluginFactory : public VelkorPluginFactory
 {
     Q_OBJECT
@@ -53,6 +65,47 @@ private slots:
         QCOMPARE(translators.keys(), QStringList({QStringLiteral("family"), QStringLiteral("velkorplugin")}));
         for (QTranslator *translator : translators)
             QCOMPARE(translator->parent(), &plugin);
+    }
+
+    void pluginDescribesItsFamily()
+    {
+        VelkorPlugin::Traits traits;
+        traits.deviceType = 2;
+        traits.reportedAlso = 3;
+        traits.demoMode = 2;
+        traits.adapter = false;
+        traits.connectPlace = 2;
+        traits.onlineDeviceType = 4;
+        traits.onlineFeatures = 15;
+        traits.onlineDataTypes = 1;
+        traits.secondWindowType = 3;
+        QObject owner;
+        auto *plugin = new DescribedPlugin(traits, &owner);
+        QCOMPARE(plugin->parent(), &owner);
+        QCOMPARE(plugin->name(), QStringLiteral("DESCRIBED"));
+        QCOMPARE(plugin->translationsPath(), QStringLiteral(":/nowhere"));
+        QCOMPARE(plugin->traits().deviceType, 2);
+        QCOMPARE(plugin->traits().reportedAlso, 3);
+        QCOMPARE(plugin->traits().demoMode, 2);
+        QCOMPARE(plugin->traits().adapter, false);
+        QCOMPARE(plugin->traits().connectPlace, 2);
+        QCOMPARE(plugin->traits().onlineDeviceType, 4);
+        QCOMPARE(plugin->traits().onlineFeatures, 15u);
+        QCOMPARE(plugin->traits().onlineDataTypes, 1);
+        QCOMPARE(plugin->traits().secondWindowType, 3);
+
+        // A plugin made without traits describes nothing: no demo mode, no
+        // place in a connect, no features.
+        FamilyPlugin plain(QStringLiteral("PLAIN"));
+        QCOMPARE(plain.traits().deviceType, 0);
+        QCOMPARE(plain.traits().reportedAlso, 0);
+        QCOMPARE(plain.traits().demoMode, 0);
+        QCOMPARE(plain.traits().adapter, false);
+        QCOMPARE(plain.traits().connectPlace, 0);
+        QCOMPARE(plain.traits().onlineDeviceType, 0);
+        QCOMPARE(plain.traits().onlineFeatures, 0u);
+        QCOMPARE(plain.traits().onlineDataTypes, 0);
+        QCOMPARE(plain.traits().secondWindowType, 0);
     }
 
     void factoryAnswersTheInterface()

@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -60,6 +62,16 @@ QByteArray updateFile(quint8 major, quint8 minor)
         header += TQCore::toByteArrayBigEndian(v);
     header += TQCore::toByteArrayBigEndian(TQCore::crc16(header, 0));
     return header + QByteArray::fromHex("0003AABBCC0002DDEE");
+}
+
+// The test family's plugin describes it as the update page knows the Tarvo
+// family: online device type 4, whose features the page offers as 15.
+VelkorPlugin::Traits describedFamily()
+{
+    VelkorPlugin::Traits traits;
+    traits.onlineDeviceType = 4;
+    traits.onlineFeatures = 15;
+    return traits;
 }
 
 // A device of the test family whose bootloader takes the chunks at once:
@@ -222,7 +234,7 @@ private slots:
         if (memoryStore)
             memoryStore->setAvailable(true);
         resetService(service);
-        bench = std::make_unique<TestBench>();
+        bench = std::make_unique<TestBench>(describedFamily());
         QVERIFY(bench->isOpen());
         device = new FlashingDevice(bench->plugin.get(), bench->port.get());
         QVERIFY(device->connect());
@@ -262,27 +274,42 @@ private slots:
 
     void familyDecidesFeaturesAndData_data()
     {
+        // What the device's plugin describes (online device type, features,
+        // data types; 0: none), the online device type the page is given,
+        // and what the page offers.
+        QTest::addColumn<int>("familyType");
+        QTest::addColumn<uint>("familyFeatures");
+        QTest::addColumn<int>("familyData");
         QTest::addColumn<int>("type");
         QTest::addColumn<uint>("mask");
         QTest::addColumn<int>("dataTypes");
-        QTest::newRow("Pellar") << 1 << 0u << int(dvn::CustomData);
-        QTest::newRow("ZR5400TQ") << 2 << 0u << int(dvn::CustomData);
-        QTest::newRow("Tarvo") << 4 << 15u << int(dvn::CustomData);
-        QTest::newRow("ZR5410TQ") << 5 << 6u << int(dvn::CustomData);
-        QTest::newRow("Zephlink") << 6 << 0u << int(dvn::CommonData);
-        QTest::newRow("Fennic") << 7 << 0x44u << int(dvn::CustomData);
-        QTest::newRow("Brenic") << 8 << 7u << int(dvn::CustomData);
-        QTest::newRow("demo") << 99 << 0u << int(dvn::CustomData);
-        QTest::newRow("unknown") << 3 << 0u << int(dvn::CustomData);
+        QTest::newRow("features of the family's type") << 4 << 15u << 0 << 4 << 15u << int(dvn::CustomData);
+        QTest::newRow("other features") << 7 << 0x44u << 0 << 7 << 0x44u << int(dvn::CustomData);
+        QTest::newRow("data types of the family's type") << 6 << 0u << 1 << 6 << 0u << int(dvn::CommonData);
+        QTest::newRow("features and data types") << 8 << 7u << 1 << 8 << 7u << int(dvn::CommonData);
+        QTest::newRow("no features") << 1 << 0u << 0 << 1 << 0u << int(dvn::CustomData);
+        QTest::newRow("demo type of an adapter") << 6 << 0u << 1 << 99 << 0u << int(dvn::CustomData);
+        QTest::newRow("another family's type") << 4 << 15u << 0 << 5 << 0u << int(dvn::CustomData);
+        QTest::newRow("unknown type") << 4 << 15u << 0 << 3 << 0u << int(dvn::CustomData);
+        QTest::newRow("plugin that describes nothing") << 0 << 0u << 0 << 4 << 0u << int(dvn::CustomData);
     }
 
     void familyDecidesFeaturesAndData()
     {
+        QFETCH(int, familyType);
+        QFETCH(uint, familyFeatures);
+        QFETCH(int, familyData);
         QFETCH(int, type);
         QFETCH(uint, mask);
         QFETCH(int, dataTypes);
-        QCOMPARE(VelkorUpdateView::featureMask(type), mask);
-        std::unique_ptr<UpdatePage> other(newPage(type));
+        VelkorPlugin::Traits traits;
+        traits.onlineDeviceType = familyType;
+        traits.onlineFeatures = familyFeatures;
+        traits.onlineDataTypes = familyData;
+        TestPlugin family(QStringLiteral("FAMILY"), traits);
+        auto *familyDevice = new TestDevice(&family, bench->port.get());
+        std::unique_ptr<UpdatePage> other(new UpdatePage(familyDevice, type));
+        QCOMPARE(other->featureMask(), mask);
         DVNetOnlineContentMinimized *panel = other->contentPanel();
         QCOMPARE(int(panel->deviceType()), type);
         QCOMPARE(int(panel->dataTypes()), dataTypes);
@@ -291,6 +318,22 @@ private slots:
         for (QCheckBox *box : panel->findChildren<QCheckBox *>())
             shown += box->isHidden() ? 0 : 1;
         QCOMPARE(shown, mask == 0 ? 0 : qPopulationCount(mask));
+        other.reset();
+        delete familyDevice;
+    }
+
+    void helpPictureComesWithTheFramework()
+    {
+        // This test links the framework alone: the help icons of the form
+        // show the framework's own picture.
+        const QImage picture(QStringLiteral(":/Tarvo/Resources/png/small/Question.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(32, 32));
+        for (const char *name : {"lbl_question_login", "lbl_question_update"}) {
+            const QPixmap shown = page->widget<QLabel>(name)->pixmap(Qt::ReturnByValue);
+            QVERIFY2(!shown.isNull(), name);
+            QCOMPARE(shown.size(), QSize(32, 32));
+        }
     }
 
     void pagesKeepTheirOwnConnections()

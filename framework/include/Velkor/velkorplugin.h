@@ -30,6 +30,10 @@ class VelkorOrchestrator;
 // discoverDevices(); the shared probing (VelkorPortProbe) does the rest. Its
 // recogniser hands a device it made to adoptDevice(); a demo device goes to
 // reportDemoDevice().
+//
+// Traits: what the program and the update page ask of a family. Each
+// plugin gives its family's once, at construction; nobody else keeps a
+// table of families.
 class VELKOR_EXPORT VelkorPlugin : public QObject
 {
     Q_OBJECT
@@ -37,10 +41,42 @@ public:
     // The framework's own catalogue, loaded for every plugin.
     static const char *const FrameworkCatalogue; // "velkorplugin"
 
+    struct Traits
+    {
+        // The device type (VelkorDevice::DeviceType) the plugin serves,
+        // and a further type its devices may report that counts as this
+        // one where a stored last device is looked up (0: none).
+        int deviceType = 0;
+        int reportedAlso = 0;
+        // The program's demo mode whose connect runs this plugin alone
+        // (0: none).
+        int demoMode = 0;
+        // The adapter plugin runs before the device plugins of a normal
+        // connect and is left out when the adapter passes the line
+        // through; the device plugins run by ascending connect place
+        // (0: not in a normal connect).
+        bool adapter = false;
+        int connectPlace = 0;
+        // The online device type (dvn::DeviceType) the family's update
+        // pages give, the features the page offers for it and the kinds
+        // of data it asks for (dvn::DataType flags; 0: the panel's own).
+        int onlineDeviceType = 0;
+        uint onlineFeatures = 0;
+        int onlineDataTypes = 0;
+        // The device type, of those above, whose devices the program shows
+        // in its second edition of the device window (0: none).
+        int secondWindowType = 0;
+    };
+
     VelkorPlugin(const QString &key, const QIcon &icon, const QString &description,
                  const QString &notice, const QString &translationsPath,
                  QObject *parent = nullptr);
+    VelkorPlugin(const QString &key, const QIcon &icon, const QString &description,
+                 const QString &notice, const QString &translationsPath, const Traits &traits,
+                 QObject *parent = nullptr);
     ~VelkorPlugin() override;
+
+    const Traits &traits() const;
 
     // The device class key.
     QString name() const;
@@ -107,6 +143,7 @@ private:
     // Disconnected); deletes it unreported when it cannot claim its port.
     void connectAndAnnounce(VelkorDevice *device);
     VelkorPortProbe m_probe;
+    Traits m_traits;
     VelkorOrchestrator *m_orchestrator = nullptr;
     QString m_key;
     QIcon m_icon;

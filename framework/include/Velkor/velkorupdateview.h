@@ -65,8 +65,9 @@ public:
     VelkorUpdateView(VelkorDevice *device, int type);
     ~VelkorUpdateView() override;
 
-    // The feature mask the panel offers for an online device type.
-    static uint featureMask(int type);
+    // The feature mask the page gave the panel: the one the device's
+    // plugin gives for the online device type of the page, 0 for any other.
+    uint featureMask() const;
     // Whether text holds something of the form of an e-mail address.
     static bool isEmailAddress(const QString &text);
 
@@ -125,4 +126,5 @@ private:
     QString savedQuestion;
     QString savedButtonText;
     bool followingProgress = false;
+    uint m_featureMask = 0;
 };

@@ -1,10 +1,10 @@
 #include "testbench.h"
 
-TestBench::TestBench()
+TestBench::TestBench(const VelkorPlugin::Traits &traits)
     : line(std::make_unique<SimulatedDevice>())
     , port(std::make_unique<TQCOMPort>(line->portName(), nullptr))
     , orchestrator(std::make_unique<TestOrchestrator>())
-    , plugin(std::make_unique<TestPlugin>())
+    , plugin(std::make_unique<TestPlugin>(QStringLiteral("TEST"), traits))
 {
     answerWrites();
     orchestrator->addPort(line->portName(), port.get());

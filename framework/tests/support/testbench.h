@@ -22,10 +22,11 @@
 //     TestDevice *device = bench.plugin->createDevice(bench.port.get());
 //
 // Members go in reverse order: plugin (and its devices), orchestrator,
-// port, line.
+// port, line. The plugin describes its family as traits say (by default,
+// as a plugin that describes nothing).
 struct TestBench
 {
-    TestBench();
+    explicit TestBench(const VelkorPlugin::Traits &traits = VelkorPlugin::Traits());
     ~TestBench();
     TestBench(const TestBench &) = delete;
     TestBench &operator=(const TestBench &) = delete;

@@ -183,6 +183,12 @@ TestPlugin::TestPlugin(const QString &key, QObject *parent)
 {
 }
 
+TestPlugin::TestPlugin(const QString &key, const VelkorPlugin::Traits &traits, QObject *parent)
+    : VelkorPlugin(key, QIcon(), QStringLiteral("Velkor Test Plugin"),
+                   QStringLiteral("For tests only"), QString(), traits, parent)
+{
+}
+
 void TestPlugin::discoverDevices(bool DemoActive)
 {
     ++discoveries;

@@ -109,6 +109,8 @@ class TestPlugin : public VelkorPlugin
     Q_OBJECT
 public:
     explicit TestPlugin(const QString &key = QStringLiteral("TEST"), QObject *parent = nullptr);
+    // A plugin that describes its family as traits say.
+    TestPlugin(const QString &key, const VelkorPlugin::Traits &traits, QObject *parent = nullptr);
 
     using VelkorPlugin::discoverDevices;
     void discoverDevices(bool DemoActive) override;

@@ -14,10 +14,26 @@
 
 using namespace BrenicProtocol;
 
+namespace {
+// What the program and the update page ask of the square generation.
+VelkorPlugin::Traits brenicTraits()
+{
+    VelkorPlugin::Traits traits;
+    traits.deviceType = BrenicPlugin::ServedDeviceType;
+    traits.demoMode = 1;
+    traits.connectPlace = 1;
+    traits.onlineDeviceType = OnlineDeviceType;
+    // Telemetry, governor and rescue/banks.
+    traits.onlineFeatures = 0x07;
+    traits.secondWindowType = BrenicPlugin::ServedDeviceType;
+    return traits;
+}
+} // namespace
+
 BrenicPlugin::BrenicPlugin(QObject *parent)
     : VelkorPlugin(QLatin1String(SettingsKey), QIcon(), QLatin1String(PluginDescription),
                    tr("Configures the flybarless controllers of the PELLAR VANTRO generation."),
-                   QLatin1String(TranslationsPath), parent)
+                   QLatin1String(TranslationsPath), brenicTraits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");

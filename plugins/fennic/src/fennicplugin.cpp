@@ -14,10 +14,26 @@
 
 using namespace FennicProtocol;
 
+namespace {
+// What the program and the update page ask of the small controller (all
+// its lines and the helicopter edition).
+VelkorPlugin::Traits fennicTraits()
+{
+    VelkorPlugin::Traits traits;
+    traits.deviceType = FennicPlugin::ServedDeviceType;
+    traits.demoMode = 3;
+    traits.connectPlace = 6;
+    traits.onlineDeviceType = OnlineDeviceType;
+    // Rescue/banks and heli special.
+    traits.onlineFeatures = 0x44;
+    return traits;
+}
+} // namespace
+
 FennicPlugin::FennicPlugin(QObject *parent)
     : VelkorPlugin(QLatin1String(SettingsKey), QIcon(), QLatin1String(PluginDescription),
                    tr("Configures the FENNIC flybarless controllers and their CORAX T7 edition."),
-                   QLatin1String(TranslationsPath), parent)
+                   QLatin1String(TranslationsPath), fennicTraits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");

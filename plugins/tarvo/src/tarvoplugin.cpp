@@ -16,11 +16,31 @@
 
 using namespace TarvoProtocol;
 
+namespace {
+// What the program and the update page ask of the Tarvo family.
+VelkorPlugin::Traits tarvoTraits()
+{
+    VelkorPlugin::Traits traits;
+    traits.deviceType = TarvoPlugin::ServedDeviceType;
+    // The plus generation with firmware 5.2 and later reports a type of
+    // its own but comes from this plugin.
+    traits.reportedAlso = VelkorDevice::TarvoV2DeviceType;
+    // Those are shown in the second edition of the device window.
+    traits.secondWindowType = VelkorDevice::TarvoV2DeviceType;
+    traits.demoMode = 2;
+    traits.connectPlace = 2;
+    traits.onlineDeviceType = OnlineDeviceType;
+    // Telemetry, governor, rescue/banks and tail motor.
+    traits.onlineFeatures = 0x0F;
+    return traits;
+}
+} // namespace
 
 TarvoPlugin::TarvoPlugin(QObject *parent)
     : VelkorPlugin(QLatin1String(SettingsKey), QIcon(), QStringLiteral("Velkor Tarvo Plugin"),
                    tr("Configures the flybarless controllers of the Tarvo family."),
-                   QStringLiteral(":/TarvoTranslations/Resources/translations"), parent)
+                   QStringLiteral(":/TarvoTranslations/Resources/translations"), tarvoTraits(),
+                   parent)
 {
     addTranslator(QStringLiteral("tarvo"));
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");

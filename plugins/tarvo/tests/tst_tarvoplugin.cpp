@@ -10,6 +10,7 @@
 
 #include <velkortest.h>
 
+#include <QImage>
 #include <QTranslator>
 
 // Recognition of Tarvo devices on a pseudo-terminal: the class chosen by
@@ -34,6 +35,31 @@ private slots:
         plugin.discoverDevices(false);
         plugin.discoverDevices(true);
         QVERIFY(plugin.findChildren<VelkorDevice *>().isEmpty());
+    }
+
+    void describesItsFamily()
+    {
+        TarvoPlugin plugin;
+        QCOMPARE(plugin.traits().deviceType, 2);
+        // The plus generation with firmware 5.2 and later.
+        QCOMPARE(plugin.traits().reportedAlso, 3);
+        QCOMPARE(plugin.traits().demoMode, 2);
+        QCOMPARE(plugin.traits().adapter, false);
+        QCOMPARE(plugin.traits().connectPlace, 2);
+        QCOMPARE(plugin.traits().onlineDeviceType, 4);
+        QCOMPARE(plugin.traits().onlineFeatures, 15u);
+        QCOMPARE(plugin.traits().onlineDataTypes, 0);
+        QCOMPARE(plugin.traits().secondWindowType, 3);
+    }
+
+    void helpPictureOfFrameworkAndFamily()
+    {
+        // The framework and this plugin both embed the help icon under the
+        // same path; with both loaded it is still there, whole.
+        const QImage picture(QStringLiteral(":/Tarvo/Resources/png/small/Question.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QVERIFY(QFile::exists(QStringLiteral(":/Tarvo/Resources/png/small/Gear.png")));
     }
 
     void factoryGivesOnePlugin()

@@ -6,6 +6,8 @@
 #include <Velkor/velkororchestrator.h>
 
 #include <TQCom/tqdummyport.h>
+
+#include <dvnetClient/dvnettypes.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
@@ -13,10 +15,27 @@
 
 using namespace ZephlinkProtocol;
 
+namespace {
+// What the program and the update page ask of the adapter: it runs before
+// every controller's plugin, and the service offers it common content only.
+// Its demo device gives another online type and gets neither.
+VelkorPlugin::Traits zephlinkTraits()
+{
+    VelkorPlugin::Traits traits;
+    traits.deviceType = ZephlinkPlugin::ServedDeviceType;
+    traits.demoMode = 7;
+    traits.adapter = true;
+    traits.onlineDeviceType = OnlineDeviceType;
+    traits.onlineDataTypes = dvn::CommonData;
+    return traits;
+}
+} // namespace
+
 ZephlinkPlugin::ZephlinkPlugin(QObject *parent, bool fresh)
     : VelkorPlugin(QLatin1String(SettingsKey), QIcon(), QStringLiteral("Velkor Zephlink Plugin"),
                    tr("Configures the Zephlink Bluetooth interface adapter."),
-                   QStringLiteral(":/ZephlinkTranslations/Resources/translations"), parent)
+                   QStringLiteral(":/ZephlinkTranslations/Resources/translations"),
+                   zephlinkTraits(), parent)
 {
     Q_UNUSED(fresh)
     addTranslator(QStringLiteral("zephlink"));

@@ -19,6 +19,23 @@ using namespace ZR5400Protocol;
 
 namespace {
 constexpr const Generation &family = ZR5400Build::generation;
+
+// What the program and the update page ask of the generation. The service
+// offers no features for either.
+VelkorPlugin::Traits generationTraits()
+{
+    VelkorPlugin::Traits traits;
+    traits.deviceType = ZR5400Plugin::ServedDeviceType;
+#if defined(ZR5400_BUILD_PELLAR)
+    traits.demoMode = 5;
+    traits.connectPlace = 3;
+#else
+    traits.demoMode = 6;
+    traits.connectPlace = 4;
+#endif
+    traits.onlineDeviceType = family.onlineDeviceType;
+    return traits;
+}
 } // namespace
 
 // At file scope: the resources' initialisers are global functions.
@@ -41,7 +58,7 @@ ZR5400Plugin::ZR5400Plugin(QObject *parent)
     : VelkorPlugin(QLatin1String(family.settingsKey), QIcon(),
                    QLatin1String(family.description),
                    tr("Configures receivers with an integrated flybarless controller."),
-                   QLatin1String(family.translationsPath), parent)
+                   QLatin1String(family.translationsPath), generationTraits(), parent)
 {
     initResources();
     addTranslator(QLatin1String(family.catalogue));

@@ -14,11 +14,26 @@
 
 using namespace ZR5410Protocol;
 
+namespace {
+// What the program and the update page ask of the ZR5410TQ.
+VelkorPlugin::Traits zr5410Traits()
+{
+    VelkorPlugin::Traits traits;
+    traits.deviceType = ZR5410Plugin::ServedDeviceType;
+    traits.demoMode = 4;
+    traits.connectPlace = 5;
+    traits.onlineDeviceType = OnlineDeviceType;
+    // Governor and rescue/banks.
+    traits.onlineFeatures = 0x06;
+    return traits;
+}
+} // namespace
+
 ZR5410Plugin::ZR5410Plugin(QObject *parent)
     : VelkorPlugin(QLatin1String(SettingsKey), QIcon(), QLatin1String(PluginDescription),
                    tr("Configures the Vexaro ZR5410TQ flybarless controller with its "
                       "integrated receiver."),
-                   QLatin1String(TranslationsPath), parent)
+                   QLatin1String(TranslationsPath), zr5410Traits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
     qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
