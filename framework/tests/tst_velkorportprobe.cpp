@@ -1,4 +1,5 @@
 #include <Velkor/velkororchestrator.h>
+#include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorportprobe.h>
 
@@ -8,8 +9,11 @@
 #include <TQCom/tqserialcueentry.h>
 
 #include <simulateddevice.h>
+#include <testdevice.h>
 
 #include <memory>
+
+#include <QPointer>
 
 #include <velkortest.h>
 
@@ -59,6 +63,7 @@ public:
     }
 
     void discoverDevices(bool) override { probeFreePorts(); }
+    using VelkorPlugin::adoptDevice;
 
     bool validate(const TQSerialCueEntry *, const QByteArray &data) override
     {
@@ -198,6 +203,42 @@ private slots:
         QVERIFY(m_plugin->probedPorts().isEmpty());
         QCoreApplication::sendPostedEvents();
         QCOMPARE(m_orchestrator.finished, 0);
+    }
+
+    // A device whose pages are still to be made is connected and announced
+    // once they all exist, before its plugin's run ends.
+    void deviceAnnouncedOnceItsPagesExist()
+    {
+        addPort({1});
+        QStringList log;
+        QPointer<TestDevice> made;
+        m_plugin->step = [&](TQSerialPort *port, int, int) {
+            auto *device = new TestDevice(m_plugin.get(), port);
+            auto *host = new VelkorPageHost;
+            for (int i = 1; i <= 2; ++i)
+                host->add([&log, i] { log << QStringLiteral("page %1").arg(i); });
+            device->setPageHost(host);
+            made = device;
+            m_plugin->adoptDevice(device);
+            log << QStringLiteral("adopted, %1")
+                       .arg(device->state() == VelkorDevice::Connected ? "connected"
+                                                                         : "not connected");
+            return VelkorProbeStep::release();
+        };
+        QObject::connect(m_plugin.get(), &VelkorPlugin::deviceDiscovered, m_plugin.get(),
+                         [&](VelkorDevice *device) {
+                             log << QStringLiteral("announced, %1, %2 finished")
+                                        .arg(device->state() == VelkorDevice::Connected
+                                                 ? "connected"
+                                                 : "not connected")
+                                        .arg(m_orchestrator.finished);
+                         });
+        m_plugin->discoverDevices(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_orchestrator.finished, 1, 20000);
+        QCOMPARE(log, (QStringList{"adopted, not connected", "page 1", "page 2",
+                                   "announced, connected, 0 finished"}));
+        QVERIFY(made);
+        delete made.data();
     }
 
     // A port under probe when the next run starts is not probed twice; the

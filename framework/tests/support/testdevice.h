@@ -90,6 +90,7 @@ public:
     using VelkorDevice::keepAliveTimer;
     using VelkorDevice::resetOverrideView;
     using VelkorDevice::setOverrideView;
+    using VelkorDevice::setPageHost;
     using VelkorDevice::updating;
 
 signals:
