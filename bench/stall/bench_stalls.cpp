@@ -30,6 +30,7 @@
 #include "stallrecorder.h"
 
 #include <brenicsimulator.h>
+#include <connectwindow.h>
 #include <dvnetstandin.h>
 #include <mainwindowv2.h>
 #include <singleportqueue.h>
@@ -48,8 +49,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
@@ -508,11 +507,11 @@ int main(int argc, char **argv)
     }
 
     // The program shows its connect window before any device is found: its
-    // fonts, style and window system are set up by then, which the first
-    // widgets of a process otherwise pay for inside the connect.
+    // fonts, style, window system and picture readers (its logo) are set up
+    // by then, which the first widgets of a process otherwise pay for inside
+    // the connect. The same window, so the connect pays what it pays there.
     {
-        QMainWindow connectWindow;
-        connectWindow.setCentralWidget(new QLabel(QStringLiteral("Connect")));
+        ConnectWindow connectWindow;
         connectWindow.show();
         if (!QTest::qWaitForWindowExposed(&connectWindow)) {
             std::fprintf(stderr, "no window could be shown\n");

@@ -31,6 +31,8 @@ TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, boo
 {
     ui->setupUi(this);
     Form form = Form::of(*ui);
+    // The form leaves both controller pictures empty: each family shows its
+    // own, and a picture set here would be decoded only to be replaced.
     form.controllerPictures = {ui->label_9, ui->label_6};
     form.buttonFrame = ui->frm_buttonGrid;
     form.buttonGrid = ui->gridLayout_7;
