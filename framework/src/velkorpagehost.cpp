@@ -1,13 +1,128 @@
 #include <Velkor/velkorpagehost.h>
 
+#include <Velkor/velkordevice.h>
+#include <Velkor/velkorupdateview.h>
+#include <Velkor/velkorview.h>
+
+#include <QDebug>
 #include <QTimer>
 
-VelkorPageHost::VelkorPageHost(QObject *parent)
-    : QObject(parent)
+#include <iterator>
+
+namespace {
+
+// The hearings in the order their bits stand.
+constexpr VelkorPageHost::Hearing AllHearings[] = {
+    VelkorPageHost::Values,      VelkorPageHost::Definitions, VelkorPageHost::Presets,
+    VelkorPageHost::MenuRecords, VelkorPageHost::MenuStatus,  VelkorPageHost::Properties,
+    VelkorPageHost::StoragePath,
+};
+
+int indexOf(VelkorPageHost::Hearing what)
 {
+    for (int i = 0; i < int(std::size(AllHearings)); ++i) {
+        if (AllHearings[i] == what)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+VelkorPageHost::VelkorPageHost(VelkorDevice *device)
+    : QObject(device)
+    , m_device(device)
+{
+    static_assert(std::size(AllHearings) == HearingCount, "one source per hearing");
 }
 
 VelkorPageHost::~VelkorPageHost() = default;
+
+QByteArray VelkorPageHost::slotFor(Hearing what)
+{
+    switch (what) {
+    case Values:
+        return QByteArrayLiteral("valueChanged(ushort,int)");
+    case Definitions:
+        return QByteArrayLiteral("definitionChanged(ushort,int,int,int)");
+    case Presets:
+        return QByteArrayLiteral("updatePreset(QPair<int,int>,int)");
+    case MenuRecords:
+    case MenuStatus:
+        return QByteArrayLiteral("updateMenuStatus(QByteArray)");
+    case Properties:
+        return QByteArrayLiteral("updateProperty(QString)");
+    case StoragePath:
+        return QByteArrayLiteral("changeStoragePath(QString)");
+    }
+    return QByteArray();
+}
+
+void VelkorPageHost::setSource(Hearing what, const QObject *sender, const QMetaMethod &signal)
+{
+    const int index = indexOf(what);
+    if (index < 0)
+        return;
+    // The connection takes the sender as it is; the host only keeps it.
+    m_sources[std::size_t(index)] = {const_cast<QObject *>(sender), signal};
+}
+
+void VelkorPageHost::wire(VelkorView *page, Hearings hears)
+{
+    const QMetaObject *meta = page->metaObject();
+    for (int i = 0; i < HearingCount; ++i) {
+        const Hearing what = AllHearings[i];
+        if (!hears.testFlag(what))
+            continue;
+        const Source &source = m_sources[std::size_t(i)];
+        const int slot = meta->indexOfSlot(slotFor(what).constData());
+        // A page table that promises a page something the device does not
+        // send, or a page that has no slot for it, is a fault of the build:
+        // the page is listed all the same, deaf to it.
+        if (!source.sender || slot < 0) {
+            qCritical("VelkorPageHost: %s cannot hear %s", meta->className(),
+                      slotFor(what).constData());
+            continue;
+        }
+        QObject::connect(source.sender.data(), source.signal, page, meta->method(slot));
+    }
+}
+
+void VelkorPageHost::addStartPage(Hearings hears, const Maker &make)
+{
+    add([this, hears, make] {
+        VelkorView *page = make();
+        if (!page)
+            return;
+        m_device->setOverrideView(page);
+        m_device->appendView(page, page->windowTitle());
+        wire(page, hears);
+    });
+}
+
+void VelkorPageHost::addPage(const QString &title, Hearings hears, const Maker &make)
+{
+    add([this, title, hears, make] {
+        VelkorView *page = make();
+        if (!page)
+            return;
+        if (title.isNull())
+            m_device->appendView(page);
+        else
+            m_device->appendView(page, title);
+        wire(page, hears);
+    });
+}
+
+void VelkorPageHost::addUpdatePage(const QString &title, int onlineDeviceType, const QIcon &icon)
+{
+    addPage(title, {}, [this, onlineDeviceType, icon] {
+        auto *page = new VelkorUpdateView(m_device, onlineDeviceType);
+        if (!icon.isNull())
+            page->setIcon(icon);
+        return page;
+    });
+}
 
 void VelkorPageHost::add(const Step &step)
 {

@@ -1,4 +1,5 @@
 #include <Velkor/velkorpagehost.h>
+#include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -6,6 +7,7 @@
 
 #include <testdevice.h>
 
+#include <QPixmap>
 #include <QTimer>
 
 #include <velkortest.h>
@@ -15,6 +17,7 @@ namespace {
 // A page that counts its initialisations.
 class CountingPage : public VelkorView
 {
+    Q_OBJECT
 public:
     explicit CountingPage(VelkorDevice *device)
         : VelkorView(device)
@@ -22,6 +25,51 @@ public:
     }
     void init() override { ++inits; }
     int inits = 0;
+};
+
+// A page that logs what reaches each of its slots.
+class ListeningPage : public VelkorView
+{
+    Q_OBJECT
+public:
+    explicit ListeningPage(VelkorDevice *device)
+        : VelkorView(device)
+    {
+        setWindowTitle(QStringLiteral("Listening"));
+    }
+    QStringList heard;
+
+public slots:
+    void valueChanged(ushort id, int value) override
+    {
+        heard << QStringLiteral("value %1 %2").arg(id).arg(value);
+    }
+    void definitionChanged(ushort id, int min, int max, int def) override
+    {
+        heard << QStringLiteral("definition %1 %2..%3 (%4)").arg(id).arg(min).arg(max).arg(def);
+    }
+    void updatePreset(QPair<int, int> point, int value) override
+    {
+        heard << QStringLiteral("preset %1/%2 %3").arg(point.first).arg(point.second).arg(value);
+    }
+    void updateMenuStatus(const QByteArray &status) override
+    {
+        heard << QStringLiteral("status %1").arg(QString::fromLatin1(status.toHex()));
+    }
+    void updateProperty(const QString &name) { heard << QStringLiteral("property ") + name; }
+    void changeStoragePath(const QString &path) { heard << QStringLiteral("path ") + path; }
+};
+
+// What a device sends its pages besides its own values and properties,
+// with the parameter types device classes give their signals.
+class Sources : public QObject
+{
+    Q_OBJECT
+signals:
+    void definitionChanged(quint16 id, qint32 min, qint32 max, qint32 def);
+    void presetUpdated(QPair<int, int> point, int value);
+    void menuRecord(QByteArray record);
+    void statusChanged(QByteArray record);
 };
 
 } // namespace
@@ -44,7 +92,7 @@ class TestVelkorPageHost : public QObject
         // Three pages, each made by a step that logs it.
         VelkorPageHost *hostOfThree()
         {
-            auto *host = new VelkorPageHost;
+            auto *host = new VelkorPageHost(&device);
             for (int i = 1; i <= 3; ++i)
                 host->add([this, i] {
                     log << QStringLiteral("page %1").arg(i);
@@ -56,7 +104,139 @@ class TestVelkorPageHost : public QObject
         }
     };
 
+    // A host on the test device with a source for every hearing.
+    struct Wiring
+    {
+        TestPlugin plugin;
+        TQDummyPort port{nullptr};
+        TestDevice device{&plugin, &port};
+        Sources sources;
+        VelkorPageHost *host = new VelkorPageHost(&device);
+
+        Wiring()
+        {
+            qRegisterMetaType<QPair<int, int>>("QPair<int,int>");
+            host->setSource(VelkorPageHost::Values, &device, &TestDevice::valueChanged);
+            host->setSource(VelkorPageHost::Definitions, &sources, &Sources::definitionChanged);
+            host->setSource(VelkorPageHost::Presets, &sources, &Sources::presetUpdated);
+            host->setSource(VelkorPageHost::MenuRecords, &sources, &Sources::menuRecord);
+            host->setSource(VelkorPageHost::MenuStatus, &sources, &Sources::statusChanged);
+            host->setSource(VelkorPageHost::Properties, &device, &VelkorDevice::propertyChanged);
+            host->setSource(VelkorPageHost::StoragePath, &device,
+                            &VelkorDevice::storagePathChanged);
+        }
+        // Every source says one thing, in this order.
+        void sendEverything()
+        {
+            emit device.valueChanged(1302, -25);
+            emit sources.definitionChanged(1302, -100, 100, 0);
+            emit sources.presetUpdated(qMakePair(2, 7), 3);
+            emit sources.menuRecord(QByteArray::fromHex("210207"));
+            emit sources.statusChanged(QByteArray::fromHex("20"));
+            emit device.propertyChanged(QStringLiteral("serial"));
+            emit device.storagePathChanged(QStringLiteral("/backups"));
+        }
+    };
+
 private slots:
+    // A page hears what its row declares, and nothing else, at the slot of
+    // each.
+    void pageHearsWhatItsRowDeclares_data()
+    {
+        QTest::addColumn<int>("hears");
+        QTest::addColumn<QStringList>("heard");
+        const QString value = QStringLiteral("value 1302 -25");
+        const QString definition = QStringLiteral("definition 1302 -100..100 (0)");
+        const QString preset = QStringLiteral("preset 2/7 3");
+        const QString inMenu = QStringLiteral("status 210207");
+        const QString status = QStringLiteral("status 20");
+        const QString property = QStringLiteral("property serial");
+        const QString path = QStringLiteral("path /backups");
+        using H = VelkorPageHost;
+        QTest::newRow("nothing") << 0 << QStringList();
+        QTest::newRow("setup page")
+            << int(H::Values | H::Definitions | H::Presets | H::MenuRecords)
+            << QStringList{value, definition, preset, inMenu};
+        QTest::newRow("expert page") << int(H::Values | H::Definitions | H::MenuStatus)
+                                     << QStringList{value, definition, status};
+        QTest::newRow("backup page") << int(H::StoragePath | H::Values)
+                                     << QStringList{value, path};
+        QTest::newRow("start page")
+            << int(H::Values | H::Properties | H::MenuStatus | H::Definitions)
+            << QStringList{value, definition, status, property};
+    }
+    void pageHearsWhatItsRowDeclares()
+    {
+        QFETCH(int, hears);
+        QFETCH(QStringList, heard);
+        Wiring w;
+        ListeningPage *page = nullptr;
+        w.host->addPage(QStringLiteral("Page"), VelkorPageHost::Hearings(hears), [&] {
+            page = new ListeningPage(&w.device);
+            return page;
+        });
+        w.host->finish();
+        QVERIFY(page);
+        w.sendEverything();
+        QCOMPARE(page->heard, heard);
+    }
+
+    // The start page is the override view and the first row under its own
+    // title; a row without a title lists the page under its own; the
+    // update page comes with its title and icon.
+    void rowsOfTheList()
+    {
+        Wiring w;
+        ListeningPage *start = nullptr;
+        w.host->addStartPage({}, [&] {
+            start = new ListeningPage(&w.device);
+            start->setWindowTitle(QStringLiteral("Overview"));
+            return start;
+        });
+        w.host->addPage(QString(), {}, [&] { return new ListeningPage(&w.device); });
+        w.host->addPage(QStringLiteral("Named"), {}, [&] { return new ListeningPage(&w.device); });
+        QPixmap picture(16, 16);
+        picture.fill(Qt::red);
+        w.host->addUpdatePage(QStringLiteral("Firmware update"), 4, QIcon(picture));
+        w.host->finish();
+        QCOMPARE(w.device.overrideView(), start);
+        const QList<VelkorView *> views = w.device.views();
+        QCOMPARE(views.size(), 4);
+        QCOMPARE(views.first(), start);
+        QVERIFY(qobject_cast<VelkorUpdateView *>(views.last()));
+        QVERIFY(!views.last()->icon().isNull());
+        VelkorViewModel *model = w.device.viewModel();
+        QStringList titles;
+        for (int row = 0; row < model->rowCount(); ++row)
+            titles << model->index(row, 0).data().toString();
+        QCOMPARE(titles, (QStringList{"Overview", "Listening", "Named", "Firmware update"}));
+    }
+
+    // A row that promises a page what its device does not send, or what
+    // the page has no slot for, is said in the log; the page is listed and
+    // hears the rest.
+    void deafRowIsReported()
+    {
+        Wiring w;
+        auto *host = new VelkorPageHost(&w.device);
+        host->setSource(VelkorPageHost::Values, &w.device, &TestDevice::valueChanged);
+        CountingPage *page = nullptr;
+        host->addPage(QStringLiteral("Page"),
+                      VelkorPageHost::Values | VelkorPageHost::Properties
+                          | VelkorPageHost::Presets,
+                      [&] {
+                          page = new CountingPage(&w.device);
+                          return page;
+                      });
+        QTest::ignoreMessage(QtCriticalMsg,
+                             "VelkorPageHost: CountingPage cannot hear updateProperty(QString)");
+        QTest::ignoreMessage(QtCriticalMsg, "VelkorPageHost: CountingPage cannot hear "
+                                            "updatePreset(QPair<int,int>,int)");
+        host->finish();
+        QVERIFY(page);
+        QVERIFY(w.device.views().contains(page));
+    }
+
     void onePagePerTurn()
     {
         Fixture f;

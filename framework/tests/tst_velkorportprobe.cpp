@@ -214,7 +214,7 @@ private slots:
         QPointer<TestDevice> made;
         m_plugin->step = [&](TQSerialPort *port, int, int) {
             auto *device = new TestDevice(m_plugin.get(), port);
-            auto *host = new VelkorPageHost;
+            auto *host = new VelkorPageHost(device);
             for (int i = 1; i <= 2; ++i)
                 host->add([&log, i] { log << QStringLiteral("page %1").arg(i); });
             device->setPageHost(host);

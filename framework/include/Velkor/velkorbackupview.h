@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorview.h>
 
 #include <TQCore/restorepoint.h>
@@ -45,8 +46,8 @@ class VELKOR_EXPORT VelkorBackupView : public VelkorView
 {
     Q_OBJECT
 public:
-    static constexpr quint16 ResetAckId = 0xFFFF;
-    static constexpr qint32 ResetAckValue = 0x12345678;
+    static constexpr quint16 ResetAckId = VelkorProtocol::ResetAckId;
+    static constexpr qint32 ResetAckValue = VelkorProtocol::ResetAckValue;
     // How long a write may go without a confirmation before it is given up.
     static constexpr int DefaultWriteTimeout = 5000;
 

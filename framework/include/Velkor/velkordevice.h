@@ -12,12 +12,12 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-
-#include <functional>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
+
+#include <functional>
 
 class RestorePoint;
 class TQDataValidator;
@@ -258,6 +258,8 @@ protected:
 
 private:
     Q_DISABLE_COPY(VelkorDevice)
+    // The host appends the pages it makes and sets the start page.
+    friend class VelkorPageHost;
     void appendItem(VelkorView *view, class VelkorViewItem *item);
     void baseDisconnect();
 

@@ -37,4 +37,9 @@ inline QByteArray bootloaderGuard()
 constexpr int BootloaderInfoRetries = 7;
 constexpr int BootloaderInfoTimeout = 2000;
 
+// A factory reset the device has done reaches the pages as this value of
+// this id, which is no parameter of any family (VelkorBackupView).
+constexpr quint16 ResetAckId = 0xFFFF;
+constexpr qint32 ResetAckValue = 0x12345678;
+
 } // namespace VelkorProtocol

@@ -1,11 +1,11 @@
 #include <Tarvo/deviceunknown.h>
 
 #include "tarvoline.h"
+#include "tarvolines.h"
 
-#include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvoprotocol.h>
 
-#include <Velkor/velkorupdateview.h>
+#include <Velkor/velkorpagehost.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -18,13 +18,13 @@ using namespace TarvoProtocol;
 
 DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                              quint16 linkWord, const QIcon &icon, const TarvoFamily &family)
-    : DeviceUnknown(plugin, name, port, linkWord, icon, family, nullptr)
+    : DeviceUnknown(plugin, name, port, linkWord, icon, family, TarvoLines::unsupportedStartPage())
 {
 }
 
 DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                              quint16 linkWord, const QIcon &icon, const TarvoFamily &family,
-                             TarvoOverview *(*createOverview)(DeviceUnknown *device))
+                             StartPageMaker createOverview)
     : VelkorDevice(plugin, name, DeviceType(family.deviceType), icon, port)
     , m_family(&family)
     , m_linkWord(linkWord)
@@ -58,12 +58,16 @@ DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerial
         disconnect();
     });
 
-    m_overview = createOverview ? createOverview(this) : new TarvoOverview(this, true);
-    appendView(m_overview, m_overview->windowTitle());
-    setOverrideView(m_overview);
-    auto *update = new VelkorUpdateView(this, family.onlineDeviceType);
-    update->setIcon(QIcon(family.picture(QStringLiteral("mid/update.png"))));
-    appendView(update, update->windowTitle());
+    // The pages take what they show from the device themselves.
+    auto *host = new VelkorPageHost(this);
+    host->addStartPage({}, [this, createOverview] {
+        const StartPage start = createOverview(this);
+        m_overview = start.overview;
+        return start.view;
+    });
+    host->addUpdatePage(QString(), family.onlineDeviceType,
+                        QIcon(family.picture(QStringLiteral("mid/update.png"))));
+    setPageHost(host);
 }
 
 DeviceUnknown::~DeviceUnknown()
@@ -94,6 +98,8 @@ bool DeviceUnknown::validate(const TQSerialCueEntry *entry, const QByteArray &da
 
 TarvoOverview *DeviceUnknown::overview() const
 {
+    // Asked before the host has made it, the start page is made now.
+    overrideView();
     return m_overview;
 }
 

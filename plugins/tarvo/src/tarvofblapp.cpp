@@ -2,14 +2,10 @@
 
 #include "tarvoline.h"
 
-#include <Tarvo/expert.h>
-#include <Tarvo/governor.h>
-#include <Tarvo/parameter.h>
-#include <Tarvo/setup.h>
-#include <Tarvo/tarvooverview.h>
+#include <Tarvo/tarvolegacypages.h>
 #include <Tarvo/tarvoprotocol.h>
 
-#include <Velkor/velkorupdateview.h>
+#include <Velkor/velkorpagehost.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -143,17 +139,13 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
 
 void TarvoFblApp::addLegacyPages()
 {
-    // The older firmware's menu pages, behind the plain overview.
-    auto *overview = new TarvoOverview(this, false);
-    appendView(overview);
-    setOverrideView(overview);
-    appendView(new Setup(this));
-    appendView(new Parameter(this));
-    appendView(new Governor(this));
-    appendView(new Expert(this));
-    auto *update = new VelkorUpdateView(this, m_family->onlineDeviceType);
-    update->setIcon(QIcon(m_family->picture(QStringLiteral("mid/update.png"))));
-    appendView(update);
+    // The older firmware's menu pages, behind the plain overview; they
+    // take what they show from the device themselves.
+    auto *host = new VelkorPageHost(this);
+    TarvoLegacyPages::add(this, host);
+    host->addUpdatePage(QString(), m_family->onlineDeviceType,
+                        QIcon(m_family->picture(QStringLiteral("mid/update.png"))));
+    setPageHost(host);
 }
 
 TarvoFblApp::~TarvoFblApp()

@@ -1,24 +1,15 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include "tarvoline.h"
+#include "tarvolines.h"
 
-#include <Tarvo/tarvofblv50_tarvooverview.h>
-#include <Tarvo/tarvofblv50analyzeview.h>
-#include <Tarvo/tarvofblv50backuprestoreview.h>
-#include <Tarvo/tarvofblv50debugview.h>
-#include <Tarvo/tarvofblv50governorview.h>
-#include <Tarvo/tarvofblv50parameterview.h>
-#include <Tarvo/tarvofblv50receiverview.h>
-#include <Tarvo/tarvofblv50wizard.h>
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
-#include <Tarvo/tarvoplaceholderview.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvostatusfeed.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
-#include <Velkor/velkorupdateview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -52,43 +43,13 @@ QByteArray menuBytes(QPair<quint8, quint8> point)
     return bytes;
 }
 
-using App = TarvoFblv50App;
-
-// Firmware 5.1: receiver, wizard, parameter, governor, backup, analyzer
-// and debug page; the debug page listens like the governor page.
-constexpr App::PageEntry Pages51[] = {
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
-     &App::makePage<TarvoFblv50ReceiverView>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
-     &App::makePage<TarvoFblv50Wizard>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
-     &App::makePage<TarvoFblv50ParameterView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
-     &App::makePage<TarvoFblv50GovernorView>},
-    {App::BackupPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
-     &App::makePage<TarvoFblv50BackupRestoreView>},
-    {App::AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
-     &App::makePage<TarvoFblv50AnalyzeView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
-     &App::makePage<TarvoFblv50DebugView>},
-};
-
-// The device type of firmware 5.1 is the family's first; its demo device
-// shows a text for its serial.
-constexpr App::FirmwareLine Line51 = {
-    false,
-    &App::makeStartPage<TarvoFblv50_TarvoOverview>,
-    App::pageTable(Pages51),
-    {FeatureGovernor, {5, 1, 0}, QT_TRANSLATE_NOOP("TarvoFblv50App", "DEMO MODE"), nullptr,
-     &Demo51Features},
-};
-
 } // namespace
 
 TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, const QIcon &icon,
                                bool fromSubclass, const TarvoFamily &family)
-    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, Line51, family)
+    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, TarvoLines::v51(),
+                     family)
 {
     if (!fromSubclass)
         buildDevice();
@@ -144,7 +105,9 @@ bool TarvoFblv50App::isWaitingForFirstStatus() const
 
 TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 {
-    return qobject_cast<TarvoFblv50_TarvoOverview *>(statusOverview());
+    // Asked before the host has made it, the start page is made now.
+    overrideView();
+    return m_tarvoOverview;
 }
 
 TarvoStatusOverview *TarvoFblv50App::statusOverview() const
@@ -516,113 +479,50 @@ void TarvoFblv50App::buildDevice()
     const bool limited = m_recovery || m_updateOnly;
     addViews(limited);
     whenPagesReady([this, limited] {
+        // Nothing will load: the start page's loading screen ends at once.
         if (limited && family().limitedLoadsNothing)
-            m_overview->updateLoadingScreen(INT_MAX);
+            emit loadingValueChanged(INT_MAX);
         if (isDemo())
             addDemoDevice();
     });
 }
 
-void TarvoFblv50App::addOverview(bool recovery)
-{
-    m_overview = m_line->startPage(this, recovery);
-    setOverrideView(m_overview);
-    appendView(m_overview, m_overview->windowTitle());
-    QObject::connect(this, &TarvoFblApp::valueChanged, m_overview,
-                     &TarvoStatusOverview::valueChanged);
-    QObject::connect(this, &VelkorDevice::propertyChanged, m_overview,
-                     &TarvoStatusOverview::updateProperty);
-    QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, m_overview,
-                     &TarvoStatusOverview::updateMenuStatus);
-    m_feed->setHolder([overview = QPointer<TarvoStatusOverview>(m_overview)] {
-        return overview && overview->holdsMenuRecords();
-    });
-    QObject::connect(this, &TarvoFblApp::definitionChanged, m_overview,
-                     &TarvoStatusOverview::definitionChanged);
-    QObject::connect(this, &TarvoFblv50App::updateAvailable, m_overview,
-                     &TarvoStatusOverview::showUpdateAvailable);
-    QObject::connect(this, &TarvoFblv50App::loadingValueChanged, m_overview,
-                     &TarvoStatusOverview::updateLoadingScreen);
-    // Every answered definition request counts, one dropped as unreadable
-    // too, so that the start-up load always ends.
-    if (family().countsDroppedDefinitions)
-        QObject::connect(this, &TarvoFblv50App::definitionDropped, m_overview,
-                         &TarvoStatusOverview::countDefinition);
-}
-
-void TarvoFblv50App::addPage(VelkorView *view, const QString &title, PageKind kind)
-{
-    appendView(view, title);
-    switch (kind) {
-    case ControlPage:
-        QObject::connect(this, &TarvoFblv50App::presetUpdated, view, &VelkorView::updatePreset);
-        Q_FALLTHROUGH();
-    case GovernorPage:
-        QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
-        QObject::connect(this, &TarvoFblApp::definitionChanged, view,
-                         &VelkorView::definitionChanged);
-        QObject::connect(m_feed, &TarvoStatusFeed::menuRecord, view,
-                         &VelkorView::updateMenuStatus);
-        break;
-    case ExpertPage:
-        QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
-        QObject::connect(this, &TarvoFblApp::definitionChanged, view,
-                         &VelkorView::definitionChanged);
-        QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, view,
-                         &VelkorView::updateMenuStatus);
-        break;
-    case BackupPage:
-        QObject::connect(this, &TarvoFblApp::valueChanged, view, &VelkorView::valueChanged);
-        if (auto *backup = qobject_cast<VelkorBackupView *>(view)) {
-            QObject::connect(this, &VelkorDevice::storagePathChanged, backup,
-                             &VelkorBackupView::changeStoragePath);
-            QObject::connect(backup, &VelkorBackupView::showLoadingScreen, m_overview,
-                             &TarvoStatusOverview::showLoadingScreen);
-            QObject::connect(backup, &VelkorBackupView::loadingValueChanged, m_overview,
-                             &TarvoStatusOverview::updateLoadingScreen);
-            QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
-                             &TarvoStatusOverview::hideLoadingScreen);
-        }
-        break;
-    case AnalyzerPage:
-        QObject::connect(m_feed, &TarvoStatusFeed::statusChanged, view,
-                         &VelkorView::updateMenuStatus);
-        break;
-    case PlainPage:
-        break;
-    }
-}
-
 void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 {
     // Each page is made in a turn of the event loop of its own.
-    auto *host = new VelkorPageHost;
-    host->add([this, recovery] { addOverview(recovery); });
+    auto *host = new VelkorPageHost(this);
+    host->setSource(VelkorPageHost::Values, this, &TarvoFblApp::valueChanged);
+    host->setSource(VelkorPageHost::Definitions, this, &TarvoFblApp::definitionChanged);
+    host->setSource(VelkorPageHost::Presets, this, &TarvoFblv50App::presetUpdated);
+    host->setSource(VelkorPageHost::MenuRecords, m_feed, &TarvoStatusFeed::menuRecord);
+    host->setSource(VelkorPageHost::MenuStatus, m_feed, &TarvoStatusFeed::statusChanged);
+    host->setSource(VelkorPageHost::Properties, this, &VelkorDevice::propertyChanged);
+    host->setSource(VelkorPageHost::StoragePath, this, &VelkorDevice::storagePathChanged);
+
+    host->addStartPage(StartPageHears, [this, recovery] {
+        const StartPage start = m_line->startPage(this, recovery);
+        m_overview = start.status;
+        m_tarvoOverview = start.tarvoForm;
+        return start.view;
+    });
     if (recovery) {
         m_feed->setPagesAccessible(true);
         m_waitingForFirstStatus = false;
     } else {
         // Row 0 is the overview; the table's pages follow it.
+        const QByteArray context = metaObject()->className();
         for (int i = 0; i < table.count; ++i) {
             const PageEntry &entry = table.entries[i];
             if (entry.needsMenu)
                 m_menuRows << i + 1;
-            host->add([this, &entry] {
-                const QByteArray context = metaObject()->className();
-                const QString title =
-                    entry.translated ? family().translate(context.constData(), entry.title)
-                                     : QString::fromUtf8(entry.title);
-                VelkorView *view = entry.create ? entry.create(this)
-                                                : new TarvoPlaceholderView(this, title);
-                addPage(view, title, entry.kind);
-            });
+            const QString title = entry.translated
+                                      ? family().translate(context.constData(), entry.title)
+                                      : QString::fromUtf8(entry.title);
+            host->addPage(title, entry.hears, [this, &entry] { return entry.create(this); });
         }
     }
     // Always last.
-    host->add([this] {
-        addPage(new VelkorUpdateView(this, family().onlineDeviceType),
-                familyTr("Firmware update"), PlainPage);
-    });
+    host->addUpdatePage(familyTr("Firmware update"), family().onlineDeviceType);
     setPageHost(host);
     // The demo device shows itself whole at once: nothing waits on a line.
     if (isDemo())

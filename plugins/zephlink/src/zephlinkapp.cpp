@@ -1,9 +1,9 @@
 #include <Zephlink/zephlinkapp.h>
 
-#include <Zephlink/zephlinkoverview.h>
+#include "zephlinkpages.h"
 
+#include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
-#include <Velkor/velkorupdateview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -57,20 +57,25 @@ ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     if (!isDemo() && port)
         attachToPort(this);
 
-    m_overview = new ZephlinkOverview(QStringLiteral("ZephlinkOverview"), this, true, recovery);
-    setOverrideView(m_overview);
-    appendView(m_overview);
+    // The two pages take what they show from the device themselves. They
+    // are made at once: the adapter's poll starts here, before the device
+    // is connected, and its answers must find the start page.
+    auto *host = new VelkorPageHost(this);
+    host->addStartPage({}, [this, recovery] {
+        const ZephlinkPages::StartPage start = ZephlinkPages::startPage(this, recovery);
+        m_overview = start.overview;
+        return start.view;
+    });
+    host->addUpdatePage(tr("Firmware update"), isDemo() ? DemoOnlineDeviceType : OnlineDeviceType);
+    setPageHost(host);
+    host->finish();
 
     if (!isDemo()) {
-        appendView(new VelkorUpdateView(this, OnlineDeviceType), tr("Firmware update"));
-        if (recovery) {
-            m_overview->setName(this->name());
-        } else {
+        if (!recovery) {
             QObject::connect(&keepAliveTimer, &QTimer::timeout, this, &ZephlinkApp::keepAlive);
             keepAliveTimer.start(KeepAliveStartInterval);
         }
     } else {
-        appendView(new VelkorUpdateView(this, DemoOnlineDeviceType), tr("Firmware update"));
         publish("hardwareVersion", QStringLiteral("Zephlink"));
         publish("firmwareVersion", QStringLiteral("%1.%2.%3").arg(1).arg(1).arg(2));
         publish("serial", tr("DEMO MODE"));

@@ -1,16 +1,13 @@
 #include "zr5400app.h"
 
-#include "zr5400backuprestoreview.h"
 #include "zr5400line.h"
-#include "zr5400overview.h"
-#include "zr5400parameter.h"
-#include "zr5400setup.h"
+#include "zr5400pages.h"
 
 #include <ZR5400TQ/zr5400catalogue.h>
 
+#include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
-#include <Velkor/velkorrecoveryview.h>
-#include <Velkor/velkorupdateview.h>
+#include <Velkor/velkorprotocol.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -83,8 +80,8 @@ ZR5400App::ZR5400App(VelkorPlugin *plugin, const QString &name, TQSerialPort *po
     if (!isDemo() && port)
         attachToPort(this);
     createPages();
-    if (isDemo())
-        completeDemo();
+    if (isDemo() && !isRecovery())
+        whenPagesReady([this] { completeDemo(); });
 }
 
 ZR5400App::~ZR5400App()
@@ -97,54 +94,32 @@ ZR5400App::~ZR5400App()
 
 void ZR5400App::createPages()
 {
+    auto *host = new VelkorPageHost(this);
+    host->setSource(VelkorPageHost::Values, this, &ZR5400App::valueChanged);
+    host->setSource(VelkorPageHost::Definitions, this, &ZR5400App::definitionChanged);
+    host->setSource(VelkorPageHost::Properties, this, &VelkorDevice::propertyChanged);
+    host->setSource(VelkorPageHost::StoragePath, this, &VelkorDevice::storagePathChanged);
     if (isRecovery()) {
-        auto *recovery = new VelkorRecoveryView(this);
-        setOverrideView(recovery);
-        appendView(recovery);
-        QObject::connect(recovery, &VelkorRecoveryView::startRecoveryUpdate, this,
-                         &ZR5400App::startRecoveryUpdate);
-        QObject::connect(this, &VelkorDevice::updateProgress, recovery,
-                         &VelkorRecoveryView::updateProgress);
-        return;
+        host->addStartPage({}, [this] { return ZR5400Pages::recoveryPage(this); });
+    } else {
+        host->addStartPage(ZR5400Pages::StartPageHears, [this] {
+            const ZR5400Pages::StartPage start = ZR5400Pages::startPage(this);
+            m_overview = start.overview;
+            return start.view;
+        });
+        if (!m_limited) {
+            const ZR5400Pages::Rows full = ZR5400Pages::fullPages();
+            for (int i = 0; i < full.count; ++i) {
+                const ZR5400Pages::Row &row = full.rows[i];
+                host->addPage(tr(row.title), row.hears, [this, &row] { return row.make(this); });
+            }
+        }
+        host->addUpdatePage(tr("Firmware update"), family.onlineDeviceType);
     }
-    m_overview = new ZR5400Overview(this, m_limited, m_variant);
-    setOverrideView(m_overview);
-    appendView(m_overview);
-    QObject::connect(this, &ZR5400App::valueChanged, m_overview, &ZR5400Overview::valueChanged);
-    QObject::connect(this, &VelkorDevice::propertyChanged, m_overview,
-                     &ZR5400Overview::updateProperty);
-    QObject::connect(this, &ZR5400App::definitionChanged, m_overview,
-                     &ZR5400Overview::definitionChanged);
-    QObject::connect(this, &ZR5400App::definitionRefused, m_overview,
-                     &ZR5400Overview::definitionRefused);
-    if (!m_limited) {
-        auto *setup = new ZR5400Setup(this);
-        QObject::connect(this, &ZR5400App::valueChanged, setup, &ZR5400Setup::valueChanged);
-        QObject::connect(this, &ZR5400App::definitionChanged, setup, &ZR5400Setup::definitionChanged);
-        appendView(setup, tr("Basic heli setup"));
-#if defined(ZR5400_BUILD_PELLAR)
-        auto *parameter = new ZR5400Parameter(this);
-#else
-        auto *parameter = new ZR5400Parameter(this, m_variant);
-#endif
-        QObject::connect(this, &ZR5400App::valueChanged, parameter, &ZR5400Parameter::valueChanged);
-        QObject::connect(this, &ZR5400App::definitionChanged, parameter,
-                         &ZR5400Parameter::definitionChanged);
-        appendView(parameter, tr("Parameter setup"));
-        auto *backup = new ZR5400BackupRestoreView(this);
-        QObject::connect(this, &VelkorDevice::storagePathChanged, backup,
-                         &VelkorBackupView::changeStoragePath);
-        QObject::connect(this, &ZR5400App::valueChanged, backup, &VelkorBackupView::valueChanged);
-        QObject::connect(backup, &VelkorBackupView::showLoadingScreen, m_overview,
-                         &ZR5400Overview::showLoadingScreen);
-        QObject::connect(backup, &VelkorBackupView::loadingValueChanged, m_overview,
-                         &ZR5400Overview::updateLoadingScreen);
-        QObject::connect(backup, &VelkorBackupView::writeAbandoned, m_overview,
-                         &ZR5400Overview::endLoadingScreen);
-        QObject::connect(this, &ZR5400App::resetRefused, backup, &VelkorBackupView::resetRefused);
-        appendView(backup, tr("Backup and Presets"));
-    }
-    appendView(new VelkorUpdateView(this, family.onlineDeviceType), tr("Firmware update"));
+    setPageHost(host);
+    // The demo device shows itself whole at once.
+    if (isDemo())
+        host->finish();
 }
 
 void ZR5400App::completeDemo()
@@ -161,7 +136,7 @@ void ZR5400App::completeDemo()
     publish("serial", CortexSerial(unique, false).toString(true, false));
     loadProperties();
     initializeViews();
-    m_overview->updateLoadingScreen(2147483647);
+    ZR5400Pages::endLoading(m_overview);
 }
 
 quint16 ZR5400App::linkCode() const
@@ -186,6 +161,8 @@ bool ZR5400App::isRecovery() const
 
 ZR5400Overview *ZR5400App::overview() const
 {
+    // Asked before the host has made it, the start page is made now.
+    overrideView();
     return m_overview;
 }
 
@@ -500,7 +477,7 @@ void ZR5400App::resetAnswered(const VelkorReply &reply)
     // The settings are back at their defaults: the backup page learns that
     // its reset is done, the stored properties come back at once, and the
     // pages load every parameter again once the controller has restarted.
-    emit valueChanged(VelkorBackupView::ResetAckId, VelkorBackupView::ResetAckValue);
+    emit valueChanged(VelkorProtocol::ResetAckId, VelkorProtocol::ResetAckValue);
     loadProperties();
     QTimer::singleShot(HandOverDelay, this, [this]() {
         if (state() != Connected)

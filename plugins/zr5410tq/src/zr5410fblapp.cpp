@@ -1,56 +1,15 @@
 #include <ZR5410TQ/zr5410fblapp.h>
 
-#include <ZR5410TQ/zr5410family.h>
-#include <ZR5410TQ/zr5410governorview.h>
-#include <ZR5410TQ/zr5410parameterview.h>
-#include <ZR5410TQ/zr5410protocol.h>
-#include <ZR5410TQ/zr5410receiverview.h>
-#include <ZR5410TQ/zr5410views.h>
-#include <ZR5410TQ/zr5410wizard.h>
+#include "zr5410lines.h"
 
-#include <Tarvo/tarvostatusoverview.h>
+#include <ZR5410TQ/zr5410family.h>
+#include <ZR5410TQ/zr5410protocol.h>
+
 #include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkorplugin.h>
 
 #include <QDebug>
-
-namespace {
-
-using App = TarvoFblv50App;
-
-// Firmware 5.1. The wizard, the parameter and the governor pages open only
-// while the device's menus are accessible.
-template <class Page>
-constexpr App::PageMaker page = &App::makePage<Page, ZR5410FblV50App>;
-constexpr App::PageEntry PagesV50[] = {
-    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
-     page<ZR5410FblV50ReceiverView>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
-     page<ZR5410FblV50Wizard>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
-     page<ZR5410FblV50ParameterView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
-     page<ZR5410FblV50GovernorView>},
-    {App::BackupPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,
-     page<ZR5410FblV50BackupRestoreView>},
-    {App::AnalyzerPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Analyzation"), true, false,
-     page<ZR5410Fblv50AnalyzeView>},
-};
-// Its demo device shows a text for its serial.
-constexpr App::FirmwareLine LineV50 = {
-    false,
-    &App::makeStartPage<ZR5410FblV50Overview, ZR5410FblV50App>,
-    App::pageTable(PagesV50),
-    {ZR5410Protocol::DemoFeatures,
-     {ZR5410Protocol::DemoVersion[0], ZR5410Protocol::DemoVersion[1],
-      ZR5410Protocol::DemoVersion[2]},
-     QT_TRANSLATE_NOOP("ZR5410FblV50App", "DEMO MODE"),
-     nullptr,
-     &ZR5410Protocol::DemoFeatureSpelling},
-};
-
-} // namespace
 
 ZR5410FblApp::ZR5410FblApp(QObject *plugin, const QString &name, TQSerialPort *port,
                            quint16 sessionWord, bool recovery, bool updateOnly, const QIcon &icon,
@@ -79,7 +38,7 @@ void ZR5410FblApp::handleIdentification(const QByteArray &answer)
 ZR5410FblV50App::ZR5410FblV50App(QObject *plugin, const QString &name, TQSerialPort *port,
                                  quint16 sessionWord, bool recovery, bool updateOnly,
                                  const QIcon &icon)
-    : ZR5410FblApp(plugin, name, port, sessionWord, recovery, updateOnly, icon, LineV50)
+    : ZR5410FblApp(plugin, name, port, sessionWord, recovery, updateOnly, icon, ZR5410Lines::v50())
 {
     buildDevice();
 }

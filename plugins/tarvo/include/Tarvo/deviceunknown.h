@@ -12,6 +12,7 @@
 
 class TarvoOverview;
 class TQSerialCueEntry;
+class VelkorView;
 
 // A Tarvo device whose application firmware no device class supports. It
 // is identified, watched by the keep-alive and can be given new firmware;
@@ -23,6 +24,15 @@ class TARVO_EXPORT DeviceUnknown : public VelkorDevice, public TQDataValidator
 {
     Q_OBJECT
 public:
+    // The start page as made (TarvoPageTable::unsupportedStartPage): the
+    // page and its overview form.
+    struct StartPage
+    {
+        VelkorView *view;
+        TarvoOverview *overview;
+    };
+    using StartPageMaker = StartPage (*)(DeviceUnknown *device);
+
     DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
                   const QIcon &icon, const TarvoFamily &family = TarvoFamily::tarvo());
     ~DeviceUnknown() override;
@@ -43,8 +53,7 @@ protected:
     // A family's own class gives its start page (made in unsupported mode)
     // through createOverview.
     DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                  const QIcon &icon, const TarvoFamily &family,
-                  TarvoOverview *(*createOverview)(DeviceUnknown *device));
+                  const QIcon &icon, const TarvoFamily &family, StartPageMaker createOverview);
 
 public slots:
     bool isMenuAccessible(int index) override;

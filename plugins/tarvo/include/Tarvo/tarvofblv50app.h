@@ -2,6 +2,8 @@
 
 #include <Tarvo/tarvofblapp.h>
 
+#include <Velkor/velkorpagehost.h>
+
 #include <QByteArray>
 #include <QPair>
 #include <QStringList>
@@ -30,19 +32,36 @@ class TARVO_EXPORT TarvoFblv50App : public TarvoFblApp
 public:
     using MenuPoint = QPair<quint8, quint8>;
 
-    // What a page listens to, by its kind.
-    enum PageKind { ControlPage, GovernorPage, ExpertPage, BackupPage, AnalyzerPage, PlainPage };
+    // What a page hears, by its kind: the same rules serve every 5.x
+    // line. The pages working inside the device's menus hear the records
+    // the status feed hands on; the expert and analyzer pages every record.
+    using Hearings = VelkorPageHost::Hearings;
+    static constexpr Hearings ControlPage = VelkorPageHost::Presets | VelkorPageHost::Values
+                                            | VelkorPageHost::Definitions
+                                            | VelkorPageHost::MenuRecords;
+    static constexpr Hearings GovernorPage =
+        VelkorPageHost::Values | VelkorPageHost::Definitions | VelkorPageHost::MenuRecords;
+    static constexpr Hearings ExpertPage =
+        VelkorPageHost::Values | VelkorPageHost::Definitions | VelkorPageHost::MenuStatus;
+    static constexpr Hearings BackupPage = VelkorPageHost::StoragePath | VelkorPageHost::Values;
+    static constexpr Hearings AnalyzerPage = VelkorPageHost::MenuStatus;
+    static constexpr Hearings PlainPage = {};
+    // The start page hears the device's values, properties, every status
+    // record and the definitions.
+    static constexpr Hearings StartPageHears = VelkorPageHost::Values
+                                               | VelkorPageHost::Properties
+                                               | VelkorPageHost::MenuStatus
+                                               | VelkorPageHost::Definitions;
 
-    // What makes a page on the device.
+    // What makes a page on the device (TarvoPageTable).
     using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
-    // One row of a firmware's page table: how the page is wired, its title
+    // One row of a firmware's page table: what the page hears, its title
     // (marked with QT_TRANSLATE_NOOP in the context of the device class
     // whose table it is, unless plain), whether its row opens only while
-    // the device's menus are accessible, and what makes it (null: a page of
-    // later work, which says so plainly).
+    // the device's menus are accessible, and what makes it.
     struct PageEntry
     {
-        PageKind kind;
+        Hearings hears;
         const char *title;
         bool translated;
         bool needsMenu;
@@ -65,21 +84,20 @@ public:
     {
         return {entries.data(), int(N)};
     }
-    // The page maker of a table row: Page built on the device (as Device).
-    template <class Page, class Device = TarvoFblv50App>
-    static VelkorView *makePage(TarvoFblv50App *device)
-    {
-        return new Page(static_cast<Device *>(device));
-    }
 
-    // What makes the start page: limited is true for a device that lists
-    // the overview and the update page only (recovery, update-only).
-    using StartPageMaker = TarvoStatusOverview *(*)(TarvoFblv50App *device, bool limited);
-    template <class Page, class Device = TarvoFblv50App>
-    static TarvoStatusOverview *makeStartPage(TarvoFblv50App *device, bool limited)
+    // The start page as made: the page, its status form, and the Tarvo
+    // form of it (null for a family whose start page has a form of its
+    // own).
+    struct StartPage
     {
-        return new Page(static_cast<Device *>(device), limited);
-    }
+        VelkorView *view;
+        TarvoStatusOverview *status;
+        TarvoFblv50_TarvoOverview *tarvoForm;
+    };
+    // What makes the start page (TarvoPageTable): limited is true for a
+    // device that lists the overview and the update page only (recovery,
+    // update-only).
+    using StartPageMaker = StartPage (*)(TarvoFblv50App *device, bool limited);
 
     // What the demo device of a firmware line reports. A line without a
     // demo device has no spelling.
@@ -211,9 +229,10 @@ protected:
     virtual bool loadsPages() const;
     void handleFeatures(const QByteArray &answer) override;
     void requestFailed(int kind, const QString &errorString) override;
-    // The overview as override view and first page, wired to the device;
-    // outside recovery the pages of table, each wired by its kind, titled
-    // in this device class's context; last the firmware update page.
+    // Has the page host make the overview as override view and first
+    // page, outside recovery the pages of table, each wired by what it
+    // hears and titled in this device class's context, and last the
+    // firmware update page.
     void addPages(bool recovery, const PageTable &table);
     // Fills the demo device: features, properties, pages, a ready status;
     // its feature text in spelling.
@@ -224,8 +243,6 @@ private:
     Q_DISABLE_COPY(TarvoFblv50App)
     TARVO_FAMILY_TR
     void registerAnswers();
-    void addOverview(bool recovery);
-    void addPage(VelkorView *view, const QString &title, PageKind kind);
     void sendMenu(quint8 operation, const QByteArray &arguments, int kind);
     bool canSend() const;
     void handleBootloaderIdentification(const QByteArray &answer);
@@ -238,6 +255,7 @@ private:
     TarvoStatusFeed *m_feed;
     bool m_inMenu = false;
     TarvoStatusOverview *m_overview = nullptr;
+    TarvoFblv50_TarvoOverview *m_tarvoOverview = nullptr;
     // Rows of the page list that open only while the menus are accessible.
     QList<int> m_menuRows;
 };

@@ -1,0 +1,140 @@
+#include "fenniclines.h"
+
+#include <Fennic/fennicanalyzeview.h>
+#include <Fennic/fennicapp.h>
+#include <Fennic/fennicoverview.h>
+#include <Fennic/fennicparameterview.h>
+#include <Fennic/fennicprotocol.h>
+#include <Fennic/fennicreceiverviews.h>
+#include <Fennic/fennicviews.h>
+#include <Fennic/fennicwizard.h>
+
+#include <Tarvo/tarvopagetable.h>
+
+#include <type_traits>
+
+namespace {
+
+using App = TarvoFblv50App;
+
+// The page list of every edition: titles (marked in the edition class's
+// context, or plain where the edition keeps them in English) in their
+// order: control, wizard, parameter, backup, analysis, each made as a page
+// of the Edition class. The wizard and the parameter page work inside the
+// device's menus.
+template <class Edition, class Control, class Wizard, class Parameters, class Backup,
+          class Analysis>
+constexpr std::array<App::PageEntry, 5> editionPages(const char *const (&titles)[5],
+                                                     bool translated)
+{
+    return {{
+        {App::ControlPage, titles[0], translated, false, &TarvoPageTable::page<Control, Edition>},
+        {App::ControlPage, titles[1], translated, true, &TarvoPageTable::page<Wizard, Edition>},
+        {App::ControlPage, titles[2], translated, true, &TarvoPageTable::page<Parameters, Edition>},
+        {App::BackupPage, titles[3], translated, false,
+         &TarvoPageTable::backupPage<Backup, Edition>},
+        {App::AnalyzerPage, titles[4], translated, false, &TarvoPageTable::page<Analysis, Edition>},
+    }};
+}
+
+// The start page of an edition: told whether the device was found in its
+// bootloader and, where its form shows it, whether it was opened for its
+// update only.
+template <class Page, class Edition>
+App::StartPage editionStartPage(App *device, bool)
+{
+    auto *edition = static_cast<Edition *>(device);
+    if constexpr (std::is_constructible_v<Page, Edition *, bool, bool>)
+        return TarvoPageTable::startPageMade(
+            device, new Page(edition, device->isRecovery(), device->isUpdateOnly()));
+    else
+        return TarvoPageTable::startPageMade(device, new Page(edition, device->isRecovery()));
+}
+
+// The demo device of an edition: its features, its version, the family's
+// controller id, its feature text.
+constexpr App::DemoValues demo(quint16 features, const int (&firmware)[3],
+                               const TarvoProtocol::FeatureSpelling &spelling)
+{
+    return {features,
+            {firmware[0], firmware[1], firmware[2]},
+            nullptr,
+            FennicProtocol::DemoUniqueId,
+            &spelling};
+}
+
+// The 5.x line from 5.1.6 on.
+constexpr const char *TitlesV50[] = {
+    QT_TRANSLATE_NOOP("Fennicv50App", "Control setup"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Basic heli setup"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Parameter setup"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Backup and Presets"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "Analysis")};
+// The shared device class's texts, in this class's context.
+[[maybe_unused]] constexpr const char *SharedV50[] = {
+    QT_TRANSLATE_NOOP("Fennicv50App", "Firmware update"),
+    QT_TRANSLATE_NOOP("Fennicv50App", "unknown")};
+constexpr auto PagesV50 =
+    editionPages<Fennicv50App, Fennicv50ReceiverView, Fennicv50Wizard, Fennicv50ParameterView,
+                 Fennicv50BackupRestoreView, FennicV50AnalyzeView>(TitlesV50, true);
+constexpr App::FirmwareLine LineV50 = {
+    false,
+    &editionStartPage<FennicV50Overview, Fennicv50App>,
+    App::pageTable(PagesV50),
+    demo(FennicProtocol::DemoV50FeatureWord, {5, 1, 6}, FennicProtocol::DemoV50Features),
+};
+
+// The newer line's edition: its texts stay in English in every language.
+constexpr const char *TitlesV58[] = {"Control setup", "Basic heli setup", "Parameter setup",
+                                     "Backup and Presets", "Analysis"};
+constexpr auto PagesV58 =
+    editionPages<FennicV58App, FennicV58ReceiverView, FennicV58Wizard, FennicV58ParameterView,
+                 FennicV58BackupRestoreView, FennicV58AnalyzeView>(TitlesV58, false);
+constexpr App::FirmwareLine LineV58 = {
+    false,
+    &editionStartPage<FennicV58Overview, FennicV58App>,
+    App::pageTable(PagesV58),
+    demo(FennicProtocol::DemoFeatures, FennicProtocol::DemoVersion,
+         FennicProtocol::DemoV58Features),
+};
+
+// The helicopter edition, never the demo device: it has no demo values.
+constexpr const char *TitlesCorax[] = {
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Control setup"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Basic heli setup"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Parameter setup"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Backup and Presets"),
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Analysis")};
+[[maybe_unused]] constexpr const char *SharedCorax[] = {
+    QT_TRANSLATE_NOOP("CoraxT7v50App", "Firmware update")};
+constexpr auto PagesCorax =
+    editionPages<CoraxT7v50App, CoraxT7v50ReceiverView, CoraxT7v50Wizard,
+                 CoraxT7v50ParameterView, CoraxT7v50BackupRestoreView, CoraxT7v50AnalyzeView>(
+        TitlesCorax, true);
+constexpr App::FirmwareLine LineCorax = {
+    false,
+    &editionStartPage<CoraxT7v50Overview, CoraxT7v50App>,
+    App::pageTable(PagesCorax),
+    {},
+};
+
+} // namespace
+
+namespace FennicLines {
+
+const TarvoFblv50App::FirmwareLine &v50()
+{
+    return LineV50;
+}
+
+const TarvoFblv50App::FirmwareLine &v58()
+{
+    return LineV58;
+}
+
+const TarvoFblv50App::FirmwareLine &coraxT7()
+{
+    return LineCorax;
+}
+
+} // namespace FennicLines

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <Tarvo/deviceunknown.h>
+#include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvofblv50app.h>
+
+class TarvoStatusOverview;
+class VelkorBackupView;
+
+// How the rows of a firmware line's page table make their pages. Only the
+// files that hold the page tables include this and the pages; the device
+// classes know their pages by their line's rows.
+namespace TarvoPageTable {
+
+// A start page just made: wired to what only a start page hears of its
+// device (a firmware update offered, the load's progress, and definitions
+// dropped where the family counts them), made the judge of which menu
+// records the device's status feed hands on, and handed back as the row
+// gives it to the device.
+TARVO_EXPORT TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device,
+                                                     TarvoStatusOverview *page);
+// A backup page just made: its loading screen shows on the device's start
+// page.
+TARVO_EXPORT VelkorView *backupPageMade(TarvoFblv50App *device, VelkorBackupView *page);
+
+// The maker of a row: Page built on the device (as Device).
+template <class Page, class Device = TarvoFblv50App>
+VelkorView *page(TarvoFblv50App *device)
+{
+    return new Page(static_cast<Device *>(device));
+}
+
+// The maker of a backup row.
+template <class Page, class Device = TarvoFblv50App>
+VelkorView *backupPage(TarvoFblv50App *device)
+{
+    return backupPageMade(device, new Page(static_cast<Device *>(device)));
+}
+
+// The maker of a start page told whether the device is limited.
+template <class Page, class Device = TarvoFblv50App>
+TarvoFblv50App::StartPage startPage(TarvoFblv50App *device, bool limited)
+{
+    return startPageMade(device, new Page(static_cast<Device *>(device), limited));
+}
+
+// The maker of the start page of a device whose firmware no line serves:
+// Page in its unsupported mode.
+template <class Page>
+DeviceUnknown::StartPage unsupportedStartPage(DeviceUnknown *device)
+{
+    auto *page = new Page(device, true);
+    return {page, page};
+}
+
+} // namespace TarvoPageTable

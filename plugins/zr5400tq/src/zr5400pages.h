@@ -1,0 +1,53 @@
+#pragma once
+
+#include "zr5400build.h"
+
+#include <Velkor/velkorpagehost.h>
+
+class VelkorView;
+class ZR5400App;
+class ZR5400Overview;
+
+// The controller's page list: the start page, the pages of a device in
+// full mode with what each hears, and the recovery page. Their file is the
+// one of the family that knows the pages; the device class takes its
+// pages from here and has its page host make them.
+namespace ZR5400Pages {
+
+// The start page as made: the page, wired to what only it hears of its
+// device (the definitions the controller refused), and its overview form.
+struct StartPage
+{
+    VelkorView *view;
+    ZR5400Overview *overview;
+};
+StartPage startPage(ZR5400App *device);
+// The start page hears the device's values, properties and definitions.
+constexpr VelkorPageHost::Hearings StartPageHears =
+    VelkorPageHost::Values | VelkorPageHost::Properties | VelkorPageHost::Definitions;
+
+// A page of a device in full mode: its title (in the device class's
+// context), what it hears and what makes it.
+struct Row
+{
+    const char *title;
+    VelkorPageHost::Hearings hears;
+    VelkorView *(*make)(ZR5400App *device);
+};
+// The full mode's pages between the start page and the update page, in
+// their order.
+struct Rows
+{
+    const Row *rows;
+    int count;
+};
+Rows fullPages();
+
+// The recovery page, the one page of a device in recovery, wired to the
+// device's recovery and its progress.
+VelkorView *recoveryPage(ZR5400App *device);
+
+// The start page's loading screen ends (the demo device loads nothing).
+void endLoading(ZR5400Overview *overview);
+
+} // namespace ZR5400Pages
