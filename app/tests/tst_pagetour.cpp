@@ -27,7 +27,6 @@
 #include <ZR5400TQ/zr5400protocol.h>
 #include <Zephlink/zephlinkapp.h>
 
-#include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorupdateview.h>
 
 #include <TQCom/tqdummyport.h>
@@ -683,9 +682,6 @@ private slots:
             legacyApp = new TarvoFblApp(bench->plugin.get(), QStringLiteral("Tarvo"),
                                         bench->port.get(), linkWord, QIcon(), true);
             TarvoFblApp *app = legacyApp;
-            // A plugin connects a device once its pages exist
-            // (VelkorPlugin::adoptDevice); so does the tour.
-            QVERIFY(QTest::qWaitFor([app] { return app->pageHost()->isReady(); }, 20000));
             QVERIFY(app->connect());
             // The pages set up once the feature word is known; the barrier
             // then passes their reads.

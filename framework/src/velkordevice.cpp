@@ -261,6 +261,10 @@ bool VelkorDevice::connect()
         return true;
     if (!claimPort())
         return false;
+    // The device's answers are for its pages: connected before its host is
+    // done (its plugin waits for the host), it has the rest made now.
+    if (m_pageHost)
+        m_pageHost->finish();
     if (m_state != Connected) {
         m_state = Connected;
         emit stateChanged(Connected, this);

@@ -6,6 +6,7 @@
 #include <TQCom/tqdummyport.h>
 
 #include <testdevice.h>
+#include <testorchestrator.h>
 
 #include <QPixmap>
 #include <QTimer>
@@ -253,26 +254,34 @@ private slots:
         QCOMPARE(f.device.viewModel()->rowCount(), 3);
     }
 
-    // Each way of asking for the pages early gets all of them, in order.
+    // Each way of asking for the pages early gets all of them, in order;
+    // so does connecting the device, whose answers are for its pages.
     void askedEarlyMakesEveryPage_data()
     {
         QTest::addColumn<int>("ask");
         QTest::newRow("views") << 0;
         QTest::newRow("view model") << 1;
         QTest::newRow("override view") << 2;
+        QTest::newRow("connect") << 3;
     }
     void askedEarlyMakesEveryPage()
     {
         QFETCH(int, ask);
+        // The orchestrator outlives the device, which gives its port back.
+        TestOrchestrator orchestrator;
         Fixture f;
+        orchestrator.addPort(QStringLiteral("ttyVELKOR0"), &f.port);
+        orchestrator.addPlugin(&f.plugin);
         VelkorPageHost *host = f.hostOfThree();
         f.device.setPageHost(host);
         if (ask == 0)
             QCOMPARE(f.device.views().size(), 3);
         else if (ask == 1)
             QCOMPARE(f.device.viewModel()->rowCount(), 3);
-        else
+        else if (ask == 2)
             f.device.overrideView();
+        else
+            QVERIFY(f.device.connect());
         QCOMPARE(f.log, (QStringList{"page 1", "page 2", "page 3"}));
         QVERIFY(host->isReady());
         // Nothing is made twice when the turns come.
