@@ -34,6 +34,12 @@ VelkorPageHost::VelkorPageHost(VelkorDevice *device)
     , m_device(device)
 {
     static_assert(std::size(AllHearings) == HearingCount, "one source per hearing");
+    m_turn.setSingleShot(true);
+    m_turn.setInterval(0);
+    QObject::connect(&m_turn, &QTimer::timeout, this, [this] {
+        m_scheduled = false;
+        runNext();
+    });
 }
 
 VelkorPageHost::~VelkorPageHost() = default;
@@ -139,12 +145,12 @@ void VelkorPageHost::schedule()
     if (m_scheduled || m_steps.isEmpty())
         return;
     m_scheduled = true;
-    // A zero timer runs after the events already waiting, the port's
-    // answers among them.
-    QTimer::singleShot(0, this, [this] {
-        m_scheduled = false;
-        runNext();
-    });
+    // A timer of its own, not a queued call: a queued call posted by a
+    // step may be delivered with the step's own batch of posted events,
+    // two pages in one go, while a timer's turn comes after the events
+    // and timers already due, the window's paints and the port's answers
+    // among them.
+    m_turn.start();
 }
 
 void VelkorPageHost::runNext()

@@ -89,6 +89,8 @@ class TestVelkorPageHost : public QObject
         TestDevice device{&plugin, &port};
         QStringList log;
         QList<CountingPage *> pages;
+        // Called as page n is made.
+        std::function<void(int)> whileMaking;
 
         // Three pages, each made by a step that logs it.
         VelkorPageHost *hostOfThree()
@@ -97,6 +99,8 @@ class TestVelkorPageHost : public QObject
             for (int i = 1; i <= 3; ++i)
                 host->add([this, i] {
                     log << QStringLiteral("page %1").arg(i);
+                    if (whileMaking)
+                        whileMaking(i);
                     auto *page = new CountingPage(&device);
                     pages << page;
                     device.appendView(page, QStringLiteral("Page %1").arg(i));
@@ -246,10 +250,21 @@ private slots:
         f.device.setPageHost(host);
         QVERIFY(f.log.isEmpty());
         QVERIFY(!host->isReady());
-        // A turn queued behind the first step runs before the second one.
-        QTimer::singleShot(0, [&] { f.log << QStringLiteral("other work"); });
+        // Calls queued before a turn of the host, and while a page is made,
+        // run before the next page: the event loop comes round between two
+        // pages.
+        QTimer::singleShot(0, [&] { f.log << QStringLiteral("queued first"); });
+        // (The host is ready as the last page is made: nothing is queued
+        // after it.)
+        f.whileMaking = [&](int page) {
+            if (page < 3)
+                QTimer::singleShot(0, &f.device, [&, page] {
+                    f.log << QStringLiteral("queued by page %1").arg(page);
+                });
+        };
         QVERIFY(ready.wait(2000));
-        QCOMPARE(f.log, (QStringList{"page 1", "other work", "page 2", "page 3"}));
+        QCOMPARE(f.log, (QStringList{"queued first", "page 1", "queued by page 1", "page 2",
+                                     "queued by page 2", "page 3"}));
         QCOMPARE(ready.count(), 1);
         QCOMPARE(f.device.viewModel()->rowCount(), 3);
     }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -112,6 +113,7 @@ private:
 
     VelkorDevice *m_device;
     std::array<Source, HearingCount> m_sources;
+    QTimer m_turn;
     QList<Step> m_steps;
     QList<Step> m_waiting;
     bool m_scheduled = false;
