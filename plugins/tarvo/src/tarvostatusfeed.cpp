@@ -50,6 +50,16 @@ QPair<quint8, quint8> TarvoStatusFeed::menuPoint() const
     return qMakePair(status.menuType(), status.menuPoint());
 }
 
+bool TarvoStatusFeed::hasSticks(int count) const
+{
+    return isInMenu() && TarvoMenuStatus(m_record).hasSticks(count);
+}
+
+qint16 TarvoStatusFeed::stick(int index) const
+{
+    return isInMenu() ? TarvoMenuStatus(m_record).stick(index) : qint16(0);
+}
+
 bool TarvoStatusFeed::pagesAccessible() const
 {
     return m_accessible;

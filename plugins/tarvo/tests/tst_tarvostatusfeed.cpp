@@ -19,15 +19,22 @@ private slots:
         QTest::addColumn<bool>("inMenu");
         QTest::addColumn<int>("menuType");
         QTest::addColumn<int>("menuPoint");
+        QTest::addColumn<int>("sticks");
+        QTest::addColumn<int>("firstStick");
         const QByteArray ready = QByteArray::fromHex("200010000501");
         const QByteArray inMenu = QByteArray::fromHex("21020701ff38");
-        QTest::newRow("ready") << ready << false << false << true << false << 0 << 0;
-        QTest::newRow("in a menu") << inMenu << false << true << false << true << 2 << 7;
-        QTest::newRow("in a menu, held") << inMenu << true << false << false << true << 2 << 7;
+        // Stick 0 at -200 (ff38).
+        QTest::newRow("ready") << ready << false << false << true << false << 0 << 0 << 0 << 0;
+        QTest::newRow("in a menu") << inMenu << false << true << false << true << 2 << 7 << 1
+                                   << -200;
+        QTest::newRow("in a menu, held") << inMenu << true << false << false << true << 2 << 7
+                                         << 1 << -200;
+        QTest::newRow("two sticks") << QByteArray::fromHex("210209010064ff9c") << false << true
+                                    << false << true << 2 << 9 << 2 << 100;
         QTest::newRow("power-up") << QByteArray::fromHex("00") << false << false << false
-                                  << false << 0 << 0;
+                                  << false << 0 << 0 << 0 << 0;
         QTest::newRow("in a menu, point missing") << QByteArray::fromHex("21") << false << true
-                                                  << false << true << 0 << 0;
+                                                  << false << true << 0 << 0 << 0 << 0;
     }
     void recordsAndTheHoldRule()
     {
@@ -38,6 +45,8 @@ private slots:
         QFETCH(bool, inMenu);
         QFETCH(int, menuType);
         QFETCH(int, menuPoint);
+        QFETCH(int, sticks);
+        QFETCH(int, firstStick);
         TarvoStatusFeed feed;
         feed.setHolder([held] { return held; });
         QSignalSpy all(&feed, &TarvoStatusFeed::statusChanged);
@@ -54,6 +63,11 @@ private slots:
         QCOMPARE(feed.isInMenu(), inMenu);
         QCOMPARE(int(feed.menuPoint().first), menuType);
         QCOMPARE(int(feed.menuPoint().second), menuPoint);
+        // Only a record of a device inside its menu holds sticks, and no
+        // more than its length gives.
+        QCOMPARE(feed.hasSticks(sticks), inMenu);
+        QVERIFY(!feed.hasSticks(sticks + 1));
+        QCOMPARE(int(feed.stick(0)), firstStick);
     }
 
     // The start page decides on the record it has just seen: a holder that

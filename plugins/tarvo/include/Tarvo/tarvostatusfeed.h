@@ -41,6 +41,11 @@ public:
     // The menu type and point a device inside its menu stands at;
     // (0, 0) otherwise.
     QPair<quint8, quint8> menuPoint() const;
+    // The live stick positions a setup point of the menu reports: whether
+    // the last record holds count of them, and stick index (0 when it
+    // holds none).
+    bool hasSticks(int count) const;
+    qint16 stick(int index) const;
     // Whether the setup pages that need the menus may open: set by the
     // start page from the device's state.
     bool pagesAccessible() const;
