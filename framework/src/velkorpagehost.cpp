@@ -4,36 +4,13 @@
 #include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorview.h>
 
-#include <QDebug>
 #include <QTimer>
-
-#include <iterator>
-
-namespace {
-
-// The hearings in the order their bits stand.
-constexpr VelkorPageHost::Hearing AllHearings[] = {
-    VelkorPageHost::Values,      VelkorPageHost::Definitions, VelkorPageHost::Presets,
-    VelkorPageHost::MenuRecords, VelkorPageHost::MenuStatus,  VelkorPageHost::Properties,
-    VelkorPageHost::StoragePath,
-};
-
-int indexOf(VelkorPageHost::Hearing what)
-{
-    for (int i = 0; i < int(std::size(AllHearings)); ++i) {
-        if (AllHearings[i] == what)
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
 
 VelkorPageHost::VelkorPageHost(VelkorDevice *device)
     : QObject(device)
     , m_device(device)
 {
-    static_assert(std::size(AllHearings) == HearingCount, "one source per hearing");
+    static_assert(StoragePath == 1u << (HearingCount - 1), "one source per hearing");
     m_turn.setSingleShot(true);
     m_turn.setInterval(0);
     QObject::connect(&m_turn, &QTimer::timeout, this, [this] {
@@ -66,18 +43,17 @@ QByteArray VelkorPageHost::slotFor(Hearing what)
 
 void VelkorPageHost::setSource(Hearing what, const QObject *sender, const QMetaMethod &signal)
 {
-    const int index = indexOf(what);
-    if (index < 0)
-        return;
-    // The connection takes the sender as it is; the host only keeps it.
-    m_sources[std::size_t(index)] = {const_cast<QObject *>(sender), signal};
+    // A hearing is one bit: its place is its source's.
+    const uint index = qCountTrailingZeroBits(uint(what));
+    if (index < m_sources.size())
+        m_sources[index] = {sender, signal};
 }
 
 void VelkorPageHost::wire(VelkorView *page, Hearings hears)
 {
     const QMetaObject *meta = page->metaObject();
     for (int i = 0; i < HearingCount; ++i) {
-        const Hearing what = AllHearings[i];
+        const Hearing what = Hearing(1u << i);
         if (!hears.testFlag(what))
             continue;
         const Source &source = m_sources[std::size_t(i)];

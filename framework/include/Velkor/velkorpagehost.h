@@ -99,9 +99,10 @@ private:
     Q_DISABLE_COPY(VelkorPageHost)
     struct Source
     {
-        QPointer<QObject> sender;
+        QPointer<const QObject> sender;
         QMetaMethod signal;
     };
+    // The hearings are the bits 0 to HearingCount - 1.
     static constexpr int HearingCount = 7;
 
     void setSource(Hearing what, const QObject *sender, const QMetaMethod &signal);

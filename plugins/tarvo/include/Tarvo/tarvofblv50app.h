@@ -45,7 +45,6 @@ public:
         VelkorPageHost::Values | VelkorPageHost::Definitions | VelkorPageHost::MenuStatus;
     static constexpr Hearings BackupPage = VelkorPageHost::StoragePath | VelkorPageHost::Values;
     static constexpr Hearings AnalyzerPage = VelkorPageHost::MenuStatus;
-    static constexpr Hearings PlainPage = {};
     // The start page hears the device's values, properties, every status
     // record and the definitions.
     static constexpr Hearings StartPageHears = VelkorPageHost::Values
