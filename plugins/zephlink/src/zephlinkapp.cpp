@@ -36,6 +36,10 @@ ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     replies().on(KindChunk, [this](const VelkorReply &reply) { chunkAnswered(reply.payload); });
     replies().onFailure([this](int kind, const QString &) {
         Q_UNUSED(kind)
+        // What was sent and not answered stays unconfirmed: the device
+        // keeps what the adapter confirmed before.
+        m_inFlight.clear();
+        m_restoring.clear();
         // A request without a valid answer after the port's tries: the link
         // is gone. A running update says so before the port goes.
         if (updating)
@@ -106,6 +110,25 @@ int ZephlinkApp::keepAliveStep() const
 ZephlinkOverview *ZephlinkApp::overview() const
 {
     return m_overview;
+}
+
+QVariant ZephlinkApp::latestValue(Setting setting) const
+{
+    const QList<QByteArray> sent = m_inFlight.value(setting);
+    switch (setting) {
+    case NameSetting:
+        return sent.isEmpty() ? name() : QString::fromLatin1(sent.constLast());
+    case OffTimeSetting:
+        return sent.isEmpty() ? property("deviceTimeout") : QVariant(sent.constLast().toInt());
+    case PinSetting:
+        return sent.isEmpty() ? QVariant() : QVariant(sent.constLast().toInt());
+    }
+    return QVariant();
+}
+
+bool ZephlinkApp::awaitsAnswer(Setting setting) const
+{
+    return !m_inFlight.value(setting).isEmpty();
 }
 
 VelkorHardware ZephlinkApp::hardware() const
@@ -242,18 +265,29 @@ bool ZephlinkApp::acceptsSettings() const
     return !m_recovery && !updating;
 }
 
+bool ZephlinkApp::sendSetting(Setting setting, const char *command, const QByteArray &value)
+{
+    if (!send(QByteArray(command) + value, KindSet))
+        return false;
+    m_inFlight[setting].append(value);
+    return true;
+}
+
 bool ZephlinkApp::setInterfaceName(QString name)
 {
-    if (!acceptsSettings() || !isValidName(name) || name == this->name())
+    // Compared with the last name sent, not only the confirmed one: a
+    // change back made before the adapter answered the first must go out,
+    // or the adapter keeps the first.
+    if (!acceptsSettings() || !isValidName(name) || name == latestValue(NameSetting).toString())
         return false;
-    return send(QByteArray(CommandSetName) + name.toLatin1(), KindSet) != nullptr;
+    return sendSetting(NameSetting, CommandSetName, name.toLatin1());
 }
 
 bool ZephlinkApp::setInterfaceTimeout(int timeout)
 {
     if (!acceptsSettings() || !isValidOffTime(timeout))
         return false;
-    return send(QByteArray(CommandSetOffTime) + QByteArray::number(timeout), KindSet) != nullptr;
+    return sendSetting(OffTimeSetting, CommandSetOffTime, QByteArray::number(timeout));
 }
 
 bool ZephlinkApp::setInterfacePin(int pin)
@@ -262,7 +296,7 @@ bool ZephlinkApp::setInterfacePin(int pin)
     // zeros.
     if (!acceptsSettings() || !isValidPin(pin))
         return false;
-    return send(QByteArray(CommandSetPin) + QByteArray::number(pin), KindSet) != nullptr;
+    return sendSetting(PinSetting, CommandSetPin, QByteArray::number(pin));
 }
 
 void ZephlinkApp::reset()
@@ -370,7 +404,9 @@ void ZephlinkApp::applyAnswer(int kind, const AtAnswer &at)
 
 void ZephlinkApp::queryAnswered(Setting setting)
 {
-    if (m_restoring.removeAll(setting) > 0)
+    // A change sent after the query is not in its answer: that change's own
+    // answer puts the field right (or is refused and asked again).
+    if (m_restoring.removeAll(setting) > 0 && !awaitsAnswer(setting))
         emit settingRestored(setting);
 }
 
@@ -384,6 +420,14 @@ QByteArray ZephlinkApp::sentValue(const QByteArray &request, const char *command
 
 void ZephlinkApp::handleSetAnswer(const QByteArray &request, const AtAnswer &at)
 {
+    // Answered either way: no longer in flight, before anyone hears of the
+    // answer.
+    if (request.startsWith(CommandSetName))
+        m_inFlight[NameSetting].removeOne(sentValue(request, CommandSetName));
+    else if (request.startsWith(CommandSetOffTime))
+        m_inFlight[OffTimeSetting].removeOne(sentValue(request, CommandSetOffTime));
+    else if (request.startsWith(CommandSetPin))
+        m_inFlight[PinSetting].removeOne(sentValue(request, CommandSetPin));
     if (at.isOk()) {
         // The adapter holds the value sent from now on: the device keeps it
         // at once, so that a later change back to the old value differs from

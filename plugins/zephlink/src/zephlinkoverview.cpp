@@ -146,8 +146,11 @@ bool ZephlinkOverview::eventFilter(QObject *watched, QEvent *event)
         } else if (name == "pinCode") {
             ui->ldt_pinCode->setText(value.toString());
         } else if (name == "deviceTimeout") {
-            // Not while the user is typing a new time there.
-            if (!ui->ledt_timeout->hasFocus() && !ui->pb_saveTimeout->isVisible())
+            // Not while the user is typing a new time there, nor while a
+            // later time than this confirmed one is on its way: the field
+            // shows that one.
+            if (!ui->ledt_timeout->hasFocus() && !ui->pb_saveTimeout->isVisible()
+                && !m_device->awaitsAnswer(ZephlinkApp::OffTimeSetting))
                 ui->ledt_timeout->setText(QString::number(value.toInt()));
         }
         return false;
@@ -157,6 +160,10 @@ bool ZephlinkOverview::eventFilter(QObject *watched, QEvent *event)
 
 void ZephlinkOverview::setName(const QString &name)
 {
+    // A name confirmed while a later one is on its way is not what the
+    // field is to show: the later one's answer decides.
+    if (m_device && m_device->awaitsAnswer(ZephlinkApp::NameSetting))
+        return;
     if (!ui->edt_deviceName->hasFocus())
         ui->edt_deviceName->setText(name);
 }
@@ -241,8 +248,12 @@ void ZephlinkOverview::on_pb_saveTimeout_clicked()
 {
     const QString text = ui->ledt_timeout->text();
     const int seconds = text.toInt();
-    const QVariant reported = m_device ? m_device->property("deviceTimeout") : QVariant();
-    const bool known = reported.isValid() && text == QString::number(reported.toInt());
+    // Compared with the last time sent, not only the confirmed one: a time
+    // changed back before the adapter answered the first change must go
+    // out, or the adapter keeps the first.
+    const QVariant latest =
+        m_device ? m_device->latestValue(ZephlinkApp::OffTimeSetting) : QVariant();
+    const bool known = latest.isValid() && text == QString::number(latest.toInt());
     if (m_device && !known && isValidOffTime(seconds))
         m_device->setInterfaceTimeout(seconds);
     ui->pb_saveTimeout->hide();

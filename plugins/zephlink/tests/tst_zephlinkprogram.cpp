@@ -15,13 +15,17 @@
 
 #include <Velkor/velkorupdateview.h>
 
+#include <TQCom/tqserialcueentry.h>
+
 #include <TQWidgets/tqmessages.h>
 
 #include <velkortest.h>
 
+#include <QDynamicPropertyChangeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QToolButton>
 
 #include <memory>
@@ -92,6 +96,30 @@ class TestZephlinkProgram : public QObject
         typeInto(child<QLineEdit>(page, qPrintable(field)), value);
         if (field == QLatin1String("ledt_timeout"))
             QTest::mouseClick(child<QPushButton>(page, "pb_saveTimeout"), Qt::LeftButton);
+    }
+    static bool isNameField(const QString &field)
+    {
+        return field == QLatin1String("edt_deviceName");
+    }
+    // The command that sets the field's value on the adapter.
+    static QString setCommand(const QString &field, const QString &value)
+    {
+        return (isNameField(field) ? QStringLiteral("AT+ZLKNAME") : QStringLiteral("AT+ZLKOFFTIME"))
+               + value;
+    }
+    // What the adapter holds, and what it stored, for the field.
+    QString adapterHolds(const QString &field) const
+    {
+        return isNameField(field) ? adapter->name() : QString::number(adapter->offTime());
+    }
+    QString adapterSaved(const QString &field) const
+    {
+        return isNameField(field) ? adapter->savedName() : QString::number(adapter->savedOffTime());
+    }
+    ZephlinkApp *shownDevice() const
+    {
+        auto *window = qobject_cast<DeviceWindow *>(controller->deviceWindow());
+        return window ? qobject_cast<ZephlinkApp *>(window->device()) : nullptr;
     }
 
 private slots:
@@ -242,6 +270,177 @@ private slots:
         QCOMPARE(child<QLineEdit>(page, qPrintable(changed))->text(), changedTo);
         QVERIFY(!child<QPushButton>(page, "pb_saveTimeout")->isVisible());
         QCOMPARE(adapter->saveCount(), 1);
+    }
+
+    // Two changes of one field and the adapter's answers in every order
+    // that matters: an answer held back (the first change's, or the
+    // query's after its refusal) while the user makes the second change,
+    // with either change refused or not. Whatever the order, the adapter
+    // and the page end with the same value, and a refusal is told.
+    void changesEndAsTheAdapterHoldsThem_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("firstRefused");
+        QTest::addColumn<QString>("heldAnswer");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("secondRefused");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("ends");
+        QTest::addColumn<bool>("told");
+        // The adapter starts with "Heli 3" and 120 s.
+        const struct
+        {
+            const char *field;
+            const char *query;
+            const char *before, *first, *other;
+        } fields[] = {{"edt_deviceName", "AT+ZLKNAME?", "Heli 3", "Heli 7", "Heli 9"},
+                      {"ledt_timeout", "AT+ZLKOFFTIME?", "120", "20", "40"}};
+        for (const auto &f : fields) {
+            const QString field = QLatin1String(f.field);
+            const QString b = QLatin1String(f.first);
+            const QString a = QLatin1String(f.before);
+            const QString c = QLatin1String(f.other);
+            const QString setB = setCommand(field, b);
+            const QString setA = setCommand(field, a);
+            const QString setC = setCommand(field, c);
+            const QString query = QLatin1String(f.query);
+            const QString save = QStringLiteral("AT+ZLKSAVE");
+            const auto row = [&](const char *order) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(field, QLatin1String(order))));
+            };
+            row("back before the first OK")
+                << field << b << false << "set" << a << false << QStringList{setB, setA, save, save} << a
+                << false;
+            row("another before the first OK")
+                << field << b << false << "set" << c << false << QStringList{setB, setC, save, save} << c
+                << false;
+            row("back before the first is refused")
+                << field << b << true << "set" << a << false << QStringList{setB, setA, query, save} << a
+                << true;
+            row("another before the first is refused")
+                << field << b << true << "set" << c << false << QStringList{setB, setC, query, save} << c
+                << true;
+            row("another refused before the first OK")
+                << field << b << false << "set" << c << true << QStringList{setB, setC, save, query} << b
+                << true;
+            row("both refused")
+                << field << b << true << "set" << c << true << QStringList{setB, setC, query, query} << a
+                << true;
+            row("another while the refusal is asked again")
+                << field << b << true << "query" << c << false << QStringList{setB, query, setC, save} << c
+                << false;
+        }
+    }
+    void changesEndAsTheAdapterHoldsThem()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, first);
+        QFETCH(bool, firstRefused);
+        QFETCH(QString, heldAnswer);
+        QFETCH(QString, second);
+        QFETCH(bool, secondRefused);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, ends);
+        QFETCH(bool, told);
+        adapter->setName(QStringLiteral("Heli 3"));
+        ZephlinkOverview *page = openLoaded(QStringLiteral("Heli 3"), QStringLiteral("120"));
+        QVERIFY(page);
+        ZephlinkApp *device = shownDevice();
+        QVERIFY(device);
+        // A held answer must still come within one try of the port: the
+        // machine may be busy between the hold and the release.
+        struct LongerTries
+        {
+            const int saved = TQSerialCueEntry::default_timeout;
+            LongerTries() { TQSerialCueEntry::default_timeout = 4000; }
+            ~LongerTries() { TQSerialCueEntry::default_timeout = saved; }
+        } longerTries;
+        if (firstRefused)
+            adapter->setFault(ZephlinkSimulator::Refusal, setCommand(field, first).toLatin1());
+        if (secondRefused)
+            adapter->setFault(ZephlinkSimulator::Refusal, setCommand(field, second).toLatin1());
+        const ZephlinkSimulator::Requests held = heldAnswer == QLatin1String("set")
+                                                     ? ZephlinkSimulator::Requests::SetCommands
+                                                     : ZephlinkSimulator::Requests::SettingQueries;
+        adapter->setAnswerStyle(held, ZephlinkSimulator::AnswerStyle::Late);
+        const int from = adapter->commands().size();
+
+        change(page, field, first);
+        // The event loop runs meanwhile: a refusal's query is queued by the
+        // device when the refusal is handled.
+        QVERIFY(QTest::qWaitFor([&] { return adapter->heldAnswers() == 1; }, 15000));
+        change(page, field, second);
+        adapter->setAnswerStyle(held, ZephlinkSimulator::AnswerStyle::Usual);
+        adapter->releaseLateAnswers();
+        // Answers cause requests (the save after an "OK", the query after a
+        // refusal): twice the barrier.
+        QVERIFY(passBarrier(device));
+        QVERIFY(passBarrier(device));
+
+        QStringList commands = beforeBarrier(*adapter).mid(from);
+        commands.removeAll(QString::fromLatin1(CommandPing));
+        commands.removeAll(QLatin1String(BarrierCommand));
+        QCOMPARE(commands, sent);
+        QCOMPARE(adapterHolds(field), ends);
+        // What the adapter stored, whenever it took a change.
+        if (commands.contains(QStringLiteral("AT+ZLKSAVE")))
+            QCOMPARE(adapterSaved(field), ends);
+        QCOMPARE(child<QLineEdit>(page, qPrintable(field))->text(), ends);
+        const QString confirmed = isNameField(field) ? device->name()
+                                                     : QString::number(device->property("deviceTimeout").toInt());
+        QCOMPARE(confirmed, ends);
+        QVERIFY(!child<QPushButton>(page, "pb_saveTimeout")->isVisible());
+        auto *error = child<QLabel>(page, "lbl_error");
+        QCOMPARE(error->isVisible(), told);
+        if (told)
+            QVERIFY(!error->text().isEmpty());
+    }
+
+    // A change whose answer never comes: the line is given up, and the
+    // device never holds the change as the adapter's (what the user is
+    // told of the lost line is the device window's).
+    void unansweredChangeIsNeverConfirmed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("name") << "edt_deviceName" << "Heli 7";
+        QTest::newRow("switch-off time") << "ledt_timeout" << "20";
+    }
+    void unansweredChangeIsNeverConfirmed()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        adapter->setName(QStringLiteral("Heli 3"));
+        ZephlinkOverview *page = openLoaded(QStringLiteral("Heli 3"), QStringLiteral("120"));
+        QVERIFY(page);
+        ZephlinkApp *device = shownDevice();
+        QVERIFY(device);
+        QStringList confirmed;
+        QObject::connect(device, &VelkorDevice::nameChanged, page,
+                         [&](const QString &name) { confirmed << name; });
+        struct TimeoutWatch : QObject
+        {
+            QStringList *seen = nullptr;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::DynamicPropertyChange
+                    && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "deviceTimeout")
+                    *seen << QString::number(watched->property("deviceTimeout").toInt());
+                return false;
+            }
+        } watch;
+        watch.seen = &confirmed;
+        device->installEventFilter(&watch);
+        const QPointer<ZephlinkApp> guard(device);
+        adapter->setFault(ZephlinkSimulator::Silence, setCommand(field, value).toLatin1());
+        change(page, field, value);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 30000));
+        if (guard)
+            guard->removeEventFilter(&watch);
+        QVERIFY(!confirmed.contains(value));
+        QVERIFY(controller->connectWindow()->isVisible());
+        QCOMPARE(adapterHolds(field), isNameField(field) ? QStringLiteral("Heli 3") : QStringLiteral("120"));
     }
 
     void adapterNamedDemoPortStaysLive()

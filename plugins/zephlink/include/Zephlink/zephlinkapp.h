@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 
@@ -33,9 +34,12 @@ class ZephlinkOverview;
 // The adapter's PIN is never published or kept.
 //
 // The name and "deviceTimeout" are what the adapter confirmed: its query
-// answers, and a value sent as soon as the adapter answers "OK" to it. A
+// answers, and a value sent as soon as the adapter answers "OK" to it.
+// Changes sent and not yet answered are kept apart (latestValue()): a
+// change is compared with the last one sent, so that one back to the
+// earlier value is sent even before the adapter has answered the first. A
 // setting it refuses is asked again; settingRestored() tells when that
-// answer is in.
+// answer is in and no later change of the setting waits for its answer.
 class ZEPHLINK_EXPORT ZephlinkApp : public VelkorDevice, public TQDataValidator
 {
     Q_OBJECT
@@ -52,6 +56,14 @@ public:
     bool isOldFirmware() const;
     int keepAliveStep() const;
     ZephlinkOverview *overview() const;
+
+    // What the adapter holds once every change sent is answered "OK": the
+    // value of the last change of setting still waiting for its answer,
+    // else the confirmed one (the name, "deviceTimeout"; the PIN is never
+    // kept, so invalid then).
+    QVariant latestValue(Setting setting) const;
+    // Whether a change of setting was sent and is not answered yet.
+    bool awaitsAnswer(Setting setting) const;
 
     // The hardware the adapter told, as numbers: from its information
     // record, or from its bootloader (whose "1.a" is 1 and 10).
@@ -72,8 +84,8 @@ public slots:
     void updateInterfaceTimeout();
     void keepAlive() override;
     // Each returns false, and sends nothing, for a value the adapter cannot
-    // store (or, for the name, one it holds already), and while the
-    // adapter is in its bootloader.
+    // store (or, for the name, the one it will hold: latestValue()), and
+    // while the adapter is in its bootloader.
     bool setInterfaceName(QString name);
     bool setInterfaceTimeout(int timeout);
     bool setInterfacePin(int pin);
@@ -89,15 +101,18 @@ signals:
     // The adapter refused a setting (its answer was not "OK"); the value is
     // asked again and nothing was saved.
     void settingRefused(QString message);
-    // The adapter answered the query that followed its refusal of setting:
-    // the device holds what the adapter holds (the name and
-    // "deviceTimeout"; the PIN is never kept).
+    // The adapter answered the query that followed its refusal of setting,
+    // and no later change of it waits for its answer: the device holds
+    // what the adapter holds (the name and "deviceTimeout"; the PIN is
+    // never kept). With a later change in flight, that change's answer
+    // decides instead (a refusal of it is asked again).
     void settingRestored(ZephlinkApp::Setting setting);
 
 private:
     Q_DISABLE_COPY(ZephlinkApp)
     bool acceptsSettings() const;
     TQSerialCueEntry *send(const QByteArray &command, int kind, bool lineEnding = true);
+    bool sendSetting(Setting setting, const char *command, const QByteArray &value);
     void handleAnswer(int kind, const QByteArray &request, const QByteArray &answer);
     void handleSetAnswer(const QByteArray &request, const ZephlinkProtocol::AtAnswer &at);
     void applyAnswer(int kind, const ZephlinkProtocol::AtAnswer &at);
@@ -118,4 +133,7 @@ private:
     QPointer<TQSerialCueEntry> m_keepAliveRequest;
     // Settings the adapter refused whose query has not been answered yet.
     QList<Setting> m_restoring;
+    // Per setting, the values sent and not answered yet, oldest first (the
+    // port answers in the order it was given).
+    QMap<Setting, QList<QByteArray>> m_inFlight;
 };

@@ -24,9 +24,11 @@ class ZephlinkOverviewWidget;
 // the PIN can be confirmed only with exactly four digits. The PIN shows
 // only while it is typed and leaves the field when the area closes.
 //
-// A name or time is sent when it differs from what the adapter confirmed
-// (the device's name and "deviceTimeout"). When the adapter refuses one,
-// the page says so and puts back that field alone, with what the adapter
+// A name or time is sent when it differs from the last one sent, or, with
+// none on its way, from what the adapter confirmed (the device's
+// latestValue()). A confirmation of an older value while a later one is on
+// its way does not change the field. When the adapter refuses one, the
+// page says so and puts back that field alone, with what the adapter
 // answers to the query that follows; the other fields keep what they show.
 class ZEPHLINK_EXPORT ZephlinkOverview : public VelkorView
 {

@@ -6,9 +6,11 @@
 
 #include <TQCom/syspacket.h>
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QWaitCondition>
 
 using namespace ZephlinkProtocol;
 
@@ -32,6 +34,8 @@ public:
     QByteArray quiet(QByteArray &pending);
     QByteArray frames(QByteArray &pending);
     QByteArray command(QByteArray text);
+    QByteArray onLine(const QByteArray &text);
+    bool isLate(const QByteArray &text) const;
     QByteArray bootloaderAnswer(const SYSPacket &request);
     QByteArray infoPayload() const;
     ZephlinkSimulator::Fault faultFor(const QByteArray &command) const;
@@ -70,7 +74,38 @@ public:
     int answerLimit = -1;
     QStringList commands;
     QList<QByteArray> chunks;
+    QMap<ZephlinkSimulator::Requests, ZephlinkSimulator::AnswerStyle> styles;
+    // Answers the Late style holds back, in the order of their commands.
+    QList<QByteArray> held;
+    mutable QWaitCondition heldChanged;
 };
+
+bool ZephlinkSimulatorPrivate::isLate(const QByteArray &text) const
+{
+    using Requests = ZephlinkSimulator::Requests;
+    const auto late = [this](Requests group) {
+        return styles.value(group, ZephlinkSimulator::AnswerStyle::Usual)
+               == ZephlinkSimulator::AnswerStyle::Late;
+    };
+    if (text == CommandName || text == CommandPin || text == CommandOffTime)
+        return late(Requests::SettingQueries);
+    if (text.startsWith(CommandSetName) || text.startsWith(CommandSetPin)
+        || text.startsWith(CommandSetOffTime))
+        return late(Requests::SetCommands);
+    return false;
+}
+
+QByteArray ZephlinkSimulatorPrivate::onLine(const QByteArray &text)
+{
+    // The answer is made now, from the values of now; a late one waits in
+    // the list, not in the line's thread, so the echo still goes out.
+    const QByteArray answer = command(text);
+    if (answer.isEmpty() || !isLate(text))
+        return answer;
+    held << answer;
+    heldChanged.wakeAll();
+    return QByteArray();
+}
 
 ZephlinkSimulator::Fault ZephlinkSimulatorPrivate::faultFor(const QByteArray &command) const
 {
@@ -129,7 +164,7 @@ QByteArray ZephlinkSimulatorPrivate::received(QByteArray &pending)
     if (!known.contains(text))
         return QByteArray();
     pending.clear();
-    return command(text);
+    return onLine(text);
 }
 
 QByteArray ZephlinkSimulatorPrivate::quiet(QByteArray &pending)
@@ -146,7 +181,7 @@ QByteArray ZephlinkSimulatorPrivate::quiet(QByteArray &pending)
     pending.clear();
     if (text.endsWith('\n'))
         text.chop(1);
-    return command(text);
+    return onLine(text);
 }
 
 QByteArray ZephlinkSimulatorPrivate::frames(QByteArray &pending)
@@ -504,4 +539,46 @@ QByteArray ZephlinkSimulator::answerCommand(const QByteArray &text)
 {
     QMutexLocker locker(&d->lock);
     return d->command(text);
+}
+
+void ZephlinkSimulator::setAnswerStyle(Requests requests, AnswerStyle style)
+{
+    ZEPHLINK_SIM_SET(d->styles[requests] = style);
+}
+
+ZephlinkSimulator::AnswerStyle ZephlinkSimulator::answerStyle(Requests requests) const
+{
+    QMutexLocker locker(&d->lock);
+    return d->styles.value(requests, AnswerStyle::Usual);
+}
+
+int ZephlinkSimulator::heldAnswers() const
+{
+    QMutexLocker locker(&d->lock);
+    return d->held.size();
+}
+
+bool ZephlinkSimulator::waitForHeldAnswers(int count, int timeoutMs) const
+{
+    QMutexLocker locker(&d->lock);
+    QDeadlineTimer deadline(timeoutMs);
+    while (d->held.size() < count) {
+        if (!d->heldChanged.wait(&d->lock, deadline))
+            return d->held.size() >= count;
+    }
+    return true;
+}
+
+void ZephlinkSimulator::releaseLateAnswers()
+{
+    QByteArray answers;
+    {
+        QMutexLocker locker(&d->lock);
+        for (const QByteArray &answer : qAsConst(d->held))
+            answers += answer;
+        d->held.clear();
+    }
+    // Outside the lock: the line takes its own.
+    if (!answers.isEmpty())
+        d->line.send(answers);
 }

@@ -34,7 +34,8 @@ class ZephlinkSimulatorPrivate;
 // (saved*()); "AT+ZLKBTLDR" answers "OK+ZLKBTLDR!" and enters the
 // bootloader. Faults on request, per command prefix (empty: every
 // command): a wrong checksum, silence, an answer cut short, noise in
-// front of the answer, or a refusal ("ER" in place of "OK").
+// front of the answer, or a refusal ("ER" in place of "OK"). Answers held
+// back on request (setAnswerStyle()).
 //
 // Every setting is guarded; the handler runs in the line's thread.
 class ZephlinkSimulator
@@ -98,6 +99,35 @@ public:
     // Chunk acknowledgements: after this many chunks (counted from now),
     // chunks are no longer answered (-1: always answered).
     void setChunkLimit(int chunks);
+
+    // How the adapter answers a group of commands on the line, chosen per
+    // test: every group answers Usual until a test chooses otherwise.
+    enum class Requests {
+        // "AT+ZLKNAME<name>", "AT+ZLKPIN<pin>", "AT+ZLKOFFTIME<seconds>".
+        SetCommands,
+        // "AT+ZLKNAME?", "AT+ZLKPIN?", "AT+ZLKOFFTIME?".
+        SettingQueries
+    };
+    enum class AnswerStyle {
+        Usual,
+        // Late: the command is taken when it arrives (a set command changes
+        // the value then, or is refused then by a fault; a query's answer
+        // carries the value of then) and echoed, but its answer goes out
+        // only once the test lets it go (releaseLateAnswers()). The program
+        // queues its next requests before the answer is in; the port sends
+        // them after it. The line's thread does not wait meanwhile.
+        Late
+    };
+    void setAnswerStyle(Requests requests, AnswerStyle style);
+    AnswerStyle answerStyle(Requests requests) const;
+    // Answers held back by the Late style now. A held answer must be
+    // released within the port's time-out for one try, or the port sends
+    // the command again.
+    int heldAnswers() const;
+    // Waits in the calling thread until count answers are held.
+    bool waitForHeldAnswers(int count, int timeoutMs) const;
+    // Sends every held answer, in the order the commands came.
+    void releaseLateAnswers();
 
     // Every command received, in order (AT commands as text; SYS frames to
     // the adapter's bootloader as "SYS <to> <command>"), and the chunks.
