@@ -4,7 +4,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QStackedWidget>
 
 VelkorView::VelkorView(VelkorDevice *device)
@@ -30,6 +31,11 @@ bool VelkorView::hasHelpFocus() const
     return m_focus;
 }
 
+bool VelkorView::isHiddenWithWindow() const
+{
+    return m_hiddenWithWindow;
+}
+
 void VelkorView::setIcon(const QIcon &icon)
 {
     m_icon = icon;
@@ -45,6 +51,8 @@ void VelkorView::removeFocus()
     if (!m_focus)
         return;
     m_focus = false;
+    // The window took the page away: it does not come back with a restore.
+    m_hiddenWithWindow = false;
     emit focusRemoved();
     emit leavingView();
 }
@@ -52,7 +60,22 @@ void VelkorView::removeFocus()
 void VelkorView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // The window system's hides and shows of a minimised window come as
+    // spontaneous events; any other hide is the program's own, and final.
+    // The page left with the first hide of the window system.
+    if (event->spontaneous() && m_hiddenWithWindow)
+        return;
+    m_hiddenWithWindow = event->spontaneous();
     emit leavingView();
+}
+
+void VelkorView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    const bool back = event->spontaneous() && m_hiddenWithWindow;
+    m_hiddenWithWindow = false;
+    if (back)
+        emit backInView();
 }
 
 void VelkorView::selectButtonByValue(QButtonGroup *group, int value)

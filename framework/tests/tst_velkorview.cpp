@@ -4,10 +4,13 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QMap>
 #include <QRadioButton>
 #include <QStackedWidget>
 
 #include <velkortest.h>
+
+#include <functional>
 
 namespace {
 
@@ -119,6 +122,69 @@ private slots:
         QCOMPARE(leaving.count(), 3);
         view.setParent(nullptr);
         delete window;
+    }
+
+    // A window the window system minimises and restores hides and shows
+    // its page with spontaneous events: the page leaves for a while and
+    // comes back, unless the program took it away meanwhile (hidden, the
+    // focus flag taken), which is final. The trail: "away" a leave while
+    // hidden with the window, "leave" any other leave, "back" the return.
+    void comesBackWithItsWindow_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("trail");
+        QTest::newRow("minimised and restored")
+            << QStringList{"focus", "minimise", "restore"} << QStringList{"away", "back"};
+        QTest::newRow("twice")
+            << QStringList{"focus", "minimise", "restore", "minimise", "restore"}
+            << QStringList{"away", "back", "away", "back"};
+        QTest::newRow("without the focus flag")
+            << QStringList{"minimise", "restore"} << QStringList{"away", "back"};
+        QTest::newRow("focus taken while minimised")
+            << QStringList{"focus", "minimise", "unfocus", "restore"}
+            << QStringList{"away", "leave"};
+        QTest::newRow("hidden while minimised")
+            << QStringList{"minimise", "hide", "restore", "show"} << QStringList{"away", "leave"};
+        QTest::newRow("hidden and shown by the program")
+            << QStringList{"focus", "hide", "show"} << QStringList{"leave"};
+        QTest::newRow("focus taken and given")
+            << QStringList{"focus", "unfocus", "focus"} << QStringList{"leave"};
+    }
+    void comesBackWithItsWindow()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, trail);
+        // Outlives the window, whose end hides the page once more.
+        QStringList seen;
+        QWidget window;
+        auto *view = new VelkorView(nullptr);
+        view->setParent(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        connect(view, &VelkorView::leavingView, view, [&seen, view] {
+            seen << (view->isHiddenWithWindow() ? QStringLiteral("away") : QStringLiteral("leave"));
+        });
+        connect(view, &VelkorView::backInView, view, [&seen, view] {
+            QVERIFY(!view->isHiddenWithWindow());
+            seen << QStringLiteral("back");
+        });
+        const QMap<QString, std::function<void()>> act{
+            {"focus", [&] { view->setFocus(); }},
+            {"unfocus", [&] { view->removeFocus(); }},
+            {"minimise", [&] { window.showMinimized(); }},
+            {"restore", [&] { window.showNormal(); }},
+            {"hide", [&] { view->hide(); }},
+            {"show", [&] { view->show(); }},
+        };
+        for (const QString &step : qAsConst(steps)) {
+            QVERIFY2(act.contains(step), qPrintable(step));
+            act.value(step)();
+            QCoreApplication::processEvents();
+            if (step == QLatin1String("minimise"))
+                QVERIFY(window.isMinimized());
+        }
+        QCOMPARE(seen, trail);
+        QVERIFY(!view->isHiddenWithWindow());
     }
 
     void helpIgnoresOtherWidgets()

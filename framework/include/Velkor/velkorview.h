@@ -31,6 +31,16 @@ class VelkorViewModel;
 // the device window has given the page the focus flag (setFocus()), a mouse
 // press on any widget whose dynamic property "showHelp" holds n flips help
 // stack n between its pages 0 and 1.
+//
+// Leaving and coming back: a page that has put the controller into a point
+// of its menu leaves it on leavingView(). A hide of the window system (a
+// minimised window) is a leave too, but only for a while: the page is
+// shown again as the window is restored, and then says backInView(), where
+// such a page enters again the point it left, as when its step is opened.
+// Every other leave is final (hidden by the program, also when its window
+// closes; the focus flag taken): the window opens the page anew through
+// init() and update(). The window keeps the focus flag across a minimise,
+// so a restore has no flag to give back.
 class VELKOR_EXPORT VelkorView : public QWidget
 {
     Q_OBJECT
@@ -43,6 +53,10 @@ public:
     VelkorDevice *device() const;
     QIcon icon() const;
     bool hasHelpFocus() const;
+    // Whether the page is out of sight only because the window system hid
+    // it with its window (minimised): set by that hide before leavingView(),
+    // cleared when the page is shown again and by every final leave.
+    bool isHiddenWithWindow() const;
 
     // Checks the first button of group whose "value" property equals value;
     // with no such button, leaves no button of the group checked.
@@ -93,6 +107,12 @@ signals:
     // destructor, where the device may already be gone. May come twice for
     // one leave (hidden and unfocused).
     void leavingView();
+    // The window system showed the page again after hiding it with its
+    // window (a minimised window restored), with no final leave between: a
+    // page that left a point of its menu on that hide (leavingView() while
+    // isHiddenWithWindow()) enters it again here. A live test is not
+    // started again: it was the user's action, and ended with the leave.
+    void backInView();
 
 protected:
     // Shows a modal box with the page as parent and gives the button
@@ -105,11 +125,14 @@ protected:
 
     // Stores the orientation that size stands for; for resizeEvent handlers.
     void setOrientationFor(const QSize &size);
-    // Reports leavingView(); a page that overrides it calls it.
+    // Report leavingView() and backInView(); a page that overrides them
+    // calls them.
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     VelkorDevice *m_device;
     QIcon m_icon;
     bool m_focus = false;
+    bool m_hiddenWithWindow = false;
 };

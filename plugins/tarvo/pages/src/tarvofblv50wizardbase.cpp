@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -19,6 +18,7 @@
 #include <QStackedWidget>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -195,7 +195,8 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
     }
     m_steps.setEnterShownStep(options.enterShownStep);
     m_steps.setReportNegativeStep(options.reportNegativeStep);
-    connect(this, &VelkorView::focusRemoved, this, &TarvoFblv50WizardBase::leaveMenu);
+    connect(this, &VelkorView::leavingView, this, &TarvoFblv50WizardBase::leaveMenu);
+    connect(this, &VelkorView::backInView, this, &TarvoFblv50WizardBase::enterAgain);
 
     m_mixing = new TarvoWizardWriteSet(app.data(), this);
     connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::mixingRefused);
@@ -477,8 +478,20 @@ void TarvoFblv50WizardBase::exitClicked()
 void TarvoFblv50WizardBase::leaveMenu()
 {
     // Hidden, or the focus flag taken: the page leaves the user's view.
+    // Hidden with its minimised window, it comes back with the window.
     m_onShow = false;
-    m_steps.leaveMenu();
+    m_leftWithWindow = m_steps.leaveMenu() && isHiddenWithWindow();
+}
+
+void TarvoFblv50WizardBase::enterAgain()
+{
+    // The step on show enters its point again, as when it is opened: from
+    // outside every step's point, so that the home step counts as reached
+    // from another point of the setup menu.
+    if (!std::exchange(m_leftWithWindow, false))
+        return;
+    m_steps.setMenuPoint({SetupMenu, VelkorWizardSteps::NoPoint});
+    m_steps.pageChanged(widget<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex());
 }
 
 void TarvoFblv50WizardBase::showEvent(QShowEvent *event)
@@ -486,12 +499,6 @@ void TarvoFblv50WizardBase::showEvent(QShowEvent *event)
     m_onShow = true;
     buildForm();
     VelkorView::showEvent(event);
-}
-
-void TarvoFblv50WizardBase::hideEvent(QHideEvent *event)
-{
-    leaveMenu();
-    VelkorView::hideEvent(event);
 }
 
 void TarvoFblv50WizardBase::resizeEvent(QResizeEvent *event)

@@ -103,11 +103,14 @@ int TarvoReceiverWalk::showTelemetryDevice(const QList<TelemetryDevice> &devices
 
 TarvoReceiverWalk::TarvoReceiverWalk(VelkorView *page, TarvoFblv50App *device, const Texts &texts)
     : QObject(nullptr)
+    , m_page(page)
     , m_device(device)
     , m_texts(texts)
 {
-    if (page)
-        connect(page, &VelkorView::leavingView, this, &TarvoReceiverWalk::abandon);
+    if (page) {
+        connect(page, &VelkorView::leavingView, this, &TarvoReceiverWalk::pageLeaving);
+        connect(page, &VelkorView::backInView, this, &TarvoReceiverWalk::pageBack);
+    }
 }
 
 TarvoReceiverWalk::~TarvoReceiverWalk() = default;
@@ -319,6 +322,8 @@ void TarvoReceiverWalk::resetScan()
     if (m_device)
         m_device->sendResetMenu(TarvoFblv50App::MenuPoint(ReceiverMenu, ScanPoint));
     m_holding = true;
+    m_away = false;
+    m_point = ScanPoint;
     scheduleReload();
 }
 
@@ -326,6 +331,7 @@ void TarvoReceiverWalk::leaveMenu()
 {
     m_teaching = false;
     m_holding = false;
+    m_away = false;
     if (m_device)
         m_device->sendExitMenu();
 }
@@ -347,18 +353,46 @@ void TarvoReceiverWalk::skip(quint16 bits)
 void TarvoReceiverWalk::abandon()
 {
     const bool held = m_holding;
+    const bool away = m_away;
     m_teaching = false;
     m_busy = false;
     m_skipRequest = false;
-    if (!held)
+    m_away = false;
+    if (!held && !away)
         return;
-    leaveMenu();
+    // Away, the controller is out of its menu already.
+    if (held)
+        leaveMenu();
     emit abandoned();
+}
+
+void TarvoReceiverWalk::pageLeaving()
+{
+    // Hidden with its minimised window, the page keeps its step: the
+    // controller leaves the point and enters it again as the window comes
+    // back. A running scan was the user's stick command, and ends.
+    const bool scanning = m_busy && !m_teaching;
+    if (!m_holding || scanning || !m_page || !m_page->isHiddenWithWindow()) {
+        abandon();
+        return;
+    }
+    m_holding = false;
+    m_away = true;
+    if (m_device)
+        m_device->sendExitMenu();
+}
+
+void TarvoReceiverWalk::pageBack()
+{
+    if (m_away)
+        enter(m_point);
 }
 
 void TarvoReceiverWalk::enter(quint8 point)
 {
     m_holding = true;
+    m_away = false;
+    m_point = point;
     if (m_device)
         m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ReceiverMenu, point));
 }

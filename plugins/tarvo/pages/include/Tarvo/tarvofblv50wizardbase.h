@@ -309,7 +309,6 @@ protected:
     void setUpForm(const Options &options);
 
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
     // What the page's named slots run. A widget is named by its object
     // name; a group by what follows "btnGrpSetup<family>Overview" ("B",
@@ -380,7 +379,11 @@ private:
     // handled (the box's event loop must not run under the device's
     // answer handling).
     void tellRefused();
+    // Every leave of the user's view leaves the setup menu; the step on
+    // show enters its point again when the window system shows the page
+    // again after a hide of its window (VelkorView::backInView()).
     void leaveMenu();
+    void enterAgain();
 
     Q_DISABLE_COPY(TarvoFblv50WizardBase)
     // The device owns the page; a page handed out of a window may outlive it.
@@ -401,6 +404,8 @@ private:
     // whether the window shows the page to the user (initShowsFirstStep).
     bool m_initialised = false;
     bool m_onShow = false;
+    // The page left the setup menu as its window was minimised.
+    bool m_leftWithWindow = false;
     // The swashplate type the device reported.
     std::optional<int> m_swashPreset;
 };

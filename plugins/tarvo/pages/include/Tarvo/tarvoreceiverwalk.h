@@ -70,7 +70,11 @@ class VelkorView;
 // enters through enterPoint() or the failsafe, until leaveMenu()), hiding
 // the page (also when its window closes), taking the focus flag from it
 // and reset() send the exit request once. Nothing is sent from a
-// destructor, where the device may already be gone.
+// destructor, where the device may already be gone. A hide of the window
+// system (a minimised window, VelkorView::isHiddenWithWindow()) sends the
+// exit request too but keeps the step, and the walk enters the same point
+// again when the page is back in view; a running scan ends there as on
+// any other leave, and the page is told (abandoned()).
 //
 // The page keeps the walk as a member (never a child object), so it is gone
 // before the page's widgets are torn down; TarvoReceiverPage does so for
@@ -319,7 +323,8 @@ signals:
     // again: the page moves on to its next step.
     void assignmentFinished();
     // The walk gave up the menu because the page was hidden, lost the
-    // focus flag or was reset.
+    // focus flag or was reset (not while it is away with a minimised
+    // window, unless a scan was running).
     void abandoned();
 
 private:
@@ -329,6 +334,8 @@ private:
                            const QList<QWidget *> &captions, QWidget *firstPage,
                            QWidget *secondPage, const QList<QLabel *> &moreLabels);
     void abandon();
+    void pageLeaving();
+    void pageBack();
     void scanRecord(quint8 code, quint8 done);
     void functionRecord(int index, qint8 channel);
     void take(const Function &function, const QString &text);
@@ -348,6 +355,7 @@ private:
     void offerSkip(const Function &function, bool offered) const;
 
     Q_DISABLE_COPY(TarvoReceiverWalk)
+    QPointer<VelkorView> m_page;
     QPointer<TarvoFblv50App> m_device;
     Texts m_texts;
     QList<Function> m_functions;
@@ -373,6 +381,10 @@ private:
     int m_skipped = 0;
     bool m_standard = false;
     bool m_holding = false;
+    // The point entered last, and whether the walk left it only while the
+    // page is hidden with its window.
+    quint8 m_point = ScanPoint;
+    bool m_away = false;
     bool m_hideSkipButtons = false;
     bool m_finishAtOnce = false;
 };
