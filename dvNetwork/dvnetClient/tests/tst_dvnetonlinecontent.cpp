@@ -5,9 +5,11 @@
 #include <dvnetClient/dvnetonlinecontent.h>
 
 #include <QAction>
+#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,11 +20,19 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <velkortest.h>
 
@@ -108,6 +118,88 @@ QJsonObject withError(QJsonObject entry, const QString &error)
     return entry;
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A named pipe that gives whoever opens it for reading these bytes. A
+// reader that opens it waits for the writer: in the GUI thread, the whole
+// program would wait.
+class PipeFeeder
+{
+public:
+    PipeFeeder(const QString &path, const QByteArray &bytes)
+        : m_path(QFile::encodeName(path))
+    {
+        if (mkfifo(m_path.constData(), 0600) != 0)
+            return;
+        m_made = true;
+        m_writer = std::thread([path = m_path, bytes] {
+            const int fd = ::open(path.constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+                qWarning("the pipe took only part of its bytes");
+            ::close(fd);
+        });
+    }
+    ~PipeFeeder()
+    {
+        if (m_writer.joinable()) {
+            // Lets a writer go that nobody read from.
+            const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+            m_writer.join();
+            if (fd >= 0)
+                ::close(fd);
+        }
+        if (m_made)
+            ::unlink(m_path.constData());
+    }
+    PipeFeeder(const PipeFeeder &) = delete;
+    PipeFeeder &operator=(const PipeFeeder &) = delete;
+
+    bool isMade() const { return m_made; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false;
+    std::thread m_writer;
+};
+
+// While it lives, no file of the process grows beyond limit bytes, as on a
+// full disk: a write past it fails (instead of raising SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_old;
+        lower.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
 QStringList filesBelow(const QString &path)
 {
     QStringList files;
@@ -175,12 +267,16 @@ class TestDVNetOnlineContent : public QObject
         return browser->menu;
     }
 
+    static DVNetDataDescriptor manual(int id, const QString &filename, int checksum)
+    {
+        return DVNetDataDescriptor::commonData(id, dvn::PellarDevice, dvn::PdfDocument,
+                                               QStringLiteral("Manual %1").arg(id), filename, checksum, QDateTime(),
+                                               QDateTime());
+    }
+
     void putInCache(int id, const QString &filename, const QByteArray &payload, int checksum)
     {
-        const DVNetDataDescriptor descriptor =
-            DVNetDataDescriptor::commonData(id, dvn::PellarDevice, dvn::PdfDocument, QStringLiteral("Manual %1").arg(id),
-                                            filename, checksum, QDateTime(), QDateTime());
-        DVNetData entry(descriptor, payload);
+        DVNetData entry(manual(id, filename, checksum), payload);
         QVERIFY(entry.saveToCache(cache()));
     }
 
@@ -560,6 +656,94 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
         QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));
         QVERIFY(!QFileInfo::exists(QStringLiteral("OfflineContent")));
+    }
+
+    void unsoundCacheFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("payload is a pipe") << "payload pipe";
+        QTest::newRow("descriptor is a link to a pipe") << "descriptor pipe";
+        QTest::newRow("payload larger than any download") << "huge payload";
+        QTest::newRow("descriptor larger than any the service's texts make") << "huge descriptor";
+    }
+
+    void unsoundCacheFilesAreNotRead()
+    {
+        QFETCH(QString, kind);
+        const QByteArray payload("%PDF-1.4 manual 601");
+        QByteArray listed = payload;
+        std::unique_ptr<PipeFeeder> pipe;
+        QVERIFY(QDir().mkpath(cache()));
+        if (kind == QLatin1String("payload pipe")) {
+            QVERIFY(manual(601, QStringLiteral("manual601.pdf"), checksumOf(payload)).writeToFile(cache()));
+            pipe.reset(new PipeFeeder(cache() + QStringLiteral("manual601.pdf"), payload));
+        } else if (kind == QLatin1String("descriptor pipe")) {
+            QTemporaryDir elsewhere;
+            QVERIFY(manual(601, QStringLiteral("manual601.pdf"), checksumOf(payload))
+                        .writeToFile(elsewhere.path() + QLatin1Char('/')));
+            const QByteArray descriptor = contentOf(elsewhere.path() + QStringLiteral("/601.dvndatadescriptor"));
+            QVERIFY(writeFile(cache() + QStringLiteral("manual601.pdf"), payload));
+            pipe.reset(new PipeFeeder(cache() + QStringLiteral("pipe"), descriptor));
+            QVERIFY(QFile::link(cache() + QStringLiteral("pipe"), cache() + QStringLiteral("601.dvndatadescriptor")));
+        } else if (kind == QLatin1String("huge descriptor")) {
+            // A description of more characters than the longest reply of
+            // the service holds bytes, the rest of the file as it should be.
+            QVERIFY(writeFile(cache() + QStringLiteral("manual601.pdf"), payload));
+            QFile file(cache() + QStringLiteral("601.dvndatadescriptor"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_4_0);
+            out << QStringLiteral("DVNetDataDescriptor") << qint32(65536);
+            out.setVersion(QDataStream::Qt_5_2);
+            const quint32 descriptionBytes = 2 * quint32(DVNetData::MaximumPayloadSize + 4096);
+            out << qint32(1) << qint32(601) << qint32(1) << qint32(2) << descriptionBytes;
+            QVERIFY(file.seek(file.pos() + descriptionBytes));
+            out << QStringLiteral("manual601.pdf") << QStringLiteral("done") << qint32(checksumOf(payload)) << QString()
+                << qint32(0) << qint32(0) << QDateTime() << QDateTime();
+            QVERIFY(file.flush());
+        } else {
+            // One byte more than a download can bring (the middleware
+            // driver's largest reply), with a checksum that matches.
+            listed = QByteArray(int(DVNetData::MaximumPayloadSize) + 1, '\0');
+            QFile huge(cache() + QStringLiteral("manual601.pdf"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(listed.size()));
+            huge.close();
+            QVERIFY(manual(601, QStringLiteral("manual601.pdf"), checksumOf(listed)).writeToFile(cache()));
+        }
+        QVERIFY(!pipe || pipe->isMade());
+        service.setDataList({document(601, "Manual 601", "manual601.pdf", checksumOf(listed))});
+        browser->setCaching(true);
+        QCOMPARE(menuOf(QStringLiteral("Manual 601")), QStringList{"*Download and open..."});
+        QCOMPARE(descriptions(), QStringList{"Manual 601"});
+    }
+
+    void failedSaveKeepsTheOldCopy()
+    {
+        const QByteArray older("%PDF-1.3 the copy kept before");
+        putInCache(501, QStringLiteral("manual501.pdf"), older, checksumOf(older));
+        // Small enough to wait in the file's buffer until the last flush.
+        const QByteArray newer = "%PDF-1.4 " + QByteArray(4000, 'n');
+        service.setPayload(501, newer);
+        service.setDataList({document(501, "Manual 501", "manual501.pdf", checksumOf(newer))});
+        browser->setCaching(true);
+        const QStringList outdated{"*Update and open...", "Open outdated local copy...", "Delete local copy"};
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+        {
+            FileSizeLimit full(1024);
+            QCOMPARE(menuOf(QStringLiteral("Manual 501"), QStringLiteral("Update and open...")), outdated);
+        }
+        QCOMPARE(cached.count(), 0);
+        QCOMPARE(browser->messages.size(), 1);
+        QVERIFY2(browser->messages.first().startsWith(
+                     QLatin1String("Error|The download failed.\n\nThe folder of local copies could not be changed")),
+                 qPrintable(browser->messages.first()));
+
+        // The old copy is whole and still the entry's.
+        widget<QPushButton>("btnRefreshContent")->click();
+        QCOMPARE(menuOf(QStringLiteral("Manual 501"), QStringLiteral("Open outdated local copy...")), outdated);
+        QCOMPARE(cached.count(), 1);
+        QCOMPARE(contentOf(cached.at(0).at(1).toString()), older);
     }
 
     void oneRefreshPendingForEntriesBeingMade()

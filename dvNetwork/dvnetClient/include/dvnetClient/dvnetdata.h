@@ -82,10 +82,13 @@ public:
 
     // Writes directory + id + ".dvndatadescriptor" (directory is expected to
     // end in '/'), creating the directory. False when the directory, the
-    // file or a write fails, and for a descriptor without a storable data,
-    // device or content type; a failed write leaves an earlier file intact.
+    // file or a write fails, for a descriptor without a storable data,
+    // device or content type and for one whose file would be larger than a
+    // reader takes; the file is written in full and checked before it
+    // replaces an earlier one, which a failure leaves whole.
     bool writeToFile(const QString &directory) const;
-    // The invalid descriptor for a file that cannot be opened or is not a
+    // The invalid descriptor for a file that is not a regular file, is
+    // larger than any descriptor file, cannot be opened or is not a
     // descriptor file of a known version and known codes.
     static DVNetDataDescriptor fromFile(const QString &path);
     static QStringList listDescriptorFiles(const QString &directory);
@@ -106,6 +109,10 @@ public:
         IsUpToDate = 8          // the payload's checksum matches
     };
 
+    // The largest payload the cache keeps and reads back: what the
+    // middleware driver takes in one reply.
+    static constexpr qint64 MaximumPayloadSize = 32 * 1024 * 1024;
+
     DVNetData();
     DVNetData(const DVNetDataDescriptor &descriptor, const QByteArray &data);
 
@@ -117,12 +124,15 @@ public:
     // checksum().
     bool isValid() const override;
 
-    // Writes the descriptor file and the payload file into cacheDir.
+    // Writes the descriptor file and the payload file into cacheDir. Both
+    // are written in full and checked before either replaces a file; a
+    // failure leaves the earlier copy whole.
     bool saveToCache(const QString &cacheDir);
     // Deletes the payload file; the descriptor file stays.
     bool removeFromCache(const QString &cacheDir);
     // An invalid entry unless the descriptor file, its payload file and the
-    // payload's checksum are all sound.
+    // payload's checksum are all sound; only regular files of at most
+    // MaximumPayloadSize bytes are read.
     static DVNetData fromCache(const QString &cacheDir, const QString &fileName);
 
 private:
