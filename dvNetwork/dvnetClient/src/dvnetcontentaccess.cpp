@@ -70,10 +70,9 @@ DVNetContentAccess::Outcome DVNetContentAccess::fetch(const DVNetData &entry, QB
 
 QString DVNetContentAccess::localFile(const DVNetData &entry) const
 {
-    const int flags = entry.cacheState();
-    if (!cacheUsable() || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
+    if (!cacheUsable())
         return QString();
-    return cacheDirectory + entry.cacheFileName();
+    return entry.cachedFile(cacheDirectory);
 }
 
 DVNetContentAccess::Outcome DVNetContentAccess::download(DVNetData &entry)
@@ -96,7 +95,9 @@ DVNetContentAccess::Outcome DVNetContentAccess::download(DVNetData &entry)
 
 DVNetContentAccess::Outcome DVNetContentAccess::removeLocal(DVNetData &entry)
 {
-    if (localFile(entry).isEmpty())
+    // Its own file goes even when it no longer holds the payload.
+    const int flags = entry.cacheState();
+    if (!cacheUsable() || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
         return NotOffered;
     return entry.removeFromCache(cacheDirectory) ? Done : CacheWriteFailed;
 }

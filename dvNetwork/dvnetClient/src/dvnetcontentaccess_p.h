@@ -45,8 +45,9 @@ public:
     // matching the entry's checksum when the service gives one (0 stands
     // for none).
     Outcome fetch(const DVNetData &entry, QByteArray *bytes);
-    // The cached payload file of an entry that holds its payload; empty
-    // when caching is off or the entry has none.
+    // The cached payload file of an entry that holds its payload, as long
+    // as the file still holds exactly that payload; empty when caching is
+    // off, the entry has none, or its copy was replaced or lost on disk.
     QString localFile(const DVNetData &entry) const;
     // Downloads a cacheable entry, checks it against its checksum and keeps
     // it in the cache folder; entry then holds the payload.

@@ -144,6 +144,13 @@ bool readCacheFile(const QString &path, qint64 limit, QByteArray *bytes)
     return true;
 }
 
+// Whether the file at path holds exactly these bytes.
+bool holdsExactly(const QString &path, const QByteArray &bytes)
+{
+    QByteArray read;
+    return readCacheFile(path, DVNetData::MaximumPayloadSize, &read) && read == bytes;
+}
+
 // Writes bytes into a save file that is not committed yet, every write and
 // the flush checked: QSaveFile::commit() (Qt 5.15) renames even when its
 // own last flush fails, which would put a cut file (a full disk) in place
@@ -294,7 +301,8 @@ void DVNetDataDescriptor::cropDescription()
 
 namespace {
 
-// The payload's name in the cache, made from the service's file name.
+// The payload's name as the cache has always made it from the service's
+// file name; earlier versions kept it in the cache folder itself.
 QString payloadName(const QString &filename, int id)
 {
     QString base = filename;
@@ -319,6 +327,14 @@ QString payloadName(const QString &filename, int id)
     if (name.isEmpty() || isReservedDeviceName(name) || name.endsWith(descriptorSuffix, Qt::CaseInsensitive))
         return QString::number(id) + QLatin1String(".payload");
     return name;
+}
+
+// Where earlier versions kept a payload: named by its file name alone, so
+// that two entries of one file name shared it. Such a copy is an entry's
+// only while it matches that entry.
+QString sharedPayloadFile(const QString &cacheDir, const DVNetDataDescriptor &descriptor)
+{
+    return cacheDir + payloadName(descriptor.filename(), descriptor.id());
 }
 
 // The descriptor file as the stream lays it out; false for a descriptor
@@ -355,7 +371,7 @@ QString descriptorFile(const QString &directory, int id)
 
 QString DVNetDataDescriptor::cacheFileName() const
 {
-    return payloadName(d->filename, d->id);
+    return QString::number(d->id) + QLatin1Char('/') + payloadName(d->filename, d->id);
 }
 
 bool DVNetDataDescriptor::writeToFile(const QString &directory) const
@@ -454,7 +470,7 @@ bool DVNetData::saveToCache(const QString &cacheDir)
     QByteArray descriptor;
     if (!(m_flags & CanCache) || m_data.size() > MaximumPayloadSize || !descriptorBytes(*this, &descriptor))
         return false;
-    if (!QDir().mkpath(cacheDir))
+    if (!QDir().mkpath(cacheDir + QString::number(id())))
         return false;
     QSaveFile payload(cacheDir + cacheFileName());
     QSaveFile record(descriptorFile(cacheDir, id()));
@@ -470,7 +486,16 @@ bool DVNetData::removeFromCache(const QString &cacheDir)
 {
     if (!(m_flags & CanCache) || !(m_flags & IsCached))
         return false;
-    if (!QFile::remove(cacheDir + cacheFileName()))
+    const QString own = cacheDir + cacheFileName();
+    bool removed = QFileInfo(own).isFile() && QFile::remove(own);
+    if (removed)
+        QDir(cacheDir).rmdir(QString::number(id()));
+    // A copy of earlier versions that holds this payload would bring the
+    // entry back as cached; one that holds other bytes is another entry's.
+    const QString shared = sharedPayloadFile(cacheDir, *this);
+    if (holdsExactly(shared, m_data))
+        removed = QFile::remove(shared) || removed;
+    if (!removed)
         return false;
     m_flags = CanCache;
     return true;
@@ -483,14 +508,28 @@ DVNetData DVNetData::fromCache(const QString &cacheDir, const QString &fileName)
     const DVNetDataDescriptor descriptor = DVNetDataDescriptor::fromFile(cacheDir + fileName);
     if (!descriptor.isValid())
         return DVNetData();
-    QByteArray payload;
-    if (!readCacheFile(cacheDir + descriptor.cacheFileName(), MaximumPayloadSize, &payload))
-        return DVNetData();
-    DVNetData entry(descriptor, payload);
-    entry.m_flags |= LocallyCachedOnly;
-    if (!(entry.m_flags & IsUpToDate))
-        return DVNetData();
-    return entry;
+    for (const QString &path : {cacheDir + descriptor.cacheFileName(), sharedPayloadFile(cacheDir, descriptor)}) {
+        QByteArray payload;
+        if (!readCacheFile(path, MaximumPayloadSize, &payload))
+            continue;
+        DVNetData entry(descriptor, payload);
+        if (!(entry.m_flags & IsUpToDate))
+            continue;
+        entry.m_flags |= LocallyCachedOnly;
+        return entry;
+    }
+    return DVNetData();
+}
+
+QString DVNetData::cachedFile(const QString &cacheDir) const
+{
+    if (!(m_flags & CanCache) || !(m_flags & IsCached))
+        return QString();
+    for (const QString &path : {cacheDir + cacheFileName(), sharedPayloadFile(cacheDir, *this)}) {
+        if (holdsExactly(path, m_data))
+            return path;
+    }
+    return QString();
 }
 
 DVNetDataListModel::DVNetDataListModel(const QList<DVNetData> &entries)

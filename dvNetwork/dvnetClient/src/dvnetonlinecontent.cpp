@@ -440,7 +440,8 @@ void DVNetOnlineContent::runAction(Action action, DVNetData entry)
     bool changed = false;
     switch (action) {
     case OpenLocal:
-        openLocal(entry);
+        // A copy that is gone or changed is shown as it now is.
+        changed = !openLocal(entry);
         break;
     case RemoveLocalData:
         changed = removeLocalData(entry);
@@ -520,8 +521,13 @@ bool DVNetOnlineContent::openRemote(const DVNetData &entry)
 bool DVNetOnlineContent::openLocal(const DVNetData &entry)
 {
     const QString file = d->access.localFile(entry);
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        const int flags = entry.cacheState();
+        if (d->access.cacheUsable() && (flags & DVNetData::CanCache) && (flags & DVNetData::IsCached))
+            showCritical(tr("Error"), tr("The local copy is gone or has been changed since the list was made; "
+                                         "nothing was opened."));
         return false;
+    }
     emit cachedContentReady(entry, file);
     return true;
 }

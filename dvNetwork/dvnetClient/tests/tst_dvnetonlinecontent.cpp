@@ -280,6 +280,14 @@ class TestDVNetOnlineContent : public QObject
         QVERIFY(entry.saveToCache(cache()));
     }
 
+    // A copy as earlier versions kept it: the descriptor file, and the
+    // payload under its bare file name in the cache folder itself.
+    void putOldStyle(int id, const QString &filename, const QByteArray &payload)
+    {
+        QVERIFY(manual(id, filename, checksumOf(payload)).writeToFile(cache()));
+        QVERIFY(writeFile(cache() + filename, payload));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -519,7 +527,7 @@ private slots:
         service.setDataList({document(81, "Manual 81", "manual81.pdf", checksumOf(payload))});
         browser->setCaching(true);
         QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
-        const QString file = cache() + QStringLiteral("manual81.pdf");
+        const QString file = cache() + QStringLiteral("81/manual81.pdf");
 
         QCOMPARE(menuOf(QStringLiteral("Manual 81"), QStringLiteral("Download and open...")),
                  QStringList{"*Download and open..."});
@@ -560,7 +568,7 @@ private slots:
         QCOMPARE(cached.count(), 0);
         QCOMPARE(browser->messages.size(), 1);
         QVERIFY(browser->messages.first().contains(QLatin1String("checksum")));
-        QVERIFY(!QFile::exists(cache() + QStringLiteral("manual82.pdf")));
+        QVERIFY(!QFile::exists(cache() + QStringLiteral("82/manual82.pdf")));
         QCOMPARE(menuOf(QStringLiteral("Manual 82")), QStringList{"*Download and open..."});
     }
 
@@ -570,7 +578,7 @@ private slots:
         putInCache(83, QStringLiteral("manual83.pdf"), payload, checksumOf(payload));
         putInCache(84, QStringLiteral("manual84.pdf"), payload, checksumOf(payload));
         // Changed on disk after it was kept: its checksum no longer matches.
-        QFile changed(cache() + QStringLiteral("manual83.pdf"));
+        QFile changed(cache() + QStringLiteral("83/manual83.pdf"));
         QVERIFY(changed.open(QIODevice::WriteOnly));
         changed.write("%PDF-1.4 tampered");
         changed.close();
@@ -589,17 +597,17 @@ private slots:
     {
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("parent") << "../x" << "x";
-        QTest::newRow("deeper") << "../../evil.pdf" << "evil.pdf";
-        QTest::newRow("absolute") << "/tmp/abs.pdf" << "abs.pdf";
-        QTest::newRow("backslashes") << "..\\..\\win.pdf" << "win.pdf";
-        QTest::newRow("dots only") << ".." << "91.payload";
-        QTest::newRow("empty") << "" << "91.payload";
-        QTest::newRow("markup") << "<b>a b</b>.pdf" << "b.pdf";
+        QTest::newRow("parent") << "../x" << "91/x";
+        QTest::newRow("deeper") << "../../evil.pdf" << "91/evil.pdf";
+        QTest::newRow("absolute") << "/tmp/abs.pdf" << "91/abs.pdf";
+        QTest::newRow("backslashes") << "..\\..\\win.pdf" << "91/win.pdf";
+        QTest::newRow("dots only") << ".." << "91/91.payload";
+        QTest::newRow("empty") << "" << "91/91.payload";
+        QTest::newRow("markup") << "<b>a b</b>.pdf" << "91/b.pdf";
         // Named like a descriptor file, the payload would replace one.
-        QTest::newRow("another entry's descriptor") << "5.dvndatadescriptor" << "91.payload";
-        QTest::newRow("its own descriptor") << "91.dvndatadescriptor" << "91.payload";
-        QTest::newRow("descriptor in capitals") << "5.DVNDATADESCRIPTOR" << "91.payload";
+        QTest::newRow("another entry's descriptor") << "5.dvndatadescriptor" << "91/91.payload";
+        QTest::newRow("its own descriptor") << "91.dvndatadescriptor" << "91/91.payload";
+        QTest::newRow("descriptor in capitals") << "5.DVNDATADESCRIPTOR" << "91/91.payload";
     }
 
     void hostileFileNamesStayInTheCache()
@@ -656,6 +664,99 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
         QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));
         QVERIFY(!QFileInfo::exists(QStringLiteral("OfflineContent")));
+    }
+
+    void copiesOfOneFileNameStayApart_data()
+    {
+        QTest::addColumn<QString>("oldCopy");  // whose copy an earlier version left under the bare name
+        QTest::addColumn<QStringList>("firstMenu");
+        QTest::addColumn<QStringList>("secondMenu");
+        const QStringList download{"*Download and open..."};
+        const QStringList open{"*Open...", "Delete local copy"};
+        QTest::newRow("both downloaded") << "" << download << download;
+        QTest::newRow("old copy of the first") << "first" << open << download;
+        // Kept after the first's, the second's copy took the file they shared.
+        QTest::newRow("old copy of the second over the first's") << "second" << download << open;
+    }
+
+    void copiesOfOneFileNameStayApart()
+    {
+        QFETCH(QString, oldCopy);
+        QFETCH(QStringList, firstMenu);
+        QFETCH(QStringList, secondMenu);
+        const QByteArray first("%PDF-1.4 the first manual");
+        const QByteArray second("%PDF-1.4 the second manual, of another text");
+        service.setPayload(301, first);
+        service.setPayload(302, second);
+        service.setDataList({document(301, "Manual 301", "manual.pdf", checksumOf(first)),
+                             document(302, "Manual 302", "manual.pdf", checksumOf(second))});
+        if (!oldCopy.isEmpty())
+            putOldStyle(301, QStringLiteral("manual.pdf"), first);
+        if (oldCopy == QLatin1String("second"))
+            putOldStyle(302, QStringLiteral("manual.pdf"), second);
+        browser->setCaching(true);
+        QCOMPARE(menuOf(QStringLiteral("Manual 301")), firstMenu);
+        QCOMPARE(menuOf(QStringLiteral("Manual 302")), secondMenu);
+
+        // What is not kept yet is downloaded, the first entry first.
+        for (const QString &row : {QStringLiteral("Manual 301"), QStringLiteral("Manual 302")}) {
+            if (menuOf(row).value(0) == QLatin1String("*Download and open..."))
+                menuOf(row, QStringLiteral("Download and open..."));
+        }
+        QCOMPARE(browser->messages, QStringList());
+        widget<QPushButton>("btnRefreshContent")->click();
+
+        // Each is kept and opens its own bytes.
+        const QStringList open{"*Open...", "Delete local copy"};
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+        QCOMPARE(menuOf(QStringLiteral("Manual 301"), QStringLiteral("Open...")), open);
+        QCOMPARE(menuOf(QStringLiteral("Manual 302"), QStringLiteral("Open...")), open);
+        QCOMPARE(cached.count(), 2);
+        QCOMPARE(cached.at(0).at(0).value<DVNetDataDescriptor>().id(), 301);
+        QCOMPARE(contentOf(cached.at(0).at(1).toString()), first);
+        QCOMPARE(cached.at(1).at(0).value<DVNetDataDescriptor>().id(), 302);
+        QCOMPARE(contentOf(cached.at(1).at(1).toString()), second);
+
+        // Deleting one copy leaves the other.
+        menuOf(QStringLiteral("Manual 301"), QStringLiteral("Delete local copy"));
+        QCOMPARE(menuOf(QStringLiteral("Manual 301")), QStringList{"*Download and open..."});
+        QCOMPARE(menuOf(QStringLiteral("Manual 302"), QStringLiteral("Open...")), open);
+        QCOMPARE(cached.count(), 3);
+        QCOMPARE(contentOf(cached.at(2).at(1).toString()), second);
+        QCOMPARE(browser->messages, QStringList());
+    }
+
+    void changedCopyIsNeverOpened_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("lost") << true;
+    }
+
+    void changedCopyIsNeverOpened()
+    {
+        QFETCH(bool, lost);
+        const QByteArray payload("%PDF-1.4 manual 311");
+        service.setPayload(311, payload);
+        service.setDataList({document(311, "Manual 311", "manual311.pdf", checksumOf(payload))});
+        browser->setCaching(true);
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+        menuOf(QStringLiteral("Manual 311"), QStringLiteral("Download and open..."));
+        QCOMPARE(cached.count(), 1);
+        const QString file = cached.at(0).at(1).toString();
+        // Changed on disk while the list shows it as kept.
+        if (lost)
+            QVERIFY(QFile::remove(file));
+        else
+            QVERIFY(writeFile(file, "%PDF-1.4 other bytes"));
+        QCOMPARE(menuOf(QStringLiteral("Manual 311"), QStringLiteral("Open...")),
+                 (QStringList{"*Open...", "Delete local copy"}));
+        QCOMPARE(cached.count(), 1);
+        QCOMPARE(browser->messages.size(), 1);
+        QVERIFY2(browser->messages.first().startsWith(QLatin1String("Error|The local copy is gone or has been changed")),
+                 qPrintable(browser->messages.first()));
+        // The list shows it as it now is.
+        QCOMPARE(menuOf(QStringLiteral("Manual 311")), QStringList{"*Download and open..."});
     }
 
     void unsoundCacheFilesAreNotRead_data()

@@ -71,13 +71,14 @@ public:
     // description (for version lists); without one it stays.
     void cropDescription();
 
-    // The payload's file name inside a cache folder: the base name of
-    // filename() reduced to letters, digits, '.', '_' and '-', without
-    // leading dots; "<id>.payload" when nothing usable is left, for a
+    // The payload's path inside a cache folder: a folder of the entry's own,
+    // named by the id, holding the base name of filename() reduced to
+    // letters, digits, '.', '_' and '-', without leading dots ("12/manual.pdf");
+    // "<id>.payload" stands for the name when nothing usable is left, for a
     // device name of Windows, and for a name ending like a descriptor file
-    // (".dvndatadescriptor" in any letter case), so that a payload never
-    // replaces a descriptor. A name from the service never reaches the file
-    // system as a path.
+    // (".dvndatadescriptor" in any letter case). Two entries of one file
+    // name never share a file, and a name from the service never reaches
+    // the file system as a path.
     QString cacheFileName() const;
 
     // Writes directory + id + ".dvndatadescriptor" (directory is expected to
@@ -128,12 +129,20 @@ public:
     // are written in full and checked before either replaces a file; a
     // failure leaves the earlier copy whole.
     bool saveToCache(const QString &cacheDir);
-    // Deletes the payload file; the descriptor file stays.
+    // Deletes the payload file (the entry's own, and a copy of earlier
+    // versions that holds exactly this payload); the descriptor file stays.
     bool removeFromCache(const QString &cacheDir);
     // An invalid entry unless the descriptor file, its payload file and the
-    // payload's checksum are all sound; only regular files of at most
-    // MaximumPayloadSize bytes are read.
+    // payload's checksum are all sound. The payload is the entry's own file
+    // or, kept by earlier versions under the file name alone in cacheDir
+    // itself, a file that matches this entry's checksum; only regular
+    // files of at most MaximumPayloadSize bytes are read.
     static DVNetData fromCache(const QString &cacheDir, const QString &fileName);
+    // The file in cacheDir that still holds exactly this entry's payload
+    // (its own file first, then one of earlier versions); empty when the
+    // entry holds none or no such file is left, since a copy replaced or
+    // lost on disk is never handed out as this entry's.
+    QString cachedFile(const QString &cacheDir) const;
 
 private:
     QByteArray m_data;
