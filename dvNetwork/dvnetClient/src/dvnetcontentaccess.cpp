@@ -3,6 +3,7 @@
 #include <dvnetClient/dvnetclient.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -21,6 +22,22 @@ QString DVNetContentAccess::offlineContentFolder()
     if (location.isEmpty() || !QDir::isAbsolutePath(location))
         return QString();
     return location + QStringLiteral("/OfflineContent/");
+}
+
+bool DVNetContentAccess::canKeepCopies() const
+{
+    if (!cacheUsable())
+        return false;
+    QString path = QDir::cleanPath(cacheDirectory);
+    QFileInfo folder(path);
+    while (!folder.exists()) {
+        const QString parent = folder.absolutePath();
+        if (parent == path)
+            return false;
+        path = parent;
+        folder = QFileInfo(path);
+    }
+    return folder.isDir() && folder.isWritable() && folder.isExecutable();
 }
 
 DVNetContentAccess::Outcome DVNetContentAccess::request(const DVNetData &entry)
@@ -77,8 +94,12 @@ QString DVNetContentAccess::localFile(const DVNetData &entry) const
 
 DVNetContentAccess::Outcome DVNetContentAccess::download(DVNetData &entry)
 {
-    if (!cacheUsable() || !(entry.cacheState() & DVNetData::CanCache))
+    if (!caching || !(entry.cacheState() & DVNetData::CanCache))
         return NotOffered;
+    if (cacheDirectory.isEmpty())
+        return NoCacheFolder;
+    if (!canKeepCopies())
+        return CacheWriteFailed;
     DVNetData wanted = entry;
     QByteArray received;
     const Outcome outcome = receive(wanted, &received);

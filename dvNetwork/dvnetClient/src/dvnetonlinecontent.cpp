@@ -344,14 +344,17 @@ QList<DVNetOnlineContent::Action> DVNetOnlineContent::actionsFor(const DVNetData
     QList<Action> actions;
     const int flags = entry.cacheState();
     const bool cacheable = d->access.caching && (flags & DVNetData::CanCache);
+    // Where no copy can be kept (no folder, or none that can be written),
+    // the document is opened without one instead.
+    const auto fetch = [this] { return d->access.canKeepCopies() ? DownloadAndOpen : OpenRemote; };
     if (cacheable && (flags & DVNetData::LocallyCachedOnly))
         actions << OpenLocal << RemoveLocalData;
     else if (cacheable && (flags & DVNetData::IsCached) && (flags & DVNetData::IsUpToDate))
         actions << OpenLocal << RemoveLocalData;
     else if (cacheable && (flags & DVNetData::IsCached))
-        actions << DownloadAndOpen << OpenLocal << RemoveLocalData;
+        actions << fetch() << OpenLocal << RemoveLocalData;
     else if (cacheable)
-        actions << DownloadAndOpen;
+        actions << fetch();
     else if (entry.status() == available)
         actions << Request;
     else if (entry.status() == done)
@@ -487,6 +490,9 @@ void DVNetOnlineContent::reportFailure(const QString &what, int outcome)
         break;
     case DVNetContentAccess::CacheWriteFailed:
         reason = tr("The folder of local copies could not be changed: %1").arg(d->access.cacheDirectory);
+        break;
+    case DVNetContentAccess::NoCacheFolder:
+        reason = tr("The system names no folder for local copies.");
         break;
     default:
         break;

@@ -288,6 +288,8 @@ class TestDVNetOnlineContent : public QObject
         QVERIFY(writeFile(cache() + filename, payload));
     }
 
+    QString appData() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
 private slots:
     void initTestCase()
     {
@@ -312,7 +314,10 @@ private slots:
     {
         browser.reset();
         service.releaseHeld();
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        // A test may have left a file in place of a folder.
+        QFile::remove(appData() + QStringLiteral("/OfflineContent"));
+        QFile::remove(appData());
+        QDir(appData()).removeRecursively();
         flushDeferredDeletes();
     }
 
@@ -643,29 +648,6 @@ private slots:
         QCOMPARE(other.data(), kept5);
     }
 
-    void unknownDataFolderKeepsNoCopies()
-    {
-        const QByteArray payload("%PDF-1.4 kept nowhere");
-        service.setPayload(92, payload);
-        service.setDataList({document(92, "Manual 92", "manual92.pdf", checksumOf(payload))});
-        {
-            RelativeDataFolder unknown;
-            QVERIFY(QDir::isRelativePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
-            makeBrowser();
-            QCOMPARE(cache(), QString());
-            browser->setCaching(true);
-            QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
-            menuOf(QStringLiteral("Manual 92"), QStringLiteral("Download and open..."));
-            QCOMPARE(cached.count(), 0);
-            // Said, not passed over in silence.
-            QCOMPARE(browser->messages.size(), 1);
-        }
-        // Nothing at the file system's root or in the working folder.
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
-        QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));
-        QVERIFY(!QFileInfo::exists(QStringLiteral("OfflineContent")));
-    }
-
     void copiesOfOneFileNameStayApart_data()
     {
         QTest::addColumn<QString>("oldCopy");  // whose copy an earlier version left under the bare name
@@ -845,6 +827,75 @@ private slots:
         QCOMPARE(menuOf(QStringLiteral("Manual 501"), QStringLiteral("Open outdated local copy...")), outdated);
         QCOMPARE(cached.count(), 1);
         QCOMPARE(contentOf(cached.at(0).at(1).toString()), older);
+    }
+
+    void unusableCacheFolderOpensOnTheFly_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("data folder unknown") << "unknown";
+        QTest::newRow("a file in its place") << "file in place";
+        QTest::newRow("a file in place of the data folder") << "file above";
+        QTest::newRow("no right to write") << "read-only";
+    }
+
+    void unusableCacheFolderOpensOnTheFly()
+    {
+        QFETCH(QString, folder);
+        const QByteArray payload("%PDF-1.4 kept nowhere");
+        service.setPayload(92, payload);
+        service.setDataList({document(92, "Manual 92", "manual92.pdf", checksumOf(payload))});
+        const QString dataParent = QFileInfo(appData()).absolutePath();
+        std::unique_ptr<RelativeDataFolder> unknown;
+        if (folder == QLatin1String("unknown")) {
+            unknown.reset(new RelativeDataFolder);
+            QVERIFY(QDir::isRelativePath(appData()));
+            makeBrowser();
+            QCOMPARE(cache(), QString());
+        } else if (folder == QLatin1String("file in place")) {
+            QVERIFY(QDir().mkpath(appData()));
+            QVERIFY(writeFile(QDir::cleanPath(cache()), "not a folder"));
+        } else if (folder == QLatin1String("file above")) {
+            QDir(appData()).removeRecursively();
+            QVERIFY(QDir().mkpath(QFileInfo(appData()).absolutePath()));
+            QVERIFY(writeFile(appData(), "not a folder"));
+        } else {
+            if (geteuid() == 0)
+                QSKIP("the administrator may write in any folder");
+            QVERIFY(QDir().mkpath(cache()));
+            QVERIFY(QFile::setPermissions(QDir::cleanPath(cache()), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QStringList before = filesBelow(dataParent);
+        browser->setCaching(true);
+        QSignalSpy ready(browser.get(), &DVNetOnlineContent::contentReady);
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+
+        // Only what can work is offered, and it works.
+        QCOMPARE(menuOf(QStringLiteral("Manual 92"), QStringLiteral("Open on the fly...")),
+                 QStringList{"*Open on the fly..."});
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.at(0).at(1).toByteArray(), payload);
+        emit table()->doubleClicked(rowOf(QStringLiteral("Manual 92")));
+        QCOMPARE(ready.count(), 2);
+        QCOMPARE(browser->messages, QStringList());
+
+        // Asked to keep a copy all the same, the browser says why it cannot.
+        DVNetData entry(manual(92, QStringLiteral("manual92.pdf"), checksumOf(payload)), QByteArray());
+        QVERIFY(!browser->downloadAndOpen(entry));
+        QCOMPARE(browser->messages.size(), 1);
+        const QString said = QStringLiteral("Error|The download failed.\n\n");
+        QVERIFY2(browser->messages.first().startsWith(said) && browser->messages.first().size() > said.size(),
+                 qPrintable(browser->messages.first()));
+        QCOMPARE(cached.count(), 0);
+        QCOMPARE(filesBelow(dataParent), before);
+
+        if (folder == QLatin1String("read-only"))
+            QFile::setPermissions(QDir::cleanPath(cache()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        browser.reset();
+        unknown.reset();
+        // Nothing at the file system's root or in the working folder.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
+        QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("OfflineContent")));
     }
 
     void oneRefreshPendingForEntriesBeingMade()
