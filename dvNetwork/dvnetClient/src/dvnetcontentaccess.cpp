@@ -3,6 +3,7 @@
 #include <dvnetClient/dvnetclient.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -21,6 +22,22 @@ QString DVNetContentAccess::offlineContentFolder()
     if (location.isEmpty() || !QDir::isAbsolutePath(location))
         return QString();
     return location + QStringLiteral("/OfflineContent/");
+}
+
+bool DVNetContentAccess::canKeepCopies() const
+{
+    if (!cacheUsable())
+        return false;
+    QString path = QDir::cleanPath(cacheDirectory);
+    QFileInfo folder(path);
+    while (!folder.exists()) {
+        const QString parent = folder.absolutePath();
+        if (parent == path)
+            return false;
+        path = parent;
+        folder = QFileInfo(path);
+    }
+    return folder.isDir() && folder.isWritable() && folder.isExecutable();
 }
 
 DVNetContentAccess::Outcome DVNetContentAccess::request(const DVNetData &entry)
@@ -70,16 +87,19 @@ DVNetContentAccess::Outcome DVNetContentAccess::fetch(const DVNetData &entry, QB
 
 QString DVNetContentAccess::localFile(const DVNetData &entry) const
 {
-    const int flags = entry.cacheState();
-    if (!cacheUsable() || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
+    if (!cacheUsable())
         return QString();
-    return cacheDirectory + entry.cacheFileName();
+    return entry.cachedFile(cacheDirectory);
 }
 
 DVNetContentAccess::Outcome DVNetContentAccess::download(DVNetData &entry)
 {
-    if (!cacheUsable() || !(entry.cacheState() & DVNetData::CanCache))
+    if (!caching || !(entry.cacheState() & DVNetData::CanCache))
         return NotOffered;
+    if (cacheDirectory.isEmpty())
+        return NoCacheFolder;
+    if (!canKeepCopies())
+        return CacheWriteFailed;
     DVNetData wanted = entry;
     QByteArray received;
     const Outcome outcome = receive(wanted, &received);
@@ -96,7 +116,9 @@ DVNetContentAccess::Outcome DVNetContentAccess::download(DVNetData &entry)
 
 DVNetContentAccess::Outcome DVNetContentAccess::removeLocal(DVNetData &entry)
 {
-    if (localFile(entry).isEmpty())
+    // Its own file goes even when it no longer holds the payload.
+    const int flags = entry.cacheState();
+    if (!cacheUsable() || !(flags & DVNetData::CanCache) || !(flags & DVNetData::IsCached))
         return NotOffered;
     return entry.removeFromCache(cacheDirectory) ? Done : CacheWriteFailed;
 }

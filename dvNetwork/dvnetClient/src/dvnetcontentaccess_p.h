@@ -27,6 +27,7 @@ public:
         EmptyData,         // the service sent no bytes
         ChecksumMismatch,  // the bytes do not match the entry's checksum
         CacheWriteFailed,  // the cache folder could not be written or changed
+        NoCacheFolder,     // the system names no folder for the cache
         Gone               // the owner was destroyed while the call waited
     };
 
@@ -45,11 +46,13 @@ public:
     // matching the entry's checksum when the service gives one (0 stands
     // for none).
     Outcome fetch(const DVNetData &entry, QByteArray *bytes);
-    // The cached payload file of an entry that holds its payload; empty
-    // when caching is off or the entry has none.
+    // The cached payload file of an entry that holds its payload, as long
+    // as the file still holds exactly that payload; empty when caching is
+    // off, the entry has none, or its copy was replaced or lost on disk.
     QString localFile(const DVNetData &entry) const;
     // Downloads a cacheable entry, checks it against its checksum and keeps
-    // it in the cache folder; entry then holds the payload.
+    // it in the cache folder; entry then holds the payload. Nothing is
+    // asked of the service while no copy could be kept (canKeepCopies).
     Outcome download(DVNetData &entry);
     // Deletes the cached payload; the descriptor file stays.
     Outcome removeLocal(DVNetData &entry);
@@ -59,8 +62,14 @@ public:
     // match their checksum or belong to another device type are left out.
     void mergeCache(QList<DVNetData> &entries) const;
 
-    // Caching is on and there is a cache folder (never the working folder).
+    // Caching is on and there is a cache folder (never the working folder):
+    // copies in it are read.
     bool cacheUsable() const { return caching && !cacheDirectory.isEmpty(); }
+    // A copy can be kept as well: the cache folder is a folder this user
+    // may write in, or the nearest folder above it that exists is, so that
+    // it can be made. A file in its place or above it rules it out for
+    // every user, the administrator included.
+    bool canKeepCopies() const;
 
     // The cache folder of both widgets: "OfflineContent/" in the
     // application-data folder. Empty, which means no cache, while that

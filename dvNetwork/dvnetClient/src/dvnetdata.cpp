@@ -4,9 +4,11 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSaveFile>
 #include <QSharedData>
+#include <QtEndian>
 
 namespace {
 
@@ -80,6 +82,24 @@ bool isReservedDeviceName(const QString &name)
     return reserved.contains(stem);
 }
 
+// Every text of an entry came in one reply of the service, which the
+// middleware driver takes up to DVNetData::MaximumPayloadSize bytes long,
+// and the stream stores a character in two bytes: no descriptor file that
+// this client wrote is larger.
+constexpr qint64 maximumDescriptorFileSize = 2 * DVNetData::MaximumPayloadSize + 4096;
+
+// A string whose byte count runs past the end of what is left is never
+// read: the stream would set aside room for it first.
+bool stringFits(QDataStream &in)
+{
+    QIODevice *device = in.device();
+    const QByteArray count = device->peek(4);
+    if (count.size() < 4)
+        return true;  // the stream itself reports the end
+    const quint32 bytes = qFromBigEndian<quint32>(count.constData());
+    return bytes == 0xffffffffu || qint64(bytes) <= device->bytesAvailable() - 4;
+}
+
 // Takes the next value only while the stream is sound.
 template <typename T>
 void readField(QDataStream &in, T &field)
@@ -90,6 +110,60 @@ void readField(QDataStream &in, T &field)
     in >> value;
     if (in.status() == QDataStream::Ok)
         field = value;
+}
+
+void readField(QDataStream &in, QString &field)
+{
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (!stringFits(in)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    QString value;
+    in >> value;
+    if (in.status() == QDataStream::Ok)
+        field = value;
+}
+
+// Reads a whole cache file of at most limit bytes. Only a regular file: a
+// pipe or a device would block the GUI thread on the open or never end.
+bool readCacheFile(const QString &path, qint64 limit, QByteArray *bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > limit)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // One byte more than the file held a moment ago shows that it grew.
+    const QByteArray read = file.read(info.size() + 1);
+    if (file.error() != QFileDevice::NoError || read.size() > info.size())
+        return false;
+    *bytes = read;
+    return true;
+}
+
+// Whether the file at path holds exactly these bytes.
+bool holdsExactly(const QString &path, const QByteArray &bytes)
+{
+    QByteArray read;
+    return readCacheFile(path, DVNetData::MaximumPayloadSize, &read) && read == bytes;
+}
+
+// Writes bytes into a save file that is not committed yet, every write and
+// the flush checked: QSaveFile::commit() (Qt 5.15) renames even when its
+// own last flush fails, which would put a cut file (a full disk) in place
+// of a whole one.
+bool writeWhole(QSaveFile &file, const QByteArray &bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 // A file name read from a folder listing, reduced to its last component.
@@ -225,9 +299,13 @@ void DVNetDataDescriptor::cropDescription()
         d->description = cropped;
 }
 
-QString DVNetDataDescriptor::cacheFileName() const
+namespace {
+
+// The payload's name as the cache has always made it from the service's
+// file name; earlier versions kept it in the cache folder itself.
+QString payloadName(const QString &filename, int id)
 {
-    QString base = d->filename;
+    QString base = filename;
     const int cut = qMax(base.lastIndexOf(QLatin1Char('/')), base.lastIndexOf(QLatin1Char('\\')));
     base = base.mid(cut + 1);
     QString name;
@@ -247,43 +325,70 @@ QString DVNetDataDescriptor::cacheFileName() const
     // case see "5.DVNDATADESCRIPTOR" as the same file, and so does the
     // listing's name filter.
     if (name.isEmpty() || isReservedDeviceName(name) || name.endsWith(descriptorSuffix, Qt::CaseInsensitive))
-        return QString::number(d->id) + QLatin1String(".payload");
+        return QString::number(id) + QLatin1String(".payload");
     return name;
+}
+
+// Where earlier versions kept a payload: named by its file name alone, so
+// that two entries of one file name shared it. Such a copy is an entry's
+// only while it matches that entry.
+QString sharedPayloadFile(const QString &cacheDir, const DVNetDataDescriptor &descriptor)
+{
+    return cacheDir + payloadName(descriptor.filename(), descriptor.id());
+}
+
+// The descriptor file as the stream lays it out; false for a descriptor
+// that has no code for its data, device or content type, or whose file
+// no reader would take.
+bool descriptorBytes(const DVNetDataDescriptor &descriptor, QByteArray *bytes)
+{
+    const int dataCode = dataTypeCode(descriptor.dataType());
+    if (!descriptor.isValid() || dataCode == 0 || !isStorableDeviceType(descriptor.deviceType())
+        || (descriptor.contentType() != dvn::Firmware && descriptor.contentType() != dvn::PdfDocument))
+        return false;
+    QByteArray out;
+    QDataStream stream(&out, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream.setVersion(headerStreamVersion);
+    stream << headerText << formatVersion;
+    stream.setVersion(bodyStreamVersion);
+    stream << qint32(dataCode) << qint32(descriptor.id()) << qint32(descriptor.deviceType())
+           << qint32(descriptor.contentType()) << descriptor.description() << descriptor.filename()
+           << descriptor.status() << qint32(descriptor.checksum()) << descriptor.error() << qint32(descriptor.level())
+           << qint32(descriptor.price()) << descriptor.created() << descriptor.modified();
+    if (stream.status() != QDataStream::Ok || out.size() > maximumDescriptorFileSize)
+        return false;
+    *bytes = out;
+    return true;
+}
+
+QString descriptorFile(const QString &directory, int id)
+{
+    return directory + QString::number(id) + descriptorSuffix;
+}
+
+} // namespace
+
+QString DVNetDataDescriptor::cacheFileName() const
+{
+    return QString::number(d->id) + QLatin1Char('/') + payloadName(d->filename, d->id);
 }
 
 bool DVNetDataDescriptor::writeToFile(const QString &directory) const
 {
-    const int dataCode = dataTypeCode(d->dataType);
-    if (!isValid() || dataCode == 0 || !isStorableDeviceType(d->deviceType)
-        || (d->contentType != dvn::Firmware && d->contentType != dvn::PdfDocument))
+    QByteArray bytes;
+    if (!descriptorBytes(*this, &bytes) || !QDir().mkpath(directory))
         return false;
-    if (!QDir().mkpath(directory))
-        return false;
-
-    QSaveFile file(directory + QString::number(d->id) + descriptorSuffix);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::BigEndian);
-    out.setVersion(headerStreamVersion);
-    out << headerText << formatVersion;
-    out.setVersion(bodyStreamVersion);
-    out << qint32(dataCode) << qint32(d->id) << qint32(d->deviceType) << qint32(d->contentType) << d->description
-        << d->filename << d->status << qint32(d->checksum) << d->error << qint32(d->level) << qint32(d->price)
-        << d->created << d->modified;
-    if (out.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QSaveFile file(descriptorFile(directory, d->id));
+    return writeWhole(file, bytes) && file.commit();
 }
 
 DVNetDataDescriptor DVNetDataDescriptor::fromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readCacheFile(path, maximumDescriptorFileSize, &bytes))
         return DVNetDataDescriptor();
-    QDataStream in(&file);
+    QDataStream in(bytes);
     in.setByteOrder(QDataStream::BigEndian);
     in.setVersion(headerStreamVersion);
     QString header;
@@ -362,23 +467,35 @@ bool DVNetData::isValid() const
 
 bool DVNetData::saveToCache(const QString &cacheDir)
 {
-    if (!(m_flags & CanCache) || !writeToFile(cacheDir))
+    QByteArray descriptor;
+    if (!(m_flags & CanCache) || m_data.size() > MaximumPayloadSize || !descriptorBytes(*this, &descriptor))
         return false;
-    QSaveFile file(cacheDir + cacheFileName());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!QDir().mkpath(cacheDir + QString::number(id())))
         return false;
-    if (file.write(m_data) != m_data.size()) {
-        file.cancelWriting();
+    QSaveFile payload(cacheDir + cacheFileName());
+    QSaveFile record(descriptorFile(cacheDir, id()));
+    if (!writeWhole(payload, m_data) || !writeWhole(record, descriptor))
         return false;
-    }
-    return file.commit();
+    // Both files are whole on disk; only the renames are left. The payload
+    // goes first, so that a descriptor with the new checksum never stands
+    // beside the old payload.
+    return payload.commit() && record.commit();
 }
 
 bool DVNetData::removeFromCache(const QString &cacheDir)
 {
     if (!(m_flags & CanCache) || !(m_flags & IsCached))
         return false;
-    if (!QFile::remove(cacheDir + cacheFileName()))
+    const QString own = cacheDir + cacheFileName();
+    bool removed = QFileInfo(own).isFile() && QFile::remove(own);
+    if (removed)
+        QDir(cacheDir).rmdir(QString::number(id()));
+    // A copy of earlier versions that holds this payload would bring the
+    // entry back as cached; one that holds other bytes is another entry's.
+    const QString shared = sharedPayloadFile(cacheDir, *this);
+    if (holdsExactly(shared, m_data))
+        removed = QFile::remove(shared) || removed;
+    if (!removed)
         return false;
     m_flags = CanCache;
     return true;
@@ -391,14 +508,28 @@ DVNetData DVNetData::fromCache(const QString &cacheDir, const QString &fileName)
     const DVNetDataDescriptor descriptor = DVNetDataDescriptor::fromFile(cacheDir + fileName);
     if (!descriptor.isValid())
         return DVNetData();
-    QFile file(cacheDir + descriptor.cacheFileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return DVNetData();
-    DVNetData entry(descriptor, file.readAll());
-    entry.m_flags |= LocallyCachedOnly;
-    if (!(entry.m_flags & IsUpToDate))
-        return DVNetData();
-    return entry;
+    for (const QString &path : {cacheDir + descriptor.cacheFileName(), sharedPayloadFile(cacheDir, descriptor)}) {
+        QByteArray payload;
+        if (!readCacheFile(path, MaximumPayloadSize, &payload))
+            continue;
+        DVNetData entry(descriptor, payload);
+        if (!(entry.m_flags & IsUpToDate))
+            continue;
+        entry.m_flags |= LocallyCachedOnly;
+        return entry;
+    }
+    return DVNetData();
+}
+
+QString DVNetData::cachedFile(const QString &cacheDir) const
+{
+    if (!(m_flags & CanCache) || !(m_flags & IsCached))
+        return QString();
+    for (const QString &path : {cacheDir + cacheFileName(), sharedPayloadFile(cacheDir, *this)}) {
+        if (holdsExactly(path, m_data))
+            return path;
+    }
+    return QString();
 }
 
 DVNetDataListModel::DVNetDataListModel(const QList<DVNetData> &entries)

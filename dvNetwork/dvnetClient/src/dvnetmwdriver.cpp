@@ -97,6 +97,10 @@ public:
     QList<PendingExchange *> pending;
 };
 
+// A document downloaded with the default limit always fits the content cache.
+static_assert(DVNetMWDriver::defaultMaximumReplySize <= DVNetData::MaximumPayloadSize,
+              "the content cache must take every payload the driver accepts by default");
+
 DVNetMWDriver::DVNetMWDriver(QObject *parent)
     : DVNetDriver(parent)
     , d(new DVNetMWDriverPrivate)

@@ -344,14 +344,17 @@ QList<DVNetOnlineContent::Action> DVNetOnlineContent::actionsFor(const DVNetData
     QList<Action> actions;
     const int flags = entry.cacheState();
     const bool cacheable = d->access.caching && (flags & DVNetData::CanCache);
+    // Where no copy can be kept (no folder, or none that can be written),
+    // the document is opened without one instead.
+    const auto fetch = [this] { return d->access.canKeepCopies() ? DownloadAndOpen : OpenRemote; };
     if (cacheable && (flags & DVNetData::LocallyCachedOnly))
         actions << OpenLocal << RemoveLocalData;
     else if (cacheable && (flags & DVNetData::IsCached) && (flags & DVNetData::IsUpToDate))
         actions << OpenLocal << RemoveLocalData;
     else if (cacheable && (flags & DVNetData::IsCached))
-        actions << DownloadAndOpen << OpenLocal << RemoveLocalData;
+        actions << fetch() << OpenLocal << RemoveLocalData;
     else if (cacheable)
-        actions << DownloadAndOpen;
+        actions << fetch();
     else if (entry.status() == available)
         actions << Request;
     else if (entry.status() == done)
@@ -440,7 +443,8 @@ void DVNetOnlineContent::runAction(Action action, DVNetData entry)
     bool changed = false;
     switch (action) {
     case OpenLocal:
-        openLocal(entry);
+        // A copy that is gone or changed is shown as it now is.
+        changed = !openLocal(entry);
         break;
     case RemoveLocalData:
         changed = removeLocalData(entry);
@@ -487,6 +491,9 @@ void DVNetOnlineContent::reportFailure(const QString &what, int outcome)
     case DVNetContentAccess::CacheWriteFailed:
         reason = tr("The folder of local copies could not be changed: %1").arg(d->access.cacheDirectory);
         break;
+    case DVNetContentAccess::NoCacheFolder:
+        reason = tr("The system names no folder for local copies.");
+        break;
     default:
         break;
     }
@@ -520,8 +527,13 @@ bool DVNetOnlineContent::openRemote(const DVNetData &entry)
 bool DVNetOnlineContent::openLocal(const DVNetData &entry)
 {
     const QString file = d->access.localFile(entry);
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        const int flags = entry.cacheState();
+        if (d->access.cacheUsable() && (flags & DVNetData::CanCache) && (flags & DVNetData::IsCached))
+            showCritical(tr("Error"), tr("The local copy is gone or has been changed since the list was made; "
+                                         "nothing was opened."));
         return false;
+    }
     emit cachedContentReady(entry, file);
     return true;
 }

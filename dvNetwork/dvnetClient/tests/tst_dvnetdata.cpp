@@ -271,7 +271,7 @@ private slots:
         const QByteArray payload("%PDF-1.4 manual");
         DVNetData entry(pdf(11, QStringLiteral("manual.pdf"), payload), payload);
         QVERIFY(entry.saveToCache(cache));
-        QVERIFY(QFile::exists(cache + QStringLiteral("manual.pdf")));
+        QVERIFY(QFile::exists(cache + QStringLiteral("11/manual.pdf")));
 
         const DVNetData read = DVNetData::fromCache(cache, QStringLiteral("11.dvndatadescriptor"));
         QVERIFY(read.isValid());
@@ -294,7 +294,7 @@ private slots:
         DVNetData entry(pdf(12, QStringLiteral("m.pdf"), payload), payload);
         QVERIFY(entry.saveToCache(cache));
         // The payload changed on disk: its checksum no longer matches.
-        QVERIFY(writeFile(cache + QStringLiteral("m.pdf"), "tampered"));
+        QVERIFY(writeFile(cache + QStringLiteral("12/m.pdf"), "tampered"));
         QVERIFY(!DVNetData::fromCache(cache, QStringLiteral("12.dvndatadescriptor")).isValid());
         QVERIFY(!DVNetData::fromCache(cache, QStringLiteral("99.dvndatadescriptor")).isValid());
         QVERIFY(!DVNetData::fromCache(cache, QStringLiteral("../12.dvndatadescriptor")).isValid());
@@ -311,19 +311,19 @@ private slots:
     {
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("parent") << "../x" << "x";
-        QTest::newRow("parent only") << ".." << "21.payload";
-        QTest::newRow("absolute") << "/etc/passwd" << "passwd";
-        QTest::newRow("windows path") << "..\\..\\boot.ini" << "boot.ini";
-        QTest::newRow("hidden") << ".profile" << "profile";
-        QTest::newRow("device name") << "NUL.pdf" << "21.payload";
-        QTest::newRow("odd characters") << "ma nual?*.pdf" << "manual.pdf";
-        QTest::newRow("empty") << "" << "21.payload";
+        QTest::newRow("parent") << "../x" << "21/x";
+        QTest::newRow("parent only") << ".." << "21/21.payload";
+        QTest::newRow("absolute") << "/etc/passwd" << "21/passwd";
+        QTest::newRow("windows path") << "..\\..\\boot.ini" << "21/boot.ini";
+        QTest::newRow("hidden") << ".profile" << "21/profile";
+        QTest::newRow("device name") << "NUL.pdf" << "21/21.payload";
+        QTest::newRow("odd characters") << "ma nual?*.pdf" << "21/manual.pdf";
+        QTest::newRow("empty") << "" << "21/21.payload";
         // Named like a descriptor file, the payload would replace one.
-        QTest::newRow("own descriptor") << "21.dvndatadescriptor" << "21.payload";
-        QTest::newRow("another descriptor") << "5.dvndatadescriptor" << "21.payload";
-        QTest::newRow("descriptor in capitals") << "5.DvnDataDescriptor" << "21.payload";
-        QTest::newRow("descriptor behind a path") << "../../21.dvndatadescriptor." << "21.payload";
+        QTest::newRow("own descriptor") << "21.dvndatadescriptor" << "21/21.payload";
+        QTest::newRow("another descriptor") << "5.dvndatadescriptor" << "21/21.payload";
+        QTest::newRow("descriptor in capitals") << "5.DvnDataDescriptor" << "21/21.payload";
+        QTest::newRow("descriptor behind a path") << "../../21.dvndatadescriptor." << "21/21.payload";
     }
 
     void cacheNeverLeavesItsFolder()

@@ -5,9 +5,11 @@
 #include <dvnetClient/dvnetonlinecontent.h>
 
 #include <QAction>
+#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,11 +20,19 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <velkortest.h>
 
@@ -108,6 +118,88 @@ QJsonObject withError(QJsonObject entry, const QString &error)
     return entry;
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A named pipe that gives whoever opens it for reading these bytes. A
+// reader that opens it waits for the writer: in the GUI thread, the whole
+// program would wait.
+class PipeFeeder
+{
+public:
+    PipeFeeder(const QString &path, const QByteArray &bytes)
+        : m_path(QFile::encodeName(path))
+    {
+        if (mkfifo(m_path.constData(), 0600) != 0)
+            return;
+        m_made = true;
+        m_writer = std::thread([path = m_path, bytes] {
+            const int fd = ::open(path.constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+                qWarning("the pipe took only part of its bytes");
+            ::close(fd);
+        });
+    }
+    ~PipeFeeder()
+    {
+        if (m_writer.joinable()) {
+            // Lets a writer go that nobody read from.
+            const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+            m_writer.join();
+            if (fd >= 0)
+                ::close(fd);
+        }
+        if (m_made)
+            ::unlink(m_path.constData());
+    }
+    PipeFeeder(const PipeFeeder &) = delete;
+    PipeFeeder &operator=(const PipeFeeder &) = delete;
+
+    bool isMade() const { return m_made; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false;
+    std::thread m_writer;
+};
+
+// While it lives, no file of the process grows beyond limit bytes, as on a
+// full disk: a write past it fails (instead of raising SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = m_old;
+        lower.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
 QStringList filesBelow(const QString &path)
 {
     QStringList files;
@@ -175,14 +267,28 @@ class TestDVNetOnlineContent : public QObject
         return browser->menu;
     }
 
+    static DVNetDataDescriptor manual(int id, const QString &filename, int checksum)
+    {
+        return DVNetDataDescriptor::commonData(id, dvn::PellarDevice, dvn::PdfDocument,
+                                               QStringLiteral("Manual %1").arg(id), filename, checksum, QDateTime(),
+                                               QDateTime());
+    }
+
     void putInCache(int id, const QString &filename, const QByteArray &payload, int checksum)
     {
-        const DVNetDataDescriptor descriptor =
-            DVNetDataDescriptor::commonData(id, dvn::PellarDevice, dvn::PdfDocument, QStringLiteral("Manual %1").arg(id),
-                                            filename, checksum, QDateTime(), QDateTime());
-        DVNetData entry(descriptor, payload);
+        DVNetData entry(manual(id, filename, checksum), payload);
         QVERIFY(entry.saveToCache(cache()));
     }
+
+    // A copy as earlier versions kept it: the descriptor file, and the
+    // payload under its bare file name in the cache folder itself.
+    void putOldStyle(int id, const QString &filename, const QByteArray &payload)
+    {
+        QVERIFY(manual(id, filename, checksumOf(payload)).writeToFile(cache()));
+        QVERIFY(writeFile(cache() + filename, payload));
+    }
+
+    QString appData() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 private slots:
     void initTestCase()
@@ -208,7 +314,10 @@ private slots:
     {
         browser.reset();
         service.releaseHeld();
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        // A test may have left a file in place of a folder.
+        QFile::remove(appData() + QStringLiteral("/OfflineContent"));
+        QFile::remove(appData());
+        QDir(appData()).removeRecursively();
         flushDeferredDeletes();
     }
 
@@ -423,7 +532,7 @@ private slots:
         service.setDataList({document(81, "Manual 81", "manual81.pdf", checksumOf(payload))});
         browser->setCaching(true);
         QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
-        const QString file = cache() + QStringLiteral("manual81.pdf");
+        const QString file = cache() + QStringLiteral("81/manual81.pdf");
 
         QCOMPARE(menuOf(QStringLiteral("Manual 81"), QStringLiteral("Download and open...")),
                  QStringList{"*Download and open..."});
@@ -464,7 +573,7 @@ private slots:
         QCOMPARE(cached.count(), 0);
         QCOMPARE(browser->messages.size(), 1);
         QVERIFY(browser->messages.first().contains(QLatin1String("checksum")));
-        QVERIFY(!QFile::exists(cache() + QStringLiteral("manual82.pdf")));
+        QVERIFY(!QFile::exists(cache() + QStringLiteral("82/manual82.pdf")));
         QCOMPARE(menuOf(QStringLiteral("Manual 82")), QStringList{"*Download and open..."});
     }
 
@@ -474,7 +583,7 @@ private slots:
         putInCache(83, QStringLiteral("manual83.pdf"), payload, checksumOf(payload));
         putInCache(84, QStringLiteral("manual84.pdf"), payload, checksumOf(payload));
         // Changed on disk after it was kept: its checksum no longer matches.
-        QFile changed(cache() + QStringLiteral("manual83.pdf"));
+        QFile changed(cache() + QStringLiteral("83/manual83.pdf"));
         QVERIFY(changed.open(QIODevice::WriteOnly));
         changed.write("%PDF-1.4 tampered");
         changed.close();
@@ -493,17 +602,17 @@ private slots:
     {
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("parent") << "../x" << "x";
-        QTest::newRow("deeper") << "../../evil.pdf" << "evil.pdf";
-        QTest::newRow("absolute") << "/tmp/abs.pdf" << "abs.pdf";
-        QTest::newRow("backslashes") << "..\\..\\win.pdf" << "win.pdf";
-        QTest::newRow("dots only") << ".." << "91.payload";
-        QTest::newRow("empty") << "" << "91.payload";
-        QTest::newRow("markup") << "<b>a b</b>.pdf" << "b.pdf";
+        QTest::newRow("parent") << "../x" << "91/x";
+        QTest::newRow("deeper") << "../../evil.pdf" << "91/evil.pdf";
+        QTest::newRow("absolute") << "/tmp/abs.pdf" << "91/abs.pdf";
+        QTest::newRow("backslashes") << "..\\..\\win.pdf" << "91/win.pdf";
+        QTest::newRow("dots only") << ".." << "91/91.payload";
+        QTest::newRow("empty") << "" << "91/91.payload";
+        QTest::newRow("markup") << "<b>a b</b>.pdf" << "91/b.pdf";
         // Named like a descriptor file, the payload would replace one.
-        QTest::newRow("another entry's descriptor") << "5.dvndatadescriptor" << "91.payload";
-        QTest::newRow("its own descriptor") << "91.dvndatadescriptor" << "91.payload";
-        QTest::newRow("descriptor in capitals") << "5.DVNDATADESCRIPTOR" << "91.payload";
+        QTest::newRow("another entry's descriptor") << "5.dvndatadescriptor" << "91/91.payload";
+        QTest::newRow("its own descriptor") << "91.dvndatadescriptor" << "91/91.payload";
+        QTest::newRow("descriptor in capitals") << "5.DVNDATADESCRIPTOR" << "91/91.payload";
     }
 
     void hostileFileNamesStayInTheCache()
@@ -539,23 +648,250 @@ private slots:
         QCOMPARE(other.data(), kept5);
     }
 
-    void unknownDataFolderKeepsNoCopies()
+    void copiesOfOneFileNameStayApart_data()
     {
+        QTest::addColumn<QString>("oldCopy");  // whose copy an earlier version left under the bare name
+        QTest::addColumn<QStringList>("firstMenu");
+        QTest::addColumn<QStringList>("secondMenu");
+        const QStringList download{"*Download and open..."};
+        const QStringList open{"*Open...", "Delete local copy"};
+        QTest::newRow("both downloaded") << "" << download << download;
+        QTest::newRow("old copy of the first") << "first" << open << download;
+        // Kept after the first's, the second's copy took the file they shared.
+        QTest::newRow("old copy of the second over the first's") << "second" << download << open;
+    }
+
+    void copiesOfOneFileNameStayApart()
+    {
+        QFETCH(QString, oldCopy);
+        QFETCH(QStringList, firstMenu);
+        QFETCH(QStringList, secondMenu);
+        const QByteArray first("%PDF-1.4 the first manual");
+        const QByteArray second("%PDF-1.4 the second manual, of another text");
+        service.setPayload(301, first);
+        service.setPayload(302, second);
+        service.setDataList({document(301, "Manual 301", "manual.pdf", checksumOf(first)),
+                             document(302, "Manual 302", "manual.pdf", checksumOf(second))});
+        if (!oldCopy.isEmpty())
+            putOldStyle(301, QStringLiteral("manual.pdf"), first);
+        if (oldCopy == QLatin1String("second"))
+            putOldStyle(302, QStringLiteral("manual.pdf"), second);
+        browser->setCaching(true);
+        QCOMPARE(menuOf(QStringLiteral("Manual 301")), firstMenu);
+        QCOMPARE(menuOf(QStringLiteral("Manual 302")), secondMenu);
+
+        // What is not kept yet is downloaded, the first entry first.
+        for (const QString &row : {QStringLiteral("Manual 301"), QStringLiteral("Manual 302")}) {
+            if (menuOf(row).value(0) == QLatin1String("*Download and open..."))
+                menuOf(row, QStringLiteral("Download and open..."));
+        }
+        QCOMPARE(browser->messages, QStringList());
+        widget<QPushButton>("btnRefreshContent")->click();
+
+        // Each is kept and opens its own bytes.
+        const QStringList open{"*Open...", "Delete local copy"};
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+        QCOMPARE(menuOf(QStringLiteral("Manual 301"), QStringLiteral("Open...")), open);
+        QCOMPARE(menuOf(QStringLiteral("Manual 302"), QStringLiteral("Open...")), open);
+        QCOMPARE(cached.count(), 2);
+        QCOMPARE(cached.at(0).at(0).value<DVNetDataDescriptor>().id(), 301);
+        QCOMPARE(contentOf(cached.at(0).at(1).toString()), first);
+        QCOMPARE(cached.at(1).at(0).value<DVNetDataDescriptor>().id(), 302);
+        QCOMPARE(contentOf(cached.at(1).at(1).toString()), second);
+
+        // Deleting one copy leaves the other.
+        menuOf(QStringLiteral("Manual 301"), QStringLiteral("Delete local copy"));
+        QCOMPARE(menuOf(QStringLiteral("Manual 301")), QStringList{"*Download and open..."});
+        QCOMPARE(menuOf(QStringLiteral("Manual 302"), QStringLiteral("Open...")), open);
+        QCOMPARE(cached.count(), 3);
+        QCOMPARE(contentOf(cached.at(2).at(1).toString()), second);
+        QCOMPARE(browser->messages, QStringList());
+    }
+
+    void changedCopyIsNeverOpened_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("lost") << true;
+    }
+
+    void changedCopyIsNeverOpened()
+    {
+        QFETCH(bool, lost);
+        const QByteArray payload("%PDF-1.4 manual 311");
+        service.setPayload(311, payload);
+        service.setDataList({document(311, "Manual 311", "manual311.pdf", checksumOf(payload))});
+        browser->setCaching(true);
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+        menuOf(QStringLiteral("Manual 311"), QStringLiteral("Download and open..."));
+        QCOMPARE(cached.count(), 1);
+        const QString file = cached.at(0).at(1).toString();
+        // Changed on disk while the list shows it as kept.
+        if (lost)
+            QVERIFY(QFile::remove(file));
+        else
+            QVERIFY(writeFile(file, "%PDF-1.4 other bytes"));
+        QCOMPARE(menuOf(QStringLiteral("Manual 311"), QStringLiteral("Open...")),
+                 (QStringList{"*Open...", "Delete local copy"}));
+        QCOMPARE(cached.count(), 1);
+        QCOMPARE(browser->messages.size(), 1);
+        QVERIFY2(browser->messages.first().startsWith(QLatin1String("Error|The local copy is gone or has been changed")),
+                 qPrintable(browser->messages.first()));
+        // The list shows it as it now is.
+        QCOMPARE(menuOf(QStringLiteral("Manual 311")), QStringList{"*Download and open..."});
+    }
+
+    void unsoundCacheFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("payload is a pipe") << "payload pipe";
+        QTest::newRow("descriptor is a link to a pipe") << "descriptor pipe";
+        QTest::newRow("payload larger than any download") << "huge payload";
+        QTest::newRow("descriptor larger than any the service's texts make") << "huge descriptor";
+    }
+
+    void unsoundCacheFilesAreNotRead()
+    {
+        QFETCH(QString, kind);
+        const QByteArray payload("%PDF-1.4 manual 601");
+        QByteArray listed = payload;
+        std::unique_ptr<PipeFeeder> pipe;
+        QVERIFY(QDir().mkpath(cache()));
+        if (kind == QLatin1String("payload pipe")) {
+            QVERIFY(manual(601, QStringLiteral("manual601.pdf"), checksumOf(payload)).writeToFile(cache()));
+            pipe.reset(new PipeFeeder(cache() + QStringLiteral("manual601.pdf"), payload));
+        } else if (kind == QLatin1String("descriptor pipe")) {
+            QTemporaryDir elsewhere;
+            QVERIFY(manual(601, QStringLiteral("manual601.pdf"), checksumOf(payload))
+                        .writeToFile(elsewhere.path() + QLatin1Char('/')));
+            const QByteArray descriptor = contentOf(elsewhere.path() + QStringLiteral("/601.dvndatadescriptor"));
+            QVERIFY(writeFile(cache() + QStringLiteral("manual601.pdf"), payload));
+            pipe.reset(new PipeFeeder(cache() + QStringLiteral("pipe"), descriptor));
+            QVERIFY(QFile::link(cache() + QStringLiteral("pipe"), cache() + QStringLiteral("601.dvndatadescriptor")));
+        } else if (kind == QLatin1String("huge descriptor")) {
+            // A description of more characters than the longest reply of
+            // the service holds bytes, the rest of the file as it should be.
+            QVERIFY(writeFile(cache() + QStringLiteral("manual601.pdf"), payload));
+            QFile file(cache() + QStringLiteral("601.dvndatadescriptor"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_4_0);
+            out << QStringLiteral("DVNetDataDescriptor") << qint32(65536);
+            out.setVersion(QDataStream::Qt_5_2);
+            const quint32 descriptionBytes = 2 * quint32(DVNetData::MaximumPayloadSize + 4096);
+            out << qint32(1) << qint32(601) << qint32(1) << qint32(2) << descriptionBytes;
+            QVERIFY(file.seek(file.pos() + descriptionBytes));
+            out << QStringLiteral("manual601.pdf") << QStringLiteral("done") << qint32(checksumOf(payload)) << QString()
+                << qint32(0) << qint32(0) << QDateTime() << QDateTime();
+            QVERIFY(file.flush());
+        } else {
+            // One byte more than a download can bring (the middleware
+            // driver's largest reply), with a checksum that matches.
+            listed = QByteArray(int(DVNetData::MaximumPayloadSize) + 1, '\0');
+            QFile huge(cache() + QStringLiteral("manual601.pdf"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(listed.size()));
+            huge.close();
+            QVERIFY(manual(601, QStringLiteral("manual601.pdf"), checksumOf(listed)).writeToFile(cache()));
+        }
+        QVERIFY(!pipe || pipe->isMade());
+        service.setDataList({document(601, "Manual 601", "manual601.pdf", checksumOf(listed))});
+        browser->setCaching(true);
+        QCOMPARE(menuOf(QStringLiteral("Manual 601")), QStringList{"*Download and open..."});
+        QCOMPARE(descriptions(), QStringList{"Manual 601"});
+    }
+
+    void failedSaveKeepsTheOldCopy()
+    {
+        const QByteArray older("%PDF-1.3 the copy kept before");
+        putInCache(501, QStringLiteral("manual501.pdf"), older, checksumOf(older));
+        // Small enough to wait in the file's buffer until the last flush.
+        const QByteArray newer = "%PDF-1.4 " + QByteArray(4000, 'n');
+        service.setPayload(501, newer);
+        service.setDataList({document(501, "Manual 501", "manual501.pdf", checksumOf(newer))});
+        browser->setCaching(true);
+        const QStringList outdated{"*Update and open...", "Open outdated local copy...", "Delete local copy"};
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+        {
+            FileSizeLimit full(1024);
+            QCOMPARE(menuOf(QStringLiteral("Manual 501"), QStringLiteral("Update and open...")), outdated);
+        }
+        QCOMPARE(cached.count(), 0);
+        QCOMPARE(browser->messages.size(), 1);
+        QVERIFY2(browser->messages.first().startsWith(
+                     QLatin1String("Error|The download failed.\n\nThe folder of local copies could not be changed")),
+                 qPrintable(browser->messages.first()));
+
+        // The old copy is whole and still the entry's.
+        widget<QPushButton>("btnRefreshContent")->click();
+        QCOMPARE(menuOf(QStringLiteral("Manual 501"), QStringLiteral("Open outdated local copy...")), outdated);
+        QCOMPARE(cached.count(), 1);
+        QCOMPARE(contentOf(cached.at(0).at(1).toString()), older);
+    }
+
+    void unusableCacheFolderOpensOnTheFly_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("data folder unknown") << "unknown";
+        QTest::newRow("a file in its place") << "file in place";
+        QTest::newRow("a file in place of the data folder") << "file above";
+        QTest::newRow("no right to write") << "read-only";
+    }
+
+    void unusableCacheFolderOpensOnTheFly()
+    {
+        QFETCH(QString, folder);
         const QByteArray payload("%PDF-1.4 kept nowhere");
         service.setPayload(92, payload);
         service.setDataList({document(92, "Manual 92", "manual92.pdf", checksumOf(payload))});
-        {
-            RelativeDataFolder unknown;
-            QVERIFY(QDir::isRelativePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        const QString dataParent = QFileInfo(appData()).absolutePath();
+        std::unique_ptr<RelativeDataFolder> unknown;
+        if (folder == QLatin1String("unknown")) {
+            unknown.reset(new RelativeDataFolder);
+            QVERIFY(QDir::isRelativePath(appData()));
             makeBrowser();
             QCOMPARE(cache(), QString());
-            browser->setCaching(true);
-            QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
-            menuOf(QStringLiteral("Manual 92"), QStringLiteral("Download and open..."));
-            QCOMPARE(cached.count(), 0);
-            // Said, not passed over in silence.
-            QCOMPARE(browser->messages.size(), 1);
+        } else if (folder == QLatin1String("file in place")) {
+            QVERIFY(QDir().mkpath(appData()));
+            QVERIFY(writeFile(QDir::cleanPath(cache()), "not a folder"));
+        } else if (folder == QLatin1String("file above")) {
+            QDir(appData()).removeRecursively();
+            QVERIFY(QDir().mkpath(QFileInfo(appData()).absolutePath()));
+            QVERIFY(writeFile(appData(), "not a folder"));
+        } else {
+            if (geteuid() == 0)
+                QSKIP("the administrator may write in any folder");
+            QVERIFY(QDir().mkpath(cache()));
+            QVERIFY(QFile::setPermissions(QDir::cleanPath(cache()), QFile::ReadOwner | QFile::ExeOwner));
         }
+        const QStringList before = filesBelow(dataParent);
+        browser->setCaching(true);
+        QSignalSpy ready(browser.get(), &DVNetOnlineContent::contentReady);
+        QSignalSpy cached(browser.get(), &DVNetOnlineContent::cachedContentReady);
+
+        // Only what can work is offered, and it works.
+        QCOMPARE(menuOf(QStringLiteral("Manual 92"), QStringLiteral("Open on the fly...")),
+                 QStringList{"*Open on the fly..."});
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(ready.at(0).at(1).toByteArray(), payload);
+        emit table()->doubleClicked(rowOf(QStringLiteral("Manual 92")));
+        QCOMPARE(ready.count(), 2);
+        QCOMPARE(browser->messages, QStringList());
+
+        // Asked to keep a copy all the same, the browser says why it cannot.
+        DVNetData entry(manual(92, QStringLiteral("manual92.pdf"), checksumOf(payload)), QByteArray());
+        QVERIFY(!browser->downloadAndOpen(entry));
+        QCOMPARE(browser->messages.size(), 1);
+        const QString said = QStringLiteral("Error|The download failed.\n\n");
+        QVERIFY2(browser->messages.first().startsWith(said) && browser->messages.first().size() > said.size(),
+                 qPrintable(browser->messages.first()));
+        QCOMPARE(cached.count(), 0);
+        QCOMPARE(filesBelow(dataParent), before);
+
+        if (folder == QLatin1String("read-only"))
+            QFile::setPermissions(QDir::cleanPath(cache()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        browser.reset();
+        unknown.reset();
         // Nothing at the file system's root or in the working folder.
         QVERIFY(!QFileInfo::exists(QStringLiteral("/OfflineContent")));
         QVERIFY(!QFileInfo::exists(QString::fromLatin1(RelativeDataFolder::home())));

@@ -371,6 +371,14 @@
         <source>The local copy could not be deleted.</source>
         <translation>Die lokale Kopie konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The system names no folder for local copies.</source>
+        <translation>Das System nennt keinen Ordner für lokale Kopien.</translation>
+    </message>
+    <message>
+        <source>The local copy is gone or has been changed since the list was made; nothing was opened.</source>
+        <translation>Die lokale Kopie fehlt oder wurde geändert, seit die Liste erstellt wurde; nichts wurde geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>DVNetOnlineContentMinimized</name>

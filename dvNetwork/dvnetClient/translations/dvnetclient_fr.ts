@@ -371,6 +371,14 @@
         <source>The local copy could not be deleted.</source>
         <translation>La copie locale n’a pas pu être supprimée.</translation>
     </message>
+    <message>
+        <source>The system names no folder for local copies.</source>
+        <translation>Le système n’indique aucun dossier pour les copies locales.</translation>
+    </message>
+    <message>
+        <source>The local copy is gone or has been changed since the list was made; nothing was opened.</source>
+        <translation>La copie locale a disparu ou a été modifiée depuis l’établissement de la liste ; rien n’a été ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>DVNetOnlineContentMinimized</name>

@@ -371,6 +371,14 @@
         <source>The local copy could not be deleted.</source>
         <translation>无法删除本地副本。</translation>
     </message>
+    <message>
+        <source>The system names no folder for local copies.</source>
+        <translation>系统未指定本地副本文件夹。</translation>
+    </message>
+    <message>
+        <source>The local copy is gone or has been changed since the list was made; nothing was opened.</source>
+        <translation>自列表生成以来，本地副本已丢失或已被更改；未打开任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>DVNetOnlineContentMinimized</name>

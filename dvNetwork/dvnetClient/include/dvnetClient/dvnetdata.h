@@ -71,21 +71,25 @@ public:
     // description (for version lists); without one it stays.
     void cropDescription();
 
-    // The payload's file name inside a cache folder: the base name of
-    // filename() reduced to letters, digits, '.', '_' and '-', without
-    // leading dots; "<id>.payload" when nothing usable is left, for a
+    // The payload's path inside a cache folder: a folder of the entry's own,
+    // named by the id, holding the base name of filename() reduced to
+    // letters, digits, '.', '_' and '-', without leading dots ("12/manual.pdf");
+    // "<id>.payload" stands for the name when nothing usable is left, for a
     // device name of Windows, and for a name ending like a descriptor file
-    // (".dvndatadescriptor" in any letter case), so that a payload never
-    // replaces a descriptor. A name from the service never reaches the file
-    // system as a path.
+    // (".dvndatadescriptor" in any letter case). Two entries of one file
+    // name never share a file, and a name from the service never reaches
+    // the file system as a path.
     QString cacheFileName() const;
 
     // Writes directory + id + ".dvndatadescriptor" (directory is expected to
     // end in '/'), creating the directory. False when the directory, the
-    // file or a write fails, and for a descriptor without a storable data,
-    // device or content type; a failed write leaves an earlier file intact.
+    // file or a write fails, for a descriptor without a storable data,
+    // device or content type and for one whose file would be larger than a
+    // reader takes; the file is written in full and checked before it
+    // replaces an earlier one, which a failure leaves whole.
     bool writeToFile(const QString &directory) const;
-    // The invalid descriptor for a file that cannot be opened or is not a
+    // The invalid descriptor for a file that is not a regular file, is
+    // larger than any descriptor file, cannot be opened or is not a
     // descriptor file of a known version and known codes.
     static DVNetDataDescriptor fromFile(const QString &path);
     static QStringList listDescriptorFiles(const QString &directory);
@@ -106,6 +110,10 @@ public:
         IsUpToDate = 8          // the payload's checksum matches
     };
 
+    // The largest payload the cache keeps and reads back: what the
+    // middleware driver takes in one reply.
+    static constexpr qint64 MaximumPayloadSize = 32 * 1024 * 1024;
+
     DVNetData();
     DVNetData(const DVNetDataDescriptor &descriptor, const QByteArray &data);
 
@@ -117,13 +125,24 @@ public:
     // checksum().
     bool isValid() const override;
 
-    // Writes the descriptor file and the payload file into cacheDir.
+    // Writes the descriptor file and the payload file into cacheDir. Both
+    // are written in full and checked before either replaces a file; a
+    // failure leaves the earlier copy whole.
     bool saveToCache(const QString &cacheDir);
-    // Deletes the payload file; the descriptor file stays.
+    // Deletes the payload file (the entry's own, and a copy of earlier
+    // versions that holds exactly this payload); the descriptor file stays.
     bool removeFromCache(const QString &cacheDir);
     // An invalid entry unless the descriptor file, its payload file and the
-    // payload's checksum are all sound.
+    // payload's checksum are all sound. The payload is the entry's own file
+    // or, kept by earlier versions under the file name alone in cacheDir
+    // itself, a file that matches this entry's checksum; only regular
+    // files of at most MaximumPayloadSize bytes are read.
     static DVNetData fromCache(const QString &cacheDir, const QString &fileName);
+    // The file in cacheDir that still holds exactly this entry's payload
+    // (its own file first, then one of earlier versions); empty when the
+    // entry holds none or no such file is left, since a copy replaced or
+    // lost on disk is never handed out as this entry's.
+    QString cachedFile(const QString &cacheDir) const;
 
 private:
     QByteArray m_data;

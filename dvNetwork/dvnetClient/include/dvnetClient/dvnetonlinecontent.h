@@ -124,7 +124,9 @@ protected:
     void showError(const DVNetDataDescriptor &entry);
 
     // The actions an entry's menu offers, in order; the first is the
-    // default action.
+    // default action. A document is downloaded into the cache only where a
+    // copy can be kept (a folder that exists or can be made, and can be
+    // written); elsewhere it is offered to be opened on the fly instead.
     QList<Action> actionsFor(const DVNetData &entry) const;
     // Shows the menu and answers the action chosen, or none.
     virtual QAction *execContextMenu(QMenu *menu, const QPoint &globalPosition);

@@ -24,8 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const DVNetDataDescriptor descriptor = DVNetDataDescriptor::fromFile(folder + QStringLiteral("1.dvndatadescriptor"));
     if (descriptor.isValid()) {
-        const QString payloadName = descriptor.cacheFileName();
-        if (payloadName.contains(QLatin1Char('/')) || payloadName.startsWith(QLatin1Char('.')))
+        // The payload stays in its entry's own folder of the cache.
+        const QString payloadPath = descriptor.cacheFileName();
+        const QString ownFolder = QString::number(descriptor.id()) + QLatin1Char('/');
+        const QString payloadName = payloadPath.mid(ownFolder.size());
+        if (!payloadPath.startsWith(ownFolder) || payloadName.isEmpty() || payloadName.contains(QLatin1Char('/'))
+            || payloadName.contains(QLatin1Char('\\')) || payloadName.startsWith(QLatin1Char('.')))
             __builtin_trap();
         const DVNetData entry = DVNetData::fromCache(folder, QStringLiteral("1.dvndatadescriptor"));
         (void)entry.isValid();
