@@ -79,8 +79,10 @@ private slots:
 
     // What the pages read of the preset: directions of 1 or -1 (the
     // wizard's rudder limits need the tail direction to be one of them),
-    // a hover pitch in tenths of a degree that a rescue can hover with, the
-    // ZezeduzoRaverov options of the three boxes, a mode of the six.
+    // the swashplate servos at their full ratio (tenths of a percent, 1000 =
+    // 100 %), a hover pitch in tenths of a degree that a rescue can hover
+    // with, the ZezeduzoRaverov options of the three boxes, a mode of the
+    // six, and a gain wherever a mode is on.
     void valuesThePagesShow()
     {
         const QMap<quint16, qint32> values = builtIn();
@@ -88,6 +90,15 @@ private slots:
         for (quint16 id : {1002, 1110, 1111, 1112, 1310, 1311, 1312, 1313})
             QVERIFY2(values.value(id) == 1 || values.value(id) == -1,
                      qPrintable(QStringLiteral("%1 = %2").arg(id).arg(values.value(id))));
+        for (quint16 id : {1180, 1181, 1182})
+            QCOMPARE(values.value(id), 1000);
+        const QList<quint16> modes = inBanks(401);
+        const QList<quint16> gains = inBanks(400);
+        for (int bank = 0; bank < 3; ++bank) {
+            if (values.value(modes.at(bank)) != 0)
+                QVERIFY2(values.value(gains.at(bank)) > 0,
+                         qPrintable(QStringLiteral("bank %1").arg(bank + 1)));
+        }
         for (quint16 id : inBanks(410))
             QVERIFY2(values.value(id) >= 10 && values.value(id) <= 120,
                      qPrintable(QStringLiteral("%1 = %2").arg(id).arg(values.value(id))));
