@@ -1,5 +1,7 @@
 #include <Fennic/fennicprotocol.h>
 
+#include <Tarvo/tarvocatalogue.h>
+
 #include <TQCore/tqdatapreset.h>
 
 #include <velkortest.h>
@@ -12,8 +14,10 @@
 #include <QTemporaryDir>
 
 // The built-in "CORAX T7" preset holds only values the family's pages can
-// show, and its build refuses one that holds any other: the preset tool
-// with the family's list of ids and their limits, as the build runs it.
+// show and the controller means, and its build refuses one that holds any
+// other: the preset tool with the family's list of ids, as the build runs
+// it, holding each value to the parameter catalogue's limits (the family's
+// own where its pages differ).
 class TestFennicPreset : public QObject
 {
     Q_OBJECT
@@ -79,8 +83,10 @@ private slots:
 
     // What the pages read of the preset: directions of 1 or -1 (the
     // wizard's rudder limits need the tail direction to be one of them),
-    // a hover pitch in tenths of a degree that a rescue can hover with, the
-    // ZezeduzoRaverov options of the three boxes, a mode of the six.
+    // the swashplate servos at their full ratio (tenths of a percent, 1000 =
+    // 100 %), a hover pitch in tenths of a degree that a rescue can hover
+    // with, the ZezeduzoRaverov options of the three boxes, a mode of the
+    // six, and a gain wherever a mode is on.
     void valuesThePagesShow()
     {
         const QMap<quint16, qint32> values = builtIn();
@@ -88,6 +94,15 @@ private slots:
         for (quint16 id : {1002, 1110, 1111, 1112, 1310, 1311, 1312, 1313})
             QVERIFY2(values.value(id) == 1 || values.value(id) == -1,
                      qPrintable(QStringLiteral("%1 = %2").arg(id).arg(values.value(id))));
+        for (quint16 id : {1180, 1181, 1182})
+            QCOMPARE(values.value(id), 1000);
+        const QList<quint16> modes = inBanks(401);
+        const QList<quint16> gains = inBanks(400);
+        for (int bank = 0; bank < 3; ++bank) {
+            if (values.value(modes.at(bank)) != 0)
+                QVERIFY2(values.value(gains.at(bank)) > 0,
+                         qPrintable(QStringLiteral("bank %1").arg(bank + 1)));
+        }
         for (quint16 id : inBanks(410))
             QVERIFY2(values.value(id) >= 10 && values.value(id) <= 120,
                      qPrintable(QStringLiteral("%1 = %2").arg(id).arg(values.value(id))));
@@ -100,6 +115,15 @@ private slots:
         // channel 7.
         QVERIFY(values.value(2000) == 1 || values.value(2000) == 2);
         QCOMPARE(values.value(2018), 6);
+    }
+
+    // Every id the preset may set has what it may hold in the parameter
+    // catalogue, in every bank, so the build checks every value.
+    void everyIdHasALimit()
+    {
+        for (quint16 id : FennicProtocol::loadIds())
+            QVERIFY2(TarvoCatalogue::valueLimit(id).kind != TarvoCatalogue::ValueLimit::Unknown,
+                     qPrintable(QString::number(id)));
     }
 
     // The source as it stands is built; with one value the pages could
@@ -127,6 +151,14 @@ private slots:
         QTest::newRow("orientation 8") << "SensorSwap" << 8 << "\"SensorSwap\" (1000) is 8";
         QTest::newRow("rate 400 Hz") << "SwashFrequency" << 400 << "\"SwashFrequency\" (1100) is 400";
         QTest::newRow("channel 17") << "RXChannelMap_0" << 16 << "\"RXChannelMap_0\" (2010) is 16";
+        QTest::newRow("a tenth of the servo's travel")
+            << "SwashScale_0" << 100 << "\"SwashScale_0\" (1180) is 100";
+        QTest::newRow("more than the servo's travel")
+            << "SwashScale_2" << 1001 << "\"SwashScale_2\" (1182) is 1001";
+        QTest::newRow("deactivate box of the Tarvo pages")
+            << "AttitudeFeatures_Fm3" << 0x80 << "\"AttitudeFeatures_Fm3\" (12402) is 128";
+        QTest::newRow("tilt beyond 90 degrees")
+            << "AttitudeStickAngle_Fm2" << 91 << "\"AttitudeStickAngle_Fm2\" (11411) is 91";
     }
 
     void buildRefusesWhatThePagesCannotShow()

@@ -9,7 +9,7 @@ set(_pages ${CMAKE_CURRENT_SOURCE_DIR}/pages)
 set(_pages_gen ${CMAKE_CURRENT_BINARY_DIR}/generated)
 
 # Turns a preset's readable source into the ".tqpre" file the page loads,
-# checking its parameters against the family's catalogue.
+# checking its parameters and every value against the family's catalogue.
 add_executable(tarvopresetc
     ${_pages}/tools/tarvopresetc.cpp
     include/Tarvo/tarvocatalogue.h
@@ -26,7 +26,10 @@ target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
 # Builds the built-in presets of a family that runs on the Tarvo classes:
 # each entry "preset|canopy colour|stripe colour|size|rotor tips (left,
 # right)" names <SOURCE_DIR>/<preset>.json, a readable source that the
-# preset tool checks against the parameter catalogue and turns into
+# preset tool checks against the parameter catalogue (its ids, and what
+# each value may hold: a value the controller does not mean, such as a
+# direction of 0, stops the build with the file, the parameter, its id and
+# the value) and turns into
 # <OUTPUT_DIR>/helipresets/<preset>.tqpre, with the side view of the
 # helicopter (one drawing, coloured and sized for each preset; only rendered
 # here: the plugin embeds the preset files, not the pictures). RESOURCES
@@ -34,8 +37,8 @@ target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
 # velkor_add_resources; the target <NAME> builds them all. IDS names a file
 # (one id a line, made by the build or kept) of the ids a family's presets
 # set, in place of the Tarvo catalogue's preset ids; a line may also give
-# the values its id may hold (a range, "direction" or "bits <mask>"), and a
-# preset value beyond them stops the build.
+# the values its id may hold on that family's pages (a range, "direction"
+# or "bits <mask>"), in place of the catalogue's.
 function(velkor_add_helipresets target)
     cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;RESOURCES;IDS" "PRESETS" ${ARGN})
     # The tool runs during the build, built with the project's sanitizers;

@@ -225,6 +225,118 @@ constexpr Range PresetSetupIds[] = {
 constexpr Range PresetBankOffsets[] = {{0, 7},     {100, 105}, {110, 111}, {120, 120},
                                        {300, 301}, {410, 411}, {800, 801}, {820, 821}};
 
+// What the parameters may hold ------------------------------------------
+
+using Limit = TarvoCatalogue::ValueLimit;
+
+constexpr Limit range(int min, int max)
+{
+    return {Limit::Range, min, max, 0};
+}
+constexpr Limit offOrRange(int min, int max)
+{
+    return {Limit::OffOrRange, min, max, 0};
+}
+constexpr Limit direction()
+{
+    return {Limit::Direction, -1, 1, 0};
+}
+constexpr Limit bits(int mask)
+{
+    return {Limit::Bits, 0, 0, mask};
+}
+
+// Ids from first to last, both included, and what each may hold.
+struct Limited
+{
+    quint16 first;
+    quint16 last;
+    Limit limit;
+};
+
+// Where the pages fix a value's meaning (a dial's range, a radio group's
+// values, an option set's boxes, a unit), the limit is theirs; elsewhere
+// it is the span the controller's own definitions give such a setting.
+constexpr Limited SetupLimits[] = {
+    {1000, 1000, range(0, 7)},      // the eight mounting orientations of the wizard
+    {1001, 1001, range(0, 100)},    // sensor calibration tolerance
+    {1002, 1002, direction()},      // rotor rotation: the page's two buttons, -1 and 1
+    {1100, 1100, range(50, 333)},   // swashplate servo update rate (Hz): the wizard's dial
+    {1101, 1101, range(760, 1600)}, // swashplate servo centre pulse (us)
+    {1102, 1102, range(0, 100)},    // swashplate servo speed
+    {1110, 1113, direction()},      // swashplate servo directions, CH1, CH2, CH3, CH7
+    {1120, 1123, range(-200, 200)}, // swashplate servo subtrims
+    {1150, 1150, range(0, 1500)},   // cyclic throw, up to the top of the wizard's dial
+    {1160, 1160, range(-360, 360)}, // virtual phasing (degrees): the swashplate view's range
+    {1170, 1173, range(0, 359)},    // swashplate servo angles (degrees)
+    // Swashplate servo ratios in tenths of a percent, 1000 = 100 %; 0 is a
+    // servo output not in use (CH7 on a three-servo head).
+    {1180, 1183, offOrRange(500, 1000)},
+    {1200, 1200, range(50, 560)},   // rudder servo update rate (Hz), 560 for 760 us servos
+    {1201, 1201, range(760, 1600)}, // rudder servo centre pulse (us): the wizard's dial
+    {1202, 1202, range(0, 100)},    // rudder servo speed
+    {1203, 1206, range(0, 200)},    // rudder servo travel and limits
+    {1220, 1220, range(50, 333)},   // throttle output update rate (Hz)
+    {1221, 1221, range(760, 1600)}, // throttle output centre pulse (us)
+    {1240, 1240, range(50, 333)},   // raw output update rate (Hz)
+    {1241, 1241, range(760, 1600)}, // raw output centre pulse (us)
+    {1300, 1300, range(0, 100)},    // stick calibration tolerance
+    {1301, 1301, range(0, 50)},     // stick deadband
+    {1302, 1302, range(0, 2000)},   // cyclic limit, up to the top of the wizard's dial
+    {1310, 1313, direction()},      // collective, aileron, elevator and rudder directions
+    {1330, 1333, range(-200, 200)}, // quick trims
+    {2000, 2000, range(0, 7)},      // receiver input type
+    {2010, 2025, range(0, 15)},     // receiver channels, counted from 0
+    {2050, 2050, range(-1600, 1600)}, // throttle failsafe: a stick position
+    // Skipped functions of the receiver walk (0x1 attitude control, 0x2
+    // governor, 0x8 aux) and 0x4, the bank switch.
+    {2500, 2500, bits(0xF)},
+    {3001, 3001, range(1, 32)},     // governor signal divider
+    {3002, 3002, range(100, 5000)}, // main gear ratio in hundredths
+    // Slow ramp up: 0 with softstart off, else at least the 50 the
+    // governor page's button starts at.
+    {3020, 3020, offOrRange(50, 1000)},
+    {3021, 3021, range(0, 1000)},   // fast ramp up
+    {3035, 3035, range(0, 255)},    // bailout timeout
+    {3050, 3051, range(0, 100)},    // governor gain and throttle response
+    {4020, 4021, range(-200, 200)}, // artificial-horizon trims
+};
+
+// Each bank's offsets from its base.
+constexpr Limited BankLimits[] = {
+    {0, 7, range(0, 100)},       // cyclic gain, PID terms, feed forward, I limit and drain
+    {100, 105, range(0, 100)},   // tail gyro gain, PID terms, dynamic and profile
+    {110, 111, range(0, 100)},   // DoriVud, collective and cyclic
+    {120, 120, range(-100, 100)}, // tail asymmetry
+    {300, 301, range(0, 100)},   // governor feed forward, collective and cyclic
+    {400, 400, range(0, 100)},   // attitude gain
+    {401, 401, range(0, 5)},     // attitude mode: the page's six buttons, off to 3D with pitch
+    // Attitude options: the page's boxes, 0x04 level before turn around,
+    // 0x20 collective lock, 0x40 upright lock, 0x80 deactivate.
+    {402, 402, bits(0xE4)},
+    {410, 410, range(10, 120)},  // rescue hover pitch in tenths of a degree: 1 to 12 degrees
+    {411, 411, range(0, 90)},    // maximum tilt (degrees)
+    {412, 412, range(0, 150)},   // boost pitch in tenths of a degree
+    {413, 413, range(0, 100)},   // boost time
+    {800, 801, range(0, 1000)},  // collective pitch, negative and positive side
+    {802, 803, range(0, 200)},   // aileron and elevator rates
+    {804, 806, range(0, 100)},   // aileron, elevator and collective expos
+    {807, 807, range(0, 200)},   // rudder rate
+    {808, 808, range(0, 100)},   // rudder expo
+    {820, 821, range(0, 200)},   // cyclic response and pitch boost
+    {850, 850, range(0, 100)},   // throttle value
+};
+
+template <int N>
+const Limit *limitIn(const Limited (&table)[N], int id)
+{
+    for (const Limited &row : table) {
+        if (id >= row.first && id <= row.last)
+            return &row.limit;
+    }
+    return nullptr;
+}
+
 template <int N>
 void appendRanges(QList<quint16> &ids, const Range (&ranges)[N], int base = 0)
 {
@@ -389,6 +501,16 @@ QList<quint16> ids()
             all << id;
     }
     return all;
+}
+
+ValueLimit valueLimit(quint16 id)
+{
+    const Limit *limit = nullptr;
+    if (id >= BankBase && id < BankBase + BankCount * BankStride)
+        limit = limitIn(BankLimits, (id - BankBase) % BankStride);
+    else
+        limit = limitIn(SetupLimits, id);
+    return limit ? *limit : ValueLimit();
 }
 
 bool contains(quint16 id)

@@ -1,14 +1,22 @@
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofblv50backuprestoreview.h>
 #include <Tarvo/tarvofblv50debugview.h>
+#include <Tarvo/tarvofblv50parameterview.h>
+#include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvogovernorpage.h>
+
+#include <Velkor/velkorparameterbinding.h>
 
 #include <TQCore/tqdatapreset.h>
 
 #include <velkortest.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QSet>
 #include <QtTest>
+
+#include <functional>
 
 // The family's catalogue: the names, the ids read at connect, the preset
 // ids and the restore-point range, which the device, the pages, the preset
@@ -29,6 +37,10 @@ private slots:
     void pagesAskOnlyForCatalogueIds();
     void restoredRange_data();
     void restoredRange();
+    void valueLimits_data();
+    void valueLimits();
+    void everyPresetIdHasALimit();
+    void limitsHoldWhatThePagesShow();
 };
 
 void TestTarvoCatalogue::names_data()
@@ -184,6 +196,142 @@ void TestTarvoCatalogue::restoredRange()
     QFETCH(int, id);
     QTEST(TarvoCatalogue::isRestored(id), "restored");
     QTEST(TarvoCatalogue::presetMaySet(id), "preset");
+}
+
+// What a value may hold, as the controller means it: the directions and
+// the servo ratios as the wizards' Parts give them (1 or -1; tenths of a
+// percent, 1000 = 100 %), the governor's slow ramp as its page shows it,
+// the rescue pitch in tenths of a degree, the attitude page's choices.
+void TestTarvoCatalogue::valueLimits_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("allowed");
+    for (int id : {1002, 1110, 1111, 1112, 1113, 1310, 1311, 1312, 1313}) {
+        const QByteArray name = QByteArray::number(id);
+        QTest::newRow(name + " normal") << id << 1 << true;
+        QTest::newRow(name + " inverted") << id << -1 << true;
+        QTest::newRow(name + " 0") << id << 0 << false;
+        QTest::newRow(name + " 2") << id << 2 << false;
+    }
+    for (int id : {1180, 1181, 1182, 1183}) {
+        const QByteArray name = QByteArray::number(id);
+        QTest::newRow(name + " 100 %") << id << 1000 << true;
+        QTest::newRow(name + " not in use") << id << 0 << true;
+        QTest::newRow(name + " a tenth") << id << 100 << false;
+        QTest::newRow(name + " above 100 %") << id << 1001 << false;
+    }
+    QTest::newRow("softstart off") << 3020 << 0 << true;
+    QTest::newRow("softstart as the page writes it") << 3020 << 200 << true;
+    QTest::newRow("slow ramp below the page's 50") << 3020 << 20 << false;
+    QTest::newRow("hover pitch 3 degrees") << 10410 << 30 << true;
+    QTest::newRow("hover pitch 0.3 degrees") << 10410 << 3 << false;
+    QTest::newRow("hover pitch of bank 3") << 12410 << 500 << false;
+    QTest::newRow("attitude mode 3D with pitch") << 10401 << 5 << true;
+    QTest::newRow("attitude mode beyond the six") << 11401 << 6 << false;
+    QTest::newRow("every attitude option") << 12402 << 0xE4 << true;
+    QTest::newRow("an attitude bit no box carries") << 10402 << 0x01 << false;
+    QTest::newRow("negative options") << 10402 << -4 << false;
+    QTest::newRow("swashplate rate at the dial's top") << 1100 << 333 << true;
+    QTest::newRow("swashplate rate above it") << 1100 << 334 << false;
+    QTest::newRow("no parameter") << 999 << 0 << false;
+    QTest::newRow("no bank parameter") << 10121 << 0 << false;
+}
+
+void TestTarvoCatalogue::valueLimits()
+{
+    QFETCH(int, id);
+    QFETCH(int, value);
+    QTEST(TarvoCatalogue::valueLimit(quint16(id)).allows(value), "allowed");
+}
+
+// Every id a built-in preset may set has its limit, in every bank.
+void TestTarvoCatalogue::everyPresetIdHasALimit()
+{
+    using Limit = TarvoCatalogue::ValueLimit;
+    for (quint16 id : TarvoCatalogue::presetIds()) {
+        QList<quint16> banked{id};
+        if (id >= TarvoCatalogue::BankBase)
+            banked << quint16(id + TarvoCatalogue::BankStride)
+                   << quint16(id + 2 * TarvoCatalogue::BankStride);
+        for (quint16 each : qAsConst(banked))
+            QVERIFY2(TarvoCatalogue::valueLimit(each).kind != Limit::Unknown,
+                     qPrintable(QString::number(each)));
+    }
+    QCOMPARE(TarvoCatalogue::valueLimit(999).kind, Limit::Unknown);
+    QCOMPARE(TarvoCatalogue::valueLimit(13000).kind, Limit::Unknown);
+}
+
+// The catalogue's choices and option sets are the parameter pages': every
+// button of a group a page binds carries a value the limit allows, and an
+// option set's limit holds exactly the bits of the pages' boxes.
+void TestTarvoCatalogue::limitsHoldWhatThePagesShow()
+{
+    using Form = VelkorParameterForm;
+    struct Bound
+    {
+        QWidget *page;
+        QString widget;
+        quint16 id;
+        Form::GroupKind kind;
+        int bit;
+    };
+    // Every group a form binds, in each bank where it stands per bank.
+    QList<Bound> bounds;
+    const std::function<void(QWidget *, const Form &, const Form &)> collect =
+        [&](QWidget *page, const Form &top, const Form &form) {
+            for (const Form *part : form.parts)
+                collect(page, top, *part);
+            for (const Form::Group &group : form.groups) {
+                const QString pattern = QLatin1String(group.widget);
+                if (!pattern.contains(QLatin1String("%1"))) {
+                    bounds.append({page, pattern, group.id, group.kind, group.bit});
+                    continue;
+                }
+                for (int bank = top.firstBank; bank <= top.lastBank; ++bank)
+                    bounds.append({page, pattern.arg(bank),
+                                   quint16(group.id + (bank - 1) * top.bankStride), group.kind,
+                                   group.bit});
+            }
+        };
+    TarvoFblv50ParameterView v51(nullptr);
+    TarvoFblv52ParameterView v52(nullptr);
+    const Form &v51Form = TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V51);
+    const Form &v52Form = TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V52);
+    collect(&v51, v51Form, v51Form);
+    collect(&v52, v52Form, v52Form);
+    // Rotor rotation, the bank switch, and mode and options in three banks,
+    // on both pages.
+    QCOMPARE(bounds.size(), 16);
+    // The forms are built when the pages are first shown.
+    v51.show();
+    v52.show();
+    // The bits of each option set's boxes, on both pages together.
+    QMap<quint16, int> options;
+    for (const Bound &bound : qAsConst(bounds)) {
+        const TarvoCatalogue::ValueLimit limit = TarvoCatalogue::valueLimit(bound.id);
+        const QString where = bound.widget + QStringLiteral(" (%1)").arg(bound.id);
+        if (bound.kind == Form::Flag) {
+            QVERIFY2(bound.page->findChild<QAbstractButton *>(bound.widget), qPrintable(where));
+            QVERIFY2(limit.allows(bound.bit), qPrintable(where));
+            continue;
+        }
+        auto *group = bound.page->findChild<QButtonGroup *>(bound.widget);
+        QVERIFY2(group && !group->buttons().isEmpty(), qPrintable(where));
+        int carried = 0;
+        for (QAbstractButton *button : group->buttons()) {
+            const int value = button->property("value").toInt();
+            carried |= value;
+            QVERIFY2(limit.allows(value),
+                     qPrintable(where + QLatin1Char(' ') + button->objectName()));
+        }
+        if (bound.kind == Form::Flags)
+            options[bound.id] |= carried;
+    }
+    // The 5.1 page has no deactivate box, the later page has all four.
+    QCOMPARE(options.size(), 3);
+    for (auto it = options.constBegin(); it != options.constEnd(); ++it)
+        QCOMPARE(it.value(), TarvoCatalogue::valueLimit(it.key()).mask);
 }
 
 VELKOR_TEST_MAIN(TestTarvoCatalogue)

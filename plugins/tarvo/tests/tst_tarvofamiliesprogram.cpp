@@ -7,11 +7,16 @@
 
 #include <Tarvo/tarvoprotocol.h>
 
+#include <TQCore/tqdatapreset.h>
+
+#include <Velkor/velkorbackupview.h>
 #include <Velkor/virtualeep.h>
 
 #include <velkortest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 
 #include <functional>
@@ -23,8 +28,9 @@ Q_DECLARE_METATYPE(std::function<TarvoSimulator *()>)
 
 // Every family built on the shared Tarvo device class, each opened by the
 // program itself against its own simulated controller: how the device
-// reads the controller's menu acknowledgements, and the log lines by which
-// it tells why it dropped an answer or let the controller go.
+// reads the controller's menu acknowledgements, the log lines by which it
+// tells why it dropped an answer or let the controller go, the factory
+// reset, and what the built-in presets write.
 class TestTarvoFamiliesProgram : public QObject
 {
     Q_OBJECT
@@ -233,6 +239,128 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(device->factoryResets(), 1, 10000);
         QVERIFY(answered(app));
         QVERIFY(user.texts().isEmpty());
+    }
+
+    // Every built-in preset of a family, loaded on its backup page as the
+    // user loads it, writes what the controller means: each direction 1 or
+    // -1, the three swashplate servos of a 120 degree head at their full
+    // ratio (tenths of a percent, 1000 = 100 %), CH7 at 0 (no fourth servo)
+    // or in full; and every value of the preset goes out.
+    void builtInPresetsWriteWhatTheControllerMeans_data()
+    {
+        QTest::addColumn<Simulator>("simulator");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("presets");
+        QTest::newRow("Tarvo") << Simulator([] { return new TarvoSimulator; })
+                               << ":/Tarvo/Resources/helipresets/" << 6;
+        QTest::newRow("Brenic") << Simulator([] { return new BrenicSimulator; })
+                                << ":/Brenic/Resources/helipresets/" << 6;
+        QTest::newRow("Fennic") << Simulator([] { return new FennicSimulator; })
+                                << ":/Presets/Resources/helipresets/" << 1;
+    }
+    void builtInPresetsWriteWhatTheControllerMeans()
+    {
+        QFETCH(Simulator, simulator);
+        QFETCH(QString, folder);
+        QFETCH(int, presets);
+        const QList<quint16> directions{1002, 1110, 1111, 1112, 1113, 1310, 1311, 1312, 1313};
+        const QList<quint16> ratios{1180, 1181, 1182};
+        const quint16 ch7Ratio = 1183;
+
+        device.reset(simulator());
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        // The presets by name, as the plugin carries them.
+        QMap<QString, QMap<quint16, qint32>> builtIn;
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.tqpre")});
+        for (const QString &file : files) {
+            TQDataPreset preset;
+            QVERIFY(preset.reloadPresetFromFile(folder + file));
+            builtIn.insert(preset.getName(), *preset.getDataMap());
+        }
+        QVERIFY(builtIn.size() >= presets);
+        // The controller's definitions hold what the presets set, so that
+        // the page sends every value; its directions are defined as the
+        // controller defines them, -1 to 1.
+        for (const QMap<quint16, qint32> &values : qAsConst(builtIn)) {
+            for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+                QVERIFY2(device->hasParameter(it.key()), qPrintable(QString::number(it.key())));
+                TarvoSimulator::Parameter p = device->parameter(it.key());
+                if (directions.contains(it.key())) {
+                    p = {-1, 1, 1, 1};
+                } else {
+                    p.min = qMin(p.min, it.value());
+                    p.max = qMax(p.max, it.value());
+                }
+                device->setParameter(it.key(), p);
+            }
+        }
+        DeviceWindow *window = TarvoProgramTest::connectLoaded(*controller, device->portName(),
+                                                               TarvoFblv50App::BackupRow);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        // A box (settings skipped, a write refused) fails the test below
+        // rather than holding it.
+        TQMessages::Responder user(QMessageBox::Ok);
+        const auto backupPage = [&]() -> VelkorBackupView * {
+            if (auto *page = qobject_cast<VelkorBackupView *>(window->currentView()))
+                return page;
+            auto *backup = app->statusOverview()->findChild<QAbstractButton *>(
+                QStringLiteral("pb_backupRestore"));
+            if (!backup || !backup->isEnabled())
+                return nullptr;
+            backup->click();
+            return qobject_cast<VelkorBackupView *>(window->currentView());
+        };
+        VelkorBackupView *page = backupPage();
+        QVERIFY(page);
+        auto *list = page->findChild<QComboBox *>(QStringLiteral("cb_heliPresets"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), presets);
+        for (int index = 0; index < presets; ++index) {
+            page = backupPage();
+            QVERIFY(page);
+            const QString name = list->itemText(index);
+            QVERIFY2(builtIn.contains(name), qPrintable(name));
+            const QMap<quint16, qint32> values = builtIn.value(name);
+            // The page asks for the definitions the start-up load left out.
+            QVERIFY(QTest::qWaitFor([&] {
+                for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+                    if (!app->parameterImage()->contains(it.key()))
+                        return false;
+                return true;
+            }, 20000));
+            list->setCurrentIndex(index);
+            device->clearRequests();
+            page->findChild<QPushButton *>(QStringLiteral("pb_loadPreset"))->click();
+            QVERIFY(page->isWriting());
+            QVERIFY(QTest::qWaitFor([&] { return !page->isWriting(); }, 30000));
+            QVERIFY2(user.texts().isEmpty(), qPrintable(user.texts().join(QLatin1Char('\n'))));
+
+            QMap<quint16, int> written;
+            for (const TarvoSimulator::Request &write : device->requests(CommandWriteValue)) {
+                QCOMPARE(write.payload.size(), 5);
+                const quint16 id = quint16((quint8(write.payload.at(1)) << 8)
+                                           | quint8(write.payload.at(2)));
+                written.insert(id, qint16((quint8(write.payload.at(3)) << 8)
+                                          | quint8(write.payload.at(4))));
+            }
+            QCOMPARE(written.keys(), values.keys());
+            for (quint16 id : {1110, 1111, 1112, 1310, 1311, 1312, 1313, 1180, 1181, 1182})
+                QVERIFY2(written.contains(id), qPrintable(name + QStringLiteral(": %1").arg(id)));
+            for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
+                const QString what =
+                    name + QStringLiteral(": %1 = %2").arg(it.key()).arg(it.value());
+                if (directions.contains(it.key()))
+                    QVERIFY2(it.value() == 1 || it.value() == -1, qPrintable(what));
+                if (ratios.contains(it.key()))
+                    QVERIFY2(it.value() == 1000, qPrintable(what));
+                if (it.key() == ch7Ratio)
+                    QVERIFY2(it.value() == 0 || it.value() == 1000, qPrintable(what));
+            }
+        }
+        QCOMPARE(app->state(), VelkorDevice::Connected);
     }
 };
 

@@ -9,10 +9,10 @@ struct VelkorParameterForm;
 
 // The Tarvo family's parameter catalogue: which 16-bit parameter ids the
 // device classes read at connect, which the built-in presets set, which a
-// restore point holds, and their names. The device, its pages, the preset
-// tool (tarvopresetc) and the simulated controller all read it from here,
-// so a page asking for an id the family does not have finds no answer in
-// the tests.
+// restore point holds, what each may hold, and their names. The device,
+// its pages, the preset tool (tarvopresetc) and the simulated controller
+// all read it from here, so a page asking for an id the family does not
+// have finds no answer in the tests.
 namespace TarvoCatalogue {
 
 // The three parameter banks: bank b (0 to 2) at BankBase + b * BankStride.
@@ -45,6 +45,54 @@ TARVO_EXPORT QList<quint16> presetIds();
 // then the preset ids not among them.
 TARVO_EXPORT QList<quint16> ids();
 TARVO_EXPORT bool contains(quint16 id);
+
+// What a parameter may hold: the values the controller means by it, as the
+// pages show them. The controller sends its own bounds with every
+// definition, but a built-in preset is made long before any controller
+// answers: the preset tool (tarvopresetc) holds each of its values to these,
+// so that no preset writes a value the controller does not mean (a
+// direction of 0, a servo ratio of a tenth).
+struct ValueLimit
+{
+    enum Kind {
+        // Not in the catalogue.
+        Unknown,
+        // A whole number from min to max.
+        Range,
+        // 1 for normal, -1 for inverted; nothing else.
+        Direction,
+        // 0 (off, or an output not in use), else a number from min to max.
+        OffOrRange,
+        // A set of option bits: only those of mask.
+        Bits,
+    };
+    Kind kind = Unknown;
+    int min = 0;
+    int max = 0;
+    int mask = 0;
+
+    constexpr bool allows(int value) const
+    {
+        switch (kind) {
+        case Range:
+            return value >= min && value <= max;
+        case Direction:
+            return value == 1 || value == -1;
+        case OffOrRange:
+            return value == 0 || (value >= min && value <= max);
+        case Bits:
+            return value >= 0 && (value & ~mask) == 0;
+        case Unknown:
+            break;
+        }
+        return false;
+    }
+};
+
+// The limit of an id; Unknown for one the catalogue gives none. Every id a
+// built-in preset of a family on these classes may set has one, in every
+// bank.
+TARVO_EXPORT ValueLimit valueLimit(quint16 id);
 
 // The older firmware's own ids (110 to 273), one per menu point and custom
 // value of its setup, parameter, governor and expert menus, in ascending

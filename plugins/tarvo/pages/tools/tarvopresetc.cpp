@@ -12,16 +12,20 @@
 // set, banks 2 and 3 among them where the family's controllers take them.
 // Every value must fit the 16 bits the device takes.
 //
-// A family's list may give each id the values its pages can show, after
-// the id on its line:
+// Every value must also be one the controller means: what the catalogue
+// gives its id (TarvoCatalogue::valueLimit: a range, a direction of 1 or
+// -1, off or a range, a set of option bits), the same check for every
+// family's presets. Where a family's pages show an id otherwise than the
+// catalogue (fewer option boxes, other skip bits), its list says so after
+// the id, and that limit holds in place of the catalogue's:
 //
 //   1100 50 333       a whole number from 50 to 333
 //   1313 direction    a direction: 1 or -1, nothing else
 //   10402 bits 0x64   a set of option bits: only these bits
 //
-// so that a preset holds nothing the pages cannot show. Any fault stops
-// the build with a message naming the source and the fault (for a value:
-// its name, its id and the value).
+// An id without a limit in either stops the build. Any fault stops the
+// build with a message naming the source and the fault (for a value: its
+// name, its id and the value).
 
 #include <Tarvo/tarvocatalogue.h>
 
@@ -50,29 +54,22 @@ int fail(const QString &source, const QString &message)
     return 1;
 }
 
-// What a family's list allows an id to hold.
-struct Limit
-{
-    enum Kind { Any, Range, Direction, Bits };
-    Kind kind = Any;
-    int min = 0;
-    int max = 0;
-    int bits = 0;
-};
+using Limit = TarvoCatalogue::ValueLimit;
 
-// The limit on the rest of a line of the list; false when the words are
-// no limit.
+// The limit on the rest of a line of the list (Unknown when the line gives
+// none, so that the catalogue's holds); false when the words are no limit.
 bool parseLimit(const QList<QByteArray> &words, Limit *limit)
 {
     bool ok = true;
+    *limit = Limit{};
     if (words.isEmpty()) {
-        *limit = Limit{};
+        // The catalogue's limit.
     } else if (words.size() == 1 && words.at(0) == "direction") {
         limit->kind = Limit::Direction;
     } else if (words.size() == 2 && words.at(0) == "bits") {
         limit->kind = Limit::Bits;
-        limit->bits = words.at(1).toInt(&ok, 0);
-        ok = ok && limit->bits > 0 && limit->bits <= 0xFFFF;
+        limit->mask = words.at(1).toInt(&ok, 0);
+        ok = ok && limit->mask > 0 && limit->mask <= 0xFFFF;
     } else if (words.size() == 2) {
         bool minOk = false;
         bool maxOk = false;
@@ -89,23 +86,21 @@ bool parseLimit(const QList<QByteArray> &words, Limit *limit)
 // Why the value breaks the limit; empty when it keeps it.
 QString breach(const Limit &limit, int value)
 {
+    if (limit.allows(value))
+        return QString();
     switch (limit.kind) {
-    case Limit::Any:
-        break;
     case Limit::Range:
-        if (value < limit.min || value > limit.max)
-            return QStringLiteral("outside %1 to %2").arg(limit.min).arg(limit.max);
-        break;
+        return QStringLiteral("outside %1 to %2").arg(limit.min).arg(limit.max);
     case Limit::Direction:
-        if (value != 1 && value != -1)
-            return QStringLiteral("no direction (1 or -1)");
-        break;
+        return QStringLiteral("no direction (1 or -1)");
+    case Limit::OffOrRange:
+        return QStringLiteral("neither 0 (off) nor within %1 to %2").arg(limit.min).arg(limit.max);
     case Limit::Bits:
-        if (value < 0 || (value & ~limit.bits) != 0)
-            return QStringLiteral("sets bits beyond 0x%1").arg(limit.bits, 0, 16);
+        return QStringLiteral("sets bits beyond 0x%1").arg(limit.mask, 0, 16);
+    case Limit::Unknown:
         break;
     }
-    return QString();
+    return QStringLiteral("without a limit in the parameter catalogue");
 }
 
 } // namespace
@@ -120,8 +115,8 @@ int main(int argc, char **argv)
                      "usage: tarvopresetc <source.json> <picture> <output.tqpre> [<ids.txt>]\n");
         return 2;
     }
-    // A family's own list of the ids its presets set, each with what it
-    // may hold.
+    // A family's own list of the ids its presets set, some with what they
+    // may hold on that family's pages.
     QSet<quint16> familyIds;
     QHash<quint16, Limit> limits;
     if (args.size() == 5) {
@@ -192,7 +187,12 @@ int main(int argc, char **argv)
             || number > 65535)
             return fail(sourcePath,
                         QStringLiteral("\"%1\" is not a 16-bit whole number").arg(it.key()));
-        const QString why = breach(limits.value(quint16(id)), int(number));
+        // The family's own limit where its list gives one, else the
+        // catalogue's.
+        Limit limit = limits.value(quint16(id));
+        if (limit.kind == Limit::Unknown)
+            limit = TarvoCatalogue::valueLimit(quint16(id));
+        const QString why = breach(limit, int(number));
         if (!why.isEmpty()) {
             breaches << QStringLiteral("\"%1\" (%2) is %3: %4")
                             .arg(it.key())
@@ -202,7 +202,7 @@ int main(int argc, char **argv)
         }
         preset.addData(quint16(id), qint32(number));
     }
-    // Every value the pages could not show, not only the first.
+    // Every value the controller would not mean, not only the first.
     for (const QString &message : qAsConst(breaches))
         fail(sourcePath, message);
     if (!breaches.isEmpty())
