@@ -1,5 +1,6 @@
 #include <TQCore/restorepoint.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSharedData>
+#include <QTimeZone>
+#include <QtEndian>
 
 class RestorePointPrivate : public QSharedData
 {
@@ -39,6 +42,37 @@ RestorePointPrivate *sharedEmpty()
     return empty;
 }
 
+// What a restore point can hold. A length in a file is believed only up to
+// these and up to what the file still holds, and a file larger than any
+// point can be is refused before it is read, so that a damaged or foreign
+// file can neither grow a text until memory runs out nor keep the reader
+// busy.
+//
+// Texts (serial, device name, firmware version, description) are stored as
+// UTF-16. 64 Ki characters is far beyond a serial or a version text and
+// beyond any description typed into the panel; the writer refuses a longer
+// text rather than save a file that would never load.
+constexpr qint64 MaxTextBytes = 65536 * 2;
+// The magic text "RestorePoint".
+constexpr qint64 MagicBytes = 12 * 2;
+// A SHA-256 digest; a longer stored hash can never match.
+constexpr qint64 HashBytes = 32;
+// The ids are 16 bits wide, so a point holds at most 65536 entries, each an
+// id and a value of 4 bytes.
+constexpr qint64 MaxEntries = 65536;
+constexpr qint64 EntryBytes = 8;
+// The length before every text and byte array.
+constexpr qint64 LengthBytes = 4;
+constexpr qint64 MaxTextFieldBytes = LengthBytes + MaxTextBytes;
+// The creation time of a 1.0 file at its largest: date, time and time
+// specification, then a time zone of the toolkit's own making (a marker, its
+// id, name, abbreviation and comment texts, its offset and its country).
+constexpr qint64 MaxCreatedBytes = 8 + 4 + 1 + 5 * MaxTextFieldBytes + 4 + 4;
+// Every version at its largest fits in magic, version, profile, four texts,
+// the largest creation time, the count, the entries and the hash.
+constexpr qint64 MaxFileBytes = LengthBytes + MagicBytes + 4 + 4 + 4 * MaxTextFieldBytes + MaxCreatedBytes
+                                + 4 + MaxEntries * EntryBytes + LengthBytes + HashBytes;
+
 struct FileBody
 {
     qint32 profile = 0;
@@ -52,10 +86,98 @@ struct FileBody
     QByteArray hash;
 };
 
-// Reads count entries, stopping at the first stream error. Nothing is
-// reserved from the count: a damaged count ends with the file.
+// The stream reads from data wholly in memory: what is left of it is known.
+qint64 remaining(const QDataStream &in)
+{
+    return in.device()->bytesAvailable();
+}
+
+// Reads a QString or QByteArray once its length is known to be within limit
+// and within what the data still holds; the toolkit itself would grow the
+// value for as long as the data gives bytes.
+template <typename T>
+bool readBounded(QDataStream &in, qint64 limit, T *value)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const QByteArray prefix = in.device()->peek(LengthBytes);
+    if (prefix.size() < LengthBytes) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    // All bits set stands for a null value, which has no bytes.
+    const quint32 length = qFromBigEndian<quint32>(prefix.constData());
+    if (length != 0xFFFFFFFFu && (length > limit || length > remaining(in) - LengthBytes)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    in >> *value;
+    return in.status() == QDataStream::Ok;
+}
+
+// The time zone of a 1.0 file's creation time. The toolkit's own reader
+// looks any id up as a file below the system's zone folder, so a crafted id
+// ("../../dev/...") would make it open any path, a FIFO or a serial port
+// among them; only ids the system lists are looked up here.
+QTimeZone readTimeZone(QDataStream &in)
+{
+    QString id;
+    if (!readBounded(in, MaxTextBytes, &id))
+        return QTimeZone();
+    if (id == QLatin1String("OffsetFromUtc")) {
+        QString zoneId;
+        QString name;
+        QString abbreviation;
+        QString comment;
+        qint32 offset = 0;
+        qint32 country = 0;
+        readBounded(in, MaxTextBytes, &zoneId);
+        in >> offset;
+        readBounded(in, MaxTextBytes, &name);
+        readBounded(in, MaxTextBytes, &abbreviation);
+        in >> country;
+        readBounded(in, MaxTextBytes, &comment);
+        if (in.status() != QDataStream::Ok)
+            return QTimeZone();
+        if (country < QLocale::AnyCountry || country > QLocale::LastCountry)
+            country = QLocale::AnyCountry;
+        return QTimeZone(zoneId.toUtf8(), offset, name, abbreviation, QLocale::Country(country), comment);
+    }
+    const QByteArray zoneId = id.toUtf8();
+    return QTimeZone::isTimeZoneIdAvailable(zoneId) ? QTimeZone(zoneId) : QTimeZone();
+}
+
+// A QDateTime as the toolkit streams it at stream version 15.
+QDateTime readDateTime(QDataStream &in)
+{
+    QDate date;
+    QTime time;
+    qint8 spec = 0;
+    in >> date >> time >> spec;
+    switch (spec) {
+    case Qt::LocalTime:
+    case Qt::UTC:
+        return QDateTime(date, time, Qt::TimeSpec(spec));
+    case Qt::OffsetFromUTC: {
+        qint32 offset = 0;
+        in >> offset;
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    }
+    case Qt::TimeZone:
+        return QDateTime(date, time, readTimeZone(in));
+    default:
+        // No toolkit writes another specification.
+        in.setStatus(QDataStream::ReadCorruptData);
+        return QDateTime();
+    }
+}
+
+// Reads count entries. A count above what the ids allow or the data still
+// holds is refused before anything is read; one below 1 reads none.
 bool readEntries(QDataStream &in, qint32 count, QMap<quint16, qint32> *entries)
 {
+    if (count > MaxEntries || qint64(count) * EntryBytes > remaining(in))
+        return false;
     for (qint32 i = 0; i < count; ++i) {
         qint32 id = 0;
         qint32 value = 0;
@@ -70,21 +192,22 @@ bool readEntries(QDataStream &in, qint32 count, QMap<quint16, qint32> *entries)
 bool readBody(QDataStream &in, qint32 version, FileBody *body)
 {
     qint32 count = 0;
-    in >> body->profile >> body->uniqueIdentifier;
+    in >> body->profile;
+    readBounded(in, MaxTextBytes, &body->uniqueIdentifier);
     if (version == RestorePoint::Version12)
-        in >> body->deviceName;
-    in >> body->firmwareVersion;
+        readBounded(in, MaxTextBytes, &body->deviceName);
+    readBounded(in, MaxTextBytes, &body->firmwareVersion);
     if (version == RestorePoint::Version10)
-        in >> body->createdDateTime;
+        body->createdDateTime = readDateTime(in);
     else
         in >> body->createdSeconds;
-    in >> body->description >> count;
+    readBounded(in, MaxTextBytes, &body->description);
+    in >> count;
     if (in.status() != QDataStream::Ok)
         return false;
     if (!readEntries(in, count, &body->entries))
         return false;
-    in >> body->hash;
-    return in.status() == QDataStream::Ok;
+    return readBounded(in, HashBytes, &body->hash);
 }
 
 QByteArray latin1(const QString &text)
@@ -177,6 +300,12 @@ QByteArray RestorePoint::calcHash() const
 
 bool RestorePoint::exportToFile(const QString &filePath) const
 {
+    // A point the reader would refuse is never written: the user would
+    // believe it saved and never see it again.
+    for (const QString *text : {&d->uniqueIdentifier, &d->deviceName, &d->firmwareVersion, &d->description}) {
+        if (qint64(text->size()) * 2 > MaxTextBytes)
+            return false;
+    }
     // Written next to the old file and renamed over it only when complete:
     // a failed write never destroys the point that was there.
     QSaveFile file(filePath);
@@ -209,11 +338,28 @@ RestorePoint RestorePoint::importFromFile(const QString &filePath)
 
 RestorePoint RestorePoint::importFromDevice(QIODevice *device)
 {
-    QDataStream in(device);
+    // Read whole before it is parsed: every length check then knows what is
+    // left, and a source larger than any point can be is refused unread.
+    // Where the size is unknown (a stream, or a file of /proc that reports
+    // none) no more is read than one byte beyond the largest point.
+    qint64 wanted = MaxFileBytes + 1;
+    if (!device->isSequential() && device->size() > 0) {
+        wanted = device->size() - device->pos();
+        if (wanted > MaxFileBytes)
+            return RestorePoint();
+    }
+    QByteArray data = device->read(wanted);
+    if (data.size() > MaxFileBytes)
+        return RestorePoint();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+
+    QDataStream in(&buffer);
     in.setVersion(7);
     QString magic;
     qint32 version = 0;
-    in >> magic >> version;
+    readBounded(in, MagicBytes, &magic);
+    in >> version;
     if (in.status() != QDataStream::Ok || magic != magicText)
         return RestorePoint();
     if (version != Version10 && version != Version11 && version != Version12)
