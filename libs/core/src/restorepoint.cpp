@@ -12,6 +12,11 @@
 #include <QTimeZone>
 #include <QtEndian>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 class RestorePointPrivate : public QSharedData
 {
 public:
@@ -210,6 +215,23 @@ bool readBody(QDataStream &in, qint32 version, FileBody *body)
     return readBounded(in, HashBytes, &body->hash);
 }
 
+// fsync where the system has it: a file system that is full or failing may
+// only say so when the data is written out. One that cannot sync a file
+// (EINVAL) has nothing to report.
+bool syncToDisk(QFileDevice &file)
+{
+#ifdef Q_OS_UNIX
+    int result = 0;
+    do {
+        result = ::fsync(file.handle());
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EINVAL;
+#else
+    Q_UNUSED(file)
+    return true;
+#endif
+}
+
 QByteArray latin1(const QString &text)
 {
     // toLatin1 turns characters outside Latin-1 into '?'.
@@ -306,8 +328,9 @@ bool RestorePoint::exportToFile(const QString &filePath) const
         if (qint64(text->size()) * 2 > MaxTextBytes)
             return false;
     }
-    // Written next to the old file and renamed over it only when complete:
-    // a failed write never destroys the point that was there.
+    // Written next to the old file and renamed over it only when every byte
+    // has reached the file: a failed write never destroys the point that
+    // was there.
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -321,7 +344,10 @@ bool RestorePoint::exportToFile(const QString &filePath) const
     for (auto it = d->entries.cbegin(); it != d->entries.cend(); ++it)
         out << qint32(it.key()) << qint32(it.value());
     out << calcHash();
-    if (out.status() != QDataStream::Ok) {
+    // commit() flushes the last buffered bytes itself but renames the file
+    // even when that write fails (a full disk), so the flush is done and
+    // checked here, and so is the sync commit() would ignore.
+    if (out.status() != QDataStream::Ok || !file.flush() || !syncToDisk(file)) {
         file.cancelWriting();
         return false;
     }

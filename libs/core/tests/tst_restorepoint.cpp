@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <filesizelimit.h>
 #include <velkortest.h>
 
 #include <sys/resource.h>
@@ -509,6 +510,53 @@ private slots:
         QCOMPARE(readFile(path), before);
         QVERIFY(!point.writeToFile(m_dir.filePath(QStringLiteral("long")), QString()));
         QVERIFY(QDir(m_dir.filePath(QStringLiteral("long"))).isEmpty());
+    }
+
+    void failedFinalWriteKeepsTheOldPoint_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new point") << false;
+        QTest::newRow("rewrite of a point") << true;
+    }
+
+    void failedFinalWriteKeepsTheOldPoint()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("point.rsp");
+        RestorePoint point = samplePoint();
+        QByteArray before;
+        if (existing) {
+            QVERIFY(point.writeToFile(dir.path(), name));
+            before = readFile(dir.filePath(name));
+            point.setDescription(QStringLiteral("changed after the flight"));
+        }
+        bool written = true;
+        bool exported = true;
+        {
+            // The whole point is one buffered write of about 200 bytes, made
+            // when the file is finished: it stops at 64 bytes, as on a full
+            // disk.
+            const FileSizeLimit fullDisk(64);
+            QVERIFY(fullDisk.isActive());
+            written = point.writeToFile(dir.path(), name);
+            exported = point.exportToFile(dir.filePath(QStringLiteral("export.rsp")));
+        }
+        QVERIFY(!written);
+        QVERIFY(!exported);
+        // Nothing else is left in the folder, not even a temporary file.
+        const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(left, existing ? QStringList{name} : QStringList());
+        if (existing) {
+            QCOMPARE(readFile(dir.filePath(name)), before);
+            const RestorePoint old = RestorePoint::loadFromFile(dir.path(), name);
+            QVERIFY(old.isValid());
+            QCOMPARE(old.description(), samplePoint().description());
+            QCOMPARE(*old.entries(), *samplePoint().entries());
+        }
+        // With room on the disk again the same save succeeds.
+        QVERIFY(point.writeToFile(dir.path(), name));
+        QCOMPARE(RestorePoint::loadFromFile(dir.path(), name).description(), point.description());
     }
 
     void zoneOfAnOldPointOpensNoFile()

@@ -75,7 +75,7 @@ public:
     QString filename() const;
 
     // False, with the file at filePath as it was, when a text is longer than
-    // the reader takes or the file cannot be written.
+    // the reader takes or any byte fails to reach the file.
     bool exportToFile(const QString &filePath) const;
     static RestorePoint importFromFile(const QString &filePath);
     // Reads one restore point from an open device; what importFromFile does
