@@ -14,6 +14,8 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -215,6 +217,42 @@ bool readBody(QDataStream &in, qint32 version, FileBody *body)
     return readBounded(in, HashBytes, &body->hash);
 }
 
+// Opens filePath for reading only when it is a regular file no larger than
+// any point can be. A FIFO (or a link to one) would block the open and every
+// read until something writes to it, and opening a device has effects of
+// its own (a serial port raises its lines), so the type is checked before
+// the open; the open itself never waits, and what it opened is checked
+// again, since the name may have been replaced in between.
+bool openRegularFile(const QString &filePath, QFile *file)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(filePath);
+    struct stat info {};
+    const auto fits = [&info] { return S_ISREG(info.st_mode) && info.st_size <= MaxFileBytes; };
+    if (::stat(name.constData(), &info) != 0 || !fits())
+        return false;
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    // O_NONBLOCK stays: a regular file ignores it, and a file of /proc that
+    // only looks regular then cannot hold the reader either.
+    if (::fstat(fd, &info) != 0 || !fits() || !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(filePath);
+    if (!info.isFile() || info.size() > MaxFileBytes)
+        return false;
+    file->setFileName(filePath);
+    return file->open(QIODevice::ReadOnly);
+#endif
+}
+
 // fsync where the system has it: a file system that is full or failing may
 // only say so when the data is written out. One that cannot sync a file
 // (EINVAL) has nothing to report.
@@ -356,8 +394,8 @@ bool RestorePoint::exportToFile(const QString &filePath) const
 
 RestorePoint RestorePoint::importFromFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(filePath, &file))
         return RestorePoint();
     return importFromDevice(&file);
 }

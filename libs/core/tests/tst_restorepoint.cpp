@@ -559,6 +559,44 @@ private slots:
         QCOMPARE(RestorePoint::loadFromFile(dir.path(), name).description(), point.description());
     }
 
+    void nonRegularFilesAreSkippedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO named *.rsp") << QStringLiteral("fifo");
+        QTest::newRow("link to a FIFO") << QStringLiteral("link to fifo");
+        QTest::newRow("link to a character device") << QStringLiteral("link to device");
+        QTest::newRow("link to a folder") << QStringLiteral("link to folder");
+        QTest::newRow("dangling link") << QStringLiteral("dangling link");
+    }
+
+    void nonRegularFilesAreSkippedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString store = dir.filePath(QStringLiteral("store"));
+        RestorePoint good = samplePoint();
+        QVERIFY(good.writeToFile(store, QStringLiteral("good.rsp")));
+        const QString path = QDir(store).filePath(QStringLiteral("odd.rsp"));
+        const QString fifo = kind == QLatin1String("fifo") ? path : elsewhere.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == QLatin1String("link to fifo"))
+            QVERIFY(QFile::link(fifo, path));
+        else if (kind == QLatin1String("link to device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("link to folder"))
+            QVERIFY(QFile::link(elsewhere.path(), path));
+        else if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone")), path));
+        // Nothing ever writes to the FIFO: a reader that opened it would
+        // wait here for good.
+        const QList<RestorePoint> all = RestorePoint::loadAll(store);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().filename(), QStringLiteral("good.rsp"));
+        QVERIFY(!RestorePoint::importFromFile(path).isValid());
+        QVERIFY(!RestorePoint::loadFromFile(store, QStringLiteral("odd.rsp")).isValid());
+    }
+
     void zoneOfAnOldPointOpensNoFile()
     {
         // A 1.0 creation time in a time zone whose id leads from the system's

@@ -34,9 +34,10 @@ class RestorePointPrivate;
 //        description, count, entries, hash
 // Only 1.2 is written.
 //
-// A file larger than a point can be is refused unread; each text is at most
-// 65536 characters, and no length is believed beyond what the file still
-// holds.
+// A file is read only when it is a regular file (never a FIFO or a device,
+// which could block or act on the open) no larger than a point can be; each
+// text is at most 65536 characters, and no length is believed beyond what
+// the file still holds.
 class TQCORE_EXPORT RestorePoint : public QObject
 {
     Q_OBJECT
