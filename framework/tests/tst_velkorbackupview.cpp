@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include <filesizelimit.h>
 #include <velkortest.h>
 
 namespace {
@@ -538,6 +539,58 @@ private slots:
         QCOMPARE(page->messages.at(0).icon, QMessageBox::Critical);
         QCOMPARE(page->messages.at(0).title, QStringLiteral("Creating RestorePoint failed"));
         QCOMPARE(page->messages.at(0).text, QStringLiteral("Make sure the VelkorM app has write privileges!"));
+    }
+
+    void restorePointSaveOnAFullDiskIsReported_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::newRow("create") << false;
+        QTest::newRow("description change") << true;
+    }
+
+    void restorePointSaveOnAFullDiskIsReported()
+    {
+        // The disk takes the first 64 bytes of the file and then refuses
+        // the rest, as a disk that fills up during the save.
+        QFETCH(bool, update);
+        QTemporaryDir dir;
+        emit device->storagePathChanged(dir.path());
+        auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
+        RestorePoint stored;
+        if (update) {
+            emit panel->createRestorePointClicked();
+            QVERIFY(page->messages.isEmpty());
+            const QList<RestorePoint> points = RestorePoint::loadAll(dir.path());
+            QCOMPARE(points.size(), 1);
+            stored = points.first();
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        page->answer = QMessageBox::Yes;
+        {
+            const FileSizeLimit fullDisk(64);
+            QVERIFY(fullDisk.isActive());
+            if (update) {
+                RestorePoint changed = stored;
+                changed.setDescription(QStringLiteral("new text the disk has no room for"));
+                emit panel->restorePointUpdated(changed);
+            } else {
+                emit panel->createRestorePointClicked();
+            }
+        }
+        QVERIFY(!page->messages.isEmpty());
+        const BackupPage::Message box = page->messages.constLast();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, update ? QStringLiteral("Updating RestorePoint failed")
+                                   : QStringLiteral("Creating RestorePoint failed"));
+        QCOMPARE(box.text, QStringLiteral("Make sure the VelkorM app has write privileges!"));
+        // No new or half-written file, and the stored point as it was.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+        const QList<RestorePoint> after = RestorePoint::loadAll(dir.path());
+        QCOMPARE(after.size(), update ? 1 : 0);
+        if (update) {
+            QCOMPARE(after.first().description(), stored.description());
+            QCOMPARE(*after.first().entries(), *stored.entries());
+        }
     }
 };
 

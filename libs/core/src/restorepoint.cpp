@@ -1,5 +1,6 @@
 #include <TQCore/restorepoint.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -8,6 +9,15 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSharedData>
+#include <QTimeZone>
+#include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 class RestorePointPrivate : public QSharedData
 {
@@ -39,6 +49,37 @@ RestorePointPrivate *sharedEmpty()
     return empty;
 }
 
+// What a restore point can hold. A length in a file is believed only up to
+// these and up to what the file still holds, and a file larger than any
+// point can be is refused before it is read, so that a damaged or foreign
+// file can neither grow a text until memory runs out nor keep the reader
+// busy.
+//
+// Texts (serial, device name, firmware version, description) are stored as
+// UTF-16. 64 Ki characters is far beyond a serial or a version text and
+// beyond any description typed into the panel; the writer refuses a longer
+// text rather than save a file that would never load.
+constexpr qint64 MaxTextBytes = 65536 * 2;
+// The magic text "RestorePoint".
+constexpr qint64 MagicBytes = 12 * 2;
+// A SHA-256 digest; a longer stored hash can never match.
+constexpr qint64 HashBytes = 32;
+// The ids are 16 bits wide, so a point holds at most 65536 entries, each an
+// id and a value of 4 bytes.
+constexpr qint64 MaxEntries = 65536;
+constexpr qint64 EntryBytes = 8;
+// The length before every text and byte array.
+constexpr qint64 LengthBytes = 4;
+constexpr qint64 MaxTextFieldBytes = LengthBytes + MaxTextBytes;
+// The creation time of a 1.0 file at its largest: date, time and time
+// specification, then a time zone of the toolkit's own making (a marker, its
+// id, name, abbreviation and comment texts, its offset and its country).
+constexpr qint64 MaxCreatedBytes = 8 + 4 + 1 + 5 * MaxTextFieldBytes + 4 + 4;
+// Every version at its largest fits in magic, version, profile, four texts,
+// the largest creation time, the count, the entries and the hash.
+constexpr qint64 MaxFileBytes = LengthBytes + MagicBytes + 4 + 4 + 4 * MaxTextFieldBytes + MaxCreatedBytes
+                                + 4 + MaxEntries * EntryBytes + LengthBytes + HashBytes;
+
 struct FileBody
 {
     qint32 profile = 0;
@@ -52,10 +93,98 @@ struct FileBody
     QByteArray hash;
 };
 
-// Reads count entries, stopping at the first stream error. Nothing is
-// reserved from the count: a damaged count ends with the file.
+// The stream reads from data wholly in memory: what is left of it is known.
+qint64 remaining(const QDataStream &in)
+{
+    return in.device()->bytesAvailable();
+}
+
+// Reads a QString or QByteArray once its length is known to be within limit
+// and within what the data still holds; the toolkit itself would grow the
+// value for as long as the data gives bytes.
+template <typename T>
+bool readBounded(QDataStream &in, qint64 limit, T *value)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const QByteArray prefix = in.device()->peek(LengthBytes);
+    if (prefix.size() < LengthBytes) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    // All bits set stands for a null value, which has no bytes.
+    const quint32 length = qFromBigEndian<quint32>(prefix.constData());
+    if (length != 0xFFFFFFFFu && (length > limit || length > remaining(in) - LengthBytes)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    in >> *value;
+    return in.status() == QDataStream::Ok;
+}
+
+// The time zone of a 1.0 file's creation time. The toolkit's own reader
+// looks any id up as a file below the system's zone folder, so a crafted id
+// ("../../dev/...") would make it open any path, a FIFO or a serial port
+// among them; only ids the system lists are looked up here.
+QTimeZone readTimeZone(QDataStream &in)
+{
+    QString id;
+    if (!readBounded(in, MaxTextBytes, &id))
+        return QTimeZone();
+    if (id == QLatin1String("OffsetFromUtc")) {
+        QString zoneId;
+        QString name;
+        QString abbreviation;
+        QString comment;
+        qint32 offset = 0;
+        qint32 country = 0;
+        readBounded(in, MaxTextBytes, &zoneId);
+        in >> offset;
+        readBounded(in, MaxTextBytes, &name);
+        readBounded(in, MaxTextBytes, &abbreviation);
+        in >> country;
+        readBounded(in, MaxTextBytes, &comment);
+        if (in.status() != QDataStream::Ok)
+            return QTimeZone();
+        if (country < QLocale::AnyCountry || country > QLocale::LastCountry)
+            country = QLocale::AnyCountry;
+        return QTimeZone(zoneId.toUtf8(), offset, name, abbreviation, QLocale::Country(country), comment);
+    }
+    const QByteArray zoneId = id.toUtf8();
+    return QTimeZone::isTimeZoneIdAvailable(zoneId) ? QTimeZone(zoneId) : QTimeZone();
+}
+
+// A QDateTime as the toolkit streams it at stream version 15.
+QDateTime readDateTime(QDataStream &in)
+{
+    QDate date;
+    QTime time;
+    qint8 spec = 0;
+    in >> date >> time >> spec;
+    switch (spec) {
+    case Qt::LocalTime:
+    case Qt::UTC:
+        return QDateTime(date, time, Qt::TimeSpec(spec));
+    case Qt::OffsetFromUTC: {
+        qint32 offset = 0;
+        in >> offset;
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    }
+    case Qt::TimeZone:
+        return QDateTime(date, time, readTimeZone(in));
+    default:
+        // No toolkit writes another specification.
+        in.setStatus(QDataStream::ReadCorruptData);
+        return QDateTime();
+    }
+}
+
+// Reads count entries. A count above what the ids allow or the data still
+// holds is refused before anything is read; one below 1 reads none.
 bool readEntries(QDataStream &in, qint32 count, QMap<quint16, qint32> *entries)
 {
+    if (count > MaxEntries || qint64(count) * EntryBytes > remaining(in))
+        return false;
     for (qint32 i = 0; i < count; ++i) {
         qint32 id = 0;
         qint32 value = 0;
@@ -70,21 +199,75 @@ bool readEntries(QDataStream &in, qint32 count, QMap<quint16, qint32> *entries)
 bool readBody(QDataStream &in, qint32 version, FileBody *body)
 {
     qint32 count = 0;
-    in >> body->profile >> body->uniqueIdentifier;
+    in >> body->profile;
+    readBounded(in, MaxTextBytes, &body->uniqueIdentifier);
     if (version == RestorePoint::Version12)
-        in >> body->deviceName;
-    in >> body->firmwareVersion;
+        readBounded(in, MaxTextBytes, &body->deviceName);
+    readBounded(in, MaxTextBytes, &body->firmwareVersion);
     if (version == RestorePoint::Version10)
-        in >> body->createdDateTime;
+        body->createdDateTime = readDateTime(in);
     else
         in >> body->createdSeconds;
-    in >> body->description >> count;
+    readBounded(in, MaxTextBytes, &body->description);
+    in >> count;
     if (in.status() != QDataStream::Ok)
         return false;
     if (!readEntries(in, count, &body->entries))
         return false;
-    in >> body->hash;
-    return in.status() == QDataStream::Ok;
+    return readBounded(in, HashBytes, &body->hash);
+}
+
+// Opens filePath for reading only when it is a regular file no larger than
+// any point can be. A FIFO (or a link to one) would block the open and every
+// read until something writes to it, and opening a device has effects of
+// its own (a serial port raises its lines), so the type is checked before
+// the open; the open itself never waits, and what it opened is checked
+// again, since the name may have been replaced in between.
+bool openRegularFile(const QString &filePath, QFile *file)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(filePath);
+    struct stat info {};
+    const auto fits = [&info] { return S_ISREG(info.st_mode) && info.st_size <= MaxFileBytes; };
+    if (::stat(name.constData(), &info) != 0 || !fits())
+        return false;
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    // O_NONBLOCK stays: a regular file ignores it, and a file of /proc that
+    // only looks regular then cannot hold the reader either.
+    if (::fstat(fd, &info) != 0 || !fits() || !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(filePath);
+    if (!info.isFile() || info.size() > MaxFileBytes)
+        return false;
+    file->setFileName(filePath);
+    return file->open(QIODevice::ReadOnly);
+#endif
+}
+
+// fsync where the system has it: a file system that is full or failing may
+// only say so when the data is written out. One that cannot sync a file
+// (EINVAL) has nothing to report.
+bool syncToDisk(QFileDevice &file)
+{
+#ifdef Q_OS_UNIX
+    int result = 0;
+    do {
+        result = ::fsync(file.handle());
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EINVAL;
+#else
+    Q_UNUSED(file)
+    return true;
+#endif
 }
 
 QByteArray latin1(const QString &text)
@@ -177,8 +360,15 @@ QByteArray RestorePoint::calcHash() const
 
 bool RestorePoint::exportToFile(const QString &filePath) const
 {
-    // Written next to the old file and renamed over it only when complete:
-    // a failed write never destroys the point that was there.
+    // A point the reader would refuse is never written: the user would
+    // believe it saved and never see it again.
+    for (const QString *text : {&d->uniqueIdentifier, &d->deviceName, &d->firmwareVersion, &d->description}) {
+        if (qint64(text->size()) * 2 > MaxTextBytes)
+            return false;
+    }
+    // Written next to the old file and renamed over it only when every byte
+    // has reached the file: a failed write never destroys the point that
+    // was there.
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -192,7 +382,10 @@ bool RestorePoint::exportToFile(const QString &filePath) const
     for (auto it = d->entries.cbegin(); it != d->entries.cend(); ++it)
         out << qint32(it.key()) << qint32(it.value());
     out << calcHash();
-    if (out.status() != QDataStream::Ok) {
+    // commit() flushes the last buffered bytes itself but renames the file
+    // even when that write fails (a full disk), so the flush is done and
+    // checked here, and so is the sync commit() would ignore.
+    if (out.status() != QDataStream::Ok || !file.flush() || !syncToDisk(file)) {
         file.cancelWriting();
         return false;
     }
@@ -201,19 +394,36 @@ bool RestorePoint::exportToFile(const QString &filePath) const
 
 RestorePoint RestorePoint::importFromFile(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(filePath, &file))
         return RestorePoint();
     return importFromDevice(&file);
 }
 
 RestorePoint RestorePoint::importFromDevice(QIODevice *device)
 {
-    QDataStream in(device);
+    // Read whole before it is parsed: every length check then knows what is
+    // left, and a source larger than any point can be is refused unread.
+    // Where the size is unknown (a stream, or a file of /proc that reports
+    // none) no more is read than one byte beyond the largest point.
+    qint64 wanted = MaxFileBytes + 1;
+    if (!device->isSequential() && device->size() > 0) {
+        wanted = device->size() - device->pos();
+        if (wanted > MaxFileBytes)
+            return RestorePoint();
+    }
+    QByteArray data = device->read(wanted);
+    if (data.size() > MaxFileBytes)
+        return RestorePoint();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+
+    QDataStream in(&buffer);
     in.setVersion(7);
     QString magic;
     qint32 version = 0;
-    in >> magic >> version;
+    readBounded(in, MagicBytes, &magic);
+    in >> version;
     if (in.status() != QDataStream::Ok || magic != magicText)
         return RestorePoint();
     if (version != Version10 && version != Version11 && version != Version12)

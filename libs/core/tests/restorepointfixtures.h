@@ -25,6 +25,9 @@ struct Point
     QString magic = QStringLiteral("RestorePoint");
     qint32 countOverride = -1; // >= 0: write this count instead of the real one
     bool breakHash = false;
+    // 1.0 only, when not empty: these bytes in place of the streamed creation
+    // time (records the toolkit would not write itself).
+    QByteArray createdRecord;
 };
 
 inline QByteArray hashOf(const Point &p)
@@ -33,7 +36,7 @@ inline QByteArray hashOf(const Point &p)
     hash.addData(QByteArray::number(p.profile));
     hash.addData(p.uniqueIdentifier.toLatin1());
     hash.addData(p.firmwareVersion.toLatin1());
-    hash.addData(QByteArray::number(p.created.toSecsSinceEpoch()));
+    hash.addData(QByteArray::number(p.created.isValid() ? p.created.toSecsSinceEpoch() : 0));
     hash.addData(p.description.toLatin1());
     for (auto it = p.entries.cbegin(); it != p.entries.cend(); ++it)
         hash.addData(QByteArray::number(it.key()) + QByteArray::number(it.value()));
@@ -56,7 +59,9 @@ inline QByteArray bytes(const Point &p)
     if (p.version == 65538)
         out << p.deviceName;
     out << p.firmwareVersion;
-    if (p.version == 65536)
+    if (p.version == 65536 && !p.createdRecord.isEmpty())
+        buffer.write(p.createdRecord);
+    else if (p.version == 65536)
         out << p.created;
     else
         out << qint64(p.created.toSecsSinceEpoch());

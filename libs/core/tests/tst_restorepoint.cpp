@@ -6,8 +6,13 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
+#include <filesizelimit.h>
 #include <velkortest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +36,35 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << value;
+    return bytes;
+}
+
+QByteArray qtString(const QString &text)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << text;
+    return bytes;
+}
+
+// Where the length of a text stands in a file: just before its characters.
+int lengthAt(const QByteArray &file, const QString &text)
+{
+    return file.indexOf(qtString(text));
+}
+
+// The most the process has held at once, in KiB (Linux counts in KiB).
+long peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 RestorePoint samplePoint()
@@ -144,20 +178,36 @@ private slots:
     void versions_data()
     {
         QTest::addColumn<int>("version");
+        QTest::addColumn<QDateTime>("created");
         QTest::addColumn<QString>("expectedName");
-        QTest::newRow("1.0") << 65536 << QString();
-        QTest::newRow("1.1") << 65537 << QString();
-        QTest::newRow("1.2") << 65538 << QStringLiteral("Goblin 700");
+        const QDate date(2023, 5, 6);
+        const QTime time(7, 8, 9);
+        const QDateTime secondsOnly = Fixture::Point().created;
+        QTest::newRow("1.0") << 65536 << QDateTime(date, time, Qt::UTC) << QString();
+        QTest::newRow("1.0 in local time") << 65536 << QDateTime(date, time, Qt::LocalTime) << QString();
+        QTest::newRow("1.0 at an offset from UTC")
+            << 65536 << QDateTime(date, time, Qt::OffsetFromUTC, 7200) << QString();
+        QTest::newRow("1.0 in a time zone")
+            << 65536 << QDateTime(date, time, QTimeZone("Europe/Berlin")) << QString();
+        QTest::newRow("1.0 in a zone of its own")
+            << 65536
+            << QDateTime(date, time,
+                         QTimeZone("Heli-Field", 5400, QStringLiteral("Field time"), QStringLiteral("FT"),
+                                   QLocale::Germany, QStringLiteral("made by hand")))
+            << QString();
+        QTest::newRow("1.1") << 65537 << secondsOnly << QString();
+        QTest::newRow("1.2") << 65538 << secondsOnly << QStringLiteral("Goblin 700");
     }
 
     void versions()
     {
         QFETCH(int, version);
+        QFETCH(QDateTime, created);
         QFETCH(QString, expectedName);
+        QVERIFY(created.isValid());
         Fixture::Point f;
         f.version = version;
-        if (version == 65536)
-            f.created = QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9), Qt::UTC);
+        f.created = created;
         const QString path = m_dir.filePath(QStringLiteral("v.rsp"));
         QVERIFY(writeFile(path, Fixture::bytes(f)));
         const RestorePoint read = RestorePoint::importFromFile(path);
@@ -192,8 +242,51 @@ private slots:
         hugeString.replace(0, 4, QByteArray::fromHex("7FFFFFF0")); // magic length
         QTest::newRow("string length beyond the file") << hugeString;
         const QByteArray whole = Fixture::bytes(f);
-        for (int cut : {3, 28, 31, 40, 60, whole.size() / 2, whole.size() - 40, whole.size() - 1})
-            QTest::newRow(qPrintable(QStringLiteral("truncated at %1").arg(cut))) << whole.left(cut);
+        // Every length the file gives, set to 2 GiB and to one character more
+        // than the rest of the file holds.
+        const QList<QPair<const char *, int>> lengths{
+            {"magic", 0},
+            {"identifier", lengthAt(whole, f.uniqueIdentifier)},
+            {"device name", lengthAt(whole, f.deviceName)},
+            {"firmware", lengthAt(whole, f.firmwareVersion)},
+            {"description", lengthAt(whole, f.description)},
+            {"hash", whole.size() - 36}};
+        for (const auto &field : lengths) {
+            QVERIFY(field.second >= 0);
+            const int rest = whole.size() - field.second - 4;
+            for (const quint32 length : {quint32(0x7FFFFFFE), quint32(rest + 2 - rest % 2)}) {
+                QByteArray data = whole;
+                data.replace(field.second, 4, bigEndian(length));
+                QTest::newRow(qPrintable(QStringLiteral("%1 length %2 in a file of %3")
+                                             .arg(QLatin1String(field.first))
+                                             .arg(length)
+                                             .arg(whole.size())))
+                    << data;
+            }
+        }
+        // A text of 65537 characters with a hash that fits it.
+        const QString overLong(65537, QLatin1Char('x'));
+        QTest::newRow("description longer than a point holds")
+            << with([&](Fixture::Point &p) { p.description = overLong; });
+        QTest::newRow("identifier longer than a point holds")
+            << with([&](Fixture::Point &p) { p.uniqueIdentifier = overLong; });
+        QTest::newRow("device name longer than a point holds")
+            << with([&](Fixture::Point &p) { p.deviceName = overLong; });
+        QTest::newRow("1.0 creation time of an unknown kind") << with([](Fixture::Point &p) {
+            p.version = 65536;
+            p.createdRecord = QByteArray::fromHex("00000000002584e20038cef809");
+        });
+        QTest::newRow("1.0 time zone id beyond the file") << with([](Fixture::Point &p) {
+            p.version = 65536;
+            p.createdRecord = QByteArray::fromHex("00000000002584e20038cef8037ffffffe");
+        });
+        QTest::newRow("1.0 own zone's name beyond the file") << with([](Fixture::Point &p) {
+            p.version = 65536;
+            p.createdRecord = QByteArray::fromHex("00000000002584e20038cef803") + qtString(QStringLiteral("OffsetFromUtc"))
+                              + qtString(QStringLiteral("Heli-Field")) + bigEndian(5400) + bigEndian(0x7FFFFFFE);
+        });
+        for (int cut = 0; cut < whole.size(); ++cut)
+            QTest::newRow(qPrintable(QStringLiteral("truncated to %1 bytes").arg(cut))) << whole.left(cut);
         // The description "after the spring service" with one byte changed.
         QByteArray tampered = whole;
         const int at = tampered.indexOf(QByteArray("\0s\0p\0r\0i\0n\0g", 12));
@@ -336,6 +429,193 @@ private slots:
         const QList<RestorePoint> all = RestorePoint::loadAll(dir);
         QCOMPARE(all.size(), 1);
         QCOMPARE(all.first().filename(), QStringLiteral("one.rsp"));
+    }
+
+    void hugeFilesAreRefusedUnread_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<qint64>("size");
+        // Magic, version 1.2 and profile 3, then the identifier's length.
+        const QByteArray header = Fixture::bytes(Fixture::Point()).left(36);
+        QTest::newRow("identifier of 2 GiB in a sparse file of 2 GiB")
+            << header + bigEndian(0x7FFFFFFE) << qint64(0x80001000);
+        QTest::newRow("identifier of 4 GiB less 2 bytes in a sparse file of 4 GiB")
+            << header + bigEndian(0xFFFFFFFE) << qint64(0x100001000);
+        QTest::newRow("a valid point padded to 4 GiB") << Fixture::bytes(Fixture::Point()) << qint64(0x100000000);
+    }
+
+    void hugeFilesAreRefusedUnread()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        QVERIFY(samplePoint().exportToFile(dir.filePath(QStringLiteral("good.rsp"))));
+        const QString path = dir.filePath(QStringLiteral("huge.rsp"));
+        QVERIFY(writeFile(path, start));
+        QVERIFY(QFile::resize(path, size)); // a hole: no disk space taken
+        const long before = peakMemory();
+        QVERIFY(!RestorePoint::importFromFile(path).isValid());
+        const QList<RestorePoint> all = RestorePoint::loadAll(dir.path());
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().filename(), QStringLiteral("good.rsp"));
+        // Never anywhere near the size the file claims (KiB).
+        QVERIFY2(peakMemory() - before < 64 * 1024, qPrintable(QString::number(peakMemory() - before)));
+    }
+
+    void largestPointIsWrittenAndRead()
+    {
+        // Every id, and every text at the most a point holds.
+        const QString longest(65536, QChar(0x00E9));
+        RestorePoint point(RestorePoint::Fennic_Fbl, longest, longest);
+        point.setDeviceName(longest);
+        point.setDescription(longest);
+        QMap<quint16, qint32> entries;
+        for (int id = 0; id <= 0xFFFF; ++id)
+            entries.insert(quint16(id), -id);
+        point.addEntries(entries);
+        const QString path = m_dir.filePath(QStringLiteral("largest.rsp"));
+        QVERIFY(point.exportToFile(path));
+        const RestorePoint read = RestorePoint::importFromFile(path);
+        QVERIFY(read.isValid());
+        QCOMPARE(read.uniqueIdentifier(), longest);
+        QCOMPARE(read.deviceName(), longest);
+        QCOMPARE(read.firmwareVersion(), longest);
+        QCOMPARE(read.description(), longest);
+        QCOMPARE(read.entries()->size(), 65536);
+        QCOMPARE(*read.entries(), entries);
+    }
+
+    void textsTheReaderRefusesAreNotWritten_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("identifier") << 0;
+        QTest::newRow("device name") << 1;
+        QTest::newRow("firmware") << 2;
+        QTest::newRow("description") << 3;
+    }
+
+    void textsTheReaderRefusesAreNotWritten()
+    {
+        QFETCH(int, field);
+        const QString overLong(65537, QLatin1Char('x'));
+        const QString normal = QStringLiteral("x");
+        RestorePoint point(RestorePoint::Tarvo_FBL, field == 0 ? overLong : normal, field == 2 ? overLong : normal);
+        point.setDeviceName(field == 1 ? overLong : normal);
+        point.setDescription(field == 3 ? overLong : normal);
+        QVERIFY(point.isValid());
+        const QString path = m_dir.filePath(QStringLiteral("long.rsp"));
+        QVERIFY(samplePoint().exportToFile(path));
+        const QByteArray before = readFile(path);
+        QVERIFY(!point.exportToFile(path));
+        QCOMPARE(readFile(path), before);
+        QVERIFY(!point.writeToFile(m_dir.filePath(QStringLiteral("long")), QString()));
+        QVERIFY(QDir(m_dir.filePath(QStringLiteral("long"))).isEmpty());
+    }
+
+    void failedFinalWriteKeepsTheOldPoint_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new point") << false;
+        QTest::newRow("rewrite of a point") << true;
+    }
+
+    void failedFinalWriteKeepsTheOldPoint()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("point.rsp");
+        RestorePoint point = samplePoint();
+        QByteArray before;
+        if (existing) {
+            QVERIFY(point.writeToFile(dir.path(), name));
+            before = readFile(dir.filePath(name));
+            point.setDescription(QStringLiteral("changed after the flight"));
+        }
+        bool written = true;
+        bool exported = true;
+        {
+            // The whole point is one buffered write of about 200 bytes, made
+            // when the file is finished: it stops at 64 bytes, as on a full
+            // disk.
+            const FileSizeLimit fullDisk(64);
+            QVERIFY(fullDisk.isActive());
+            written = point.writeToFile(dir.path(), name);
+            exported = point.exportToFile(dir.filePath(QStringLiteral("export.rsp")));
+        }
+        QVERIFY(!written);
+        QVERIFY(!exported);
+        // Nothing else is left in the folder, not even a temporary file.
+        const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(left, existing ? QStringList{name} : QStringList());
+        if (existing) {
+            QCOMPARE(readFile(dir.filePath(name)), before);
+            const RestorePoint old = RestorePoint::loadFromFile(dir.path(), name);
+            QVERIFY(old.isValid());
+            QCOMPARE(old.description(), samplePoint().description());
+            QCOMPARE(*old.entries(), *samplePoint().entries());
+        }
+        // With room on the disk again the same save succeeds.
+        QVERIFY(point.writeToFile(dir.path(), name));
+        QCOMPARE(RestorePoint::loadFromFile(dir.path(), name).description(), point.description());
+    }
+
+    void nonRegularFilesAreSkippedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO named *.rsp") << QStringLiteral("fifo");
+        QTest::newRow("link to a FIFO") << QStringLiteral("link to fifo");
+        QTest::newRow("link to a character device") << QStringLiteral("link to device");
+        QTest::newRow("link to a folder") << QStringLiteral("link to folder");
+        QTest::newRow("dangling link") << QStringLiteral("dangling link");
+    }
+
+    void nonRegularFilesAreSkippedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString store = dir.filePath(QStringLiteral("store"));
+        RestorePoint good = samplePoint();
+        QVERIFY(good.writeToFile(store, QStringLiteral("good.rsp")));
+        const QString path = QDir(store).filePath(QStringLiteral("odd.rsp"));
+        const QString fifo = kind == QLatin1String("fifo") ? path : elsewhere.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == QLatin1String("link to fifo"))
+            QVERIFY(QFile::link(fifo, path));
+        else if (kind == QLatin1String("link to device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("link to folder"))
+            QVERIFY(QFile::link(elsewhere.path(), path));
+        else if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone")), path));
+        // Nothing ever writes to the FIFO: a reader that opened it would
+        // wait here for good.
+        const QList<RestorePoint> all = RestorePoint::loadAll(store);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().filename(), QStringLiteral("good.rsp"));
+        QVERIFY(!RestorePoint::importFromFile(path).isValid());
+        QVERIFY(!RestorePoint::loadFromFile(store, QStringLiteral("odd.rsp")).isValid());
+    }
+
+    void zoneOfAnOldPointOpensNoFile()
+    {
+        // A 1.0 creation time in a time zone whose id leads from the system's
+        // zone folder to a FIFO. Looked up as a zone file, the FIFO would
+        // block the reader until something writes to it.
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("zone"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString id = QStringLiteral("../../../../../../..") + QFileInfo(fifo).absoluteFilePath();
+        Fixture::Point f;
+        f.version = 65536;
+        f.createdRecord = QByteArray::fromHex("00000000002584e20038cef803") + qtString(id);
+        f.created = QDateTime(); // an unknown zone gives no time
+        const QString path = dir.filePath(QStringLiteral("old.rsp"));
+        QVERIFY(writeFile(path, Fixture::bytes(f)));
+        const RestorePoint read = RestorePoint::importFromFile(path);
+        QVERIFY(read.isValid());
+        QVERIFY(!read.created().isValid());
+        QCOMPARE(read.description(), f.description);
     }
 
     void randomFilenames()

@@ -22,7 +22,10 @@ QString RestorePointFiles::exportPoint(const RestorePoint &point, const QString 
 QString RestorePointFiles::importPoint(const QString &filePath, const QString &directory)
 {
     const QString shownPath = QDir::toNativeSeparators(filePath);
-    if (!QFileInfo(filePath).isReadable())
+    // Only a regular file can hold a point; a FIFO or a device picked in the
+    // dialog is refused without opening it.
+    const QFileInfo info(filePath);
+    if (!info.isFile() || !info.isReadable())
         return tr("The file %1 could not be read. Nothing was imported.").arg(shownPath);
     // Damaged and altered files fail their hash, and unknown versions are
     // refused, so all of them arrive here as invalid points.

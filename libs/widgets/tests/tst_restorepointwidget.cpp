@@ -13,6 +13,8 @@
 
 #include <velkortest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The panel with its dialogs answered by the test.
@@ -412,6 +414,36 @@ private slots:
         QCOMPARE(panel.messages.size(), 1);
         QVERIFY(panel.messages.first().startsWith(QLatin1String("Import RestorePoint: ")));
         QVERIFY(panel.messages.first().contains(QLatin1String("Nothing was imported")));
+        QCOMPARE(Files::fileNames(storage.path()), before);
+        QCOMPARE(list(panel)->count(), 3);
+    }
+
+    void importOfAFifoReturnsAtOnce_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("FIFO") << false;
+        QTest::newRow("link to a FIFO") << true;
+    }
+
+    void importOfAFifoReturnsAtOnce()
+    {
+        // Nothing ever writes to the FIFO: opening it to read would hold the
+        // window until something did.
+        QFETCH(bool, link);
+        QTemporaryDir source;
+        const QString fifo = QDir(source.path()).filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString picked = QDir(source.path()).filePath(QStringLiteral("picked.rsp"));
+        if (link)
+            QVERIFY(QFile::link(fifo, picked));
+        Panel panel;
+        openStorage(panel);
+        const QStringList before = Files::fileNames(storage.path());
+        panel.openAnswer = link ? picked : fifo;
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(panel.messages,
+                 QStringList{QStringLiteral("Import RestorePoint: The file %1 could not be read. Nothing was imported.")
+                                 .arg(QDir::toNativeSeparators(panel.openAnswer))});
         QCOMPARE(Files::fileNames(storage.path()), before);
         QCOMPARE(list(panel)->count(), 3);
     }

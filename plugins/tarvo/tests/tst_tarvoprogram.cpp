@@ -16,14 +16,21 @@
 
 #include <Velkor/virtualeep.h>
 
+#include <TQCore/restorepoint.h>
+
+#include <filesizelimit.h>
 #include <velkortest.h>
 
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 // The simulated controller found and shown by the program itself: its
 // controller, orchestrator, connect window and device windows, with every
@@ -136,6 +143,66 @@ private slots:
         QVERIFY2(warning.text.contains(QStringLiteral("confirmed 20 of ")), qPrintable(warning.text));
         QVERIFY2(warning.text.contains(QStringLiteral("before the transfer failed")),
                  qPrintable(warning.text));
+    }
+
+    void backupPageSurvivesOddFilesAndReportsAFullDisk()
+    {
+        // The storage folder holds one point, a sparse file of 2 GiB whose
+        // serial claims 2 GiB, and a link to a FIFO nothing writes to: the
+        // connect (which lists the folder) neither crashes nor hangs, and the
+        // page lists the one point. Then the disk fills up while the user
+        // creates a point.
+        QTemporaryDir storage;
+        QTemporaryDir elsewhere;
+        RestorePoint stored(RestorePoint::Tarvo_FBL, QStringLiteral("0011223344556677889900AA"),
+                            QStringLiteral("5.8.0"));
+        stored.setDeviceName(QStringLiteral("Stored"));
+        stored.addEntry(1000, 1);
+        QVERIFY(stored.writeToFile(storage.path(), QStringLiteral("good.rsp")));
+        QFile good(QDir(storage.path()).filePath(QStringLiteral("good.rsp")));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        // Magic, version 1.2 and profile, then the serial's length.
+        const QByteArray header = good.read(36) + QByteArray::fromHex("7FFFFFFE");
+        QFile junk(QDir(storage.path()).filePath(QStringLiteral("junk.rsp")));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write(header) == header.size());
+        QVERIFY(junk.resize(qint64(0x80001000)));
+        junk.close();
+        const QString fifo = QDir(elsewhere.path()).filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, QDir(storage.path()).filePath(QStringLiteral("pipe.rsp"))));
+        const QStringList files = QDir(storage.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                 | QDir::NoDotAndDotDot);
+
+        QVERIFY(start());
+        controller->changeStoragePath(storage.path());
+        DeviceWindow *window =
+            TarvoProgramTest::connectLoaded(*controller, device->portName(), TarvoFblv50App::BackupRow);
+        QVERIFY(window);
+        window->findChild<TarvoFblv50_TarvoOverview *>()
+            ->findChild<QToolButton *>(QStringLiteral("pb_backupRestore"))
+            ->click();
+        auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(window->currentView());
+        QVERIFY(page);
+        auto *list = page->findChild<QComboBox *>(QStringLiteral("cb_restorePointList"));
+        QVERIFY(QTest::qWaitFor([&] { return list->count() == 1; }));
+        QVERIFY(list->itemText(0).startsWith(QLatin1String("Stored ")));
+
+        // The point is written when the box is not yet up; the user reads
+        // the box with room on the disk again.
+        auto fullDisk = std::make_unique<FileSizeLimit>(64);
+        QVERIFY(fullDisk->isActive());
+        TQMessages::Responder user([&](const TQMessages::Message &) {
+            fullDisk.reset();
+            return QMessageBox::Ok;
+        });
+        page->findChild<QPushButton *>(QStringLiteral("pb_createRestorePoint"))->click();
+        fullDisk.reset();
+        QCOMPARE(user.texts(),
+                 QStringList{QStringLiteral("Creating RestorePoint failed|Make sure the VelkorM app has write privileges!")});
+        QCOMPARE(user.messages().constFirst().icon, QMessageBox::Critical);
+        QCOMPARE(QDir(storage.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 files);
+        QCOMPARE(list->count(), 1);
     }
 
     void bootloaderDeviceOpensInRecovery()

@@ -33,6 +33,11 @@ class RestorePointPrivate;
 //   1.0: profile, uniqueIdentifier, firmwareVersion, created as QDateTime,
 //        description, count, entries, hash
 // Only 1.2 is written.
+//
+// A file is read only when it is a regular file (never a FIFO or a device,
+// which could block or act on the open) no larger than a point can be; each
+// text is at most 65536 characters, and no length is believed beyond what
+// the file still holds.
 class TQCORE_EXPORT RestorePoint : public QObject
 {
     Q_OBJECT
@@ -70,10 +75,12 @@ public:
     QString path() const;
     QString filename() const;
 
+    // False, with the file at filePath as it was, when a text is longer than
+    // the reader takes or any byte fails to reach the file.
     bool exportToFile(const QString &filePath) const;
     static RestorePoint importFromFile(const QString &filePath);
     // Reads one restore point from an open device; what importFromFile does
-    // after opening the file.
+    // after opening the file. It reads no more than a point can be.
     static RestorePoint importFromDevice(QIODevice *device);
     static RestorePoint loadFromFile(const QString &directory, const QString &fileName);
     static QList<RestorePoint> loadAll(const QString &directory);
