@@ -266,7 +266,8 @@ constexpr Limited SetupLimits[] = {
     {1102, 1102, range(0, 100)},    // swashplate servo speed
     {1110, 1113, direction()},      // swashplate servo directions, CH1, CH2, CH3, CH7
     {1120, 1123, range(-200, 200)}, // swashplate servo subtrims
-    {1150, 1150, range(0, 1500)},   // cyclic throw, up to the top of the wizard's dial
+    // Cyclic throw in tenths of a percent: the wizard dial's range.
+    {1150, 1150, range(450, 1500)},
     {1160, 1160, range(-360, 360)}, // virtual phasing (degrees): the swashplate view's range
     {1170, 1173, range(0, 359)},    // swashplate servo angles (degrees)
     // Swashplate servo ratios in tenths of a percent, 1000 = 100 %; 0 is a
@@ -282,7 +283,8 @@ constexpr Limited SetupLimits[] = {
     {1241, 1241, range(760, 1600)}, // raw output centre pulse (us)
     {1300, 1300, range(0, 100)},    // stick calibration tolerance
     {1301, 1301, range(0, 50)},     // stick deadband
-    {1302, 1302, range(0, 2000)},   // cyclic limit, up to the top of the wizard's dial
+    // Cyclic limit in tenths of a percent: the wizard dial's range.
+    {1302, 1302, range(700, 2000)},
     {1310, 1313, direction()},      // collective, aileron, elevator and rudder directions
     {1330, 1333, range(-200, 200)}, // quick trims
     {2000, 2000, range(0, 7)},      // receiver input type

@@ -358,6 +358,12 @@ private slots:
                     QVERIFY2(it.value() == 1000, qPrintable(what));
                 if (it.key() == ch7Ratio)
                     QVERIFY2(it.value() == 0 || it.value() == 1000, qPrintable(what));
+                // Cyclic throw and cyclic limit in tenths of a percent, within
+                // the ranges of the wizard's dials.
+                if (it.key() == 1150)
+                    QVERIFY2(it.value() >= 450 && it.value() <= 1500, qPrintable(what));
+                if (it.key() == 1302)
+                    QVERIFY2(it.value() >= 700 && it.value() <= 2000, qPrintable(what));
             }
         }
         QCOMPARE(app->state(), VelkorDevice::Connected);
