@@ -6,6 +6,7 @@
 
 #include <zr5400simulator.h>
 
+#include <ZR5400TQ/zr5400catalogue.h>
 #include <ZR5400TQ/zr5400protocol.h>
 
 #include <TQWidgets/tqappbutton.h>
@@ -91,9 +92,22 @@ public:
         const QPointer<QWidget> overview = window->currentView();
         const QPointer<QAbstractButton> button =
             overview ? overview->findChild<QAbstractButton *>(QLatin1String(overviewButton)) : nullptr;
+        // The overview shows its main page before the identification too:
+        // the load has ended once every id of it has been read, which a
+        // loaded machine may take a while to reach.
+        const ZR5400Protocol::Generation &generation =
+            pellar ? ZR5400Protocol::PellarGeneration : ZR5400Protocol::ZR5400Generation;
+        const ZR5400Protocol::FirmwareChoice choice = ZR5400Protocol::firmwareChoice(
+            generation, firmware.at(0), firmware.at(1), firmware.at(2));
+        const int reads =
+            choice.limited ? 0
+                           : ZR5400Catalogue::loadIds(choice.variant == generation.variantGovernor)
+                                 .size();
         const bool loaded = waitUntil([&] {
             if (!overview || !button)
                 return true;
+            if (simulator->requestsOf(1, ZR5400Protocol::CommandReadValue).size() < reads)
+                return false;
             auto *stack = overview->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
             return button->isVisible() && button->isEnabled() && stack && stack->currentWidget()
                    && stack->currentWidget()->objectName() == QLatin1String("frm_overview");
