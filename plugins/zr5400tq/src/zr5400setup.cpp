@@ -4,6 +4,7 @@
 
 #include "zr5400app.h"
 #include "zr5400binding.h"
+#include "zr5400writeset.h"
 
 #include <Velkor/velkorparameterbinding.h>
 #include <Velkor/velkorviewmodel.h>
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -87,6 +89,7 @@ ZR5400Setup::ZR5400Setup(ZR5400App *device)
     , ui(new Ui::ZR5400SetupWidget)
     , m_binding(new VelkorParameterBinding(ZR5400Binding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
+    , m_geometry(new ZR5400WriteSet(device, this))
     , m_presets(m_binding)
     , m_model(new VelkorViewModel(this))
 {
@@ -148,6 +151,10 @@ ZR5400Setup::ZR5400Setup(ZR5400App *device)
                              QPixmap(pictures + QLatin1String("vert_front.png"))};
     m_orientationTexts = {tr("<html>horizontal</html>"), tr("<html>vertical</html>")};
     showOrientation(0);
+
+    // The widgets follow the controller's answers to the writes and to the
+    // writes putting the geometry back; the user learns why.
+    connect(m_geometry, &ZR5400WriteSet::refused, this, &ZR5400Setup::tellRefused);
 }
 
 ZR5400Setup::~ZR5400Setup()
@@ -434,21 +441,15 @@ void ZR5400Setup::on_ab_setupG_2_valueChanged(int value)
 
 bool ZR5400Setup::phase(int angle)
 {
-    if (!m_device)
+    // While a refused geometry is put back, the box about it is on its
+    // way; the phasing stays with the controller.
+    if (!m_device || m_geometry->isPuttingBack())
         return false;
-    // The whole servo geometry is checked against the image before the
-    // first write: a type and three angles half written would leave the
-    // swashplate between two layouts.
     auto held = [this](quint16 id) -> std::optional<int> {
         int value = 0;
         if (m_device->getValue(id, value))
             return value;
         return std::nullopt;
-    };
-    auto fits = [this](quint16 id, int value) {
-        int min = 0, max = 0, def = 0;
-        return m_device->parameterImage()->getDefinition(id, min, max, def) && min <= max
-               && value >= min && value <= max;
     };
     const std::optional<int> type = held(SwashType);
     if (!type)
@@ -463,23 +464,24 @@ bool ZR5400Setup::phase(int angle)
             return false;
         offsets = {degrees(*a2 - *a1), degrees(*a3 - *a1)};
     }
-    const int angles[3] = {degrees(angle), degrees(angle + offsets.first),
-                           degrees(angle + offsets.second)};
-    if (*type != TypeCustom && !fits(SwashType, TypeCustom))
+    // The type and the three angles are one geometry: checked as a whole
+    // against the image before the first write, and put back as a whole
+    // when the controller refuses one, so the swashplate never stays
+    // between two layouts.
+    ZR5400WriteSet::Values geometry;
+    if (*type != TypeCustom)
+        geometry.append({SwashType, TypeCustom});
+    geometry.append({ServoAngle[0], degrees(angle)});
+    geometry.append({ServoAngle[1], degrees(angle + offsets.first)});
+    geometry.append({ServoAngle[2], degrees(angle + offsets.second)});
+    if (!m_geometry->allows(geometry))
         return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!fits(ServoAngle[i], angles[i]))
-            return false;
-    }
     if (*type != TypeCustom) {
         const QSignalBlocker blocker(ui->btnGrp_setupG2);
         ui->radioButton_4->setChecked(true);
         showSwashType();
-        m_device->setValue(SwashType, TypeCustom);
     }
-    for (int i = 0; i < 3; ++i)
-        m_device->setValue(ServoAngle[i], angles[i]);
-    return true;
+    return m_geometry->write(geometry);
 }
 
 void ZR5400Setup::showPhasingFromImage()
@@ -492,6 +494,19 @@ void ZR5400Setup::showPhasingFromImage()
         m_binding->showValue(SwashType, value);
         showSwashType();
     }
+}
+
+void ZR5400Setup::tellRefused()
+{
+    // Not from inside the device's answer: the box waits for the user.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            showMessage(QMessageBox::Warning, tr("Value refused"),
+                        tr("The controller did not accept the new setting. The page shows the "
+                           "setting the controller keeps."));
+        },
+        Qt::QueuedConnection);
 }
 
 void ZR5400Setup::on_ab_setupG_servoCH1_angle_valueChanged(int value)

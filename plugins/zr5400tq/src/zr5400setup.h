@@ -18,6 +18,7 @@ class QButtonGroup;
 class VelkorParameterBinding;
 class VelkorViewModel;
 class ZR5400App;
+class ZR5400WriteSet;
 
 namespace Ui {
 class ZR5400SetupWidget;
@@ -32,6 +33,9 @@ class ZR5400SetupWidget;
 //
 // Step H sets the swashplate: its type, the mixing, and per servo an angle
 // and a ratio; the virtual phasing turns a preset type into custom angles.
+// The phasing's type and three angles are one geometry (ZR5400WriteSet):
+// when the controller refuses one of them, what it had taken is put back
+// and the user is told; the widgets follow the controller's values.
 //
 // The form's slots hand the user's signals to one VelkorParameterBinding
 // (PageSlots), which guards every write against the device's image.
@@ -97,13 +101,16 @@ private:
     void showDirection(QButtonGroup *group, int value);
     void showSwashType();
     // The phasing's writes for angle a, or none when the device's image
-    // cannot take them as a whole.
+    // cannot take them as a whole or a refused geometry is still being put
+    // back.
     bool phase(int angle);
     void showPhasingFromImage();
+    void tellRefused();
 
     QPointer<ZR5400App> m_device;
     Ui::ZR5400SetupWidget *ui;
     VelkorParameterBinding *m_binding;
+    ZR5400WriteSet *m_geometry;
     ZR5400PresetList m_presets;
     VelkorStepStack m_steps;
     VelkorViewModel *m_model;

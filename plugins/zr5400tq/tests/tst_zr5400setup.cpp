@@ -673,9 +673,9 @@ private slots:
         QCOMPARE(a.contains(QLatin1String("The ZR5400TQ receiver may be mounted")), !pellar);
     }
 
-    // Every help text of the wizard and the parameter page, and the two
-    // orientation texts, have their translation in each catalogue of the
-    // build; the Pellar texts that name "PELLAR" too.
+    // Every help text of the wizard and the parameter page, the two
+    // orientation texts and the refusal box have their translation in each
+    // catalogue of the build; the Pellar texts that name "PELLAR" too.
     void translations_data()
     {
         QTest::addColumn<QString>("language");
@@ -712,8 +712,13 @@ private slots:
             }
         }
         QCOMPARE(helps, 14 + 7 + (pellar ? 0 : 4));
-        for (const char *text : {"<html>horizontal</html>", "<html>vertical</html>"})
-            QVERIFY(!catalogue.translate(pellar ? "PelSetup" : "ZR5400Setup", text).isEmpty());
+        // The orientation texts, and the box about a refused swashplate
+        // geometry.
+        for (const char *text : {"<html>horizontal</html>", "<html>vertical</html>", "Value refused",
+                                 "The controller did not accept the new setting. The page shows "
+                                 "the setting the controller keeps."})
+            QVERIFY2(!catalogue.translate(pellar ? "PelSetup" : "ZR5400Setup", text).isEmpty(),
+                     text);
     }
 };
 

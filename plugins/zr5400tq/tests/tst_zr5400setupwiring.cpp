@@ -8,12 +8,16 @@
 
 #include "zr5400programwiring.h"
 
+#include <TQWidgets/tqmessages.h>
+#include <TQWidgets/tqswashplate_v2.h>
+
 #include <velkortest.h>
 
 namespace {
 
 using Action = ZR5400ProgramWiring::Action;
 using Write = ZR5400ProgramWiring::Write;
+using Request = ZR5400ProgramWiring::Request;
 
 // The value every value button shows before its row, inside the range the
 // controller gives it, so that one step either way is written.
@@ -34,6 +38,33 @@ void prepare(ZR5400Simulator &simulator)
     for (quint16 id : {0x1048, 0x1049, 0x104A})
         simulator.setRange(id, 0, 359, 0);
     simulator.setRange(0x105C, 0, 600, 50);
+}
+
+// The swashplate geometry before the phasing rows: 120 degrees with its
+// angles, and the phasing one step up from CH1's angle.
+const QList<Write> OldGeometry{{0x1040, 3}, {0x1048, Start}, {0x1049, Start + 120},
+                               {0x104A, Start + 240}};
+// What the phasing writes from there, in this order.
+const QList<Write> NewGeometry{{0x1040, 0}, {0x1048, Start + 1}, {0x1049, Start + 1 + 120},
+                               {0x104A, Start + 1 + 240}};
+
+const QString RefusedText = QStringLiteral(
+    "Value refused|The controller did not accept the new setting. The page shows the setting "
+    "the controller keeps.");
+
+QList<Request> writesOf(const QList<Write> &writes)
+{
+    QList<Request> requests;
+    for (const Write &write : writes)
+        requests << Request::write(write.id, write.value);
+    return requests;
+}
+
+// The radio button checked in a group of the page, or null.
+QAbstractButton *checkedIn(const ZR5400ProgramWiring &w, const char *group)
+{
+    auto *g = w.child<QButtonGroup>(QLatin1String(group));
+    return g ? g->checkedButton() : nullptr;
 }
 
 } // namespace
@@ -204,6 +235,170 @@ private slots:
             QCOMPARE(valueButton->getValue(), Start);
         QVERIFY(w.act(target, action));
         QCOMPARE(w.writesBeforeBarrier(), written);
+    }
+
+    // The virtual phasing's type and three angles are one geometry: when
+    // the controller refuses any one of them, the page puts back those it
+    // had taken (also those whose writes were still on their way when the
+    // refusal came), the controller holds the old geometry again, the step
+    // shows it and the user is told. Nothing refused, the four writes go
+    // out as they always did and nothing is said. Pellar first: the
+    // writes table ends on its connection.
+    void refusedPhasing_data()
+    {
+        QTest::addColumn<bool>("pellar");
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QList<Request>>("requests");
+        // The geometry the controller then holds, and the type the list
+        // shows of it.
+        QTest::addColumn<QList<Write>>("held");
+        QTest::addColumn<QString>("type");
+
+        const auto write = Request::write;
+        const QList<Request> sent = writesOf(NewGeometry);
+        struct Row
+        {
+            int refused;
+            QList<Request> putBack;
+        };
+        const Row rows[] = {
+            {0x1040, {write(0x1048, Start), write(0x1049, Start + 120), write(0x104A, Start + 240),
+                      Request::read(0x1040)}},
+            {0x1048, {write(0x1040, 3), write(0x1049, Start + 120), write(0x104A, Start + 240),
+                      Request::read(0x1048)}},
+            {0x1049, {write(0x1040, 3), write(0x1048, Start), write(0x104A, Start + 240),
+                      Request::read(0x1049)}},
+            {0x104A, {write(0x1040, 3), write(0x1048, Start), write(0x1049, Start + 120),
+                      Request::read(0x104A)}},
+        };
+        for (bool pellar : {true, false}) {
+            const char *build = pellar ? "Pellar" : "ZR5400TQ";
+            QTest::addRow("%s: nothing refused", build)
+                << pellar << 0 << sent << NewGeometry << QStringLiteral("Custom values");
+            for (const Row &row : rows)
+                QTest::addRow("%s: 0x%x refused", build, row.refused)
+                    << pellar << row.refused << sent + row.putBack << OldGeometry
+                    << QStringLiteral("120 deg (mostly used)");
+        }
+    }
+    void refusedPhasing()
+    {
+        QFETCH(bool, pellar);
+        QFETCH(int, refused);
+        QFETCH(QList<Request>, requests);
+        QFETCH(QList<Write>, held);
+        QFETCH(QString, type);
+        QVERIFY(w.open(pellar, pellar ? PellarFirmware : ZR5400Firmware, "pb_heliSetup",
+                       pellar ? "PelSetup" : "ZR5400Setup", prepare));
+        QVERIFY(w.choose(7));
+        QVERIFY(w.setBox(QStringLiteral("!cb_advancedSwashSetup")));
+        w.simulator->setRefusedWrites({});
+        QSignalSpy values(w.window->device(), SIGNAL(valueChanged(ushort, int)));
+        for (const Write &report : OldGeometry)
+            QVERIFY(w.report(report.id, report.value));
+        for (const Write &report : OldGeometry) {
+            QVERIFY2(waitUntil([&] {
+                         return values.contains(QVariantList{ushort(report.id), report.value});
+                     }, 20000),
+                     QTest::toString(report));
+        }
+        QVERIFY(w.settle());
+        if (refused)
+            w.simulator->setRefusedWrites({quint16(refused)});
+
+        TQMessages::Responder user(QMessageBox::Ok);
+        const QPointer<QWidget> page = w.page;
+        user.setFilter([page](const TQMessages::Message &message) {
+            return page && message.parent == page;
+        });
+        auto *phasing = w.child<TQAppButton>(QStringLiteral("ab_setupG_2"));
+        QVERIFY(phasing && phasing->isVisible() && phasing->isEnabled());
+        QCOMPARE(phasing->getValue(), Start);
+        // The refusal's answer queues what puts the geometry back, and the
+        // read of the refused value, behind the first barrier: the second
+        // one comes after them.
+        QVERIFY(w.act(phasing, Action::Plus));
+        QVERIFY(passBarrier(w.window->device()));
+        QCOMPARE(describe(w.parameterRequestsBeforeBarrier()), describe(requests));
+        w.simulator->setRefusedWrites({});
+
+        for (const Write &write : held)
+            QCOMPARE((Write{write.id, w.simulator->value(write.id)}), write);
+        // The step follows the controller.
+        QAbstractButton *shown = checkedIn(w, "btnGrp_setupG2");
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), type);
+        QCOMPARE(phasing->getValue(), held.at(1).value);
+        QVERIFY(phasing->isEnabled());
+        const char *angleButtons[] = {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
+                                      "ab_setupG_servoCH3_angle"};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.child<TQAppButton>(QLatin1String(angleButtons[i]))->getValue(),
+                     held.at(i + 1).value);
+        auto *picture = w.child<TQSwashplateV2>(QStringLiteral("tQSwashplat_setupG"));
+        QVERIFY(picture);
+        QCOMPARE(QList<int>({picture->angle1(), picture->angle2(), picture->angle3()}),
+                 QList<int>({held.at(1).value, held.at(2).value, held.at(3).value}));
+        // And the user is told, once, of a refusal.
+        QCOMPARE(user.texts(), refused ? QStringList{RefusedText} : QStringList());
+        if (refused)
+            QCOMPARE(user.messages().first().icon, QMessageBox::Warning);
+    }
+
+    // The line falls silent in the middle of the phasing's writes: the
+    // device is lost and the window closes; nothing is put back on a
+    // controller that is gone, and the page names no refusal.
+    void phasingOnALostLine_data()
+    {
+        QTest::addColumn<bool>("pellar");
+        QTest::newRow("ZR5400TQ") << false;
+        QTest::newRow("Pellar") << true;
+    }
+    void phasingOnALostLine()
+    {
+        QFETCH(bool, pellar);
+        QVERIFY(w.open(pellar, pellar ? PellarFirmware : ZR5400Firmware, "pb_heliSetup",
+                       pellar ? "PelSetup" : "ZR5400Setup", prepare));
+        QVERIFY(w.choose(7));
+        QVERIFY(w.setBox(QStringLiteral("!cb_advancedSwashSetup")));
+        w.simulator->setRefusedWrites({});
+        QSignalSpy values(w.window->device(), SIGNAL(valueChanged(ushort, int)));
+        for (const Write &report : OldGeometry)
+            QVERIFY(w.report(report.id, report.value));
+        for (const Write &report : OldGeometry)
+            QVERIFY(waitUntil([&] {
+                return values.contains(QVariantList{ushort(report.id), report.value});
+            }, 20000));
+        QVERIFY(w.settle());
+
+        TQMessages::Responder user(QMessageBox::Ok);
+        QWidget *const page = w.page;
+        user.setFilter([page](const TQMessages::Message &message) {
+            return message.parent && message.parent == page;
+        });
+        // The type and CH1's angle are answered, then nothing more.
+        w.simulator->setAnswerLimit(2);
+        auto *phasing = w.child<TQAppButton>(QStringLiteral("ab_setupG_2"));
+        QVERIFY(phasing && phasing->isVisible() && phasing->isEnabled());
+        QVERIFY(ZR5400ProgramWiring::step(phasing, Action::Plus));
+        QVERIFY(waitUntil([&] { return w.controller->deviceWindow() == nullptr; }, 60000));
+
+        // What reached the line is the start of the phasing's writes, the
+        // unanswered one sent again, and none of the old geometry.
+        QList<Request> sent;
+        for (const Request &request : w.parameterRequests(w.simulator->requests())) {
+            // A copy of the last barrier the port may have sent again.
+            if (request.id == ZR5400Barrier::Id)
+                continue;
+            if (sent.isEmpty() || !(sent.last() == request))
+                sent << request;
+        }
+        const QList<Request> set = writesOf(NewGeometry);
+        QVERIFY2(!sent.isEmpty() && sent.size() <= set.size() && set.mid(0, sent.size()) == sent,
+                 qPrintable(describe(sent)));
+        for (const QString &text : user.texts())
+            QVERIFY2(!text.startsWith(QLatin1String("Value refused|")), qPrintable(text));
+        w.close();
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <zr5400simulator.h>
 
+#include <ZR5400TQ/zr5400catalogue.h>
 #include <ZR5400TQ/zr5400protocol.h>
 
 #include <TQWidgets/tqappbutton.h>
@@ -42,6 +43,25 @@ public:
         quint16 id;
         int value;
         bool operator==(const Write &other) const { return id == other.id && value == other.value; }
+    };
+
+    // A request about one parameter as the controller received it, the id
+    // found by address (a write's or a read's) or named (a definition's);
+    // value is a write's only. A request of another size shows as id 0.
+    struct Request
+    {
+        int command;
+        quint16 id;
+        int value;
+        static Request write(quint16 id, int value)
+        {
+            return {ZR5400Protocol::CommandWriteValue, id, value};
+        }
+        static Request read(quint16 id) { return {ZR5400Protocol::CommandReadValue, id, 0}; }
+        bool operator==(const Request &other) const
+        {
+            return command == other.command && id == other.id && value == other.value;
+        }
     };
 
     std::unique_ptr<ZR5400Simulator> simulator;
@@ -91,9 +111,22 @@ public:
         const QPointer<QWidget> overview = window->currentView();
         const QPointer<QAbstractButton> button =
             overview ? overview->findChild<QAbstractButton *>(QLatin1String(overviewButton)) : nullptr;
+        // The overview shows its main page before the identification too:
+        // the load has ended once every id of it has been read, which a
+        // loaded machine may take a while to reach.
+        const ZR5400Protocol::Generation &generation =
+            pellar ? ZR5400Protocol::PellarGeneration : ZR5400Protocol::ZR5400Generation;
+        const ZR5400Protocol::FirmwareChoice choice = ZR5400Protocol::firmwareChoice(
+            generation, firmware.at(0), firmware.at(1), firmware.at(2));
+        const int reads =
+            choice.limited ? 0
+                           : ZR5400Catalogue::loadIds(choice.variant == generation.variantGovernor)
+                                 .size();
         const bool loaded = waitUntil([&] {
             if (!overview || !button)
                 return true;
+            if (simulator->requestsOf(1, ZR5400Protocol::CommandReadValue).size() < reads)
+                return false;
             auto *stack = overview->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
             return button->isVisible() && button->isEnabled() && stack && stack->currentWidget()
                    && stack->currentWidget()->objectName() == QLatin1String("frm_overview");
@@ -241,6 +274,47 @@ public:
         return list;
     }
 
+    // Of the simulator's log (or the part of it before the barrier), the
+    // definitions, value reads and writes, in order; the handshakes, which
+    // come on their own every 2 s, are left out.
+    QList<Request> parameterRequests(const QList<SYSPacket> &log) const
+    {
+        QMap<quint16, quint16> idOf;
+        for (quint16 id : simulator->ids())
+            idOf.insert(simulator->address(id), id);
+        QList<Request> list;
+        for (const SYSPacket &packet : log) {
+            const int command = packet.command();
+            if (packet.subscriberTo() != VelkorProtocol::SubscriberApplication
+                || (command != ZR5400Protocol::CommandDefinition
+                    && command != ZR5400Protocol::CommandReadValue
+                    && command != ZR5400Protocol::CommandWriteValue))
+                continue;
+            const QByteArray p = packet.payload();
+            const int size = command == ZR5400Protocol::CommandWriteValue ? 5
+                             : command == ZR5400Protocol::CommandReadValue ? 2
+                                                                           : 3;
+            if (p.size() != size) {
+                list.append({command, 0, 0});
+                continue;
+            }
+            const int at = command == ZR5400Protocol::CommandWriteValue ? 1 : 0;
+            const quint16 word = quint16((quint8(p.at(at)) << 8) | quint8(p.at(at + 1)));
+            if (command == ZR5400Protocol::CommandDefinition)
+                list.append({command, word, 0});
+            else if (command == ZR5400Protocol::CommandReadValue)
+                list.append(Request::read(idOf.value(word, 0)));
+            else
+                list.append(Request::write(idOf.value(word, 0),
+                                           qint16((quint8(p.at(3)) << 8) | quint8(p.at(4)))));
+        }
+        return list;
+    }
+    QList<Request> parameterRequestsBeforeBarrier() const
+    {
+        return parameterRequests(beforeBarrier(*simulator));
+    }
+
 private:
     QString m_open;
     std::unique_ptr<TQMessages::Responder> m_programBoxes;
@@ -248,6 +322,7 @@ private:
 
 Q_DECLARE_METATYPE(ZR5400ProgramWiring::Action)
 Q_DECLARE_METATYPE(ZR5400ProgramWiring::Write)
+Q_DECLARE_METATYPE(ZR5400ProgramWiring::Request)
 
 inline void ZR5400ProgramWiring::initialise()
 {
@@ -261,4 +336,30 @@ inline char *toString(const ZR5400ProgramWiring::Write &write)
     return qstrdup(QByteArray("0x" + QByteArray::number(write.id, 16) + " = "
                               + QByteArray::number(write.value))
                        .constData());
+}
+
+inline char *toString(const ZR5400ProgramWiring::Request &request)
+{
+    const QByteArray id = "0x" + QByteArray::number(request.id, 16);
+    switch (request.command) {
+    case ZR5400Protocol::CommandWriteValue:
+        return qstrdup(
+            QByteArray("write " + id + " = " + QByteArray::number(request.value)).constData());
+    case ZR5400Protocol::CommandReadValue:
+        return qstrdup(QByteArray("read " + id).constData());
+    default:
+        return qstrdup(QByteArray("definition " + id).constData());
+    }
+}
+
+// The requests one to a line, so that a test's failure shows them all.
+inline QString describe(const QList<ZR5400ProgramWiring::Request> &requests)
+{
+    QStringList lines;
+    for (const ZR5400ProgramWiring::Request &request : requests) {
+        char *text = toString(request);
+        lines << QString::fromLatin1(text);
+        delete[] text;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
