@@ -14,15 +14,29 @@ set(VELKOR_TEST_ENVIRONMENT
 # takes several times longer, so every limit is scaled by this factor.
 set(VELKOR_TEST_TIMEOUT_SCALE 4 CACHE STRING "Factor applied to every test's time limit")
 
-# velkor_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
+# velkor_add_test(<name> SOURCES <files...> [LIBS <targets...>]
+#                  [RESOURCE_LIBS <targets...>] [TIMEOUT <s>])
+#
+# RESOURCE_LIBS: shared libraries the test links for the resources they
+# register when they are loaded, with none of their symbols used. A linker
+# that leaves out libraries nothing refers to (--as-needed, the default of
+# Debian's gcc) would drop them, so they are named with that turned off.
 function(velkor_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;RESOURCE_LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     math(EXPR _timeout "${ARG_TIMEOUT} * ${VELKOR_TEST_TIMEOUT_SCALE}")
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE VelkorTestSupport Qt5::Test ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE VelkorTestSupport Qt5::Test ${ARG_LIBS} ${ARG_RESOURCE_LIBS})
+    if(ARG_RESOURCE_LIBS)
+        set(_files)
+        foreach(_lib IN LISTS ARG_RESOURCE_LIBS)
+            list(APPEND _files $<TARGET_FILE:${_lib}>)
+        endforeach()
+        target_link_options(${name} PRIVATE
+            "LINKER:--push-state,--no-as-needed" ${_files} "LINKER:--pop-state")
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     # A test given a longer limit takes longer: CTest starts such tests
     # first, so that the last ones to finish on few cores are short.

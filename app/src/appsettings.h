@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velkorversion.h"
+
 #include <QSettings>
 #include <QString>
 
@@ -21,8 +23,8 @@ void setValue(const QString &key, const QVariant &value);
 // The program's own version, shown in every window title and sent to the
 // update check.
 namespace VelkorVersion {
-inline constexpr int Major = 15;
-inline constexpr int Minor = 8;
-inline constexpr int Patch = 4;
+inline constexpr int Major = VELKOR_VERSION_MAJOR;
+inline constexpr int Minor = VELKOR_VERSION_MINOR;
+inline constexpr int Patch = VELKOR_VERSION_PATCH;
 QString windowTitle();
 } // namespace VelkorVersion

@@ -20,6 +20,9 @@ int velkorMain(int argc, char **argv, const std::function<void(VelkorM &)> &star
     QCoreApplication::setOrganizationName(QStringLiteral("dorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("VelkorM"));
     QApplication app(argc, argv);
+    // Names the installed desktop entry (velkorm.desktop), by which a
+    // Wayland compositor or a task bar finds the program's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velkorm"));
 
     QCommandLineParser parser;
     VelkorLog::addOption(parser);

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <velkortoolenvironment.h>
+
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -23,8 +25,7 @@ int main(int argc, char **argv)
     }
     // Text in a picture needs the font database, which needs an application
     // object; nothing is shown, so the offscreen platform serves.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    VelkorToolEnvironment environment;
     int appArgc = 1;
     QGuiApplication app(appArgc, argv);
 
