@@ -56,7 +56,7 @@ function(velkor_embed_catalogues target)
         set_source_files_properties(${ARG_TS_FILES} PROPERTIES OUTPUT_LOCATION ${_qm_dir})
         # Qt's macro names its own output argument _qm_files: a variable of
         # that name here would make it append every file several times over.
-        qt5_add_translation(_velkor_qm ${ARG_TS_FILES})
+        qt5_add_translation(_velkor_qm ${ARG_TS_FILES} OPTIONS -silent)
     endif()
 
     set(_resources)

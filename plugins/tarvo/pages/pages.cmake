@@ -19,7 +19,7 @@ add_executable(tarvopresetc
 # row types (header only: the tool links no framework).
 target_include_directories(tarvopresetc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/include
     ${PROJECT_SOURCE_DIR}/framework/include)
-target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui)
+target_link_libraries(tarvopresetc PRIVATE TQCore Qt5::Gui VelkorToolEnvironment)
 
 # velkor_add_helipresets(<target> NAME <name> SOURCE_DIR <folder>
 #     OUTPUT_DIR <folder> RESOURCES <variable> [IDS <file>] PRESETS <entry>...)
@@ -43,9 +43,9 @@ function(velkor_add_helipresets target)
     cmake_parse_arguments(ARG "" "NAME;SOURCE_DIR;OUTPUT_DIR;RESOURCES;IDS" "PRESETS" ${ARGN})
     # The tool runs during the build, built with the project's sanitizers;
     # the offscreen platform's own allocations are suppressed as in the
-    # tests.
-    set(_tool_env ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-        LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp)
+    # tests, and quietly: the build log shows only what is wrong.
+    set(_tool_env ${CMAKE_COMMAND} -E env
+        LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testsupport/lsan.supp:print_suppressions=0)
     set(_pictures)
     foreach(_entry IN LISTS ARG_PRESETS)
         string(REPLACE "|" ";" _fields "${_entry}")

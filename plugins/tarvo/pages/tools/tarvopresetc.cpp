@@ -43,6 +43,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <velkortoolenvironment.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -108,6 +110,7 @@ QString breach(const Limit &limit, int value)
 int main(int argc, char **argv)
 {
     // A pixmap needs the GUI application; the build runs it off screen.
+    VelkorToolEnvironment environment;
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4 && args.size() != 5) {
