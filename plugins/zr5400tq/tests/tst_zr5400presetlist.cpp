@@ -129,8 +129,8 @@ private slots:
             const QPixmap expected(path);
             QVERIFY2(!expected.isNull(), qPrintable(path));
             QCOMPARE(ZR5400PresetList::ledPicture(section->radios[row]->property("value").toInt()), path);
-            QVERIFY(section->leds[row]->pixmap());
-            QCOMPARE(section->leds[row]->pixmap()->toImage(), expected.toImage());
+            QVERIFY(!section->leds[row]->pixmap(Qt::ReturnByValue).isNull());
+            QCOMPARE(section->leds[row]->pixmap(Qt::ReturnByValue).toImage(), expected.toImage());
         }
         QVERIFY(ZR5400PresetList::ledPicture(6).isEmpty());
         QVERIFY(ZR5400PresetList::ledPicture(-1).isEmpty());
@@ -147,7 +147,7 @@ private slots:
         other.radios[0]->setProperty("value", QVariant());
         other.radios[1]->setProperty("value", 9);
         QCOMPARE(ZR5400PresetList::showLeds(&other.group), 4);
-        QVERIFY(!other.leds[0]->pixmap() || other.leds[0]->pixmap()->isNull());
+        QVERIFY(other.leds[0]->pixmap(Qt::ReturnByValue).isNull());
         presets->add(0x110C, &other.group);
         image.insert(0x110C, 1);
         other.radios[0]->click();

@@ -323,11 +323,11 @@ private slots:
         SetupRig rig;
         QVERIFY(rig.ready());
         auto *led = rig.child<QLabel>(QByteArray("lbl_led_") + radio.toLatin1());
-        QVERIFY(led && led->pixmap());
+        QVERIFY(led && !led->pixmap(Qt::ReturnByValue).isNull());
         const QPixmap expected(QLatin1String(ZR5400Build::SmallPictures)
                                + QStringLiteral("StatusLED_%1.png").arg(picture));
         QVERIFY(!expected.isNull());
-        QCOMPARE(led->pixmap()->toImage(), expected.toImage());
+        QCOMPARE(led->pixmap(Qt::ReturnByValue).toImage(), expected.toImage());
     }
 
     // Directions: 1 shows "normal", every other value "inverted"; a click
@@ -382,7 +382,7 @@ private slots:
         // The Pellar build draws from the Tarvo tree, which only the
         // program loads.
         if (!pellar)
-            QVERIFY(!rig.child<QLabel>("lbl_setupA_deviceOrientation_pic")->pixmap()->isNull());
+            QVERIFY(!rig.child<QLabel>("lbl_setupA_deviceOrientation_pic")->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(rig.settle());
         rig.button("pb_setupA_plus")->click();
         QVERIFY(rig.flush());

@@ -172,7 +172,7 @@ private slots:
               "btnGrpSetupzr5410OverviewM_elevator", "btnGrpMixingType"})
             QVERIFY2(w.findChild<QButtonGroup *>(group), group);
         QCOMPARE(w.findChild<QLabel *>("lbl_setupA_deviceOrientation_text")->text(), Orientation[0]);
-        QVERIFY(!w.findChild<QLabel *>("lbl_setupA_deviceOrientation_pic")->pixmap()->isNull());
+        QVERIFY(!w.findChild<QLabel *>("lbl_setupA_deviceOrientation_pic")->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(w.findChild<QRadioButton *>("rb_setupJ_measure")->isEnabled());
         QVERIFY(!w.findChild<QRadioButton *>("rb_setupJ_neutral")->isEnabled());
         // The help texts link the controller's own manual pages.

@@ -120,8 +120,8 @@ private slots:
         // A fresh wizard shows orientation 0, never the form's placeholder.
         QCOMPARE(w.findChild<QLabel *>("lbl_setupA_deviceOrientation_text")->text(),
                  QStringLiteral("<html>horizontal<br />(socket front)</html>"));
-        QVERIFY(!w.findChild<QLabel *>("lbl_setupA_deviceOrientation_pic")->pixmap()->isNull());
-        QCOMPARE(w.findChild<QLabel *>("lbl_setupA_deviceOrientation_pic")->pixmap()->width(), 250);
+        QVERIFY(!w.findChild<QLabel *>("lbl_setupA_deviceOrientation_pic")->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(w.findChild<QLabel *>("lbl_setupA_deviceOrientation_pic")->pixmap(Qt::ReturnByValue).width(), 250);
         // The step list, by the topics.
         QCOMPARE(w.menuLayers->rowCount(), 12);
         QCOMPARE(w.menuLayers->index(0, 0).data().toString(), QStringLiteral("Device orientation"));
