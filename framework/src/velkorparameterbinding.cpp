@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include <cstring>
 
@@ -395,8 +397,10 @@ bool VelkorParameterBinding::writeChecked(quint16 id, qint32 value, bool burst, 
             return false;
         }
         if (value < definition->min || value > definition->max) {
-            if (!burst)
+            if (!burst) {
                 showImageValue(id);
+                tellRefused();
+            }
             return false;
         }
     }
@@ -411,8 +415,101 @@ bool VelkorParameterBinding::writeChecked(quint16 id, qint32 value, bool burst, 
 
 void VelkorParameterBinding::write(quint16 id, qint32 value, bool burst)
 {
-    if (m_device.write)
-        m_device.write(id, value, burst);
+    if (!m_device.write)
+        return;
+    // Followed only for a page that tells its refusals.
+    if (!burst && m_box)
+        m_unanswered[id].append(value);
+    m_device.write(id, value, burst);
+}
+
+void VelkorParameterBinding::writeForUser(quint16 id, qint32 value, bool burst)
+{
+    write(id, value, burst);
+}
+
+void VelkorParameterBinding::writeAnswered(quint16 id, int value)
+{
+    // The device keeps 16 bits of a value: its report of a write carries
+    // them as the id's sign reads them.
+    const auto pending = m_unanswered.find(id);
+    if (pending != m_unanswered.end() && quint16(pending->constFirst()) == quint16(value)) {
+        pending->removeFirst();
+        if (pending->isEmpty())
+            m_unanswered.erase(pending);
+    }
+    m_readBack.remove(id);
+}
+
+void VelkorParameterBinding::writeRefused(quint16 id)
+{
+    const auto pending = m_unanswered.find(id);
+    if (pending == m_unanswered.end())
+        return;
+    pending->removeFirst();
+    if (pending->isEmpty())
+        m_unanswered.erase(pending);
+    const bool first = m_readBack.isEmpty();
+    m_readBack.insert(id);
+    if (first)
+        tellRefused();
+}
+
+void VelkorParameterBinding::writesLost()
+{
+    m_unanswered.clear();
+    m_readBack.clear();
+}
+
+void VelkorParameterBinding::setRefusalBox(QWidget *page, RefusalBox box)
+{
+    if (m_page)
+        m_page->removeEventFilter(this);
+    m_page = page;
+    m_box = std::move(box);
+    if (page)
+        page->installEventFilter(this);
+}
+
+QString VelkorParameterBinding::refusedTitle()
+{
+    return tr("Value refused");
+}
+
+QString VelkorParameterBinding::refusedText()
+{
+    return tr("The controller did not accept the new setting. The page shows the setting the "
+              "controller keeps.");
+}
+
+void VelkorParameterBinding::tellRefused()
+{
+    if (!m_box || m_boxDue || m_boxOpen)
+        return;
+    m_boxDue = true;
+    QMetaObject::invokeMethod(this, &VelkorParameterBinding::showRefusal, Qt::QueuedConnection);
+}
+
+void VelkorParameterBinding::showRefusal()
+{
+    // A hidden page tells the user once it is shown again.
+    if (!m_boxDue || m_boxOpen || (m_page && !m_page->isVisible()))
+        return;
+    m_boxDue = false;
+    m_boxOpen = true;
+    // The page, and the binding with it, may go while the box is open.
+    const QPointer<VelkorParameterBinding> self(this);
+    m_box(refusedTitle(), refusedText());
+    if (self)
+        m_boxOpen = false;
+}
+
+bool VelkorParameterBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page && event->type() == QEvent::Show && m_boxDue)
+        QMetaObject::invokeMethod(this, &VelkorParameterBinding::showRefusal,
+                                  Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 void VelkorParameterBinding::showImageValue(quint16 id)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 
 #include <velkortest.h>
 
@@ -588,6 +589,145 @@ private slots:
         Fixture::plus(connected.button);
         box->click();
         QCOMPARE(connected.writes, (QList<W>{{1301, 5, false}, {2500, 5, false}}));
+    }
+
+    // Every change made for the user that is not taken gets the one box,
+    // once for what belongs together: the binding's range guard, the
+    // device's refusal of a plain write the binding sent (for a widget or
+    // for the page), the page's own word. The device's refusal of a write
+    // of another page, of a write it acknowledged, or of one lost with the
+    // device, is not this page's to tell.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("boxes");
+        // Steps, in order: "+" the user steps the button (1301, 4 to 5),
+        // "3" the user clicks the radio of 3 (2000: 1, of 0 to 5), "9" that
+        // of 9, "w" the page writes 1301 = 7 for the user, "b" the button
+        // writes 5 while held; "R" the device refuses the oldest write of
+        // 1301, "Q" of 2000; "A" it acknowledges 1301 = 5, "K" reports
+        // 1301 = 4 (what it keeps), "L" its writes are lost, "T" the page
+        // tells of a refusal itself.
+        QTest::newRow("button refused") << "+R" << 1;
+        QTest::newRow("radio refused") << "3Q" << 1;
+        QTest::newRow("write for the user refused") << "wR" << 1;
+        QTest::newRow("outside the range") << "9" << 1;
+        QTest::newRow("the page's own word") << "T" << 1;
+        QTest::newRow("two refused on their way") << "+3RQ" << 1;
+        QTest::newRow("refused, kept reported, refused again") << "+R+KR" << 2;
+        QTest::newRow("acknowledged") << "+A" << 0;
+        QTest::newRow("acknowledged, then another's refused") << "+AR" << 0;
+        QTest::newRow("another page's write") << "R" << 0;
+        QTest::newRow("burst refused") << "bR" << 0;
+        QTest::newRow("lost with the device") << "+LR" << 0;
+    }
+    void refusals()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, boxes);
+        ImageFixture f;
+        QStringList shown;
+        f.binding->setRefusalBox(&f.page, [&shown](const QString &title, const QString &text) {
+            shown << title + QLatin1Char('|') + text;
+        });
+        QList<QAbstractButton *> radios;
+        QButtonGroup *group = f.group({1, 3, 9}, true, &radios);
+        f.binding->addBurstButton(1301, f.button);
+        f.binding->addGroup(2000, group);
+        f.define(1301, 1, 20, 3, 4);
+        f.define(2000, 0, 5, 0, 1);
+        for (const QChar step : qAsConst(steps)) {
+            switch (step.toLatin1()) {
+            case '+':
+                f.binding->userReleased(f.button, 5);
+                break;
+            case '3':
+                radios.at(1)->setChecked(true);
+                f.binding->userClicked(group, radios.at(1));
+                break;
+            case '9':
+                radios.at(2)->setChecked(true);
+                f.binding->userClicked(group, radios.at(2));
+                break;
+            case 'w':
+                f.binding->writeForUser(1301, 7);
+                break;
+            case 'b':
+                f.binding->userBurst(f.button, 5, true);
+                break;
+            case 'R':
+                f.binding->writeRefused(1301);
+                break;
+            case 'Q':
+                f.binding->writeRefused(2000);
+                break;
+            case 'A':
+                f.binding->writeAnswered(1301, 5);
+                break;
+            case 'K':
+                f.binding->writeAnswered(1301, 4);
+                break;
+            case 'L':
+                f.binding->writesLost();
+                break;
+            case 'T':
+                f.binding->tellRefused();
+                break;
+            }
+            // Each answer of the device comes in its own turn.
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(shown.size(), boxes);
+        for (const QString &box : qAsConst(shown))
+            QCOMPARE(box, QStringLiteral("Value refused|The controller did not accept the new "
+                                         "setting. The page shows the setting the controller "
+                                         "keeps."));
+        // The range guard shows what the device holds.
+        if (steps.contains(QLatin1Char('9')))
+            QVERIFY(radios.at(0)->isChecked());
+    }
+
+    // Not from inside the device's answer, and not on a hidden page: the
+    // box comes once the answer is handled, or once the page is shown.
+    void refusalBoxWaits()
+    {
+        ImageFixture f;
+        int shown = 0;
+        f.binding->setRefusalBox(&f.page, [&shown](const QString &, const QString &) { ++shown; });
+        f.binding->addButton(1301, f.button);
+        f.define(1301, 1, 20, 3, 4);
+        f.binding->userReleased(f.button, 5);
+        f.binding->writeRefused(1301);
+        QCOMPARE(shown, 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown, 1);
+
+        f.page.hide();
+        f.binding->writeAnswered(1301, 4);
+        f.binding->writeForUser(1301, 6);
+        f.binding->writeRefused(1301);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown, 1);
+        f.page.show();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown, 2);
+        f.page.hide();
+        f.page.show();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown, 2);
+    }
+
+    // The box's words stand once, in the binding's context.
+    void refusalWordsTranslated()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/Resources/Translations/velkorplugin_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        QCOMPARE(VelkorParameterBinding::refusedTitle(), QStringLiteral("Wert abgelehnt"));
+        QCOMPARE(VelkorParameterBinding::refusedText(),
+                 QStringLiteral("Der Controller hat die neue Einstellung nicht übernommen. Die "
+                                "Seite zeigt die Einstellung, die der Controller behält."));
+        QCoreApplication::removeTranslator(&german);
     }
 };
 

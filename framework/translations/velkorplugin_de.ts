@@ -172,6 +172,17 @@ Prüfen Sie sie vor dem nächsten Flug.</translation>
     </message>
 </context>
 <context>
+    <name>VelkorParameterBinding</name>
+    <message>
+        <source>Value refused</source>
+        <translation>Wert abgelehnt</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
+    </message>
+</context>
+<context>
     <name>VelkorRecoveryView</name>
     <message>
         <source>ZR5400Recovery</source>

@@ -172,6 +172,17 @@ Vérifiez-les avant le prochain vol.</translation>
     </message>
 </context>
 <context>
+    <name>VelkorParameterBinding</name>
+    <message>
+        <source>Value refused</source>
+        <translation>Valeur refusée</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
+    </message>
+</context>
+<context>
     <name>VelkorRecoveryView</name>
     <message>
         <source>ZR5400Recovery</source>

@@ -172,6 +172,17 @@ Check them before the next flight.</source>
     </message>
 </context>
 <context>
+    <name>VelkorParameterBinding</name>
+    <message>
+        <source>Value refused</source>
+        <translation>数值被拒绝</translation>
+    </message>
+    <message>
+        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
+        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
+    </message>
+</context>
+<context>
     <name>VelkorRecoveryView</name>
     <message>
         <source>ZR5400Recovery</source>

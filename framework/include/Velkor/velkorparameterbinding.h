@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -213,12 +214,40 @@ struct VelkorParameterForm
 // Several widgets may show one id; every one of them is updated. The
 // binding holds the widgets by QPointer, so a widget destroyed before it
 // is skipped.
+//
+// Refusals: a change made for the user that is not taken reaches the user
+// in one box (setRefusalBox), in the same words whoever refused it, while
+// the widgets show what the device keeps:
+// - the binding's guard: a value outside the range the image gives (a
+//   parameter the image has not described yet refuses nothing: it is
+//   asked for again);
+// - the device: a plain write the binding sent, for a widget or for the
+//   page (writeForUser), that the device refused (writeRefused(); a
+//   refusal of an id the binding has no write of on its way is another
+//   page's, or a restore's, and not told here). The device reports what
+//   it keeps afterwards, which the page shows as any value;
+// - the page: a change it refused itself, or writes it made on its own
+//   that were refused as a whole (tellRefused()).
+// Refusals that belong together get one box: the device's refusals of
+// the writes on their way when the first one came (they all come before
+// the device reports again what it keeps of the first refused id), and
+// whatever is told until the box shows. The box shows once the running
+// answer has been handled (its event loop must not run inside the
+// device's answer handling) and, for a page that is hidden, when it is
+// shown again; a refusal while the box is open is the one it tells. The
+// device's answers reach the binding through writeAnswered() and
+// writeRefused(), the loss of its writes (a failed write, the device
+// gone) through writesLost(). Burst writes are answered without a report
+// and are not followed: the release that ends them makes a plain write.
 class VELKOR_EXPORT VelkorParameterBinding : public QObject
 {
     Q_OBJECT
 public:
     using Writer = std::function<void(quint16 id, qint32 value)>;
     using MenuPoint = QPair<int, int>;
+    // Shows the refusal box (a warning with the title and the text) as the
+    // page shows its boxes.
+    using RefusalBox = std::function<void(const QString &title, const QString &text)>;
 
     struct Definition
     {
@@ -300,6 +329,21 @@ public:
     // shows part of a parameter in a group (one byte of a value).
     static void showInGroup(QButtonGroup *group, int value, Unmatched unmatched = KeepChecked);
 
+    // The page whose box tells of refusals, and how it shows the box;
+    // without one nothing is told.
+    void setRefusalBox(QWidget *page, RefusalBox box);
+    // The box's words, in the binding's context: "Value refused" and "The
+    // controller did not accept the new setting. The page shows the
+    // setting the controller keeps."
+    static QString refusedTitle();
+    static QString refusedText();
+
+    // A write the page makes for the user beside the widgets' own (a
+    // rule's correction, a step the page computes): sent as the binding
+    // sends its writes, without its guards, and told when the device
+    // refuses a plain one.
+    void writeForUser(quint16 id, qint32 value, bool burst = false);
+
 public slots:
     // Both return whether the id is bound at all, so that a page can tell
     // its own ids from unknown ones.
@@ -310,6 +354,20 @@ public slots:
     // Shows every bound id's definition and value as the device's image
     // holds them (nothing without Device::value and Device::definition).
     void refresh();
+
+    // The device reported the value of id: the acknowledgement of the
+    // oldest write of id on its way when it carries that write's value,
+    // and, after a refusal, what the device keeps.
+    void writeAnswered(quint16 id, int value);
+    // The device refused the oldest write of id on its way.
+    void writeRefused(quint16 id);
+    // None of the writes on their way will be answered.
+    void writesLost();
+    // Names a refused change to the user (see the class comment).
+    void tellRefused();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Kind { Button, BurstButton, Label, DefaultLabel, Group, Flags, Flag };
@@ -356,6 +414,7 @@ private:
     static void showFlags(QButtonGroup *group, int value);
     static std::optional<int> valueOf(const QAbstractButton *button);
     void bindRows(QObject *form, const VelkorParameterForm &rows, const VelkorParameterForm &top);
+    void showRefusal();
 
     Q_DISABLE_COPY(VelkorParameterBinding)
     Device m_device;
@@ -367,4 +426,14 @@ private:
     // Ids with burst writes since the last release.
     QHash<quint16, bool> m_burstSent;
     QList<Preset> m_presets;
+
+    QPointer<QWidget> m_page;
+    RefusalBox m_box;
+    // The plain writes not answered yet, by id, in the order they went out.
+    QHash<quint16, QList<qint32>> m_unanswered;
+    // The ids the device refused whose kept value it has not reported
+    // yet: while any is left, a further refusal is one of the same box.
+    QSet<quint16> m_readBack;
+    bool m_boxDue = false;
+    bool m_boxOpen = false;
 };

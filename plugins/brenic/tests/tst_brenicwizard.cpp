@@ -635,18 +635,22 @@ private slots:
     }
 
     // A write the controller refuses reaches the user: the page shows what
-    // the controller holds, not what was clicked.
+    // the controller holds, not what was clicked, and says so once.
     void refusedWrite()
     {
         Rig &r = *m_rig;
         r.page->update(QVariant(3));
         QVERIFY(r.report(1200, 120));
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({1200});
         r.radio("rb_setupD_165Hz")->click();
         QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_setupD_120Hz")->isChecked(), 10000);
         QCOMPARE(r.held(1200), 120);
         QCOMPARE(r.widget<QDial>("dial_setupD_value")->value(), 120);
         QCOMPARE(r.button("ab_setupD")->getValue(), 120);
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(r.answered());
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
     }
 

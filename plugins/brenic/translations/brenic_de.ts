@@ -334,14 +334,6 @@
         <source>Center position</source>
         <translation>Mittelposition</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
-    </message>
 </context>
 <context>
     <name>Brenicv54WizardWidget</name>

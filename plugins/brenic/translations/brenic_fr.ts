@@ -334,14 +334,6 @@
         <source>Center position</source>
         <translation>Position centrale</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
-    </message>
 </context>
 <context>
     <name>Brenicv54WizardWidget</name>

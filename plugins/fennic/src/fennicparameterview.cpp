@@ -52,6 +52,10 @@ FennicParameterView::FennicParameterView(FennicApp *device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
 {
+    TarvoBinding::tellRefusals(m_binding, device, this,
+                               [this](const QString &title, const QString &text) {
+                                   showMessage(QMessageBox::Warning, title, text);
+                               });
     menuLayers = new VelkorViewModel(this);
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &FennicParameterView::updateProperty);
@@ -347,6 +351,10 @@ CoraxT7v50ParameterView::CoraxT7v50ParameterView(CoraxT7v50App *device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
 {
+    TarvoBinding::tellRefusals(m_binding, device, this,
+                               [this](const QString &title, const QString &text) {
+                                   showMessage(QMessageBox::Warning, title, text);
+                               });
     ui->setupUi(this);
     menuLayers = new VelkorViewModel(this);
     if (device)

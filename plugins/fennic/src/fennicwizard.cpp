@@ -31,10 +31,6 @@ const char *const StickTexts[7] = {
 const char *const RateFormat = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 Hz");
 const char *const PulseFormat =
     QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 <html>&mu;</html>s");
-const char *const RefusedTitle = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Value refused");
-const char *const RefusedText = QT_TRANSLATE_NOOP("Fennicv50Wizard",
-                                                  "The controller did not accept the new setting. "
-                                                  "The page shows the setting the controller keeps.");
 
 } // namespace
 
@@ -62,8 +58,6 @@ void FennicWizard::attachForm()
                               text(StickTexts[6])};
     options.texts.rateDefault = text(RateFormat);
     options.texts.pulseDefault = text(PulseFormat);
-    options.texts.refusedTitle = text(RefusedTitle);
-    options.texts.refusedText = text(RefusedText);
     options.deviceClass = &FennicApp::staticMetaObject;
     // The form shows its help texts all the time.
     options.help = Help::Always;

@@ -455,6 +455,7 @@ private slots:
     {
         Rig &r = *m_rig;
         QVERIFY(r.report(10821, {0, 100, 50, 40}));
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({10821});
         r.bench.device.clearRequests();
         TQAppButton *boost = r.button("ab_pitchBoost_bank_1");
@@ -462,6 +463,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(10821, 41)}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boost->getValue(), 40, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(r.held(10821), 40, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
         r.bench.device.clearRequests();
         r.page->valueChanged(65535, 1);

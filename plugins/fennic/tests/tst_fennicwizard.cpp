@@ -414,12 +414,16 @@ private slots:
         r.page->update(QVariant(1));
         QVERIFY(r.report(1100, 120));
         QSignalSpy refused(r.app.data(), &TarvoFblApp::writeRefused);
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({1100});
         r.radio("rb_setupA_165Hz")->click();
         QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_setupA_120Hz")->isChecked(), 10000);
         QCOMPARE(r.held(1100), 120);
         QCOMPARE(r.widget<QDial>("dial_setupB_value")->value(), 120);
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
     }
 

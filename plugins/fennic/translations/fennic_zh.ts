@@ -1918,13 +1918,5 @@ Do you want to teach the control functions of your radio now or load the default
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>默认：%1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
-    </message>
 </context>
 </TS>

@@ -1994,14 +1994,6 @@ Möchten Sie die Steuerfunktionen Ihres Senders jetzt anlernen oder die Standard
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>Standard: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv50WizardWidget</name>
@@ -3272,14 +3264,6 @@ p, li { white-space: pre-wrap; }
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>Standard: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv52WizardWidget</name>
@@ -4140,14 +4124,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tail servo</source>
         <translation>Heckservo</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
     </message>
 </context>
 <context>

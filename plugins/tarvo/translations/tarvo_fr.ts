@@ -1994,14 +1994,6 @@ Voulez-vous apprendre maintenant les fonctions de commande de votre émetteur ou
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>Par défaut : %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv50WizardWidget</name>
@@ -3272,14 +3264,6 @@ p, li { white-space: pre-wrap; }
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>Par défaut : %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv52WizardWidget</name>
@@ -4140,14 +4124,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tail servo</source>
         <translation>Servo d&apos;anticouple</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
     </message>
 </context>
 <context>

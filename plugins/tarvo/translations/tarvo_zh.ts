@@ -1994,14 +1994,6 @@ Do you want to teach the control functions of your radio now or load the default
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>默认：%1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv50WizardWidget</name>
@@ -3272,14 +3264,6 @@ p, li { white-space: pre-wrap; }
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>默认：%1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv52WizardWidget</name>
@@ -4140,14 +4124,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Tail servo</source>
         <translation>尾舵机</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,10 @@ ZR5410FblV50ParameterView::ZR5410FblV50ParameterView(ZR5410FblV50App *device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
 {
+    TarvoBinding::tellRefusals(m_binding, device, this,
+                               [this](const QString &title, const QString &text) {
+                                   showMessage(QMessageBox::Warning, title, text);
+                               });
     ui->setupUi(this);
     bindForm();
     m_steps.setStack(this, ui->stackedWidget);

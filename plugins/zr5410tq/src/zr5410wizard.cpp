@@ -24,10 +24,7 @@ ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s"),
-                     tr("Value refused"),
-                     tr("The controller did not accept the new setting. The page shows the "
-                        "setting the controller keeps.")};
+                     tr("Default: %1 <html>&mu;</html>s")};
     // The throw buttons take the range of the limit they write.
     options.throwRangesFollowDirection = true;
     // The form shows its help texts all the time; step G's check box

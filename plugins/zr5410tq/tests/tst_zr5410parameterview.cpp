@@ -366,6 +366,7 @@ private slots:
         bankSwitching(true);
         TQAppButton *gain = r.button("ab_parameterGains_cyclicGain_bank_2");
         QVERIFY(r.report(11000, {0, 200, 60, 70}));
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({11000});
         QVERIFY(r.settle());
         step(gain);
@@ -373,6 +374,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(11000, 71)}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(gain->getValue(), 70, 10000);
         QCOMPARE(r.bench.device.parameter(11000).value, 70);
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
     }
 
@@ -602,7 +606,9 @@ private slots:
         box->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(2500, 0x03)}, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!r.widget<QWidget>("gains2")->isEnabled(), 10000);
-        // A refused switch: the box and Next show what the controller keeps.
+        // A refused switch: the box and Next show what the controller keeps;
+        // the user is told once.
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({2500});
         r.page->update(QVariant(4));
         next.clear();
@@ -611,6 +617,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!box->isChecked(), 10000);
         QCOMPARE(next.last().at(0).toBool(), false);
         QVERIFY(!r.widget<QWidget>("gains2")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
         r.page->update(QVariant(0));
         // The gains' defaults on their captions.

@@ -912,14 +912,6 @@ p, li { white-space: pre-wrap; }
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>Standard: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
-    </message>
 </context>
 <context>
     <name>ZR5410FblV50WizardWidget</name>

@@ -912,14 +912,6 @@ p, li { white-space: pre-wrap; }
         <source>Default: %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</source>
         <translation>Par défaut : %1 &lt;html&gt;&amp;mu;&lt;/html&gt;s</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
-    </message>
 </context>
 <context>
     <name>ZR5410FblV50WizardWidget</name>

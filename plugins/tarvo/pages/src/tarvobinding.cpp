@@ -60,3 +60,22 @@ VelkorParameterBinding::Device TarvoBinding::device(TarvoFblv50App *app)
     };
     return callbacks;
 }
+
+void TarvoBinding::tellRefusals(VelkorParameterBinding *binding, TarvoFblApp *app, QWidget *page,
+                                VelkorParameterBinding::RefusalBox box)
+{
+    using Binding = VelkorParameterBinding;
+    if (!binding)
+        return;
+    binding->setRefusalBox(page, std::move(box));
+    if (!app)
+        return;
+    QObject::connect(app, &TarvoFblApp::valueChanged, binding, &Binding::writeAnswered);
+    QObject::connect(app, &VelkorDevice::writeRefused, binding, &Binding::writeRefused);
+    QObject::connect(app, &VelkorDevice::writeFailed, binding, &Binding::writesLost);
+    QObject::connect(app, &VelkorDevice::stateChanged, binding,
+                     [binding](VelkorDevice::State state) {
+                         if (state != VelkorDevice::Connected)
+                             binding->writesLost();
+                     });
+}

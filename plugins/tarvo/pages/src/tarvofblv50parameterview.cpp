@@ -33,6 +33,10 @@ TarvoFblv50ParameterView::TarvoFblv50ParameterView(TarvoFblv50App *device)
     menuLayers = new VelkorViewModel(this);
     m_binding = new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this);
+    TarvoBinding::tellRefusals(m_binding, device, this,
+                               [this](const QString &title, const QString &text) {
+                                   showMessage(QMessageBox::Warning, title, text);
+                               });
     bindForm();
     m_steps.setStack(this, ui->stackedWidget);
     if (device)

@@ -68,6 +68,12 @@ TarvoFblv50WizardBase::TarvoFblv50WizardBase(TarvoFblv50App *device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
 {
+    // From the start: the page writes for the user also before its form is
+    // built (the rudder-rate correction).
+    TarvoBinding::tellRefusals(m_binding, device, this,
+                               [this](const QString &title, const QString &text) {
+                                   showMessage(QMessageBox::Warning, title, text);
+                               });
 }
 
 TarvoFblv50WizardBase::~TarvoFblv50WizardBase()
@@ -287,10 +293,12 @@ void TarvoFblv50WizardBase::buildForm()
         if (app && app->getDefinition(id, min, max, def))
             definitionChanged(id, min, max, def);
     }
+    m_replaying = true;
     for (quint16 id : FormIds) {
         if (app && app->getValue(id, value))
             valueChanged(id, value);
     }
+    m_replaying = false;
     if (m_swashPreset)
         m_binding->showPreset({SetupMenu, SwashTypePoint}, *m_swashPreset);
 }
@@ -564,7 +572,7 @@ void TarvoFblv50WizardBase::stepOrientation(int delta)
     const int next = Rules::orientationStep(current.value_or(0), delta, 8);
     // Only a value the device described is written.
     if (current)
-        app->setValue(OrientationId, next);
+        m_binding->writeForUser(OrientationId, next);
     // The demo device never answers: it shows the step at once.
     if (app->isDemo() && m_formBuilt && (current || m_options.demoStepsFromFirst))
         showOrientation(next);
@@ -581,12 +589,15 @@ void TarvoFblv50WizardBase::updateMenuStatus(const QByteArray &status)
 
 void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
 {
-    if (!m_formBuilt) {
-        // The rate rule holds whether the page has been opened or not.
-        if (id == Feedback::RudderPulseId && showsFeedback(id))
-            TarvoWizardFeedback::correctRudderRate(app, value, m_options.rudderRateCap);
+    // The rate rule holds whether the page has been opened or not. What a
+    // form built late shows of the image was reported before, and put
+    // right then: shown, it writes nothing again. The write goes first,
+    // so that the rate step reaches as far as the rate the page asks for,
+    // not the one it puts right.
+    if (id == Feedback::RudderPulseId && showsFeedback(id) && !m_replaying)
+        Feedback::correctRudderRate(*m_binding, app, value, m_options.rudderRateCap);
+    if (!m_formBuilt)
         return;
-    }
     m_binding->showValue(id, value);
     if (id == OrientationId && hasStep("A"))
         showOrientation(value);
@@ -657,20 +668,8 @@ void TarvoFblv50WizardBase::clicked(const char *suffix, QAbstractButton *button)
 
 void TarvoFblv50WizardBase::clickedOnDial(const char *step, QAbstractButton *button)
 {
-    if (m_feedback->presetOnDial(*m_binding, step[0], group(step), button)
-        == Feedback::Preset::Refused)
-        tellRefused();
-}
-
-void TarvoFblv50WizardBase::tellRefused()
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            showMessage(QMessageBox::Warning, m_options.texts.refusedTitle,
-                        m_options.texts.refusedText);
-        },
-        Qt::QueuedConnection);
+    // A preset the binding refused, it has named to the user.
+    m_feedback->presetOnDial(*m_binding, step[0], group(step), button);
 }
 
 void TarvoFblv50WizardBase::writeThrow(bool left, int value, bool burst)
@@ -688,7 +687,7 @@ void TarvoFblv50WizardBase::tail(quint16 id, const char *name, int value, bool b
         return;
     if (burst) {
         m_tailBurst.insert(id, true);
-        app->writeValue(id, value, true);
+        m_binding->writeForUser(id, value, true);
         return;
     }
     const bool afterBurst = m_tailBurst.take(id);
@@ -700,7 +699,7 @@ void TarvoFblv50WizardBase::tail(quint16 id, const char *name, int value, bool b
         if (current && shownOf(button, *current) == shownOf(button, value))
             return;
     }
-    app->writeValue(id, value, false);
+    m_binding->writeForUser(id, value, false);
 }
 
 void TarvoFblv50WizardBase::pitchClicked(const char *suffix, QAbstractButton *button)
@@ -708,7 +707,7 @@ void TarvoFblv50WizardBase::pitchClicked(const char *suffix, QAbstractButton *bu
     // A change of direction exchanges the limits the controller holds, once
     // it has taken the direction; the three writes are one set.
     if (!m_feedback->pitchDirectionClicked(*m_binding, *m_pitch, group(suffix), button))
-        tellRefused();
+        m_binding->tellRefused();
 }
 
 void TarvoFblv50WizardBase::pitchRefused()
@@ -721,7 +720,7 @@ void TarvoFblv50WizardBase::pitchRefused()
                 m_binding->showValue(id, *current);
         }
     }
-    tellRefused();
+    m_binding->tellRefused();
 }
 
 void TarvoFblv50WizardBase::showMixing()
@@ -767,7 +766,7 @@ void TarvoFblv50WizardBase::mixingClicked(QAbstractButton *button)
         // write, so that each can be put back.
         if (!m_mixing->write(set)) {
             showMixing();
-            tellRefused();
+            m_binding->tellRefused();
             return;
         }
     }
@@ -784,7 +783,7 @@ void TarvoFblv50WizardBase::mixingRefused()
             valueChanged(write.first, *current);
     }
     showMixing();
-    tellRefused();
+    m_binding->tellRefused();
 }
 
 void TarvoFblv50WizardBase::throwStickClicked()

@@ -21,6 +21,10 @@ TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
                                            VelkorParameterBinding::PageSlots, this))
 {
+    TarvoBinding::tellRefusals(m_binding, device, this,
+                               [this](const QString &title, const QString &text) {
+                                   showMessage(QMessageBox::Warning, title, text);
+                               });
     qApp->installEventFilter(this);
     menuLayers = new VelkorViewModel(this);
     if (device)

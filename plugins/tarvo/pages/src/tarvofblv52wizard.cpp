@@ -25,10 +25,7 @@ TarvoFblv52Wizard::TarvoFblv52Wizard(TarvoFblv50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s"),
-                     tr("Value refused"),
-                     tr("The controller did not accept the new setting. The page shows the "
-                        "setting the controller keeps.")};
+                     tr("Default: %1 <html>&mu;</html>s")};
     options.deviceClass = &TarvoFblv50App::staticMetaObject;
     // The 5.2 menu on the later form: its throw step moves stick 3, its
     // trim page is worked in the parameter menu.

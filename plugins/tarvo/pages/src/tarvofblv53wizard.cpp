@@ -47,10 +47,7 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s"),
-                     tr("Value refused"),
-                     tr("The controller did not accept the new setting. The page shows the "
-                        "setting the controller keeps.")};
+                     tr("Default: %1 <html>&mu;</html>s")};
     options.deviceClass = &TarvoFblv50App::staticMetaObject;
     options.steps[RudderServoStep].rule = Step::ServoOnly;
     for (const char *topic : StepTopics)

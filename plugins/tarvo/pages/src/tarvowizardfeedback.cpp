@@ -329,12 +329,13 @@ void TarvoWizardFeedback::showThrowRange(int limit, int min, int max)
     button->setMax(max);
 }
 
-void TarvoWizardFeedback::correctRudderRate(TarvoFblv50App *app, int pulse, int cap)
+void TarvoWizardFeedback::correctRudderRate(VelkorParameterBinding &binding, TarvoFblv50App *app,
+                                            int pulse, int cap)
 {
     int rate = 0;
     if (app && app->getValue(RudderRateId, rate)
         && Rules::rudderRateNeedsReset(pulse, rate, cap))
-        app->setValue(RudderRateId, Rules::SafeRudderRate);
+        binding.writeForUser(RudderRateId, Rules::SafeRudderRate);
 }
 
 void TarvoWizardFeedback::showRudderRateRange(int pulse)
@@ -343,7 +344,14 @@ void TarvoWizardFeedback::showRudderRateRange(int pulse)
     if (auto *fast = find<QRadioButton>("rb_setupD_560Hz"))
         fast->setEnabled(narrow);
     if (auto *dial = find<QDial>("dial_setupD_value")) {
-        dial->setMaximum(Rules::rudderRateMaximum(pulse, m_rudderRateCap));
+        // A rate the image holds above the pulse's cap (the controller
+        // refused the safe one, which the page writes before it shows the
+        // pulse) stays within the dial's reach, so that the dial shows
+        // what the group and the value button show.
+        int maximum = Rules::rudderRateMaximum(pulse, m_rudderRateCap);
+        if (const std::optional<int> rate = held(RudderRateId))
+            maximum = qMax(maximum, *rate);
+        dial->setMaximum(maximum);
         dial->setNotchTarget(narrow ? NarrowNotchTarget : NormalNotchTarget);
     }
 }
@@ -364,9 +372,11 @@ void TarvoWizardFeedback::showValue(quint16 id, int value)
     case RudderPulseId:
         setDialIfDifferent(find<QDial>("dial_setupC_value"), value);
         showRudderRateRange(value);
-        correctRudderRate(m_app, value, m_rudderRateCap);
         break;
     case RudderRateId:
+        // The rate's reach follows the rate the controller holds.
+        if (const std::optional<int> pulse = held(RudderPulseId))
+            showRudderRateRange(*pulse);
         setDialIfDifferent(find<QDial>("dial_setupD_value"), value);
         break;
     case TailLimitId:

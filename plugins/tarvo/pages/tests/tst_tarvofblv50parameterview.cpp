@@ -571,14 +571,19 @@ private slots:
         QVERIFY(passBarrier(r.app));
         QVERIFY(r.writes().isEmpty());
         QVERIFY(menuRequests(r.bench.device).isEmpty());
-        // A write the controller refuses comes back as it holds it.
+        // A write the controller refuses comes back as it holds it, and the
+        // user is told once.
         QVERIFY(r.report(10821, {0, 100, 50, 57}));
         r.widget<QStackedWidget>("stk_parameters_bank1")->setCurrentIndex(1);
         TQAppButton *boost = r.button("ab_pitchBoost_bank_1");
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({10821});
         step(boost);
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.readCount(10821), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boost->getValue(), 57, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
         r.widget<QStackedWidget>("stk_parameters_bank1")->setCurrentIndex(0);
         QVERIFY(r.report(10402, {0, 0xFFFF, 32, 0x24}));

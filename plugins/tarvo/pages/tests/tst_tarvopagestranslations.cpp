@@ -126,15 +126,6 @@ private slots:
                                  "Cyclic limit adjustment", "Rudder direction", "Exit Wizard"})
             QTest::newRow(qPrintable(QStringLiteral("5.1 %1").arg(text)))
                 << "TarvoFblv50WizardWidget" << text;
-        // A refused change, named in each wizard's own context.
-        for (const char *context :
-             {"TarvoFblv50Wizard", "TarvoFblv52Wizard", "TarvoFblv53Wizard"}) {
-            for (const char *text : {"Value refused",
-                                     "The controller did not accept the new setting. The page "
-                                     "shows the setting the controller keeps."})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(context, text)))
-                    << context << text;
-        }
     }
     void wizardContexts() { contexts(); }
 

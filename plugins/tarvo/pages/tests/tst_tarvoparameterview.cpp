@@ -583,16 +583,21 @@ private slots:
         QVERIFY(r.bench.device.requests(CommandMenu).count(
                     {CommandMenu, QByteArray::fromHex("04031901")}) == 0);
 
-        // A write the controller refuses is read back and shown.
+        // A write the controller refuses is read back and shown, and the
+        // user is told once.
         r.page->update(QVariant(2));
         r.widget<QStackedWidget>("stk_parameters_bank1")->setCurrentIndex(1);
         TQAppButton *boost = r.button("ab_pitchBoost_bank_1");
         const int before = r.bench.device.parameter(10821).value;
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({10821});
         r.bench.device.clearRequests();
         step(boost);
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.readCount(10821), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(boost->getValue(), before, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(passBarrier(r.app));
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
         r.widget<QStackedWidget>("stk_parameters_bank1")->setCurrentIndex(0);
         r.page->update(QVariant(0));

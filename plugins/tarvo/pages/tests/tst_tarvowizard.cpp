@@ -606,17 +606,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), QList<Request>{writeOf(1000, 7)}, 10000);
     }
 
-    // A write the controller refuses comes back as what it holds.
+    // A write the controller refuses comes back as what it holds, and the
+    // user is told once.
     void refusedWrite()
     {
         Rig &r = *m_rig;
         r.page->update(QVariant(3));
         QVERIFY(r.report(1200, 120));
+        TQMessages::Responder user;
         r.bench.device.setRefusedIds({1200});
         r.widget<QRadioButton>("rb_setupD_165Hz")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.held(1200), 120, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(r.widget<QRadioButton>("rb_setupD_120Hz")->isChecked(), 10000);
         QCOMPARE(r.widget<QDial>("dial_setupD_value")->value(), 120);
+        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
+        QVERIFY(r.answered());
+        QCOMPARE(user.messages().size(), 1);
         r.bench.device.setRefusedIds({});
     }
 

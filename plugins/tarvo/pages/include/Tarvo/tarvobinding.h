@@ -4,6 +4,7 @@
 
 #include <Velkor/velkorparameterbinding.h>
 
+class QWidget;
 class TarvoFblApp;
 class TarvoFblv50App;
 
@@ -27,5 +28,12 @@ TARVO_EXPORT VelkorParameterBinding::Device device(TarvoFblv50App *app);
 // The same for a device of the base protocol: plain writes, no burst, no
 // menu presets; reread as above.
 TARVO_EXPORT VelkorParameterBinding::Device device(TarvoFblApp *app);
+
+// The page tells the user of every change of its binding that is not taken
+// (VelkorParameterBinding's refusals), in box: the device's value reports,
+// its refusals and the loss of its writes (a failed write, the device no
+// longer connected) reach the binding.
+TARVO_EXPORT void tellRefusals(VelkorParameterBinding *binding, TarvoFblApp *app, QWidget *page,
+                               VelkorParameterBinding::RefusalBox box);
 
 } // namespace TarvoBinding

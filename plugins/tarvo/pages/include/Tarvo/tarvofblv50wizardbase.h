@@ -70,6 +70,12 @@ class VelkorParameterBinding;
 //
 // Texts shown at run time come translated from the wizard (Texts), so that
 // each class keeps its entries in its own translation context.
+//
+// Every change made for the user that is not taken (a value outside the
+// controller's range, a write or a set of writes the controller refused,
+// the rudder-rate correction refused at load) is named to the user in the
+// one box of the parameter binding (VelkorParameterBinding's refusals), in
+// the binding's words; a page hidden meanwhile shows it when it is shown.
 class TARVO_EXPORT TarvoFblv50WizardBase : public VelkorView
 {
     Q_OBJECT
@@ -124,9 +130,6 @@ public:
         TarvoWizardFeedback::Texts feedback;
         QString rateDefault;  // "Default: %1 Hz"
         QString pulseDefault; // "Default: %1 <html>&mu;</html>s"
-        // The box of a change the controller or the page refused.
-        QString refusedTitle;
-        QString refusedText;
     };
 
     // How the page shows its help.
@@ -375,10 +378,6 @@ private:
     // the step shows what the controller holds, the user is told.
     void mixingRefused();
     void pitchRefused();
-    // Names a refused change to the user, once the running answer is
-    // handled (the box's event loop must not run under the device's
-    // answer handling).
-    void tellRefused();
     // Every leave of the user's view leaves the setup menu; the step on
     // show enters its point again when the window system shows the page
     // again after a hide of its window (VelkorView::backInView()).
@@ -400,6 +399,8 @@ private:
     // Ids with burst writes since the last release, of the tail buttons.
     QHash<quint16, bool> m_tailBurst;
     bool m_formBuilt = false;
+    // A form built late is showing what the image held before.
+    bool m_replaying = false;
     // Whether the device's first initialisation of its pages has run, and
     // whether the window shows the page to the user (initShowsFirstStep).
     bool m_initialised = false;

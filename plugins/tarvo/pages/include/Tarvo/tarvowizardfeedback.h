@@ -35,7 +35,7 @@ class TQSwashplateV2;
 // so the helper finds them by name in the form it is given; a form without
 // one of them simply shows less.
 //
-// It shows, and makes one write of its own: the rudder-rate correction
+// It shows, and makes one write for the page: the rudder-rate correction
 // (correctRudderRate), which the wizard runs also before its form exists.
 // The two rules it runs for a user's click (a preset on a dial, the pitch
 // direction) write through the page's binding and write set.
@@ -112,7 +112,8 @@ public:
     void showMenuStatus(const QByteArray &record);
     // The wizard's rules for a value the controller reports (the binding
     // shows the value itself): dials, swashplate view, frames, throw
-    // buttons and the rudder rate.
+    // buttons and the reach of the rudder-rate dial (up to the rate the
+    // controller holds, also above the pulse's cap).
     void showValue(quint16 id, int value);
     // Ranges of the dials and the throw buttons; a definition with its
     // minimum above its maximum changes nothing.
@@ -128,9 +129,11 @@ public:
                    const QString &rateFormat, const QString &pulseFormat) const;
 
     // Puts a rudder rate above the cap back to the safe rate when the
-    // centre pulse is not the narrow one: one plain write, only when the
-    // device's image holds the rate.
-    static void correctRudderRate(TarvoFblv50App *app, int pulse, int cap = RudderRateCap);
+    // centre pulse is not the narrow one: one plain write through the
+    // page's binding (told to the user when the controller refuses it),
+    // only when the device's image holds the rate.
+    static void correctRudderRate(VelkorParameterBinding &binding, TarvoFblv50App *app, int pulse,
+                                  int cap = RudderRateCap);
 
     // Helpers of the wizards' own rules.
     static void setDialIfDifferent(QDial *dial, int value);
@@ -144,8 +147,8 @@ public:
     // written preset moves the dial, and through the form's coupling the
     // value button. One the binding does not write leaves dial, button and
     // group on the value the controller holds (no button checked while the
-    // image holds none): Refused, and the page tells the user, when the
-    // controller's range left it out; None when the image does not describe
+    // image holds none): Refused, told to the user by the binding, when
+    // the controller's range left it out; None when the image does not describe
     // the parameter (the demo's pages, or a definition still on its way:
     // the binding asks for it again), and for a button without "value",
     // which changes nothing.
