@@ -24,12 +24,14 @@ using Controller = std::function<void(TarvoSimulator &)>;
 using PageAction = std::function<void(VelkorView *)>;
 
 // What the pages sent, in order, as "command:payload in hex", without the
-// status polls and keep-alives of the device's own timer.
+// status polls and keep-alives of the device's own timer, and without value
+// reads: the receiver page reads its values again 500 ms after a scan, on
+// a timer of its own, which may fire on either side of a minimise.
 QStringList pageRequests(const QList<TarvoSimulator::Request> &log)
 {
     QStringList list;
     for (const TarvoSimulator::Request &r : log) {
-        if (r.command == CommandKeepAlive)
+        if (r.command == CommandKeepAlive || r.command == CommandReadValue)
             continue;
         if (r.command == CommandMenu && !r.payload.isEmpty()
             && quint8(r.payload.at(0)) == MenuStatusPoll)
