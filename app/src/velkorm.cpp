@@ -9,6 +9,7 @@
 
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/updater.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <algorithm>
 #include <limits>
@@ -540,6 +541,8 @@ void VelkorM::deviceLost(VelkorDevice *device)
 {
     if (!device || device != m_device)
         return;
+    // Read before the device lets its port go and is deleted.
+    const QString report = device->lossReport();
     if (m_demoMode == DemoOff)
         device->disconnect();
     else
@@ -559,6 +562,22 @@ void VelkorM::deviceLost(VelkorDevice *device)
     // the demo connect again.
     if (m_demoMode != DemoOff)
         m_connectWindow->demoActive(true);
+    if (!report.isEmpty())
+        tellLoss(report);
+}
+
+void VelkorM::tellLoss(const QString &report)
+{
+    // The status keeps it until the user goes on; the box makes sure it is
+    // read. The box opens from the event loop: the loss is reported from
+    // inside the device's own handling of its line.
+    m_connectWindow->setConnectStatus(report);
+    const QPointer<ConnectWindow> window(m_connectWindow);
+    const QString title = tr("Controller disconnected");
+    QTimer::singleShot(0, m_connectWindow, [window, title, report] {
+        if (window)
+            TQMessages::show(window, QMessageBox::Warning, title, report);
+    });
 }
 
 void VelkorM::discoveryFinished()

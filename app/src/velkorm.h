@@ -26,7 +26,8 @@ class QMainWindow;
 // The application controller: owns the plugins, the translators and every
 // top-level window; chooses language and style; decides which plugins a
 // connect runs and in which order; shows the device window for a reported
-// device and returns to the connect window when it is lost.
+// device and returns to the connect window when it is lost, telling the
+// user there what the loss cut short (VelkorDevice::lossReport()).
 class VelkorM : public QObject
 {
     Q_OBJECT
@@ -110,6 +111,9 @@ private:
     // edition of the device window.
     bool opensSecondWindow(int deviceType) const;
     void closeStandIn(QWidget *window);
+    // Tells the user, in the connect window, what losing the controller cut
+    // short and what to do next.
+    void tellLoss(const QString &report);
     void releaseRunAdapter();
 
     QTranslator m_translators[7];

@@ -208,6 +208,10 @@
         <source>Wrong pin code!</source>
         <translation>Falscher PIN-Code!</translation>
     </message>
+    <message>
+        <source>Controller disconnected</source>
+        <translation>Controller getrennt</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -208,6 +208,10 @@
         <source>Wrong pin code!</source>
         <translation>Code PIN erroné !</translation>
     </message>
+    <message>
+        <source>Controller disconnected</source>
+        <translation>Contrôleur déconnecté</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -208,6 +208,10 @@
         <source>Wrong pin code!</source>
         <translation>PIN 码错误！</translation>
     </message>
+    <message>
+        <source>Controller disconnected</source>
+        <translation>控制器已断开</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

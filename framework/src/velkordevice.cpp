@@ -13,6 +13,7 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
+#include <QStringList>
 #include <QTimer>
 
 QString VelkorDevice::demoName()
@@ -198,6 +199,26 @@ bool VelkorDevice::isDemo() const
 bool VelkorDevice::isUpdating() const
 {
     return updating;
+}
+
+QString VelkorDevice::lossReport() const
+{
+    QStringList lines;
+    if (m_updateCut)
+        lines << tr("The firmware update failed before it was complete. Connect the controller "
+                    "again: if its firmware is incomplete, it opens in recovery mode, from which "
+                    "the firmware can be flashed again.");
+    if (m_writesCut == 1)
+        lines << tr("The last change did not reach the controller, or the controller did not "
+                    "confirm it. Connect again and check the setting before the next flight.");
+    else if (m_writesCut > 1)
+        lines << tr("The last %1 changes did not reach the controller, or the controller did not "
+                    "confirm them. Connect again and check the settings before the next flight.")
+                     .arg(m_writesCut);
+    if (m_resetCut)
+        lines << tr("The factory reset did not reach the controller, or the controller did not "
+                    "confirm it. Connect again and reset the controller once more.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 void VelkorDevice::getBootloaderInfo()
@@ -566,6 +587,11 @@ void VelkorDevice::chunkAnswered(const QByteArray &answer)
 
 void VelkorDevice::failUpdate()
 {
+    // From the reset into the bootloader on, the controller may be left
+    // without whole firmware: the user has to hear that, also once the
+    // window has gone.
+    if (updating || m_uploadRunning)
+        m_updateCut = true;
     m_uploadRunning = false;
     emit updateProgress(999);
     updating = false;
@@ -574,7 +600,82 @@ void VelkorDevice::failUpdate()
 void VelkorDevice::abortUpdate()
 {
     failUpdate();
-    disconnect();
+    leaveAfterFailedUpdate();
+}
+
+void VelkorDevice::leaveAfterFailedUpdate()
+{
+    if (m_state != Connected) {
+        disconnect();
+        return;
+    }
+    // Nothing more goes out, and nothing more that comes in counts; but
+    // the window stays a little longer, its update page showing the
+    // failure.
+    leavePort();
+    eject(false);
+    QTimer::singleShot(FailureShownMs, this, [this] { disconnect(); });
+}
+
+void VelkorDevice::noteWriteSent()
+{
+    ++m_writesOutstanding;
+}
+
+void VelkorDevice::noteWriteAnswered()
+{
+    if (m_writesOutstanding > 0)
+        --m_writesOutstanding;
+}
+
+void VelkorDevice::noteResetSent()
+{
+    m_resetOutstanding = true;
+}
+
+void VelkorDevice::noteResetAnswered()
+{
+    m_resetOutstanding = false;
+}
+
+void VelkorDevice::loseConnection(const QString &reason)
+{
+    const bool connected = m_state == Connected;
+    const int writes = m_writesOutstanding;
+    m_writesOutstanding = 0;
+    if (connected) {
+        m_writesCut += writes;
+        m_resetCut = m_resetCut || m_resetOutstanding;
+    }
+    m_resetOutstanding = false;
+    const bool updateRunning = updating || m_uploadRunning;
+    // The page following the update learns first that it ended.
+    if (updateRunning)
+        failUpdate();
+    if (writes > 0 && connected) {
+        // A page may tell the user in a modal box, whose event loop runs on
+        // and may see further failures of this line. The lock keeps the
+        // device, and so the page and its box, until the report is done: a
+        // disconnect meanwhile only ejects it, the unlock completes it.
+        const bool locked = lock();
+        emit writeFailed(reason);
+        if (locked)
+            unlock();
+    }
+    if (updateRunning)
+        leaveAfterFailedUpdate();
+    else
+        disconnect();
+}
+
+QString VelkorDevice::lostLineReason()
+{
+    return tr("the connection to the controller was lost");
+}
+
+QString VelkorDevice::badAnswerReason()
+{
+    return tr("the controller's answer did not fit the request");
 }
 
 void VelkorDevice::uploadFinished() {}

@@ -664,8 +664,14 @@ private slots:
         QStringList expected;
         for (int value : qAsConst(progress))
             expected << QString::number(value);
-        if (lost)
+        if (lost) {
+            // The page shows the failure first: the device has left the
+            // line, but keeps its port (and the window) a little longer.
+            QCOMPARE(log, expected);
+            QCOMPARE(device->state(), VelkorDevice::Ejected);
             expected << QStringLiteral("lost");
+            QTRY_COMPARE_WITH_TIMEOUT(log, expected, VelkorDevice::FailureShownMs + 5000);
+        }
         QCOMPARE(log, expected);
         if (!lost) {
             QVERIFY(!device->isUpdating());

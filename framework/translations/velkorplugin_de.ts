@@ -172,6 +172,33 @@ Prüfen Sie sie vor dem nächsten Flug.</translation>
     </message>
 </context>
 <context>
+    <name>VelkorDevice</name>
+    <message>
+        <source>The firmware update failed before it was complete. Connect the controller again: if its firmware is incomplete, it opens in recovery mode, from which the firmware can be flashed again.</source>
+        <translation>Das Firmware-Update ist fehlgeschlagen, bevor es abgeschlossen war. Verbinden Sie den Controller erneut: Ist seine Firmware unvollständig, startet er im Wiederherstellungsmodus, aus dem die Firmware erneut geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The last change did not reach the controller, or the controller did not confirm it. Connect again and check the setting before the next flight.</source>
+        <translation>Die letzte Änderung hat den Controller nicht erreicht, oder der Controller hat sie nicht bestätigt. Verbinden Sie ihn erneut und prüfen Sie die Einstellung vor dem nächsten Flug.</translation>
+    </message>
+    <message>
+        <source>The last %1 changes did not reach the controller, or the controller did not confirm them. Connect again and check the settings before the next flight.</source>
+        <translation>Die letzten %1 Änderungen haben den Controller nicht erreicht, oder der Controller hat sie nicht bestätigt. Verbinden Sie ihn erneut und prüfen Sie die Einstellungen vor dem nächsten Flug.</translation>
+    </message>
+    <message>
+        <source>The factory reset did not reach the controller, or the controller did not confirm it. Connect again and reset the controller once more.</source>
+        <translation>Das Zurücksetzen auf Werkseinstellungen hat den Controller nicht erreicht, oder der Controller hat es nicht bestätigt. Verbinden Sie ihn erneut und setzen Sie ihn noch einmal zurück.</translation>
+    </message>
+    <message>
+        <source>the connection to the controller was lost</source>
+        <translation>die Verbindung zum Controller ging verloren</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s answer did not fit the request</source>
+        <translation>die Antwort des Controllers passte nicht zur Anfrage</translation>
+    </message>
+</context>
+<context>
     <name>VelkorParameterBinding</name>
     <message>
         <source>Value refused</source>

@@ -172,6 +172,33 @@ Vérifiez-les avant le prochain vol.</translation>
     </message>
 </context>
 <context>
+    <name>VelkorDevice</name>
+    <message>
+        <source>The firmware update failed before it was complete. Connect the controller again: if its firmware is incomplete, it opens in recovery mode, from which the firmware can be flashed again.</source>
+        <translation>La mise à jour du firmware a échoué avant d&apos;être terminée. Reconnectez le contrôleur : si son firmware est incomplet, il démarre en mode de récupération, depuis lequel le firmware peut être écrit à nouveau.</translation>
+    </message>
+    <message>
+        <source>The last change did not reach the controller, or the controller did not confirm it. Connect again and check the setting before the next flight.</source>
+        <translation>La dernière modification n&apos;a pas atteint le contrôleur, ou le contrôleur ne l&apos;a pas confirmée. Reconnectez-le et vérifiez le réglage avant le prochain vol.</translation>
+    </message>
+    <message>
+        <source>The last %1 changes did not reach the controller, or the controller did not confirm them. Connect again and check the settings before the next flight.</source>
+        <translation>Les %1 dernières modifications n&apos;ont pas atteint le contrôleur, ou le contrôleur ne les a pas confirmées. Reconnectez-le et vérifiez les réglages avant le prochain vol.</translation>
+    </message>
+    <message>
+        <source>The factory reset did not reach the controller, or the controller did not confirm it. Connect again and reset the controller once more.</source>
+        <translation>La réinitialisation d&apos;usine n&apos;a pas atteint le contrôleur, ou le contrôleur ne l&apos;a pas confirmée. Reconnectez-le et réinitialisez-le une nouvelle fois.</translation>
+    </message>
+    <message>
+        <source>the connection to the controller was lost</source>
+        <translation>la connexion au contrôleur a été perdue</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s answer did not fit the request</source>
+        <translation>la réponse du contrôleur ne correspondait pas à la demande</translation>
+    </message>
+</context>
+<context>
     <name>VelkorParameterBinding</name>
     <message>
         <source>Value refused</source>

@@ -172,6 +172,33 @@ Check them before the next flight.</source>
     </message>
 </context>
 <context>
+    <name>VelkorDevice</name>
+    <message>
+        <source>The firmware update failed before it was complete. Connect the controller again: if its firmware is incomplete, it opens in recovery mode, from which the firmware can be flashed again.</source>
+        <translation>固件更新在完成前失败。请重新连接控制器：如果其固件不完整，它将以恢复模式启动，可从中重新写入固件。</translation>
+    </message>
+    <message>
+        <source>The last change did not reach the controller, or the controller did not confirm it. Connect again and check the setting before the next flight.</source>
+        <translation>最后一次更改未到达控制器，或控制器未确认该更改。请重新连接，并在下次飞行前检查该设置。</translation>
+    </message>
+    <message>
+        <source>The last %1 changes did not reach the controller, or the controller did not confirm them. Connect again and check the settings before the next flight.</source>
+        <translation>最后 %1 项更改未到达控制器，或控制器未确认这些更改。请重新连接，并在下次飞行前检查这些设置。</translation>
+    </message>
+    <message>
+        <source>The factory reset did not reach the controller, or the controller did not confirm it. Connect again and reset the controller once more.</source>
+        <translation>恢复出厂设置未到达控制器，或控制器未确认。请重新连接，并再次恢复出厂设置。</translation>
+    </message>
+    <message>
+        <source>the connection to the controller was lost</source>
+        <translation>与控制器的连接已断开</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s answer did not fit the request</source>
+        <translation>控制器的应答与请求不符</translation>
+    </message>
+</context>
+<context>
     <name>VelkorParameterBinding</name>
     <message>
         <source>Value refused</source>

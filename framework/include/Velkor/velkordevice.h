@@ -56,6 +56,17 @@ class VirtualEEP;
 // startUpload() checks and sends the first chunk, chunkAnswered() sends the
 // next one, ends the update, or fails it. A failed update always reports
 // progress 999 before the device lets its port go.
+//
+// A lost line: a device class that gives the controller up (a request
+// without a valid answer, an answer that makes no sense) calls
+// loseConnection(). What that cuts short is kept for the program, which
+// tells the user once the device window has closed (lossReport()): a
+// firmware update, changes the controller did not confirm (noteWriteSent(),
+// noteWriteAnswered()), a factory reset it did not answer (noteResetSent(),
+// noteResetAnswered()). Pages waiting for confirmations hear of the
+// unconfirmed writes first (writeFailed). A failed update leaves the line
+// at once but keeps its port for FailureShownMs, so that the update page
+// shows the failure before its window closes.
 class VELKOR_EXPORT VelkorDevice : public QObject
 {
     Q_OBJECT
@@ -77,6 +88,11 @@ public:
         ZR5410DeviceType = 9,
         ZephlinkDeviceType = 17
     };
+
+    // How long a device whose update failed keeps its port (and its
+    // window) after reporting 999: as long as the update page shows the
+    // failure before it lets the device go.
+    static constexpr int FailureShownMs = 2000;
 
     // The name of the demo port, which the families also give their demo
     // devices.
@@ -139,6 +155,11 @@ public:
     // name the device reports (an adapter may be named "Demo Port").
     bool isDemo() const;
     bool isUpdating() const;
+    // What losing the controller cut short and what the user does next, in
+    // the user's words, for the program to show once the device window has
+    // gone; empty when nothing was cut short. Kept from the moment the
+    // device gave the controller up.
+    QString lossReport() const;
 
 public slots:
     virtual void getBootloaderInfo();
@@ -236,9 +257,29 @@ protected:
     void chunkAnswered(const QByteArray &answer);
     // Ends an update that cannot go on: progress 999, flag cleared.
     void failUpdate();
-    // failUpdate(), then disconnect(): the page learns that the update
-    // failed before the device lets its port go.
+    // failUpdate(), then the device leaves the line (it is ejected) and
+    // disconnects FailureShownMs later: the page learns that the update
+    // failed, and has the time to show it, before the device lets its port
+    // go.
     void abortUpdate();
+
+    // A write of parameter values sent, and its answer (any answer: a
+    // refusal is answered too).
+    void noteWriteSent();
+    void noteWriteAnswered();
+    // The factory reset sent, and its answer (an acknowledgement or a
+    // refusal).
+    void noteResetSent();
+    void noteResetAnswered();
+    // Gives the controller up: a running update fails (abortUpdate());
+    // writes still unanswered are reported failed with reason
+    // (writeFailed, with the device locked, so that a page telling the
+    // user in a modal box keeps the device until the box is answered);
+    // what was cut short is kept for lossReport(); then the device
+    // disconnects.
+    void loseConnection(const QString &reason);
+    static QString lostLineReason();
+    static QString badAnswerReason();
     // Called when the last chunk was acknowledged; nothing in the base.
     virtual void uploadFinished();
 
@@ -262,6 +303,9 @@ private:
     friend class VelkorPageHost;
     void appendItem(VelkorView *view, class VelkorViewItem *item);
     void baseDisconnect();
+    // After a failed update: ejected at once, disconnected FailureShownMs
+    // later (at once when not connected).
+    void leaveAfterFailedUpdate();
 
     QPointer<VelkorPlugin> m_plugin;
     int m_lockCount = 0;
@@ -285,5 +329,11 @@ private:
     VelkorUploadRules m_uploadRules;
     VelkorUpload m_upload;
     bool m_uploadRunning = false;
+    int m_writesOutstanding = 0;
+    bool m_resetOutstanding = false;
+    // What the loss cut short (see lossReport()).
+    bool m_updateCut = false;
+    int m_writesCut = 0;
+    bool m_resetCut = false;
 };
 

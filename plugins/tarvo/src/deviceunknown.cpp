@@ -53,9 +53,8 @@ DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerial
         // falls silent: a request to it that was still queued may fail then.
         if (updating && kind != KindReset && kind != KindChunk)
             return;
-        if (updating)
-            failUpdate();
-        disconnect();
+        // The update page shows a failed update before the device goes.
+        loseConnection(lostLineReason());
     });
 
     // The pages take what they show from the device themselves.

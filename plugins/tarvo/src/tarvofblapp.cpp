@@ -118,6 +118,8 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
         // controller refusing it: it keeps its settings. The backup page
         // takes a refusal of the reset's acknowledgement id as that and
         // tells the user, who would otherwise believe the reset was done.
+        if (!updating)
+            noteResetAnswered();
         if (!updating && reply.payload.size() == 1 && reply.request == factoryResetGuard()) {
             emit writeRefused(ResetAckId);
             return true;
@@ -173,6 +175,9 @@ void TarvoFblApp::setValues(const QMap<quint16, qint32> &values)
 
 void TarvoFblApp::resetDevice()
 {
+    if (!isConnected() || updating)
+        return;
+    noteResetSent();
     sendRequest(KindReset);
 }
 
@@ -331,57 +336,25 @@ void TarvoFblApp::requestFailed(int kind, const QString &errorString)
         noteAnswered(kind);
         return;
     }
-    // The page following an update must learn that it ended.
-    if (updating)
-        failUpdate();
-    // The failed request itself may be a write: it counts as outstanding.
-    // The port's error text is the library's own, in English: the user is
-    // told in words of the program's language.
+    // A running update fails first, and the page following it shows that
+    // before the device lets its port go. The failed request itself may be
+    // a write: it counts as outstanding. The port's error text is the
+    // library's own, in English: the user is told in words of the
+    // program's language.
     Q_UNUSED(errorString)
     loseConnection(lostLineReason());
 }
 
-void TarvoFblApp::noteWriteSent()
-{
-    ++m_writesOutstanding;
-}
-
 void TarvoFblApp::noteAnswered(int kind)
 {
-    if ((kind == KindWrite || kind == KindBurstWrite) && m_writesOutstanding > 0)
-        --m_writesOutstanding;
-}
-
-void TarvoFblApp::loseConnection(const QString &reason)
-{
-    if (m_writesOutstanding > 0 && state() == Connected) {
-        m_writesOutstanding = 0;
-        // A page may tell the user in a modal box, whose event loop runs on
-        // and may see further failures of this line. The lock keeps the
-        // device, and so the page and its box, until the report is done: a
-        // disconnect meanwhile only ejects it, the unlock completes it.
-        const bool locked = lock();
-        emit writeFailed(reason);
-        if (locked)
-            unlock();
-    }
-    disconnect();
+    if (kind == KindWrite || kind == KindBurstWrite)
+        noteWriteAnswered();
 }
 
 void TarvoFblApp::pollAgainLater()
 {
     if (!updating)
         keepAliveTimer.start();
-}
-
-QString TarvoFblApp::lostLineReason()
-{
-    return tr("the connection to the controller was lost");
-}
-
-QString TarvoFblApp::badAnswerReason()
-{
-    return tr("the controller's answer did not fit the request");
 }
 
 void TarvoFblApp::queueRequest(quint8 to, quint8 command, const QByteArray &payload, int kind,

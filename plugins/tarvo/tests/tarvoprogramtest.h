@@ -19,6 +19,13 @@
 #include <TQCom/tqcomport.h>
 #include <TQWidgets/tqmessages.h>
 
+#include <Velkor/velkorupdateview.h>
+
+#include <dvnetClient/dvnetdata.h>
+#include <dvnetClient/dvnetonlinecontentminimized.h>
+
+#include <QLabel>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +87,70 @@ inline DeviceWindow *connectLoaded(VelkorM &controller, const QString &portName,
     }, 20000);
     return loaded ? window : nullptr;
 }
+
+// The connect window's status line.
+inline QString connectStatus(const VelkorM &controller)
+{
+    auto *label =
+        controller.connectWindow()->findChild<QLabel *>(QStringLiteral("discoveryResult"));
+    return label ? label->text() : QString();
+}
+
+// Hands the update page a firmware file as its panel does once the user
+// has picked it and the service has sent it; false when the panel has no
+// such signal.
+inline bool deliverFirmware(VelkorUpdateView *page, const QByteArray &file)
+{
+    const DVNetDataDescriptor descriptor = DVNetDataDescriptor::commonData(
+        1, dvn::TarvoDevice, dvn::Firmware, QStringLiteral("Firmware"),
+        QStringLiteral("firmware.bin"), 0, QDateTime(), QDateTime());
+    return QMetaObject::invokeMethod(page->contentPanel(), "contentReady",
+                                     Q_ARG(DVNetDataDescriptor, descriptor),
+                                     Q_ARG(QByteArray, file));
+}
+
+// The status line of the update page's firmware panel.
+inline QString updateStatus(const VelkorUpdateView *page)
+{
+    auto *label = page->contentPanel()->findChild<QLabel *>(QStringLiteral("lbl_update_status"));
+    return label ? label->text() : QString();
+}
+
+// What the user sees of a failed update once the device's own handling of
+// the failure has returned (one turn of the event loop after it reported
+// 999): whether the program still shows the device window with the update
+// page and the failure on it.
+class UpdateFailureWatch
+{
+public:
+    UpdateFailureWatch(const VelkorM &controller, VelkorDevice *device, VelkorUpdateView *page)
+    {
+        QObject::connect(device, &VelkorDevice::updateProgress, &m_scope,
+                         [this, &controller, page](int progress) {
+                             if (progress != 999)
+                                 return;
+                             QTimer::singleShot(0, &m_scope, [this, &controller, page] {
+                                 auto *window =
+                                     qobject_cast<DeviceWindow *>(controller.deviceWindow());
+                                 m_shown = window && window->isVisible()
+                                           && window->currentView() == page
+                                           && updateStatus(page) == QLatin1String("Error :-(");
+                                 m_seen = true;
+                             });
+                         });
+    }
+    // Waits for the failure; false when it does not come.
+    bool waitForFailure(int timeoutMs = 30000)
+    {
+        return QTest::qWaitFor([this] { return m_seen; }, timeoutMs);
+    }
+    bool failureShown() const { return m_shown; }
+
+private:
+    QObject m_scope;
+    bool m_seen = false;
+    bool m_shown = false;
+};
 
 // Answers the boxes of the program's own windows (connect and device
 // window) with OK while it lives; the pages' boxes stay real boxes, for a

@@ -10,6 +10,7 @@
 #include <TQCore/tqdatapreset.h>
 
 #include <Velkor/velkorbackupview.h>
+#include <Velkor/velkorupdateview.h>
 #include <Velkor/virtualeep.h>
 
 #include <velkortest.h>
@@ -61,6 +62,30 @@ class TestTarvoFamiliesProgram : public QObject
                 return false;
             },
             20000);
+    }
+
+    // The overview's backup button, the page's steps up to the reset, and
+    // the reset pressed twice, as the user does; false when any of it is
+    // not there.
+    static bool pressFactoryReset(DeviceWindow *window, TarvoFblv50App *app)
+    {
+        auto *backup = app->statusOverview()->findChild<QAbstractButton *>(
+            QStringLiteral("pb_backupRestore"));
+        if (!backup || !backup->isEnabled())
+            return false;
+        backup->click();
+        QWidget *page = window->currentView();
+        auto *button = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
+        auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
+        for (int step = 0; button && next && !button->isVisible() && step < 3; ++step)
+            next->click();
+        if (!button || !button->isVisible())
+            return false;
+        button->click();
+        if (button->text() != QLatin1String("Yes, reset now!"))
+            return false;
+        button->click();
+        return true;
     }
 
 private slots:
@@ -193,27 +218,7 @@ private slots:
         user.setFilter([](const TQMessages::Message &message) {
             return message.title == QLatin1String("Factory reset");
         });
-        // The overview's backup button, the page's steps up to the reset,
-        // and the reset pressed twice, as the user does.
-        const auto reset = [&] {
-            auto *backup = app->statusOverview()->findChild<QAbstractButton *>(
-                QStringLiteral("pb_backupRestore"));
-            if (!backup || !backup->isEnabled())
-                return false;
-            backup->click();
-            QWidget *page = window->currentView();
-            auto *button = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
-            auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
-            for (int step = 0; button && next && !button->isVisible() && step < 3; ++step)
-                next->click();
-            if (!button || !button->isVisible())
-                return false;
-            button->click();
-            if (button->text() != QLatin1String("Yes, reset now!"))
-                return false;
-            button->click();
-            return true;
-        };
+        const auto reset = [&] { return pressFactoryReset(window, app); };
 
         device->setAnswerStyle(TarvoSimulator::Requests::FactoryReset,
                                TarvoSimulator::AnswerStyle::Refusal);
@@ -367,6 +372,116 @@ private slots:
             }
         }
         QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
+    // The line goes while something is under way that the controller has
+    // not finished or confirmed: a flash, a value write from a parameter
+    // page, a factory reset. The window closes (a failed flash shown on its
+    // page first, until the window goes about 2 s later), and the connect
+    // window then tells the user what did not happen and what to do next,
+    // in its status line and in a box.
+    void lostLineIsReported_data()
+    {
+        QTest::addColumn<Simulator>("simulator");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("report");
+        const QString flash = QStringLiteral(
+            "The firmware update failed before it was complete. Connect the controller again: "
+            "if its firmware is incomplete, it opens in recovery mode, from which the firmware "
+            "can be flashed again.");
+        const QString write = QStringLiteral(
+            "The last change did not reach the controller, or the controller did not confirm "
+            "it. Connect again and check the setting before the next flight.");
+        const QString reset = QStringLiteral(
+            "The factory reset did not reach the controller, or the controller did not confirm "
+            "it. Connect again and reset the controller once more.");
+        const Simulator tarvo([] { return new TarvoSimulator; });
+        QTest::newRow("Tarvo: flash") << tarvo << "flash" << flash;
+        QTest::newRow("Tarvo: quick trim written") << tarvo << "write" << write;
+        QTest::newRow("Tarvo: factory reset") << tarvo << "reset" << reset;
+        QTest::newRow("ZR5410TQ: factory reset")
+            << Simulator([] { return new ZR5410Simulator; }) << "reset" << reset;
+    }
+    void lostLineIsReported()
+    {
+        QFETCH(Simulator, simulator);
+        QFETCH(QString, cut);
+        QFETCH(QString, report);
+        // The quick trim of the elevator writes id 1332.
+        constexpr quint16 elevatorTrim = 1332;
+        device.reset(simulator());
+        device->setParameter(elevatorTrim, {-100, 100, 0, -4});
+        controller = TarvoProgramTest::start(device->portName());
+        QVERIFY(controller);
+        const int row = cut == QLatin1String("flash")   ? TarvoFblv50App::UpdateRow
+                        : cut == QLatin1String("write") ? TarvoFblv50App::ParameterRow
+                                                        : TarvoFblv50App::ControlRow;
+        DeviceWindow *window =
+            TarvoProgramTest::connectLoaded(*controller, device->portName(), row);
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        programBoxes->clear();
+        const auto open = [&](const char *button) {
+            auto *opener = app->statusOverview()->findChild<QAbstractButton *>(
+                QLatin1String(button));
+            QVERIFY(opener && opener->isEnabled());
+            opener->click();
+        };
+
+        if (cut == QLatin1String("flash")) {
+            open("pb_firmwareUpdate");
+            auto *page = qobject_cast<VelkorUpdateView *>(window->currentView());
+            QVERIFY(page);
+            QSignalSpy progress(app, &VelkorDevice::updateProgress);
+            TarvoProgramTest::UpdateFailureWatch watch(*controller, app, page);
+            // The line falls silent once the bootloader has taken two of
+            // the twenty chunks.
+            QObject pulling;
+            QObject::connect(app, &VelkorDevice::updateProgress, &pulling, [this](int value) {
+                if (value == 10)
+                    device->setAnswerLimit(0);
+            });
+            QVERIFY(TarvoProgramTest::deliverFirmware(page, TarvoTestBench::updateFile(2, 20)));
+            QVERIFY(watch.waitForFailure());
+            QVERIFY(device->chunks().size() >= 2 && device->chunks().size() < 20);
+            for (const QList<QVariant> &arguments : qAsConst(progress))
+                QVERIFY(arguments.at(0).toInt() < 100 || arguments.at(0).toInt() == 999);
+            // The failure shows on the page, whose window is still there.
+            QVERIFY(watch.failureShown());
+        } else if (cut == QLatin1String("write")) {
+            open("pb_parameterSetup");
+            QWidget *trim = window->currentView()->findChild<QWidget *>(
+                QStringLiteral("ab_parametersQuickTrim_elevator"));
+            QVERIFY(trim);
+            auto *plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
+            QVERIFY(plus);
+            QTRY_VERIFY_WITH_TIMEOUT(plus->isEnabled(), 10000);
+            device->setSilentCommands({CommandWriteValue});
+            QTest::mouseClick(plus, Qt::LeftButton);
+        } else {
+            device->setSilentCommands({CommandReset});
+            QVERIFY(pressFactoryReset(window, app));
+        }
+
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
+        QVERIFY(controller->connectWindow()->isVisible());
+        QCOMPARE(TarvoProgramTest::connectStatus(*controller), report);
+        QTRY_COMPARE_WITH_TIMEOUT(programBoxes->texts(),
+                                  QStringList{QStringLiteral("Controller disconnected|") + report},
+                                  10000);
+        QCOMPARE(programBoxes->messages().constFirst().icon, QMessageBox::Warning);
+        // What was cut short had reached the line.
+        if (cut == QLatin1String("write")) {
+            // The port tried it again before it gave up.
+            const QList<TarvoSimulator::Request> writes = device->requests(CommandWriteValue);
+            QVERIFY(!writes.isEmpty());
+            for (const TarvoSimulator::Request &write : writes)
+                QCOMPARE(write.payload, QByteArray::fromHex("810534FFFD"));
+        } else if (cut == QLatin1String("reset")) {
+            QVERIFY(device->requestCount(CommandReset) >= 1);
+            QCOMPARE(device->factoryResets(), 0);
+        }
     }
 };
 

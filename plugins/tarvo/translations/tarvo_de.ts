@@ -1034,14 +1034,6 @@
         <source>Beta</source>
         <translation>Beta</translation>
     </message>
-    <message>
-        <source>the connection to the controller was lost</source>
-        <translation>die Verbindung zum Controller ging verloren</translation>
-    </message>
-    <message>
-        <source>the controller&apos;s answer did not fit the request</source>
-        <translation>die Antwort des Controllers passte nicht zur Anfrage</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv50AnalyzeView</name>

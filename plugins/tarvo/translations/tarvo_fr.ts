@@ -1034,14 +1034,6 @@
         <source>Beta</source>
         <translation>Bêta</translation>
     </message>
-    <message>
-        <source>the connection to the controller was lost</source>
-        <translation>la connexion au contrôleur a été perdue</translation>
-    </message>
-    <message>
-        <source>the controller&apos;s answer did not fit the request</source>
-        <translation>la réponse du contrôleur ne correspondait pas à la demande</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv50AnalyzeView</name>

@@ -1034,14 +1034,6 @@
         <source>Beta</source>
         <translation>测试版</translation>
     </message>
-    <message>
-        <source>the connection to the controller was lost</source>
-        <translation>与控制器的连接已断开</translation>
-    </message>
-    <message>
-        <source>the controller&apos;s answer did not fit the request</source>
-        <translation>控制器的应答与请求不符</translation>
-    </message>
 </context>
 <context>
     <name>TarvoFblv50AnalyzeView</name>

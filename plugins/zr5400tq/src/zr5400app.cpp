@@ -45,16 +45,19 @@ ZR5400App::ZR5400App(VelkorPlugin *plugin, const QString &name, TQSerialPort *po
     replies().on(KindReset, [this](const VelkorReply &reply) { resetAnswered(reply); });
     replies().on(KindChunk, [this](const VelkorReply &reply) { chunkAnswered(reply.payload); });
     replies().otherwise([this](const VelkorReply &) { lose(); });
+    // Any answer to a write, a refusal included, leaves it no longer
+    // outstanding.
+    replies().onAnswered([this](int kind) {
+        if (kind == KindWrite)
+            noteWriteAnswered();
+    });
     replies().onFailure([this](int, const QString &) {
         // No valid answer after all tries: the controller is gone. A running
-        // update or recovery tells the page so before the port goes.
-        if (updating || m_recovering) {
-            m_recovering = false;
-            keepAliveTimer.stop();
-            abortUpdate();
-        } else {
-            lose();
-        }
+        // update or recovery tells the page so before the port goes, and
+        // unconfirmed writes (a restore, a preset) are reported failed.
+        m_recovering = false;
+        keepAliveTimer.stop();
+        loseConnection(lostLineReason());
     });
 
     VelkorUploadRules rules;
@@ -216,7 +219,7 @@ void ZR5400App::eject(bool disconnect)
 void ZR5400App::lose()
 {
     keepAliveTimer.stop();
-    disconnect();
+    loseConnection(badAnswerReason());
 }
 
 void ZR5400App::resumeHandshake()
@@ -308,6 +311,7 @@ void ZR5400App::setValue(quint16 id, qint32 value)
         .append(char((value >> 8) & 0xFF))
         .append(char(value & 0xFF));
     queue(VelkorProtocol::SubscriberApplication, CommandWriteValue, payload, KindWrite);
+    noteWriteSent();
     m_image->setValue(id, value);
 }
 
@@ -326,7 +330,11 @@ void ZR5400App::resetDevice()
 {
     // The controller restarts once it has reset and answers no handshake
     // meanwhile: the check pauses until the reset's answer.
+    if (state() != Connected || isRecovery())
+        return;
     keepAliveTimer.stop();
+    if (!updating)
+        noteResetSent();
     sendRequest(KindReset);
 }
 
@@ -462,6 +470,7 @@ void ZR5400App::resetAnswered(const VelkorReply &reply)
             abortUpdate();
         return;
     }
+    noteResetAnswered();
     if (reply.payload.size() > 1) {
         lose();
         return;

@@ -42,7 +42,9 @@ struct VelkorReply;
 // while a factory reset is on its way and resumes whatever the controller
 // answers (at once after a refusal, after the reload once it is done). Any
 // request without a valid answer, or with an answer that makes no sense,
-// loses the device; a running update first reports 999.
+// loses the device (VelkorDevice::loseConnection()): a running update first
+// reports 999 and keeps the window a little longer, writes not yet answered
+// are reported failed, and what was cut short is kept for the program.
 class ZR5400App : public VelkorDevice, public TQDataValidator
 {
     Q_OBJECT

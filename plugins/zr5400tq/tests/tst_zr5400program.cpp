@@ -15,13 +15,19 @@
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorrecoveryview.h>
+#include <Velkor/velkorupdateview.h>
+#include <Velkor/virtualeep.h>
 
 #include <TQCom/pelupdate.h>
 
+#include <TQCore/restorepoint.h>
+
 #include <velkortest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -326,6 +332,156 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return device.handshakes() > handshakes; }, 10000));
         device.line().hangUp();
         QVERIFY(backInTheConnectWindow());
+    }
+
+    // The line goes while the program writes a restore point or flashes:
+    // the window closes (a failed flash shown on its page first, until the
+    // window goes about 2 s later), the backup page has said how many
+    // values the controller confirmed, which are exactly those it holds,
+    // and the connect window then tells what did not happen and what to do
+    // next, in its status line and in a box.
+    void lostLineIsReported_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("ZR5400TQ: restore") << false << "restore";
+        QTest::newRow("Pellar: restore") << true << "restore";
+        QTest::newRow("ZR5400TQ: flash") << false << "flash";
+    }
+    void lostLineIsReported()
+    {
+        QFETCH(bool, isPellar);
+        QFETCH(QString, cut);
+        ZR5400Simulator &device = simulator(isPellar);
+        QVERIFY(start());
+        DeviceWindow *window = connectAndWait(isPellar);
+        QVERIFY(window);
+        // The values come once every definition is in, in the order of the
+        // load: once the last is in, nothing the restore writes is read
+        // back meanwhile.
+        QSignalSpy values(window->device(), SIGNAL(valueChanged(ushort, int)));
+        QWidget *overview = window->currentView();
+        QCOMPARE(className(overview), overviewClass(isPellar));
+        const QList<quint16> load = ZR5400Catalogue::loadIds(!isPellar);
+        const int loaded = load.size();
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const QList<QVariant> &arguments : qAsConst(values)) {
+                if (arguments.at(0).toUInt() == load.constLast())
+                    return showsOverview(overview);
+            }
+            return false;
+        }, 60000));
+        auto *app = qobject_cast<VelkorDevice *>(window->device());
+        QVERIFY(app);
+        programBoxes->clear();
+        QString report;
+
+        if (cut == QLatin1String("flash")) {
+            QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_firmwareUpdate")),
+                              Qt::LeftButton);
+            auto *page = qobject_cast<VelkorUpdateView *>(window->currentView());
+            QVERIFY(page);
+            QSignalSpy progress(app, &VelkorDevice::updateProgress);
+            TarvoProgramTest::UpdateFailureWatch watch(*controller, app, page);
+            // The cable comes out once the bootloader has taken two of the
+            // twenty chunks.
+            QObject pulling;
+            QObject::connect(app, &VelkorDevice::updateProgress, &pulling, [&device](int value) {
+                if (value == 10)
+                    device.line().hangUp();
+            });
+            QVERIFY(TarvoProgramTest::deliverFirmware(
+                page, ZR5400Simulator::updateFile(generationOf(isPellar).hardwareCode, 20)));
+            QVERIFY(watch.waitForFailure());
+            QCOMPARE(device.chunks().size(), 2);
+            for (const QList<QVariant> &arguments : qAsConst(progress))
+                QVERIFY(arguments.at(0).toInt() < 100 || arguments.at(0).toInt() == 999);
+            // The failure shows on the page, whose window is still there.
+            QVERIFY(watch.failureShown());
+            QVERIFY(backInTheConnectWindow());
+            report = QStringLiteral(
+                "The firmware update failed before it was complete. Connect the controller "
+                "again: if its firmware is incomplete, it opens in recovery mode, from which the "
+                "firmware can be flashed again.");
+        } else {
+            QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore")),
+                              Qt::LeftButton);
+            QWidget *page = window->currentView();
+            QCOMPARE(className(page), backupClass(isPellar));
+            auto *points = page->findChild<QComboBox *>(QStringLiteral("cb_restorePointList"));
+            QVERIFY(points);
+            page->findChild<QPushButton *>(QStringLiteral("pb_createRestorePoint"))->click();
+            QTRY_COMPARE_WITH_TIMEOUT(points->count(), 1, 10000);
+            // The other family's point of an earlier row is no point of
+            // this controller.
+            const auto profile = RestorePoint::Profile(generationOf(isPellar).restorePointProfile);
+            QList<RestorePoint> files;
+            for (const RestorePoint &file : RestorePoint::loadAll(controller->storagePath())) {
+                if (file.profile() == profile)
+                    files << file;
+            }
+            QCOMPARE(files.size(), 1);
+            const QMap<quint16, qint32> point = *files.constFirst().entries();
+            QCOMPARE(point.size(), loaded);
+            const QList<quint16> ids = point.keys();
+            // The controller's settings change meanwhile, so that what the
+            // restore wrote can be told from what it did not.
+            QMap<quint16, int> changed;
+            for (quint16 id : ids) {
+                int min = 0;
+                int max = 0;
+                int def = 0;
+                QVERIFY(app->parameterImage()->getDefinition(id, min, max, def));
+                if (min < max) {
+                    changed.insert(id, point.value(id) == max ? min : max);
+                    device.setValue(id, changed.value(id));
+                }
+            }
+            QVERIFY(changed.size() > 20);
+
+            TQMessages::Responder user(QMessageBox::Yes);
+            user.setFilter(
+                [page](const TQMessages::Message &message) { return message.parent == page; });
+            device.setAnswerLimit(20);
+
+            page->findChild<QPushButton *>(QStringLiteral("pb_loadRestorePoint"))->click();
+            QVERIFY(backInTheConnectWindow());
+            QCOMPARE(user.texts().size(), 2);
+            QCOMPARE(user.texts().at(0),
+                     QStringLiteral("Load RestorePoint data|Are you sure you want to load %1 "
+                                    "settings from this RestorePoint?")
+                         .arg(point.size()));
+            const QString warning = user.texts().at(1);
+            const QRegularExpressionMatch confirmed =
+                QRegularExpression(QStringLiteral("confirmed (\\d+) of")).match(warning);
+            QVERIFY2(confirmed.hasMatch(), qPrintable(warning));
+            const int n = confirmed.captured(1).toInt();
+            QVERIFY(n > 0 && n <= 20);
+            QCOMPARE(warning, QStringLiteral("Writing settings failed|The device confirmed %1 of %2 "
+                                             "values before the transfer failed: the connection "
+                                             "to the controller was lost\nCheck the connection "
+                                             "and load the settings again.")
+                                  .arg(n)
+                                  .arg(point.size()));
+            // The controller holds the first n values of the restore point,
+            // written in the order of their ids, and its own for the rest.
+            for (int i = 0; i < ids.size(); ++i) {
+                const quint16 id = ids.at(i);
+                if (i < n)
+                    QCOMPARE(device.value(id), point.value(id));
+                else if (changed.contains(id))
+                    QCOMPARE(device.value(id), changed.value(id));
+            }
+            report = QStringLiteral("The last %1 changes did not reach the controller, or the "
+                                    "controller did not confirm them. Connect again and check the "
+                                    "settings before the next flight.")
+                         .arg(point.size() - n);
+        }
+        QCOMPARE(TarvoProgramTest::connectStatus(*controller), report);
+        QTRY_COMPARE_WITH_TIMEOUT(programBoxes->texts(),
+                                  QStringList{QStringLiteral("Controller disconnected|") + report},
+                                  10000);
+        QCOMPARE(programBoxes->messages().constFirst().icon, QMessageBox::Warning);
     }
 
     // Firmware the plugin does not know opens for the update only, and

@@ -25,8 +25,9 @@ class TQSerialCueEntry;
 // back queued to the framework's reply routing (VelkorDevice::replies()),
 // which reads each answer once and calls the handler this class (or a
 // subclass) registered for its request kind (TarvoProtocol::RequestKind).
-// A failed request or a malformed answer disconnects the device; the plugin
-// then reports it lost and deletes it. Either writes a debug line first
+// A failed request or a malformed answer gives the controller up
+// (VelkorDevice::loseConnection()); the plugin then reports it lost and
+// deletes it. Either writes a debug line first
 // ("Transmission failed: " and the port's error text, or "DeviceApp:
 // Command", the kind and "not handled, or malicous response"), as does a
 // value of an id the image lacks ("Got value for undefined id:" and the
@@ -97,15 +98,11 @@ protected:
     virtual void handleFeatures(const QByteArray &answer);
     void handleValue(const QByteArray &request, const QByteArray &answer);
     void handleWriteAcknowledge(const QByteArray &request, const QByteArray &answer);
-    // Writes sent and not answered yet. A device lost while some are
-    // outstanding leaves the controller with a partly written set: it says
-    // so (writeFailed) before it lets its port go.
-    void noteWriteSent();
+    // Any answer of a write kind counts a write of the device's as answered
+    // (VelkorDevice::noteWriteAnswered()): a device lost while some are
+    // outstanding leaves the controller with a partly written set, and says
+    // so (VelkorDevice::loseConnection()).
     void noteAnswered(int kind);
-    // Ends the connection after a failed request or an answer that does not
-    // fit: outstanding writes are reported failed with reason, then the
-    // device disconnects.
-    void loseConnection(const QString &reason);
     // Schedules the next poll after an answer to the last one. A poll sent
     // just before an update started is answered while the device is on its
     // way into the bootloader: the polling stays stopped then, or the next
@@ -113,8 +110,6 @@ protected:
     // fail for all its tries and drop the device before the update page
     // lets it go.
     void pollAgainLater();
-    static QString lostLineReason();
-    static QString badAnswerReason();
     void setFeatureWord(quint16 word);
     void setHardware(const VelkorHardware &hardware);
     // Applies the identification's properties; false when the link word is
@@ -133,7 +128,6 @@ private:
     const TarvoFamily *m_family;
     quint16 m_features = 0;
     VelkorHardware m_hardware;
-    int m_writesOutstanding = 0;
     quint16 m_linkWord;
     bool m_legacyPages;
 };
