@@ -1,5 +1,7 @@
 #include "gallery.h"
 
+#include <stylepalette.h>
+
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorview.h>
@@ -251,6 +253,9 @@ void Gallery::setFontSize(int size)
         fail(QString(), QStringLiteral("no style sheet ") + name);
         return;
     }
+    // The gallery's sheets are the dark ones; the program sets their
+    // palette with them.
+    applyStylePalette(0);
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "mainwindowv2.h"
 #include "orchestrator.h"
+#include "stylepalette.h"
 
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/updater.h>
@@ -326,6 +327,7 @@ void VelkorM::switchStyle(uint msize, char color)
     QFile sheet(QStringLiteral(":/Style/Resources/style/") + name + QStringLiteral(".css"));
     if (!sheet.open(QIODevice::ReadOnly))
         return;
+    applyStylePalette(color);
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     m_fontSize = msize;
     m_colorScheme = color;

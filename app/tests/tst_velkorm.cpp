@@ -1,5 +1,6 @@
 #include "appsettings.h"
 #include "connectwindow.h"
+#include "contrast.h"
 #include "languageconfig.h"
 #include "mainwindow.h"
 #include "mainwindowv2.h"
@@ -164,6 +165,16 @@ class TestVelkorM : public QObject
         for (int i = 0; i < list.size(); ++i)
             list[i].setBlocked(list.at(i).name() != PortName);
     }
+    // A label's link, drawn in the application palette's link colour, on
+    // the given window colour.
+    static bool linkReadsOn(const QColor &window)
+    {
+        const QColor link = QLabel().palette().color(QPalette::Link);
+        const double ratio = Contrast::ratio(link, window);
+        if (ratio < Contrast::Text)
+            qWarning("link %s on %s: %.2f : 1", qPrintable(link.name()), qPrintable(window.name()), ratio);
+        return ratio >= Contrast::Text;
+    }
     int testPortIndex() const
     {
         const QList<PortListEntry> list = Orchestrator::instance()->portList();
@@ -241,6 +252,9 @@ private slots:
         QCOMPARE(controller->fontSize(), size);
         QCOMPARE(int(controller->colorScheme()), scheme);
         QVERIFY(qApp->styleSheet().contains(sheetText));
+        // Links are drawn in the palette's colour, which the program sets
+        // with the sheet: it reads on the scheme's window.
+        QVERIFY(linkReadsOn(scheme == 0 ? QColor(0x32, 0x32, 0x32) : QColor(0xff, 0xfb, 0xf5)));
     }
 
     void storedLanguageAndPath()
@@ -750,9 +764,11 @@ private slots:
         options->findChild<QRadioButton *>(QStringLiteral("radioButton_3"))->click(); // Large
         QCOMPARE(controller->fontSize(), 2u);
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-size: 17px")));
+        QVERIFY(linkReadsOn(QColor(0x32, 0x32, 0x32)));
         options->findChild<QRadioButton *>(QStringLiteral("radioButton_4"))->click(); // Bright
         QCOMPARE(int(controller->colorScheme()), 1);
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("#fffbf5")));
+        QVERIFY(linkReadsOn(QColor(0xff, 0xfb, 0xf5)));
         QCOMPARE(VelkorSettings::value(QStringLiteral("font_size")).toUInt(), 2u);
         QCOMPARE(VelkorSettings::value(QStringLiteral("display_color")).toInt(), 1);
 

@@ -336,6 +336,25 @@ private slots:
         }
     }
 
+    void legalNoticeShowsTheServiceLogo()
+    {
+        // The logo below "The dorvane Network is operated by" is the
+        // framework's picture under the path the form names, at 128 pixels.
+        const QImage picture(
+            QStringLiteral(":/dvNetwork/dvnetWidgets/Resources/png/dvNetwork_Logo/dvnetwork_128.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(128, 128));
+        QVERIFY(picture.pixelColor(64, 64).alpha() == 255);
+        page->initStack(5);
+        auto *logo = page->widget<QLabel>("lblLegalDorvaneLogo");
+        QCOMPARE(page->widget<QStackedWidget>("stkWdgt_dvnAccountOptions")->currentWidget()->objectName(),
+                 QStringLiteral("aboutStack"));
+        const QPixmap shown = logo->pixmap(Qt::ReturnByValue);
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.toImage().convertToFormat(picture.format()), picture);
+        QVERIFY(logo->sizeHint().height() >= 128);
+    }
+
     void pagesKeepTheirOwnConnections()
     {
         std::unique_ptr<UpdatePage> second(newPage());
