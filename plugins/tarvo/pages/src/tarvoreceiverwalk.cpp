@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -24,6 +25,17 @@ void showStyle(QWidget *widget, const QString &style)
 {
     if (widget && widget->styleSheet() != style)
         widget->setStyleSheet(style);
+}
+
+// The nearest scroll area whose page holds the widget, or null.
+QScrollArea *enclosingScrollArea(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(parent);
+        if (area && area->widget() && area->widget()->isAncestorOf(widget))
+            return area;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -393,6 +405,7 @@ void TarvoReceiverWalk::enter(quint8 point)
     m_holding = true;
     m_away = false;
     m_point = point;
+    m_rowInViewPoint = -1;
     if (m_device)
         m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ReceiverMenu, point));
 }
@@ -425,6 +438,13 @@ void TarvoReceiverWalk::showStatus(const QByteArray &status)
     } else if (point == FailsafePoint) {
         if (m_failsafeSet)
             m_failsafeSet->show();
+        if (m_rowInViewPoint != FailsafePoint) {
+            m_rowInViewPoint = FailsafePoint;
+            QList<QWidget *> row{m_failsafeFrame, m_failsafeSet};
+            for (QLabel *label : qAsConst(m_failsafeLabels))
+                row << label;
+            bringIntoView(row);
+        }
         if (!record.has(3, 2))
             return;
         const QString position = QString::number(record.int16At(3));
@@ -506,6 +526,51 @@ void TarvoReceiverWalk::showWaiting(const Function &function)
         function.label->setText(function.waitingText.isEmpty() ? m_texts.moveStick
                                                                : function.waitingText);
     offerSkip(function, true);
+    if (m_rowInViewPoint != function.point) {
+        m_rowInViewPoint = function.point;
+        bringIntoView({function.caption, function.frame, function.label, function.skipButton});
+    }
+}
+
+void TarvoReceiverWalk::bringIntoView(const QList<QWidget *> &row)
+{
+    m_rowInView.clear();
+    for (QWidget *widget : row) {
+        if (widget)
+            m_rowInView << widget;
+    }
+    if (m_rowInViewQueued || m_rowInView.isEmpty())
+        return;
+    // Later, from the event loop, once the layouts have run the requests
+    // the record's changes posted: a skip button just shown, or a label
+    // grown with its text, then stands in its place, and the area knows
+    // how tall its page has become. The queued call goes with the walk.
+    m_rowInViewQueued = true;
+    QMetaObject::invokeMethod(this, &TarvoReceiverWalk::scrollRowIntoView, Qt::QueuedConnection);
+}
+
+void TarvoReceiverWalk::scrollRowIntoView()
+{
+    m_rowInViewQueued = false;
+    QList<QWidget *> shown;
+    for (const QPointer<QWidget> &widget : qAsConst(m_rowInView)) {
+        if (widget && widget->isVisible())
+            shown << widget;
+    }
+    QScrollArea *area = shown.isEmpty() ? nullptr : enclosingScrollArea(shown.first());
+    if (!area)
+        return;
+    QWidget *page = area->widget();
+    QRect rect;
+    for (QWidget *widget : qAsConst(shown)) {
+        if (page->isAncestorOf(widget))
+            rect |= QRect(widget->mapTo(page, QPoint()), widget->size());
+    }
+    // A row wholly in view stays where the user sees it.
+    if (QRect(-page->pos(), area->viewport()->size()).contains(rect))
+        return;
+    for (QWidget *widget : qAsConst(shown))
+        area->ensureWidgetVisible(widget);
 }
 
 void TarvoReceiverWalk::take(const Function &function, const QString &text)

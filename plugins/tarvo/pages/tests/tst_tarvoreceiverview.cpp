@@ -11,10 +11,15 @@
 #include <velkortest.h>
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -134,6 +139,88 @@ QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
+
+// One function's row (a caption, a value frame with its label, a Skip
+// button below them) on a page between two fillers, in a scroll area as
+// the device window holds its pages; a walk teaching that one function,
+// with no device behind it.
+struct ScrolledRow
+{
+    ScrolledRow(int above, int below, bool hideSkipButtons, const QString &waitingText)
+        : walk(nullptr, nullptr, {QStringLiteral("Move stick!"), QStringLiteral("-"),
+                                  QStringLiteral("n.A.")})
+    {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        auto *top = new QWidget(page);
+        top->setFixedHeight(above);
+        auto *row = new QFrame(page);
+        auto *grid = new QGridLayout(row);
+        caption = new QLabel(QStringLiteral("Aux"), row);
+        frame = new QFrame(row);
+        frame->setFixedWidth(160);
+        label = new QLabel(QStringLiteral("7"), frame);
+        label->setWordWrap(true);
+        (new QVBoxLayout(frame))->addWidget(label);
+        skip = new QPushButton(QStringLiteral("Skip"), row);
+        grid->addWidget(caption, 0, 0);
+        grid->addWidget(frame, 0, 1);
+        grid->addWidget(skip, 1, 0);
+        auto *bottom = new QWidget(page);
+        bottom->setFixedHeight(below);
+        layout->addWidget(top);
+        layout->addWidget(row);
+        layout->addWidget(bottom);
+        area.setWidgetResizable(true);
+        area.setWidget(page);
+        area.resize(300, 200);
+
+        W::Function function;
+        function.point = 7;
+        function.id = 2016;
+        function.skipBits = 0x8;
+        function.label = label;
+        function.frame = frame;
+        function.skipButton = skip;
+        function.caption = caption;
+        function.waitingText = waitingText;
+        walk.addFunction(function);
+        walk.setSkipButtonsHidden(hideSkipButtons);
+        if (hideSkipButtons)
+            skip->hide();
+    }
+
+    QList<QWidget *> widgets() const { return {caption, frame, label, skip}; }
+    // Whether every widget of the row is shown and lies wholly inside the
+    // viewport.
+    bool inView() const
+    {
+        for (QWidget *widget : widgets()) {
+            const QRect rect(widget->mapTo(area.viewport(), QPoint()), widget->size());
+            if (!widget->isVisible() || !area.viewport()->rect().contains(rect))
+                return false;
+        }
+        return true;
+    }
+    // The walk has taken the record, and the event loop has come round
+    // behind it: a call queued after the record has run.
+    bool record(const char *record)
+    {
+        walk.showStatus(hex(record));
+        bool behind = false;
+        QMetaObject::invokeMethod(
+            &area, [&behind] { behind = true; }, Qt::QueuedConnection);
+        return waitUntil([&] { return behind; });
+    }
+    QScrollBar *bar() const { return area.verticalScrollBar(); }
+
+    QScrollArea area;
+    QLabel *caption = nullptr;
+    QFrame *frame = nullptr;
+    QLabel *label = nullptr;
+    QPushButton *skip = nullptr;
+    W walk;
+};
 
 } // namespace
 
@@ -1183,6 +1270,74 @@ private slots:
         QVERIFY(waitUntil([&] { return values.contains(QList<QVariant>{ushort(2018), 8}); }));
         if (features != int(FeatureProEdition | FeatureTailMotor))
             m_rigs.erase({minor, features});
+    }
+
+    // The row whose stick the controller waits for, on a page taller than
+    // its scroll area, is brought wholly into view, from below and from
+    // above the viewport, also where the page grows as the point waits: a
+    // Skip button shown only then, a label grown with its text. A row already wholly in view does
+    // not move, nor does the page once the user has scrolled away while the
+    // controller waits; entering the point again brings the row back.
+    void waitingRowComesIntoView_data()
+    {
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("below");
+        QTest::addColumn<bool>("hideSkipButtons");
+        QTest::addColumn<QString>("waitingText");
+        // The scroll position as the run starts: 0 the top, -1 the end,
+        // -2 with the row's last line on the viewport's bottom edge.
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("scrolls");
+        const QString longer = QStringLiteral("Flip the\nswitch\nto its other\nend and\nback");
+        QTest::newRow("below, Skip shown as it waits")
+            << 600 << 0 << true << QString() << 0 << true;
+        QTest::newRow("below, the label grown") << 600 << 0 << false << longer << 0 << true;
+        QTest::newRow("below") << 600 << 300 << false << QString() << 0 << true;
+        QTest::newRow("above") << 300 << 600 << false << QString() << -1 << true;
+        QTest::newRow("at the bottom edge") << 300 << 600 << false << QString() << -2 << false;
+        QTest::newRow("in view") << 0 << 600 << false << QString() << 0 << false;
+    }
+    void waitingRowComesIntoView()
+    {
+        QFETCH(int, above);
+        QFETCH(int, below);
+        QFETCH(bool, hideSkipButtons);
+        QFETCH(QString, waitingText);
+        QFETCH(int, start);
+        QFETCH(bool, scrolls);
+        ScrolledRow r(above, below, hideSkipButtons, waitingText);
+        r.area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.area));
+        QVERIFY(r.bar()->maximum() > 0);
+        if (start == -2) {
+            const QRect row(r.skip->mapTo(r.area.viewport(), QPoint()), r.skip->size());
+            r.bar()->setValue(r.bar()->value() + row.bottom() + 1 - r.area.viewport()->height());
+            QVERIFY(r.inView());
+        } else {
+            r.bar()->setValue(start == -1 ? r.bar()->maximum() : start);
+        }
+        const int startValue = r.bar()->value();
+        QCOMPARE(r.inView(), !scrolls);
+
+        r.walk.startTeach();
+        QVERIFY(r.record("210107ff"));
+        QCOMPARE(r.label->text(),
+                 waitingText.isEmpty() ? QStringLiteral("Move stick!") : waitingText);
+        QVERIFY2(r.inView(), qPrintable(QStringLiteral("scrolled to %1 of %2")
+                                            .arg(r.bar()->value())
+                                            .arg(r.bar()->maximum())));
+        QCOMPARE(r.bar()->value() != startValue, scrolls);
+
+        // The user scrolls away; the controller goes on waiting.
+        const int shown = r.bar()->value();
+        const int away = shown > 0 ? 0 : r.bar()->maximum();
+        r.bar()->setValue(away);
+        QVERIFY(r.record("210107ff"));
+        QCOMPARE(r.bar()->value(), away);
+        // A new run enters the point again.
+        r.walk.startTeach();
+        QVERIFY(r.record("210107ff"));
+        QVERIFY(r.inView());
     }
 
     // A receiver without channel map: the scan leaves the menu, the

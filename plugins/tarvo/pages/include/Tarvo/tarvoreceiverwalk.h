@@ -52,6 +52,15 @@ class VelkorView;
 // - point 13: the Set button is shown; with bytes 3 and 4, the live
 //   throttle position (signed 16 bits).
 //
+// The row the controller waits for (a function's caption, frame, label and
+// skip button at its first record without a channel; the failsafe's frame,
+// labels and Set button at the first record of point 13) is brought into
+// view in the nearest scroll area that holds it, such as the device
+// window's, once the event loop has laid it out. That happens once each
+// time the walk enters the point, so that a user who scrolls away while
+// the controller waits is left alone, and not at all while the row is
+// whole in view already.
+//
 // The values of the channels (showValue) show counted from 1, "skipped"
 // where FunctionSkipped has the function's bits. A standard receiver comes
 // first: it has no channel map, so every label of every function is empty,
@@ -340,6 +349,11 @@ private:
     void functionRecord(int index, qint8 channel);
     void take(const Function &function, const QString &text);
     void showWaiting(const Function &function);
+    // Scrolls the nearest scroll area that holds the row so that the row
+    // shows whole, once the event loop has come round; nothing where it
+    // shows whole already.
+    void bringIntoView(const QList<QWidget *> &row);
+    void scrollRowIntoView();
     // Enters the function after index when the device has it; otherwise
     // the run is complete. taken: the function at index got a channel
     // (rather than being skipped).
@@ -387,4 +401,9 @@ private:
     bool m_away = false;
     bool m_hideSkipButtons = false;
     bool m_finishAtOnce = false;
+    // The row the controller waits for, brought into view once each time
+    // the walk enters its point (-1: none since).
+    int m_rowInViewPoint = -1;
+    QList<QPointer<QWidget>> m_rowInView;
+    bool m_rowInViewQueued = false;
 };
