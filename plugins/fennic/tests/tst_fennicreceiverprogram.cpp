@@ -192,6 +192,46 @@ private slots:
         child<QAbstractButton>(window, "pb_home")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!app->isInMenu(), 10000);
     }
+
+    // The last function taught, the page asks whether to teach the
+    // throttle failsafe: the question comes up in view, though the user
+    // was looking at the last rows of the run.
+    void failsafeQuestionIsInView()
+    {
+        VelkorView *page = openPage();
+        QVERIFY(page);
+        QMap<quint8, quint8> sticks;
+        for (quint8 point = 1; point < 7; ++point)
+            sticks.insert(point, quint8(point - 1));
+        simulated->setTeachChannels(sticks);
+        const int reloads = simulated->readCount(2050);
+        child<QAbstractButton>(page, "pb_scanInputType")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(centerPage(page), QStringLiteral("frm_functionAssign_dialog_2"),
+                                  20000);
+        QTRY_VERIFY_WITH_TIMEOUT(simulated->readCount(2050) > reloads, 10000);
+        QVERIFY(passBarrier(app));
+        child<QAbstractButton>(page, "pb_noAssignManually")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(page, "lbl_attitudeControl")->text(),
+                                  QStringLiteral("Move stick!"), 30000);
+        QVERIFY(nextPollHandled(app, *simulated));
+        // The user looks at the foot of the page as the last stick moves.
+        QScrollBar *bar = area->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        sticks.insert(7, 6);
+        simulated->setTeachChannels(sticks);
+        QTRY_COMPARE_WITH_TIMEOUT(centerPage(page), QStringLiteral("frm_teachFailsafe"), 30000);
+        QVERIFY(nextPollHandled(app, *simulated));
+        QWidget *question = child<QWidget>(page, "frm_teachFailsafe");
+        QVERIFY(question);
+        QVERIFY2(inView({child<QWidget>(page, "pb_teachFailsafe")}),
+                 qPrintable(QStringLiteral("question at %1 to %2 of a viewport of %3 scrolled to %4")
+                                .arg(rowOnPage({question}).top())
+                                .arg(rowOnPage({question}).bottom())
+                                .arg(area->viewport()->height())
+                                .arg(bar->value())));
+        child<QAbstractButton>(window, "pb_home")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!app->isInMenu(), 10000);
+    }
 };
 
 VELKOR_TEST_MAIN(TestFennicReceiverProgram)

@@ -62,6 +62,14 @@ VelkorParameterBinding *TarvoReceiverPage::binding() const
 void TarvoReceiverPage::setSteps(QStackedWidget *steps)
 {
     m_steps = steps;
+    // The run over, the page puts its next step up there (the failsafe
+    // question) while the user looks at the last rows further down, with
+    // nothing of it in sight to answer. The walk scrolls once the page has
+    // made its step the current one.
+    connect(&m_walk, &TarvoReceiverWalk::assignmentFinished, this, [this] {
+        if (m_steps)
+            m_walk.bringIntoView({m_steps});
+    });
 }
 
 QStackedWidget *TarvoReceiverPage::steps() const

@@ -292,6 +292,11 @@ public:
     int skippedFunctions() const;
     // Whether the walk keeps the controller in its receiver menu.
     bool holdsMenu() const;
+    // Scrolls the nearest scroll area that holds the row so that the row
+    // shows whole, once the event loop has come round; nothing where it
+    // shows whole already. The walk does so for the row the controller
+    // waits for; a page for what it shows once the run is over.
+    void bringIntoView(const QList<QWidget *> &row);
 
 public slots:
     // The page's init(): leaves the menu if the walk holds it, ends any
@@ -349,10 +354,6 @@ private:
     void functionRecord(int index, qint8 channel);
     void take(const Function &function, const QString &text);
     void showWaiting(const Function &function);
-    // Scrolls the nearest scroll area that holds the row so that the row
-    // shows whole, once the event loop has come round; nothing where it
-    // shows whole already.
-    void bringIntoView(const QList<QWidget *> &row);
     void scrollRowIntoView();
     // Enters the function after index when the device has it; otherwise
     // the run is complete. taken: the function at index got a channel
