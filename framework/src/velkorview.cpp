@@ -1,5 +1,6 @@
 #include <Velkor/velkorview.h>
 
+#include <TQWidgets/tqaccessible.h>
 #include <TQWidgets/tqmessages.h>
 
 #include <QAbstractButton>
@@ -12,6 +13,10 @@ VelkorView::VelkorView(VelkorDevice *device)
     : QWidget(nullptr)
     , m_device(device)
 {
+    // The program installs the buttons' interfaces when it starts; every
+    // page does it too, so that a page made anywhere (a test, the gallery)
+    // takes an assistive technology's Press and Toggle as clicks.
+    TQAccessible::install();
 }
 
 VelkorView::~VelkorView() = default;
