@@ -1,10 +1,14 @@
 #include <TQWidgets/tqaccessible.h>
 
+#include <TQWidgets/tqappbutton.h>
+#include <TQWidgets/tqstackbutton.h>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -19,6 +23,28 @@ QString withoutMnemonic(QString text)
             text.remove(i, 1);
     }
     return text;
+}
+
+// The minus and plus buttons of a value button, and the ">>" button of a
+// page counter, are named after the widget they belong to; the form names
+// them.
+QString partName(const QAbstractButton *button)
+{
+    const QWidget *owner = button->parentWidget();
+    const QString caption = owner ? owner->accessibleName() : QString();
+    if (caption.isEmpty())
+        return QString();
+    const QString part = button->objectName();
+    if (qobject_cast<const TQAppButton *>(owner)) {
+        if (part == QLatin1String("pb_minus"))
+            return TQAppButton::tr("Decrease %1").arg(caption);
+        if (part == QLatin1String("pb_plus"))
+            return TQAppButton::tr("Increase %1").arg(caption);
+    } else if (qobject_cast<const TQStackButton *>(owner)) {
+        if (part == QLatin1String("pb_stack_count"))
+            return TQStackButton::tr("Next page of %1").arg(caption);
+    }
+    return QString();
 }
 
 class ButtonInterface : public QAccessibleWidget
@@ -73,6 +99,8 @@ public:
         case QAccessible::Name:
             text = widget()->accessibleName();
             if (text.isEmpty())
+                text = partName(button());
+            if (text.isEmpty())
                 text = withoutMnemonic(button()->text());
             break;
         case QAccessible::Accelerator:
@@ -119,6 +147,30 @@ public:
     }
 };
 
+// A value button or a page counter: a group with the caption as its name
+// and the shown text (value, or page of pages) as its value.
+class GroupInterface : public QAccessibleWidget
+{
+public:
+    GroupInterface(QWidget *widget, const char *valueLabel)
+        : QAccessibleWidget(widget, QAccessible::Grouping)
+        , m_valueLabel(QLatin1String(valueLabel))
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const auto *label = widget()->findChild<QLabel *>(m_valueLabel, Qt::FindDirectChildrenOnly);
+            return label ? label->text() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString m_valueLabel;
+};
+
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     // Asked with the most derived class name first: the first answer is
@@ -126,6 +178,10 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     Q_UNUSED(className)
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (auto *value = qobject_cast<TQAppButton *>(object))
+        return new GroupInterface(value, "lbl_value");
+    if (auto *counter = qobject_cast<TQStackButton *>(object))
+        return new GroupInterface(counter, "lbl_page_count");
     // A tool button keeps Qt's own interface, which knows its menus and
     // split buttons: the program's are plain ones that Qt presses with a
     // click.

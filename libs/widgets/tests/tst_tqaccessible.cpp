@@ -1,9 +1,12 @@
 #include <TQWidgets/tqaccessible.h>
+#include <TQWidgets/tqappbutton.h>
+#include <TQWidgets/tqstackbutton.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -211,6 +214,55 @@ private slots:
         iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         QVERIFY(shown);
         QVERIFY(clicked.isEmpty());
+    }
+
+    // A value button: named by its caption, read as the value it shows;
+    // its minus and plus are named after it, and pressing one steps the
+    // value and reports it, as a click does.
+    void valueButton()
+    {
+        TQAppButton button;
+        button.setProperty("value_min", -100);
+        button.setProperty("value_max", 100);
+        button.setButtonIncrement(1);
+        button.setValue(12);
+        button.setAccessibleName(QStringLiteral("Aileron"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&button);
+        QCOMPARE(iface->role(), QAccessible::Grouping);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Aileron"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("12"));
+        auto *minus = button.findChild<QPushButton *>(QStringLiteral("pb_minus"));
+        auto *plus = button.findChild<QPushButton *>(QStringLiteral("pb_plus"));
+        QCOMPARE(nameOf(minus), QStringLiteral("Decrease Aileron"));
+        QCOMPARE(nameOf(plus), QStringLiteral("Increase Aileron"));
+
+        QSignalSpy released(&button, qOverload<int>(&TQAppButton::valueChanged));
+        actionsOf(plus)->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(released.at(0).at(0).toInt(), 13);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("13"));
+        actionsOf(minus)->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(released.count(), 2);
+        QCOMPARE(released.at(1).at(0).toInt(), 12);
+
+        // Without a caption the signs stay what they show.
+        TQAppButton bare;
+        QCOMPARE(nameOf(bare.findChild<QPushButton *>(QStringLiteral("pb_minus"))), QStringLiteral("-"));
+    }
+
+    void pageCounter()
+    {
+        TQStackButton counter;
+        counter.setCount(2);
+        counter.setAccessibleName(QStringLiteral("Swashplate servo update rate"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&counter);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("1/2"));
+        auto *next = counter.findChild<QPushButton *>(QStringLiteral("pb_stack_count"));
+        QCOMPARE(nameOf(next), QStringLiteral("Next page of Swashplate servo update rate"));
+        QSignalSpy changed(&counter, &TQStackButton::valueChanged);
+        actionsOf(next)->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("2/2"));
     }
 };
 

@@ -185,6 +185,17 @@
     </message>
 </context>
 <context>
+    <name>TQAppButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 verringern</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 erhöhen</translation>
+    </message>
+</context>
+<context>
     <name>TQAppButtonWidget</name>
     <message>
         <source>Form</source>
@@ -201,6 +212,13 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>TQStackButton</name>
+    <message>
+        <source>Next page of %1</source>
+        <translation>Nächste Seite von %1</translation>
     </message>
 </context>
 <context>

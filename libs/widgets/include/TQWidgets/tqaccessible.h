@@ -3,9 +3,9 @@
 #include <TQWidgets/tqwidgets_global.h>
 
 // What assistive technology (a screen reader, a GUI test tool) meets of
-// the program's buttons.
+// the program's buttons and value buttons.
 //
-// Qt carries out the Toggle action of a check box or radio button
+// Buttons: Qt carries out the Toggle action of a check box or radio button
 // by toggle(), which changes the check state without clicked(). The pages
 // act on clicks alone (a button group's buttonClicked, a check box's
 // clicked(bool), the on_<object>_clicked slots), so a choice made that way
@@ -16,7 +16,13 @@
 // of a group is a click on it, as with the mouse. A push button with a
 // menu opens it. Tool buttons keep Qt's own interface, which knows their
 // menus and presses them with a click.
-
+//
+// Value buttons (TQAppButton): a group whose name is the value button's
+// accessible name (the caption the page shows beside it) and whose value
+// is the shown value; its minus and plus buttons are named after it
+// ("Decrease Aileron", "Increase Aileron"). Page counters (TQStackButton)
+// alike: the page shown ("1/2") is the value, its button "Next page of
+// <name>".
 namespace TQAccessible {
 
 // Installs the interfaces, once per process; harmless when called again.
