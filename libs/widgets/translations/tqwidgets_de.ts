@@ -183,6 +183,14 @@
         <source>Create Restorepoint</source>
         <translation>Wiederherstellungspunkt anlegen</translation>
     </message>
+    <message>
+        <source>Restorepoints</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Restorepoint description</source>
+        <translation>Beschreibung des Wiederherstellungspunkts</translation>
+    </message>
 </context>
 <context>
     <name>TQAppButton</name>

@@ -183,6 +183,14 @@
         <source>Create Restorepoint</source>
         <translation>Créer un point de restauration</translation>
     </message>
+    <message>
+        <source>Restorepoints</source>
+        <translation>Points de restauration</translation>
+    </message>
+    <message>
+        <source>Restorepoint description</source>
+        <translation>Description du point de restauration</translation>
+    </message>
 </context>
 <context>
     <name>TQAppButton</name>

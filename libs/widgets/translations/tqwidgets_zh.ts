@@ -183,6 +183,14 @@
         <source>Create Restorepoint</source>
         <translation>创建还原点</translation>
     </message>
+    <message>
+        <source>Restorepoints</source>
+        <translation>还原点</translation>
+    </message>
+    <message>
+        <source>Restorepoint description</source>
+        <translation>还原点描述</translation>
+    </message>
 </context>
 <context>
     <name>TQAppButton</name>
