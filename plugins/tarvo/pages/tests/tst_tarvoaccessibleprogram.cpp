@@ -1,11 +1,15 @@
 #include "pagetestsupport.h"
+#include "servicefixture.h"
 #include "tarvoprogramtest.h"
 
 #include <velkortest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
@@ -25,6 +29,12 @@ enum How {
     Mouse, // a click of the mouse on the button's indicator
     Toggle // the Toggle action of the button's accessible interface
 };
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
 
 // The swashplate-type preset of the setup menu's point (2, 6), then the
 // nine values it sets read again: rotation, the four angles, the four
@@ -72,6 +82,9 @@ class TestTarvoAccessibleProgram : public QObject
     std::unique_ptr<VelkorM> controller;
     DeviceWindow *window = nullptr;
     std::unique_ptr<TQMessages::Responder> programBoxes;
+    std::unique_ptr<TQMessages::Responder> pageBoxes;
+    // The online service of the update page, on 127.0.0.1.
+    DVNetStandIn service;
 
     QComboBox *steps() const { return child<QComboBox>(window, "comboBox"); }
 
@@ -105,6 +118,7 @@ private slots:
     {
         TarvoTestBench::useShortTimeouts();
         programBoxes = TarvoProgramTest::answerProgramBoxes();
+        pageBoxes = std::make_unique<TQMessages::Responder>(QMessageBox::Ok);
     }
     void cleanup()
     {
@@ -114,6 +128,7 @@ private slots:
     }
     void cleanupTestCase()
     {
+        pageBoxes.reset();
         programBoxes.reset();
     }
 
@@ -214,6 +229,104 @@ private slots:
         QVERIFY(passBarrier(app, 2));
         QCOMPARE(madeBeforeBarrier(*device), expected);
         QCOMPARE(target->isChecked(), checkedAfter);
+    }
+
+    // Every page of the family as the device window shows it: every
+    // button, check box, radio button and value button has a name, taken
+    // from what the user sees, and no two buttons of the window share one;
+    // a value button's value is the value it shows, and its minus and plus
+    // buttons are named after it.
+    void everyButtonNamed_data()
+    {
+        QTest::addColumn<int>("firmwareMinor");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QList<QByteArray>>("pages");
+        const QList<QByteArray> pages = {"pb_radioSetup",    "pb_heliSetup",  "pb_parameterSetup",
+                                         "pb_governorSetup", "pb_backupRestore", "pb_analyze",
+                                         "label_2",          "pb_firmwareUpdate"};
+        QTest::newRow("5.8") << 8 << "MainWindowV2" << pages;
+        QTest::newRow("5.1") << 1 << "MainWindow" << pages;
+    }
+    void everyButtonNamed()
+    {
+        QFETCH(int, firmwareMinor);
+        QFETCH(QString, windowClass);
+        QFETCH(QList<QByteArray>, pages);
+
+        if (!service.isListening())
+            QVERIFY(ServiceFixture::startService(service));
+        service.configureClientSettings();
+        device = std::make_unique<TarvoSimulator>();
+        addParameterPageParameters(*device);
+        QVERIFY(connectDevice(firmwareMinor, TarvoFblv50App::ControlRow));
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        QVERIFY(app);
+        auto *home = child<QPushButton>(window, "pb_home");
+        QVERIFY(home);
+
+        QStringList faults;
+        const auto check = [&](const QByteArray &where) {
+            QHash<QString, QString> taken;
+            for (QWidget *widget : window->findChildren<QWidget *>()) {
+                const bool button = qobject_cast<QAbstractButton *>(widget) != nullptr;
+                auto *value = qobject_cast<TQAppButton *>(widget);
+                if (!button && !value)
+                    continue;
+                // The corner button of a table is the table's.
+                bool inView = false;
+                for (QWidget *p = widget->parentWidget(); p; p = p->parentWidget())
+                    inView = inView || qobject_cast<QAbstractItemView *>(p);
+                if (inView)
+                    continue;
+                const QString name = nameOf(widget);
+                const QString what = QString::fromLatin1(where + ' ' + widget->objectName().toLatin1());
+                if (name.isEmpty()) {
+                    faults << what + QStringLiteral(" has no name");
+                    continue;
+                }
+                if (taken.contains(name))
+                    faults << what + QStringLiteral(" shares \"%1\" with %2").arg(name, taken.value(name));
+                taken.insert(name, widget->objectName());
+                if (!value)
+                    continue;
+                const QString read = QAccessible::queryAccessibleInterface(value)->text(QAccessible::Value);
+                const QString shown = child<QLabel>(value, "lbl_value")->text();
+                if (read != shown)
+                    faults << what + QStringLiteral(" reads %1, shows %2").arg(read, shown);
+                for (const char *part : {"pb_minus", "pb_plus"}) {
+                    const QString partName = nameOf(child<QPushButton>(value, part));
+                    if (!partName.contains(name))
+                        faults << what + QStringLiteral(" %1 is \"%2\"").arg(QLatin1String(part), partName);
+                }
+            }
+        };
+
+        QVERIFY(passBarrier(app));
+        check("overview");
+        for (const QByteArray &name : qAsConst(pages)) {
+            VelkorView *page = open(app, name.constData());
+            QVERIFY2(page, name.constData());
+            QVERIFY(passBarrier(app));
+            check(name);
+            if (name == "pb_radioSetup" && firmwareMinor == 8) {
+                // The receiver page's two "Telemetry" buttons, the signal
+                // input's and the SYS port's.
+                const QString in = nameOf(child<QPushButton>(page, "pb_go_telemetry_in"));
+                const QString out = nameOf(child<QPushButton>(page, "pb_go_telemetry_out"));
+                QVERIFY2(in.contains(QLatin1String("Telemetry")) && out.contains(QLatin1String("Telemetry"))
+                             && in != out,
+                         qPrintable(in + QLatin1String(" / ") + out));
+            }
+            if (name == "pb_parameterSetup") {
+                QCOMPARE(nameOf(child<QCheckBox>(page, "cb_parameterGains_bankswitchActive")),
+                         QStringLiteral("Bank switching active"));
+            }
+            home->click();
+            QCOMPARE(window->currentView(), static_cast<VelkorView *>(app->overview()));
+            QVERIFY(passBarrier(app));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
     }
 };
 
