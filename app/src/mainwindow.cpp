@@ -13,6 +13,7 @@ MainWindow::MainWindow()
     setUpCommon({ui->comboBox, ui->scrollArea, ui->pb_home, ui->pb_previousStep, ui->pb_nextStep},
                 {false, false, 700});
     ui->frm_buttons->hide();
+    nameButtons();
 }
 
 MainWindow::~MainWindow()
@@ -27,8 +28,16 @@ void MainWindow::changeEvent(QEvent *event)
         ui->pb_previousStep->setText(tr("Previous"));
         ui->pb_home->setToolTip(tr("Home"));
         ui->disconnect->setToolTip(tr("Disconnect"));
+        nameButtons();
     }
     DeviceWindow::changeEvent(event);
+}
+
+void MainWindow::nameButtons()
+{
+    // The buttons show pictures alone: a screen reader says these.
+    ui->pb_home->setAccessibleName(tr("Home"));
+    ui->disconnect->setAccessibleName(tr("Disconnect"));
 }
 
 void MainWindow::setStepControlsVisible(bool visible)

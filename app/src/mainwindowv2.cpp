@@ -12,6 +12,7 @@ MainWindowV2::MainWindowV2()
                 {true, true, 800});
     ui->pb_nextStep->hide();
     ui->pb_previousStep->hide();
+    nameButtons();
 }
 
 MainWindowV2::~MainWindowV2()
@@ -21,9 +22,19 @@ MainWindowV2::~MainWindowV2()
 
 void MainWindowV2::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->pb_home->setToolTip(tr("Home"));
+        nameButtons();
+    }
     DeviceWindow::changeEvent(event);
+}
+
+void MainWindowV2::nameButtons()
+{
+    // The buttons show pictures alone: a screen reader says these.
+    ui->pb_home->setAccessibleName(tr("Home"));
+    ui->pb_previousStep->setAccessibleName(tr("Previous"));
+    ui->pb_nextStep->setAccessibleName(tr("Next"));
 }
 
 void MainWindowV2::setStepControlsVisible(bool visible)

@@ -23,5 +23,7 @@ protected:
     void followStepButtons(VelkorView *view) override;
 
 private:
+    void nameButtons();
+
     Ui::MainWindowV2 *ui;
 };

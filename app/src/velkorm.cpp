@@ -10,6 +10,7 @@
 
 #include <Ampwatch/ampwatchgui.h>
 #include <TQCom/updater.h>
+#include <TQWidgets/tqaccessible.h>
 #include <TQWidgets/tqmessages.h>
 
 #include <algorithm>
@@ -97,6 +98,9 @@ VelkorM::VelkorM(QObject *parent)
                 new TarvoPlugin(this), new PelPlugin(nullptr), new FennicPlugin(this),
                 new ZephlinkPlugin(this, false)}
 {
+    // The buttons of every window take an assistive technology's Press and
+    // Toggle as the click the windows and pages act on.
+    TQAccessible::install();
     {
         const QVariant language = VelkorSettings::value(QStringLiteral("language"));
         const QLocale stored(language.toString());

@@ -189,6 +189,14 @@
         <source>Home</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
 </context>
 <context>
     <name>VelkorM</name>

@@ -189,6 +189,14 @@
         <source>Home</source>
         <translation>主页</translation>
     </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
 </context>
 <context>
     <name>VelkorM</name>

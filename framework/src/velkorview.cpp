@@ -1,5 +1,8 @@
 #include <Velkor/velkorview.h>
 
+#include <Velkor/velkoraccessiblenames.h>
+
+#include <TQWidgets/tqaccessible.h>
 #include <TQWidgets/tqmessages.h>
 
 #include <QAbstractButton>
@@ -7,11 +10,16 @@
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 
 VelkorView::VelkorView(VelkorDevice *device)
     : QWidget(nullptr)
     , m_device(device)
 {
+    // The program installs the buttons' interfaces when it starts; every
+    // page does it too, so that a page made anywhere (a test, the gallery)
+    // takes an assistive technology's Press and Toggle as clicks.
+    TQAccessible::install();
 }
 
 VelkorView::~VelkorView() = default;
@@ -72,10 +80,32 @@ void VelkorView::hideEvent(QHideEvent *event)
 void VelkorView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    nameWidgetsSoon();
     const bool back = event->spontaneous() && m_hiddenWithWindow;
     m_hiddenWithWindow = false;
     if (back)
         emit backInView();
+}
+
+bool VelkorView::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        nameWidgetsSoon();
+    return QWidget::event(event);
+}
+
+void VelkorView::nameWidgetsSoon()
+{
+    // After the turn that showed the page: the window initialises a page
+    // after showing it, and a page retranslates its form in its own
+    // handler of the language change.
+    if (m_namingPending)
+        return;
+    m_namingPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_namingPending = false;
+        VelkorAccessibleNames::apply(this);
+    });
 }
 
 void VelkorView::selectButtonByValue(QButtonGroup *group, int value)

@@ -41,6 +41,11 @@ class VelkorViewModel;
 // closes; the focus flag taken): the window opens the page anew through
 // init() and update(). The window keeps the focus flag across a minimise,
 // so a restore has no flag to give back.
+//
+// Assistive technology: a page's buttons take Press and Toggle as clicks
+// (TQAccessible, installed by every page), and once the page is shown, or
+// its language changed, its widgets are named from the captions the user
+// sees (VelkorAccessibleNames).
 class VELKOR_EXPORT VelkorView : public QWidget
 {
     Q_OBJECT
@@ -128,11 +133,18 @@ protected:
     // Report leavingView() and backInView(); a page that overrides them
     // calls them.
     void hideEvent(QHideEvent *event) override;
+    // Also names the page's widgets for assistive technology
+    // (VelkorAccessibleNames), as they read once the page is shown or
+    // retranslated.
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void nameWidgetsSoon();
+
     VelkorDevice *m_device;
     QIcon m_icon;
     bool m_focus = false;
     bool m_hiddenWithWindow = false;
+    bool m_namingPending = false;
 };

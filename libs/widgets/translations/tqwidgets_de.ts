@@ -183,6 +183,25 @@
         <source>Create Restorepoint</source>
         <translation>Wiederherstellungspunkt anlegen</translation>
     </message>
+    <message>
+        <source>Restorepoints</source>
+        <translation>Wiederherstellungspunkte</translation>
+    </message>
+    <message>
+        <source>Restorepoint description</source>
+        <translation>Beschreibung des Wiederherstellungspunkts</translation>
+    </message>
+</context>
+<context>
+    <name>TQAppButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 verringern</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 erhöhen</translation>
+    </message>
 </context>
 <context>
     <name>TQAppButtonWidget</name>
@@ -201,6 +220,13 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>TQStackButton</name>
+    <message>
+        <source>Next page of %1</source>
+        <translation>Nächste Seite von %1</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,25 @@
         <source>Create Restorepoint</source>
         <translation>Créer un point de restauration</translation>
     </message>
+    <message>
+        <source>Restorepoints</source>
+        <translation>Points de restauration</translation>
+    </message>
+    <message>
+        <source>Restorepoint description</source>
+        <translation>Description du point de restauration</translation>
+    </message>
+</context>
+<context>
+    <name>TQAppButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Diminuer %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Augmenter %1</translation>
+    </message>
 </context>
 <context>
     <name>TQAppButtonWidget</name>
@@ -201,6 +220,13 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>TQStackButton</name>
+    <message>
+        <source>Next page of %1</source>
+        <translation>Page suivante de %1</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,25 @@
         <source>Create Restorepoint</source>
         <translation>创建还原点</translation>
     </message>
+    <message>
+        <source>Restorepoints</source>
+        <translation>还原点</translation>
+    </message>
+    <message>
+        <source>Restorepoint description</source>
+        <translation>还原点描述</translation>
+    </message>
+</context>
+<context>
+    <name>TQAppButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>减小%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增大%1</translation>
+    </message>
 </context>
 <context>
     <name>TQAppButtonWidget</name>
@@ -201,6 +220,13 @@
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>TQStackButton</name>
+    <message>
+        <source>Next page of %1</source>
+        <translation>%1的下一页</translation>
     </message>
 </context>
 <context>
