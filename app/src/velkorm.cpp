@@ -380,14 +380,14 @@ void VelkorM::discoverPorts()
 void VelkorM::portDiscovered(PortListEntry *entry)
 {
     Q_UNUSED(entry)
-    m_connectWindow->setConnectStatus(tr("Port detected..."));
+    m_connectWindow->showStatus([] { return tr("Port detected..."); });
 }
 
 void VelkorM::portDiscoveryFinished()
 {
     m_connectWindow->setPortList(freePortNames(Orchestrator::instance()->portList()));
     m_connectWindow->discoveryFinished();
-    m_connectWindow->setConnectStatus(tr("Discovery finished."));
+    m_connectWindow->showStatus([] { return tr("Discovery finished."); });
     // A listing re-enables the port controls, which the demo display keeps
     // off.
     if (m_demoMode != DemoOff)
@@ -544,7 +544,7 @@ void VelkorM::deviceLost(VelkorDevice *device)
     if (!device || device != m_device)
         return;
     // Read before the device lets its port go and is deleted.
-    const QString report = device->lossReport();
+    const VelkorDevice::Loss loss = device->loss();
     if (m_demoMode == DemoOff)
         device->disconnect();
     else
@@ -564,16 +564,18 @@ void VelkorM::deviceLost(VelkorDevice *device)
     // the demo connect again.
     if (m_demoMode != DemoOff)
         m_connectWindow->demoActive(true);
-    if (!report.isEmpty())
-        tellLoss(report);
+    if (!VelkorDevice::lossReport(loss).isEmpty())
+        tellLoss(loss);
 }
 
-void VelkorM::tellLoss(const QString &report)
+void VelkorM::tellLoss(const VelkorDevice::Loss &loss)
 {
-    // The status keeps it until the user goes on; the box makes sure it is
-    // read. The box opens from the event loop: the loss is reported from
-    // inside the device's own handling of its line.
-    m_connectWindow->setConnectStatus(report);
+    // The status keeps it until the user goes on, in the language of the
+    // moment; the box makes sure it is read. The box opens from the event
+    // loop: the loss is reported from inside the device's own handling of
+    // its line.
+    m_connectWindow->showStatus([loss] { return VelkorDevice::lossReport(loss); });
+    const QString report = VelkorDevice::lossReport(loss);
     const QPointer<ConnectWindow> window(m_connectWindow);
     const QString title = tr("Controller disconnected");
     QTimer::singleShot(0, m_connectWindow, [window, title, report] {
@@ -591,8 +593,10 @@ void VelkorM::discoveryFinished()
     // The demo display ignores disconnected(); offer the demo connect again.
     if (m_demoMode != DemoOff)
         m_connectWindow->demoActive(true);
-    m_connectWindow->setConnectStatus(m_lockText.isEmpty() ? tr("No device found.")
-                                                           : tr("Wrong pin code!"));
+    if (m_lockText.isEmpty())
+        m_connectWindow->showStatus([] { return tr("No device found."); });
+    else
+        m_connectWindow->showStatus([] { return tr("Wrong pin code!"); });
 }
 
 void VelkorM::toggleDemoActive(VelkorM::DEMOMODE DemoMode)

@@ -113,7 +113,7 @@ private:
     void closeStandIn(QWidget *window);
     // Tells the user, in the connect window, what losing the controller cut
     // short and what to do next.
-    void tellLoss(const QString &report);
+    void tellLoss(const VelkorDevice::Loss &loss);
     void releaseRunAdapter();
 
     QTranslator m_translators[7];

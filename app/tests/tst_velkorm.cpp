@@ -88,6 +88,10 @@ public:
         single = new StepPage(this, QStringLiteral("Governor setup"), 1);
         appendView(single);
     }
+    // A reset the controller never answered, and the line lost after it.
+    using VelkorDevice::loseConnection;
+    using VelkorDevice::lostLineReason;
+    using VelkorDevice::noteResetSent;
     bool isMenuAccessible(int index) override
     {
         Q_UNUSED(index)
@@ -106,8 +110,8 @@ class MenuPlugin : public RecordingPlugin
 {
     Q_OBJECT
 public:
-    MenuPlugin()
-        : RecordingPlugin(QStringLiteral("MENU"))
+    explicit MenuPlugin(bool finishAtOnce = true)
+        : RecordingPlugin(QStringLiteral("MENU"), nullptr, finishAtOnce)
     {
     }
     MenuDevice *create(TQSerialPort *port, VelkorDevice::DeviceType type)
@@ -174,6 +178,34 @@ class TestVelkorM : public QObject
         if (ratio < Contrast::Text)
             qWarning("link %s on %s: %.2f : 1", qPrintable(link.name()), qPrintable(window.name()), ratio);
         return ratio >= Contrast::Text;
+    }
+    // Switches the language as the user does, in the options window.
+    void chooseLanguage(const char *button)
+    {
+        controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("pb_language"))->click();
+        QVERIFY(controller->languageConfig());
+        controller->languageConfig()->findChild<QPushButton *>(QLatin1String(button))->click();
+        controller->languageConfig()->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(controller->connectWindow()->isVisible());
+    }
+    // Shows a device of the test family in this run and loses its line
+    // while a factory reset is unanswered: the connect window tells that.
+    void loseDeviceWithResetCut(MenuPlugin &plugin)
+    {
+        unblockTestPortOnly();
+        Orchestrator::instance()->removePlugins();
+        Orchestrator::instance()->addPlugin(&plugin);
+        Orchestrator::instance()->startDiscovery(true, false);
+        MenuDevice *device = plugin.create(testPort(), VelkorDevice::FennicDeviceType);
+        QVERIFY(device);
+        emit plugin.deviceDiscovered(device);
+        QCOMPARE(controller->currentDevice(), device);
+        device->noteResetSent();
+        device->loseConnection(MenuDevice::lostLineReason());
+        QVERIFY(!controller->currentDevice());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     int testPortIndex() const
     {
@@ -729,6 +761,59 @@ private slots:
         controller->connectDevice(-1);
         QVERIFY(controller->lockText().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QStringLiteral("No device found."), 20000);
+    }
+
+    void languageChangeSaysTheStatusAgain_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("startLanguage");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("demo mode, Chinese to German")
+            << "demo" << "zh-CN" << QByteArray("pb_deutsch") << QStringLiteral("演示模式已启用！")
+            << QStringLiteral("Demomodus aktiv!");
+        QTest::newRow("listing, English to German")
+            << "listing" << "en" << QByteArray("pb_deutsch") << QStringLiteral("Discovery finished.")
+            << QStringLiteral("Suche abgeschlossen.");
+        QTest::newRow("no device, German to English")
+            << "no device" << "de-DE" << QByteArray("pb_inglese") << QStringLiteral("Kein Gerät gefunden.")
+            << QStringLiteral("No device found.");
+        QTest::newRow("lost line, English to Chinese")
+            << "lost" << "en" << QByteArray("pb_chinese")
+            << QStringLiteral("The factory reset did not reach the controller, or the controller did not "
+                              "confirm it. Connect again and reset the controller once more.")
+            << QStringLiteral("恢复出厂设置未到达控制器，或控制器未确认。请重新连接，并再次恢复出厂设置。");
+    }
+    void languageChangeSaysTheStatusAgain()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, startLanguage);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        VelkorSettings::setValue(QStringLiteral("language"), startLanguage);
+        if (situation == QLatin1String("demo"))
+            VelkorSettings::setValue(QStringLiteral("sys_interface"), int('d'));
+        start();
+        MenuPlugin plugin(false);
+        if (situation == QLatin1String("no device")) {
+            QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+            controller->connectDevice(-1);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        } else if (situation == QLatin1String("lost")) {
+            // The family catalogues come with the plugins a connect queues.
+            QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+            controller->connectDevice(-1);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+            loseDeviceWithResetCut(plugin);
+        }
+        QCOMPARE(status()->text(), before);
+
+        chooseLanguage(button.constData());
+        QCOMPARE(status()->text(), after);
+        if (situation == QLatin1String("lost"))
+            plugin.finish();
     }
 
     void updateCheckDoesNotBlockStart()
