@@ -402,6 +402,7 @@ void VelkorM::connectDevice(int index, VelkorDevice::DeviceType Device)
     QList<PortListEntry> ports = orchestrator->portList();
     for (int position = 0; position < ports.size(); ++position)
         ports[position].setBlocked(position != index);
+    m_runShowedDevice = false;
     orchestrator->removePlugins();
     releaseRunAdapter();
 
@@ -516,6 +517,7 @@ void VelkorM::deviceDiscovered(VelkorDevice *device)
         return;
 
     m_device = device;
+    m_runShowedDevice = true;
     releaseRunAdapter();
     const int type = device->type();
     if (opensSecondWindow(type))
@@ -587,7 +589,9 @@ void VelkorM::tellLoss(const VelkorDevice::Loss &loss)
 void VelkorM::discoveryFinished()
 {
     releaseRunAdapter();
-    if (m_device)
+    // A device shown in this run ends it for the user; when it has been
+    // lost meanwhile, the status tells that loss and keeps it.
+    if (m_device || m_runShowedDevice)
         return;
     m_connectWindow->disconnected();
     // The demo display ignores disconnected(); offer the demo connect again.

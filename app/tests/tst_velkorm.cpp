@@ -763,6 +763,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QStringLiteral("No device found."), 20000);
     }
 
+    void lostLineOutlastsTheEndOfItsRun()
+    {
+        // The device was shown and lost before the plugin that reported it
+        // had finished: the end of that run leaves the loss report standing.
+        start();
+        MenuPlugin plugin(false);
+        loseDeviceWithResetCut(plugin);
+        const QString report = QStringLiteral("The factory reset did not reach the controller, or the controller "
+                                              "did not confirm it. Connect again and reset the controller once more.");
+        QCOMPARE(status()->text(), report);
+        QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+        plugin.finish();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(status()->text(), report);
+        QTRY_COMPARE(messages, QStringList{QStringLiteral("Controller disconnected|") + report});
+    }
+
     void languageChangeSaysTheStatusAgain_data()
     {
         QTest::addColumn<QString>("situation");
