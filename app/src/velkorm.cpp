@@ -82,6 +82,16 @@ bool mayHoldCatalogue(const QStringList &files, const QString &name, const QStri
     return false;
 }
 
+// The system's reason for a failed open, inside a sentence of ours that
+// brings its own full stop.
+QString withoutFullStop(QString reason)
+{
+    reason = reason.trimmed();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
 bool isUsableFolder(const QString &path)
 {
     if (path.isEmpty())
@@ -402,6 +412,8 @@ void VelkorM::connectDevice(int index, VelkorDevice::DeviceType Device)
     QList<PortListEntry> ports = orchestrator->portList();
     for (int position = 0; position < ports.size(); ++position)
         ports[position].setBlocked(position != index);
+    // What the ports met before says nothing about this run.
+    orchestrator->forgetOpenFailures();
     m_runShowedDevice = false;
     orchestrator->removePlugins();
     releaseRunAdapter();
@@ -597,10 +609,24 @@ void VelkorM::discoveryFinished()
     // The demo display ignores disconnected(); offer the demo connect again.
     if (m_demoMode != DemoOff)
         m_connectWindow->demoActive(true);
-    if (m_lockText.isEmpty())
-        m_connectWindow->showStatus([] { return tr("No device found."); });
-    else
-        m_connectWindow->showStatus([] { return tr("Wrong pin code!"); });
+
+    // "No device found." is for a port that opened and did not answer. A
+    // port that could not be opened says why, in the system's words, one
+    // line for each; when no port of the run opened, that is all it says.
+    Orchestrator *orchestrator = Orchestrator::instance();
+    const QList<Orchestrator::OpenFailure> failures = orchestrator->openFailures();
+    const bool someOpened = failures.isEmpty() || orchestrator->listPorts().size() > failures.size();
+    const bool locked = !m_lockText.isEmpty();
+    m_connectWindow->showStatus([failures, someOpened, locked] {
+        QStringList lines;
+        if (locked)
+            lines << tr("Wrong pin code!");
+        else if (someOpened)
+            lines << tr("No device found.");
+        for (const Orchestrator::OpenFailure &failure : failures)
+            lines << tr("The port %1 could not be opened: %2.").arg(failure.port, withoutFullStop(failure.reason));
+        return lines.join(QLatin1Char('\n'));
+    });
 }
 
 void VelkorM::toggleDemoActive(VelkorM::DEMOMODE DemoMode)
