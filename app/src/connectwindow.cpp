@@ -37,7 +37,7 @@ ConnectWindow::ConnectWindow(QWidget *parent, Qt::WindowFlags flags)
     setMinimumSize(600, 400);
     ui->connect->setEnabled(false);
     ui->pb_configure_zephlink->setEnabled(false);
-    ui->discoveryResult->clear();
+    showStatus(nullptr);
 }
 
 ConnectWindow::~ConnectWindow()
@@ -53,6 +53,12 @@ QString ConnectWindow::currentPortText() const
 bool ConnectWindow::isDemo() const
 {
     return demo;
+}
+
+void ConnectWindow::showStatus(StatusText text)
+{
+    m_status = std::move(text);
+    ui->discoveryResult->setText(m_status ? m_status() : QString());
 }
 
 void ConnectWindow::setProcessStarter(ProcessStarter starter)
@@ -117,7 +123,7 @@ void ConnectWindow::setPortList(QStringList portNames)
     ui->ports->blockSignals(false);
 
     enablePortActions(portSelected());
-    ui->discoveryResult->clear();
+    showStatus(nullptr);
 }
 
 void ConnectWindow::setInterface(char sysInterface)
@@ -127,13 +133,13 @@ void ConnectWindow::setInterface(char sysInterface)
 
 void ConnectWindow::clearConnectStatus()
 {
-    ui->discoveryResult->clear();
+    showStatus(nullptr);
     ui->discover->setEnabled(true);
 }
 
 void ConnectWindow::setConnectStatus(QString status)
 {
-    ui->discoveryResult->setText(status);
+    showStatus([status] { return status; });
 }
 
 void ConnectWindow::disconnected(QString message)
@@ -149,12 +155,12 @@ void ConnectWindow::disconnected()
     ui->ports->setEnabled(true);
     ui->connect->setEnabled(portSelected());
     ui->discover->setEnabled(true);
-    ui->discoveryResult->setText(QString());
+    showStatus(nullptr);
 }
 
 void ConnectWindow::discoveryChanged(QString message)
 {
-    ui->discoveryResult->setText(message);
+    showStatus([message] { return message; });
 }
 
 void ConnectWindow::discoveryFinished()
@@ -182,10 +188,10 @@ void ConnectWindow::demoActive(bool demo_)
 {
     if (demo_) {
         ui->connect->setEnabled(true);
-        ui->discoveryResult->setText(tr("Demo mode active!"));
+        showStatus([] { return tr("Demo mode active!"); });
     } else {
         ui->connect->setEnabled(portSelected());
-        ui->discoveryResult->setText(QString());
+        showStatus(nullptr);
     }
     ui->ports->setEnabled(!demo_);
     ui->discover->setEnabled(!demo_);
@@ -207,13 +213,12 @@ bool ConnectWindow::event(QEvent *event)
 void ConnectWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        // The title carries the version and the status line the controller's
-        // last word; only the form's own texts change.
+        // The title carries only the version. The status line says again
+        // what it says, in the new language.
         const QString title = windowTitle();
-        const QString status = ui->discoveryResult->text();
         ui->retranslateUi(this);
         setWindowTitle(title);
-        ui->discoveryResult->setText(status);
+        ui->discoveryResult->setText(m_status ? m_status() : QString());
     }
     QMainWindow::changeEvent(event);
 }
@@ -221,7 +226,7 @@ void ConnectWindow::changeEvent(QEvent *event)
 void ConnectWindow::on_ports_currentIndexChanged(int index)
 {
     enablePortActions(index >= 0);
-    ui->discoveryResult->clear();
+    showStatus(nullptr);
 }
 
 void ConnectWindow::on_connect_clicked()
@@ -231,7 +236,7 @@ void ConnectWindow::on_connect_clicked()
     ui->pb_configure_zephlink->setEnabled(false);
     ui->ports->setEnabled(false);
     ui->connect->setEnabled(false);
-    ui->discoveryResult->setText(tr("Scanning for devices..."));
+    showStatus([] { return tr("Scanning for devices..."); });
     ui->discover->setEnabled(false);
     VelkorSettings::setValue(QStringLiteral("defaultport"), ui->ports->currentText());
     emit connectRequested(ui->ports->currentIndex(), VelkorDevice::AnyDeviceType);
@@ -242,7 +247,7 @@ void ConnectWindow::on_discover_clicked()
     ui->discover->setEnabled(false);
     ui->ports->setEnabled(false);
     enablePortActions(false);
-    ui->discoveryResult->setText(tr("Discovering ports..."));
+    showStatus([] { return tr("Discovering ports..."); });
     emit discoverRequested();
 }
 
@@ -253,7 +258,7 @@ void ConnectWindow::on_pb_configure_zephlink_clicked()
     ui->pb_configure_zephlink->setEnabled(false);
     ui->ports->setEnabled(false);
     ui->connect->setEnabled(false);
-    ui->discoveryResult->setText(tr("Scanning for Zephlink..."));
+    showStatus([] { return tr("Scanning for Zephlink..."); });
     ui->discover->setEnabled(false);
     emit connectRequested(ui->ports->currentIndex(), VelkorDevice::ZephlinkDeviceType);
 }

@@ -29,6 +29,14 @@ public:
     QString currentPortText() const;
     bool isDemo() const;
 
+    // What the status line says, given as the way to say it: the window
+    // says it again when the language changes, so that a text of the
+    // program's own follows the language. A text given ready
+    // (setConnectStatus, discoveryChanged) stays as it was given; a null
+    // one clears the line.
+    using StatusText = std::function<QString()>;
+    void showStatus(StatusText text);
+
     // Starts an installer program given by its absolute path, detached;
     // true when it started. Tests put their own starter here.
     using ProcessStarter = std::function<bool(const QString &program)>;
@@ -74,6 +82,7 @@ private:
     void enablePortActions(bool enable);
 
     Ui::ConnectDialog *ui;
+    StatusText m_status;
     bool demo = false;
     bool firstListingQueued = false;
 };

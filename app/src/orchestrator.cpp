@@ -77,6 +77,25 @@ QList<PortListEntry> Orchestrator::portList() const
     return m_ports;
 }
 
+QList<Orchestrator::OpenFailure> Orchestrator::openFailures() const
+{
+    QList<OpenFailure> failures;
+    for (const PortListEntry &entry : m_ports) {
+        if (!entry.isValid() || entry.isBlocked() || !entry.port())
+            continue;
+        const QString reason = entry.port()->openFailure();
+        if (!reason.isEmpty())
+            failures.append({entry.name(), reason});
+    }
+    return failures;
+}
+
+void Orchestrator::forgetOpenFailures()
+{
+    for (TQSerialPort *worker : qAsConst(m_workers))
+        worker->forgetOpenFailure();
+}
+
 void Orchestrator::abortDiscovery()
 {
     emit portDiscoveryFinished();

@@ -42,6 +42,17 @@ public:
     // A copy whose entries share their records with the stored ones.
     QList<PortListEntry> portList() const;
 
+    // A port the run was given (listed, not blocked) whose line could not
+    // be opened at its latest try, with the system's reason.
+    struct OpenFailure
+    {
+        QString port;
+        QString reason;
+    };
+    QList<OpenFailure> openFailures() const;
+    // For a new connect: what earlier runs met is not this run's.
+    void forgetOpenFailures();
+
     QList<TQSerialPort *> listPorts() override;
     bool claimPort(QObject *owner, TQSerialPort *port) override;
     void releasePort(QObject *owner, TQSerialPort *port) override;

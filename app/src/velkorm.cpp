@@ -83,6 +83,16 @@ bool mayHoldCatalogue(const QStringList &files, const QString &name, const QStri
     return false;
 }
 
+// The system's reason for a failed open, inside a sentence of ours that
+// brings its own full stop.
+QString withoutFullStop(QString reason)
+{
+    reason = reason.trimmed();
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
 bool isUsableFolder(const QString &path)
 {
     if (path.isEmpty())
@@ -384,14 +394,14 @@ void VelkorM::discoverPorts()
 void VelkorM::portDiscovered(PortListEntry *entry)
 {
     Q_UNUSED(entry)
-    m_connectWindow->setConnectStatus(tr("Port detected..."));
+    m_connectWindow->showStatus([] { return tr("Port detected..."); });
 }
 
 void VelkorM::portDiscoveryFinished()
 {
     m_connectWindow->setPortList(freePortNames(Orchestrator::instance()->portList()));
     m_connectWindow->discoveryFinished();
-    m_connectWindow->setConnectStatus(tr("Discovery finished."));
+    m_connectWindow->showStatus([] { return tr("Discovery finished."); });
     // A listing re-enables the port controls, which the demo display keeps
     // off.
     if (m_demoMode != DemoOff)
@@ -406,6 +416,9 @@ void VelkorM::connectDevice(int index, VelkorDevice::DeviceType Device)
     QList<PortListEntry> ports = orchestrator->portList();
     for (int position = 0; position < ports.size(); ++position)
         ports[position].setBlocked(position != index);
+    // What the ports met before says nothing about this run.
+    orchestrator->forgetOpenFailures();
+    m_runShowedDevice = false;
     orchestrator->removePlugins();
     releaseRunAdapter();
 
@@ -520,6 +533,7 @@ void VelkorM::deviceDiscovered(VelkorDevice *device)
         return;
 
     m_device = device;
+    m_runShowedDevice = true;
     releaseRunAdapter();
     const int type = device->type();
     if (opensSecondWindow(type))
@@ -548,7 +562,7 @@ void VelkorM::deviceLost(VelkorDevice *device)
     if (!device || device != m_device)
         return;
     // Read before the device lets its port go and is deleted.
-    const QString report = device->lossReport();
+    const VelkorDevice::Loss loss = device->loss();
     if (m_demoMode == DemoOff)
         device->disconnect();
     else
@@ -568,16 +582,18 @@ void VelkorM::deviceLost(VelkorDevice *device)
     // the demo connect again.
     if (m_demoMode != DemoOff)
         m_connectWindow->demoActive(true);
-    if (!report.isEmpty())
-        tellLoss(report);
+    if (!VelkorDevice::lossReport(loss).isEmpty())
+        tellLoss(loss);
 }
 
-void VelkorM::tellLoss(const QString &report)
+void VelkorM::tellLoss(const VelkorDevice::Loss &loss)
 {
-    // The status keeps it until the user goes on; the box makes sure it is
-    // read. The box opens from the event loop: the loss is reported from
-    // inside the device's own handling of its line.
-    m_connectWindow->setConnectStatus(report);
+    // The status keeps it until the user goes on, in the language of the
+    // moment; the box makes sure it is read. The box opens from the event
+    // loop: the loss is reported from inside the device's own handling of
+    // its line.
+    m_connectWindow->showStatus([loss] { return VelkorDevice::lossReport(loss); });
+    const QString report = VelkorDevice::lossReport(loss);
     const QPointer<ConnectWindow> window(m_connectWindow);
     const QString title = tr("Controller disconnected");
     QTimer::singleShot(0, m_connectWindow, [window, title, report] {
@@ -589,14 +605,32 @@ void VelkorM::tellLoss(const QString &report)
 void VelkorM::discoveryFinished()
 {
     releaseRunAdapter();
-    if (m_device)
+    // A device shown in this run ends it for the user; when it has been
+    // lost meanwhile, the status tells that loss and keeps it.
+    if (m_device || m_runShowedDevice)
         return;
     m_connectWindow->disconnected();
     // The demo display ignores disconnected(); offer the demo connect again.
     if (m_demoMode != DemoOff)
         m_connectWindow->demoActive(true);
-    m_connectWindow->setConnectStatus(m_lockText.isEmpty() ? tr("No device found.")
-                                                           : tr("Wrong pin code!"));
+
+    // "No device found." is for a port that opened and did not answer. A
+    // port that could not be opened says why, in the system's words, one
+    // line for each; when no port of the run opened, that is all it says.
+    Orchestrator *orchestrator = Orchestrator::instance();
+    const QList<Orchestrator::OpenFailure> failures = orchestrator->openFailures();
+    const bool someOpened = failures.isEmpty() || orchestrator->listPorts().size() > failures.size();
+    const bool locked = !m_lockText.isEmpty();
+    m_connectWindow->showStatus([failures, someOpened, locked] {
+        QStringList lines;
+        if (locked)
+            lines << tr("Wrong pin code!");
+        else if (someOpened)
+            lines << tr("No device found.");
+        for (const Orchestrator::OpenFailure &failure : failures)
+            lines << tr("The port %1 could not be opened: %2.").arg(failure.port, withoutFullStop(failure.reason));
+        return lines.join(QLatin1Char('\n'));
+    });
 }
 
 void VelkorM::toggleDemoActive(VelkorM::DEMOMODE DemoMode)

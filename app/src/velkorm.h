@@ -113,7 +113,7 @@ private:
     void closeStandIn(QWidget *window);
     // Tells the user, in the connect window, what losing the controller cut
     // short and what to do next.
-    void tellLoss(const QString &report);
+    void tellLoss(const VelkorDevice::Loss &loss);
     void releaseRunAdapter();
 
     QTranslator m_translators[7];
@@ -132,6 +132,9 @@ private:
     ConnectWindow *m_connectWindow = nullptr;
     QMainWindow *m_deviceWindow = nullptr;
     VelkorDevice *m_device = nullptr;
+    // The latest connect's run has shown a device: the end of that run says
+    // nothing more, whatever became of the device (its loss is told).
+    bool m_runShowedDevice = false;
     // The fresh adapter plugin of the latest run. It goes when its run ends,
     // or, when it reported the device shown, when that device is lost.
     QPointer<ZephlinkPlugin> m_runAdapter;

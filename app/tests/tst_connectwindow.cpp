@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <velkortest.h>
 
@@ -296,6 +297,65 @@ private slots:
         QCOMPARE(connectText, QStringLiteral("Gerät verbinden"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Velkor 15.8.4"));
         QCOMPARE(form.status->text(), QStringLiteral("No device found."));
+    }
+
+    void languageChangeSaysTheStatusAgain_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("demo mode") << "demo" << "Demo mode active!" << QStringLiteral("Demomodus aktiv!");
+        QTest::newRow("connect") << "connect" << "Scanning for devices..." << QStringLiteral("Suche Geräte...");
+        QTest::newRow("rescan") << "rescan" << "Discovering ports..." << QStringLiteral("Suche Anschlüsse...");
+        QTest::newRow("adapter") << "configure" << "Scanning for Zephlink..." << QStringLiteral("Suche Zephlink...");
+    }
+    void languageChangeSaysTheStatusAgain()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        ConnectWindow window;
+        Form form(window);
+        window.setInterface('b');
+        window.setPortList({QStringLiteral("ttyUSB0")});
+        window.discoveryFinished();
+        if (action == QLatin1String("demo"))
+            window.demoActive(true);
+        else if (action == QLatin1String("connect"))
+            form.connect->click();
+        else if (action == QLatin1String("rescan"))
+            form.discover->click();
+        else
+            form.configure->click();
+        QCOMPARE(form.status->text(), english);
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/VelkorTranslations/Resources/translations/velkorm_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString inGerman = form.status->text();
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+        QCOMPARE(inGerman, german);
+        QCOMPARE(form.status->text(), english);
+    }
+
+    void statusGivenReadyStaysAsGiven()
+    {
+        // A text the caller worded (setConnectStatus, discoveryChanged) is
+        // the caller's; the window's own earlier status must not come back.
+        ConnectWindow window;
+        Form form(window);
+        window.demoActive(true);
+        window.discoveryChanged(QStringLiteral("Zephlink found"));
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/VelkorTranslations/Resources/translations/velkorm_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString inGerman = form.status->text();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(inGerman, QStringLiteral("Zephlink found"));
     }
 };
 

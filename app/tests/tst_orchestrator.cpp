@@ -9,6 +9,9 @@
 
 #include <velkortest.h>
 
+#include <errno.h>
+#include <string.h>
+
 namespace {
 // Probes every free port with one request, as device plugins do, and
 // reports that it is done once every probe has ended.
@@ -221,6 +224,17 @@ private slots:
         QCOMPARE(probe.failures, QStringList{QStringLiteral("Not connected")});
         QCOMPARE(calls, QList<QString>{"next"});
         QCOMPARE(finished.count(), 1);
+        // Why, for the connect window: the port and the system's reason.
+        const QList<Orchestrator::OpenFailure> failures = orchestrator()->openFailures();
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.at(0).port, QStringLiteral("/tmp/velkor-vanished-port"));
+        QCOMPARE(failures.at(0).reason, QString::fromLocal8Bit(strerror(ENOENT)));
+        // Only the ports a run is given count; a new connect starts afresh.
+        entries[0].setBlocked(true);
+        QVERIFY(orchestrator()->openFailures().isEmpty());
+        entries[0].setBlocked(false);
+        orchestrator()->forgetOpenFailures();
+        QVERIFY(orchestrator()->openFailures().isEmpty());
     }
 
     void emptyQueueEndsAtOnce()

@@ -2,6 +2,7 @@
 #include "connectwindow.h"
 #include "contrast.h"
 #include "languageconfig.h"
+#include "logfile.h"
 #include "mainwindow.h"
 #include "mainwindowv2.h"
 #include "orchestrator.h"
@@ -18,6 +19,8 @@
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
+#include <lockedline.h>
+#include <simulateddevice.h>
 #include <testdevice.h>
 
 #include <QApplication>
@@ -35,6 +38,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <errno.h>
+#include <string.h>
 
 #include <velkortest.h>
 
@@ -88,6 +94,10 @@ public:
         single = new StepPage(this, QStringLiteral("Governor setup"), 1);
         appendView(single);
     }
+    // A reset the controller never answered, and the line lost after it.
+    using VelkorDevice::loseConnection;
+    using VelkorDevice::lostLineReason;
+    using VelkorDevice::noteResetSent;
     bool isMenuAccessible(int index) override
     {
         Q_UNUSED(index)
@@ -106,8 +116,8 @@ class MenuPlugin : public RecordingPlugin
 {
     Q_OBJECT
 public:
-    MenuPlugin()
-        : RecordingPlugin(QStringLiteral("MENU"))
+    explicit MenuPlugin(bool finishAtOnce = true)
+        : RecordingPlugin(QStringLiteral("MENU"), nullptr, finishAtOnce)
     {
     }
     MenuDevice *create(TQSerialPort *port, VelkorDevice::DeviceType type)
@@ -174,6 +184,50 @@ class TestVelkorM : public QObject
         if (ratio < Contrast::Text)
             qWarning("link %s on %s: %.2f : 1", qPrintable(link.name()), qPrintable(window.name()), ratio);
         return ratio >= Contrast::Text;
+    }
+    // Picks the port by its name in the connect window and connects, as
+    // the user does; answers the status once the run has ended.
+    QString connectThroughWindow(const QString &port)
+    {
+        ConnectWindow *window = controller->connectWindow();
+        auto *ports = window->findChild<QComboBox *>(QStringLiteral("ports"));
+        const int index = ports->findText(port);
+        if (index < 0)
+            return QStringLiteral("port not listed: ") + port;
+        ports->setCurrentIndex(index);
+        QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+        window->findChild<QPushButton *>(QStringLiteral("connect"))->click();
+        if (!finished.wait(180000))
+            return QStringLiteral("the run did not end");
+        return status()->text();
+    }
+    // Switches the language as the user does, in the options window.
+    void chooseLanguage(const char *button)
+    {
+        controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("pb_language"))->click();
+        QVERIFY(controller->languageConfig());
+        controller->languageConfig()->findChild<QPushButton *>(QLatin1String(button))->click();
+        controller->languageConfig()->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(controller->connectWindow()->isVisible());
+    }
+    // Shows a device of the test family in this run and loses its line
+    // while a factory reset is unanswered: the connect window tells that.
+    void loseDeviceWithResetCut(MenuPlugin &plugin)
+    {
+        unblockTestPortOnly();
+        Orchestrator::instance()->removePlugins();
+        Orchestrator::instance()->addPlugin(&plugin);
+        Orchestrator::instance()->startDiscovery(true, false);
+        MenuDevice *device = plugin.create(testPort(), VelkorDevice::FennicDeviceType);
+        QVERIFY(device);
+        emit plugin.deviceDiscovered(device);
+        QCOMPARE(controller->currentDevice(), device);
+        device->noteResetSent();
+        device->loseConnection(MenuDevice::lostLineReason());
+        QVERIFY(!controller->currentDevice());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     int testPortIndex() const
     {
@@ -729,6 +783,141 @@ private slots:
         controller->connectDevice(-1);
         QVERIFY(controller->lockText().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QStringLiteral("No device found."), 20000);
+    }
+
+    void portThatCannotBeOpenedSaysWhy_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("line nobody may open") << "locked";
+        QTest::newRow("adapter gone since the listing") << "gone";
+    }
+    void portThatCannotBeOpenedSaysWhy()
+    {
+        QFETCH(QString, line);
+        LockedLine locked;
+        QVERIFY(locked.isValid());
+        QTemporaryDir folder;
+        const QString gone = folder.filePath(QStringLiteral("ttyUSB9"));
+        const QString port = line == QLatin1String("locked") ? locked.portName() : gone;
+        const QString reason = line == QLatin1String("locked") ? LockedLine::reason()
+                                                               : QString::fromLocal8Bit(strerror(ENOENT));
+        TQCOMPort::setExtraPorts({PortName, port});
+        // VelkorM -l: every message goes to velkor.log in the working folder.
+        const QString previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const QtMessageHandler previous = qInstallMessageHandler(logMessageHandler);
+        start();
+        const QString shown = connectThroughWindow(port);
+        qInstallMessageHandler(previous);
+        QDir::setCurrent(previousFolder);
+        TQCOMPort::setExtraPorts({PortName});
+
+        // The window says which port and why, in the system's words, and
+        // not that no device was found.
+        QCOMPARE(shown, QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason));
+        QFile log(folder.filePath(QLatin1String(VelkorLog::FileName)));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(log.readAll());
+        const QString logLine = QStringLiteral("[Warning] The port %1 could not be opened: %2 (").arg(port, reason);
+        QVERIFY2(logged.contains(logLine), qPrintable(logged));
+        QVERIFY(controller->connectWindow()->findChild<QPushButton *>(QStringLiteral("connect"))->isEnabled());
+    }
+
+    void portThatOpensAndStaysSilentFindsNoDevice()
+    {
+        SimulatedDevice silent;
+        QVERIFY(silent.isOpen());
+        silent.setHandler([](const SYSPacket &) { return QByteArray(); });
+        TQCOMPort::setExtraPorts({PortName, silent.portName()});
+        start();
+        const QString shown = connectThroughWindow(silent.portName());
+        TQCOMPort::setExtraPorts({PortName});
+        QCOMPARE(shown, QStringLiteral("No device found."));
+        QVERIFY(silent.requestCount() > 0);
+    }
+
+    void lostLineOutlastsTheEndOfItsRun()
+    {
+        // The device was shown and lost before the plugin that reported it
+        // had finished: the end of that run leaves the loss report standing.
+        start();
+        MenuPlugin plugin(false);
+        loseDeviceWithResetCut(plugin);
+        const QString report = QStringLiteral("The factory reset did not reach the controller, or the controller "
+                                              "did not confirm it. Connect again and reset the controller once more.");
+        QCOMPARE(status()->text(), report);
+        QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+        plugin.finish();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(status()->text(), report);
+        QTRY_COMPARE(messages, QStringList{QStringLiteral("Controller disconnected|") + report});
+    }
+
+    void languageChangeSaysTheStatusAgain_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("startLanguage");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString port = QStringLiteral("%port");
+        const QString reason = QStringLiteral("%reason");
+        QTest::newRow("demo mode, Chinese to German")
+            << "demo" << "zh-CN" << QByteArray("pb_deutsch") << QStringLiteral("演示模式已启用！")
+            << QStringLiteral("Demomodus aktiv!");
+        QTest::newRow("listing, English to German")
+            << "listing" << "en" << QByteArray("pb_deutsch") << QStringLiteral("Discovery finished.")
+            << QStringLiteral("Suche abgeschlossen.");
+        QTest::newRow("no device, German to English")
+            << "no device" << "de-DE" << QByteArray("pb_inglese") << QStringLiteral("Kein Gerät gefunden.")
+            << QStringLiteral("No device found.");
+        QTest::newRow("port not opened, English to German")
+            << "not opened" << "en" << QByteArray("pb_deutsch")
+            << QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason)
+            << QStringLiteral("Der Anschluss %1 konnte nicht geöffnet werden: %2.").arg(port, reason);
+        QTest::newRow("lost line, English to Chinese")
+            << "lost" << "en" << QByteArray("pb_chinese")
+            << QStringLiteral("The factory reset did not reach the controller, or the controller did not "
+                              "confirm it. Connect again and reset the controller once more.")
+            << QStringLiteral("恢复出厂设置未到达控制器，或控制器未确认。请重新连接，并再次恢复出厂设置。");
+    }
+    void languageChangeSaysTheStatusAgain()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, startLanguage);
+        QFETCH(QByteArray, button);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        LockedLine locked;
+        QVERIFY(locked.isValid());
+        before.replace(QLatin1String("%port"), locked.portName()).replace(QLatin1String("%reason"), LockedLine::reason());
+        after.replace(QLatin1String("%port"), locked.portName()).replace(QLatin1String("%reason"), LockedLine::reason());
+        VelkorSettings::setValue(QStringLiteral("language"), startLanguage);
+        if (situation == QLatin1String("demo"))
+            VelkorSettings::setValue(QStringLiteral("sys_interface"), int('d'));
+        TQCOMPort::setExtraPorts({PortName, locked.portName()});
+        start();
+        MenuPlugin plugin(false);
+        if (situation == QLatin1String("no device")) {
+            QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+            controller->connectDevice(-1);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        } else if (situation == QLatin1String("not opened")) {
+            connectThroughWindow(locked.portName());
+        } else if (situation == QLatin1String("lost")) {
+            // The family catalogues come with the plugins a connect queues.
+            QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
+            controller->connectDevice(-1);
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+            loseDeviceWithResetCut(plugin);
+        }
+        TQCOMPort::setExtraPorts({PortName});
+        QCOMPARE(status()->text(), before);
+
+        chooseLanguage(button.constData());
+        QCOMPARE(status()->text(), after);
+        if (situation == QLatin1String("lost"))
+            plugin.finish();
     }
 
     void updateCheckDoesNotBlockStart()

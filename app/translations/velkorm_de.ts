@@ -220,6 +220,10 @@
         <source>Controller disconnected</source>
         <translation>Controller getrennt</translation>
     </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>Der Anschluss %1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

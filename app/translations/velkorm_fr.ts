@@ -220,6 +220,10 @@
         <source>Controller disconnected</source>
         <translation>Contrôleur déconnecté</translation>
     </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>Le port %1 n&apos;a pas pu être ouvert : %2.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -220,6 +220,10 @@
         <source>Controller disconnected</source>
         <translation>控制器已断开</translation>
     </message>
+    <message>
+        <source>The port %1 could not be opened: %2.</source>
+        <translation>无法打开端口 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -203,19 +203,33 @@ bool VelkorDevice::isUpdating() const
 
 QString VelkorDevice::lossReport() const
 {
+    return lossReport(loss());
+}
+
+VelkorDevice::Loss VelkorDevice::loss() const
+{
+    Loss cut;
+    cut.update = m_updateCut;
+    cut.writes = m_writesCut;
+    cut.reset = m_resetCut;
+    return cut;
+}
+
+QString VelkorDevice::lossReport(const Loss &loss)
+{
     QStringList lines;
-    if (m_updateCut)
+    if (loss.update)
         lines << tr("The firmware update failed before it was complete. Connect the controller "
                     "again: if its firmware is incomplete, it opens in recovery mode, from which "
                     "the firmware can be flashed again.");
-    if (m_writesCut == 1)
+    if (loss.writes == 1)
         lines << tr("The last change did not reach the controller, or the controller did not "
                     "confirm it. Connect again and check the setting before the next flight.");
-    else if (m_writesCut > 1)
+    else if (loss.writes > 1)
         lines << tr("The last %1 changes did not reach the controller, or the controller did not "
                     "confirm them. Connect again and check the settings before the next flight.")
-                     .arg(m_writesCut);
-    if (m_resetCut)
+                     .arg(loss.writes);
+    if (loss.reset)
         lines << tr("The factory reset did not reach the controller, or the controller did not "
                     "confirm it. Connect again and reset the controller once more.");
     return lines.join(QLatin1Char('\n'));

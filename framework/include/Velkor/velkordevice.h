@@ -160,6 +160,17 @@ public:
     // gone; empty when nothing was cut short. Kept from the moment the
     // device gave the controller up.
     QString lossReport() const;
+    // What the loss cut short, as facts: the program keeps them after the
+    // device has gone and words them again (lossReport(loss)) when the
+    // user changes the language.
+    struct Loss
+    {
+        bool update = false;
+        int writes = 0;
+        bool reset = false;
+    };
+    Loss loss() const;
+    static QString lossReport(const Loss &loss);
 
 public slots:
     virtual void getBootloaderInfo();

@@ -1,6 +1,7 @@
 #include <TQCom/tqcomport.h>
 
 #include <QDeadlineTimer>
+#include <QMetaEnum>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSerialPort>
@@ -91,6 +92,8 @@ bool TQCOMPort::lineLost(QSerialPort &serial)
 
 bool TQCOMPort::openLine(QSerialPort &serial)
 {
+    QString reason;
+    QSerialPort::SerialPortError error = QSerialPort::NoError;
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
         if (stopRequested())
             return false;
@@ -98,11 +101,27 @@ bool TQCOMPort::openLine(QSerialPort &serial)
         if (serial.open(QIODevice::ReadWrite) && serial.setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
             && serial.setDataBits(QSerialPort::Data8) && serial.setParity(QSerialPort::NoParity)
             && serial.setStopBits(QSerialPort::OneStop) && serial.setFlowControl(QSerialPort::NoFlowControl)) {
+            setOpenFailure(QString());
             return true;
         }
+        // Read before close(), which may set an error of its own. On Unix
+        // the text is the system's own for errno (strerror), on Windows the
+        // system's message for the error code; Qt words only what it checks
+        // itself (the lock file).
+        error = serial.error();
+        reason = serial.errorString().trimmed();
+        if (reason.isEmpty())
+            reason = QStringLiteral("error %1").arg(int(error));
         if (serial.isOpen())
             serial.close();
         QThread::msleep(OpenPauseMs);
+    }
+    // Every request on a closed line tries again; the log gets the line once
+    // for as long as the port keeps failing for the same reason.
+    if (setOpenFailure(reason)) {
+        const char *kind = QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+        qWarning("The port %s could not be opened: %s (%s)", qUtf8Printable(m_name), qUtf8Printable(reason),
+                 kind ? kind : "UnknownError");
     }
     return false;
 }

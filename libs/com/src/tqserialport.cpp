@@ -273,3 +273,24 @@ void TQSerialPort::waitForWork()
     if (!m_stop && m_queue.isEmpty())
         m_wakeUp.wait(&m_lock);
 }
+
+QString TQSerialPort::openFailure() const
+{
+    QMutexLocker locker(&m_openFailureLock);
+    return m_openFailure;
+}
+
+void TQSerialPort::forgetOpenFailure()
+{
+    QMutexLocker locker(&m_openFailureLock);
+    m_openFailure.clear();
+}
+
+bool TQSerialPort::setOpenFailure(const QString &reason)
+{
+    QMutexLocker locker(&m_openFailureLock);
+    if (m_openFailure == reason)
+        return false;
+    m_openFailure = reason;
+    return true;
+}

@@ -3,10 +3,17 @@
 #include <TQCom/tqcomport.h>
 #include <TQCom/tqdummyport.h>
 
+#include <lockedline.h>
 #include <simulateddevice.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
 #include <velkortest.h>
+
+#include <errno.h>
+#include <string.h>
 
 namespace {
 
@@ -44,6 +51,40 @@ protected:
             QThread::msleep(2);
     }
 };
+
+// The warnings of every thread while it lives, in the order they came.
+class Warnings
+{
+public:
+    Warnings() { s_previous = qInstallMessageHandler(&Warnings::handle); }
+    ~Warnings() { qInstallMessageHandler(s_previous); }
+    QStringList lines() const
+    {
+        QMutexLocker locker(&s_lock);
+        return s_lines;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg) {
+            QMutexLocker locker(&s_lock);
+            s_lines.append(message);
+        }
+        s_previous(type, context, message);
+    }
+    static QMutex s_lock;
+    static QStringList s_lines;
+    static QtMessageHandler s_previous;
+};
+QMutex Warnings::s_lock;
+QStringList Warnings::s_lines;
+QtMessageHandler Warnings::s_previous = nullptr;
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(strerror(error));
+}
 
 // Whether the entry has had its outcome, an answer or a failure.
 bool settled(const Requester &requester, const TQSerialCueEntry *entry)
@@ -372,6 +413,73 @@ private slots:
         QCOMPARE(requester.failures.at(1).second, QStringLiteral("Not connected"));
         // Three open attempts, 100 ms apart, for each request.
         QVERIFY2(clock.elapsed() >= 600, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void openFailureKeepsTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("adapter gone") << "gone" << systemReason(ENOENT);
+        QTest::newRow("line nobody may open") << "locked" << LockedLine::reason();
+        QTest::newRow("not a device") << "folder" << systemReason(EISDIR);
+    }
+    void openFailureKeepsTheSystemsReason()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        LockedLine locked;
+        QVERIFY(locked.isValid());
+        const QString path = line == QLatin1String("gone")     ? folder.filePath(QStringLiteral("ttyGONE0"))
+                             : line == QLatin1String("locked") ? locked.portName()
+                                                               : folder.path();
+        TQCOMPort port(path, EchoMs, nullptr);
+        QVERIFY(port.openFailure().isEmpty());
+        const QString logged = QStringLiteral("The port %1 could not be opened: %2 (").arg(path, reason);
+        const auto loggedLines = [&logged](const Warnings &warnings) {
+            int count = 0;
+            for (const QString &warning : warnings.lines())
+                count += warning.startsWith(logged) ? 1 : 0;
+            return count;
+        };
+
+        Warnings warnings;
+        Requester requester(&port);
+        requester.request(Probe, 1, TimeoutMs);
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 2, WaitMs);
+        // The requests fail as they always did; the reason is kept beside.
+        QCOMPARE(requester.failures.at(0).second, QStringLiteral("Not connected"));
+        QCOMPARE(requester.failures.at(1).second, QStringLiteral("Not connected"));
+        QCOMPARE(port.openFailure(), reason);
+        // One line while the port keeps failing for the same reason, not one
+        // per request.
+        QVERIFY2(loggedLines(warnings) == 1, qPrintable(warnings.lines().join(QLatin1Char('\n'))));
+
+        // A new connect hears of it again.
+        port.forgetOpenFailure();
+        QVERIFY(port.openFailure().isEmpty());
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 3, WaitMs);
+        QCOMPARE(port.openFailure(), reason);
+        QCOMPARE(loggedLines(warnings), 2);
+    }
+
+    void openFailureGoesWhenTheLineOpens()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("ttyLATE0"));
+        TQCOMPort port(path, EchoMs, nullptr);
+        Requester requester(&port);
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(port.openFailure(), systemReason(ENOENT));
+
+        // The adapter is plugged in.
+        QVERIFY(QFile::link(m_device->portName(), path));
+        requester.request(Probe, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QVERIFY(port.openFailure().isEmpty());
     }
 
     void hangUpMidExchange()

@@ -12,7 +12,9 @@ class QSerialPort;
 // one stop bit, no flow control. The line is opened by the first request
 // (up to 3 attempts, 100 ms apart, without holding the queue lock) and
 // stays open until the thread ends or the line reports a resource error
-// (adapter unplugged), after which the next request opens it again.
+// (adapter unplugged), after which the next request opens it again. A line
+// that cannot be opened keeps the system's reason (openFailure()) and logs
+// it as a warning, once for as long as the reason stays the same.
 //
 // One attempt of a request: discard both directions, write, pause as the
 // request says (TQSerialCueEntry::pause, 20 ms unless its family made it a

@@ -73,6 +73,14 @@ public:
     // requests in progress end in parallel.
     static void stopAll(const QList<TQSerialPort *> &ports);
 
+    // Why the line could not be opened at the latest try, in the system's
+    // words; empty once it opened, and after forgetOpenFailure(). Requests
+    // on a line that stays closed fail with "Not connected" all the same:
+    // this is what the program tells the user instead of "No device found.".
+    QString openFailure() const;
+    // For a new connect: the next failure is reported (and logged) afresh.
+    void forgetOpenFailure();
+
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
 signals:
@@ -114,6 +122,10 @@ protected:
     bool hasQueuedWork() const;
     // Sleeps until an entry is queued or stop is requested.
     void waitForWork();
+    // The worker's latest open: the system's reason, or empty when the line
+    // opened. True when the reason differs from the one kept, so that a
+    // line that keeps failing is logged once, not for every request.
+    bool setOpenFailure(const QString &reason);
 
 private:
     void waitForValidation();
@@ -139,6 +151,10 @@ private:
     // Held around every validate() and signal of the request in flight, so
     // that withdrawing can wait for them.
     QMutex m_validationLock;
+    // Written by the worker, read by the GUI thread; its own lock, so that
+    // reading it never waits for the queue lock.
+    mutable QMutex m_openFailureLock;
+    QString m_openFailure;
 
     Q_DISABLE_COPY(TQSerialPort)
 };
