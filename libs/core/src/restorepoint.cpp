@@ -71,8 +71,8 @@ constexpr qint64 EntryBytes = 8;
 // The length before every text and byte array.
 constexpr qint64 LengthBytes = 4;
 constexpr qint64 MaxTextFieldBytes = LengthBytes + MaxTextBytes;
-// The creation time of a 1.0 file at its largest: date, time and time
-// specification, then a time zone of the toolkit's own making (a marker, its
+// The creation time of a 1.0 file at its largest: date, time and its
+// Qt::TimeSpec, then a time zone of the toolkit's own making (a marker, its
 // id, name, abbreviation and comment texts, its offset and its country).
 constexpr qint64 MaxCreatedBytes = 8 + 4 + 1 + 5 * MaxTextFieldBytes + 4 + 4;
 // Every version at its largest fits in magic, version, profile, four texts,
@@ -173,7 +173,7 @@ QDateTime readDateTime(QDataStream &in)
     case Qt::TimeZone:
         return QDateTime(date, time, readTimeZone(in));
     default:
-        // No toolkit writes another specification.
+        // No toolkit writes another Qt::TimeSpec.
         in.setStatus(QDataStream::ReadCorruptData);
         return QDateTime();
     }
