@@ -362,30 +362,34 @@ void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)
             continue;
         const int was = currentOf(switcher);
         for (int index = 0; index < countOf(switcher); ++index) {
-            if (index == was)
-                continue;
-            setCurrent(switcher, index);
-            settle();
             const QString sub = path + QLatin1Char('/') + safeName(widgetName(switcher)) + QLatin1Char('-')
                                 + QString::number(index);
-            lookWithData(sub, window, page);
-            // Stacks inside this step or tab, one level down.
-            if (auto *tabs = qobject_cast<QTabWidget *>(switcher)) {
-                if (QWidget *shown = tabs->currentWidget()) {
-                    for (QWidget *nested : switchers(shown)) {
-                        const int nestedWas = currentOf(nested);
-                        for (int n = 0; n < countOf(nested); ++n) {
-                            if (n == nestedWas)
-                                continue;
-                            setCurrent(nested, n);
-                            settle();
-                            look(sub + QLatin1Char('/') + safeName(widgetName(nested)) + QLatin1Char('-')
-                                     + QString::number(n),
-                                 window);
-                        }
-                        setCurrent(nested, nestedWas);
-                    }
+            if (index != was) {
+                setCurrent(switcher, index);
+                settle();
+                lookWithData(sub, window, page);
+            }
+            // Stacks inside this step or tab (the first one too), one level
+            // down: the steps of a step, a step's help beside its controls.
+            QWidget *shown = nullptr;
+            if (auto *tabs = qobject_cast<QTabWidget *>(switcher))
+                shown = tabs->currentWidget();
+            else
+                shown = static_cast<QStackedWidget *>(switcher)->currentWidget();
+            if (!shown)
+                continue;
+            for (QWidget *nested : switchers(shown)) {
+                const int nestedWas = currentOf(nested);
+                for (int n = 0; n < countOf(nested); ++n) {
+                    if (n == nestedWas)
+                        continue;
+                    setCurrent(nested, n);
+                    settle();
+                    look(sub + QLatin1Char('/') + safeName(widgetName(nested)) + QLatin1Char('-')
+                             + QString::number(n),
+                         window);
                 }
+                setCurrent(nested, nestedWas);
             }
         }
         setCurrent(switcher, was);
