@@ -28,6 +28,10 @@
 
 #include <cstdio>
 
+#ifndef GALLERY_FONT_SIZES
+#  error "GALLERY_FONT_SIZES names the program's font sizes (gallery/CMakeLists.txt)"
+#endif
+
 namespace {
 
 // The device window as it opens: its least size (800 by 800), the page in
@@ -126,9 +130,11 @@ Gallery::Gallery(const QString &family, const QStringList &arguments)
     const QCommandLineOption languages(QStringLiteral("languages"),
                                        QStringLiteral("Languages, comma-separated (en,de,fr,zh)."),
                                        QStringLiteral("list"), QStringLiteral("en,de,fr,zh"));
+    const QStringList known = fontSizeNames();
+    const QString allSizes = known.join(QLatin1Char(','));
     const QCommandLineOption sizes(QStringLiteral("sizes"),
-                                   QStringLiteral("Font sizes, comma-separated (small,medium)."),
-                                   QStringLiteral("list"), QStringLiteral("small,medium"));
+                                   QStringLiteral("Font sizes, comma-separated (%1).").arg(allSizes),
+                                   QStringLiteral("list"), allSizes);
     const QCommandLineOption editions(QStringLiteral("edition"),
                                       QStringLiteral("Only these editions (repeatable)."),
                                       QStringLiteral("name"));
@@ -150,13 +156,16 @@ Gallery::Gallery(const QString &family, const QStringList &arguments)
         return;
     }
     m_languages = parser.value(languages).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // A size by its name or by the options window's value for it.
     for (const QString &size : parser.value(sizes).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (size == QLatin1String("small") || size == QLatin1String("0"))
-            m_sizes << 0;
-        else if (size == QLatin1String("medium") || size == QLatin1String("1"))
-            m_sizes << 1;
-        else {
-            say(QStringLiteral("unknown font size: ") + size);
+        bool number = false;
+        int index = size.toInt(&number);
+        if (!number)
+            index = known.indexOf(size);
+        if (index >= 0 && index < known.size()) {
+            m_sizes << index;
+        } else {
+            say(QStringLiteral("unknown font size: %1 (known: %2)").arg(size, allSizes));
             m_ok = false;
         }
     }
@@ -195,9 +204,14 @@ void Gallery::closeStrayDialog()
 
 QString Gallery::usage(const QString &program)
 {
-    return program + QStringLiteral(
-               " [--languages en,de,fr,zh] [--sizes small,medium] [--edition NAME]... "
-               "[--output FOLDER] [--check]");
+    return program + QStringLiteral(" [--languages en,de,fr,zh] [--sizes %1] [--edition NAME]... "
+                                    "[--output FOLDER] [--check]")
+                         .arg(fontSizeNames().join(QLatin1Char(',')));
+}
+
+QStringList Gallery::fontSizeNames()
+{
+    return QString::fromLatin1(GALLERY_FONT_SIZES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 bool Gallery::wants(const QString &edition) const
@@ -247,7 +261,7 @@ void Gallery::setFontSize(int size)
     if (size == m_size && !qApp->styleSheet().isEmpty())
         return;
     m_size = size;
-    const QString name = size == 1 ? QStringLiteral("stylesheet_medium") : QStringLiteral("stylesheet_small");
+    const QString name = QStringLiteral("stylesheet_") + fontSizeNames().value(size);
     QFile sheet(QStringLiteral(":/Style/Resources/style/") + name + QStringLiteral(".css"));
     if (!sheet.open(QIODevice::ReadOnly)) {
         fail(QString(), QStringLiteral("no style sheet ") + name);
@@ -353,30 +367,34 @@ void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)
             continue;
         const int was = currentOf(switcher);
         for (int index = 0; index < countOf(switcher); ++index) {
-            if (index == was)
-                continue;
-            setCurrent(switcher, index);
-            settle();
             const QString sub = path + QLatin1Char('/') + safeName(widgetName(switcher)) + QLatin1Char('-')
                                 + QString::number(index);
-            lookWithData(sub, window, page);
-            // Stacks inside this step or tab, one level down.
-            if (auto *tabs = qobject_cast<QTabWidget *>(switcher)) {
-                if (QWidget *shown = tabs->currentWidget()) {
-                    for (QWidget *nested : switchers(shown)) {
-                        const int nestedWas = currentOf(nested);
-                        for (int n = 0; n < countOf(nested); ++n) {
-                            if (n == nestedWas)
-                                continue;
-                            setCurrent(nested, n);
-                            settle();
-                            look(sub + QLatin1Char('/') + safeName(widgetName(nested)) + QLatin1Char('-')
-                                     + QString::number(n),
-                                 window);
-                        }
-                        setCurrent(nested, nestedWas);
-                    }
+            if (index != was) {
+                setCurrent(switcher, index);
+                settle();
+                lookWithData(sub, window, page);
+            }
+            // Stacks inside this step or tab (the first one too), one level
+            // down: the steps of a step, a step's help beside its controls.
+            QWidget *shown = nullptr;
+            if (auto *tabs = qobject_cast<QTabWidget *>(switcher))
+                shown = tabs->currentWidget();
+            else
+                shown = static_cast<QStackedWidget *>(switcher)->currentWidget();
+            if (!shown)
+                continue;
+            for (QWidget *nested : switchers(shown)) {
+                const int nestedWas = currentOf(nested);
+                for (int n = 0; n < countOf(nested); ++n) {
+                    if (n == nestedWas)
+                        continue;
+                    setCurrent(nested, n);
+                    settle();
+                    look(sub + QLatin1Char('/') + safeName(widgetName(nested)) + QLatin1Char('-')
+                             + QString::number(n),
+                         window);
                 }
+                setCurrent(nested, nestedWas);
             }
         }
         setCurrent(switcher, was);
@@ -387,7 +405,7 @@ void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)
 void Gallery::look(const QString &path, QWidget *window)
 {
     ++m_shown;
-    const QString sizeName = m_size == 1 ? QStringLiteral("medium") : QStringLiteral("small");
+    const QString sizeName = fontSizeNames().value(m_size);
     const QString where = m_family + QLatin1Char('/') + path + QLatin1Char(' ') + m_language
                           + QLatin1Char(' ') + sizeName;
     if (m_pictures) {

@@ -33,7 +33,12 @@ public:
     bool argumentsOk() const { return m_ok; }
 
     QStringList languages() const { return m_languages; }
+    // The font sizes asked for, as the options window's values (0 small,
+    // 1 medium, 2 large).
     QList<int> sizes() const { return m_sizes; }
+    // Every font size the program's style sheets have, by name, in the
+    // order of the options window's values.
+    static QStringList fontSizeNames();
     // Whether edition is among those asked for (all when none were named);
     // notes it as one the gallery has, so that finish() fails on a name
     // asked for that no edition has.
@@ -43,7 +48,8 @@ public:
     // the catalogues the program, its libraries and plugin load, as the
     // program does when the language is stored.
     void setLanguage(const QString &language, VelkorPlugin *plugin = nullptr);
-    // Applies the program's style sheet for the font size (0 small, 1 medium).
+    // Applies the program's style sheet for the font size (an options
+    // window value).
     void setFontSize(int size);
 
     // Shows every page of device in a window as the device window does

@@ -25,10 +25,10 @@ int main(int argc, char **argv)
         } else if (argument.startsWith(QLatin1String("--family="))) {
             families << argument.mid(9);
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            std::printf("velkorm_gallery [--family NAME]... [--languages en,de,fr,zh] [--sizes small,medium]\n"
+            std::printf("velkorm_gallery [--family NAME]... [--languages en,de,fr,zh] [--sizes %s]\n"
                         "                [--edition NAME]... [--output FOLDER] [--check]\n"
                         "families: %s\n",
-                        GALLERY_FAMILIES);
+                        GALLERY_FONT_SIZES, GALLERY_FAMILIES);
             return 0;
         } else {
             passOn << argument;

@@ -105,6 +105,22 @@ void TestClippedText::findsWhatDoesNotShow_data()
         auto *b = new QPushButton(Long);
         return place(w, b, QRect(0, 0, 90, b->sizeHint().height()));
     }) << true;
+    // A button held at 100 pixels, as a form may hold it, under the
+    // program's push-button rule (border and padding) at the small and the
+    // large font: the centred text loses both its ends at the large one.
+    const auto heldButton = [](QWidget *w, int pixels) {
+        auto *b = new QPushButton(QStringLiteral("Aktivieren"));
+        b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; border: 1px solid #5a5a5a;"
+                                        " border-radius: 4px; padding: 5px 10px; }")
+                             .arg(pixels));
+        b->setFixedWidth(100);
+        b->ensurePolished();
+        return place(w, b, QRect(0, 0, 100, b->sizeHint().height()));
+    };
+    QTest::newRow("held button, small font") << Build([heldButton](QWidget *w) { return heldButton(w, 13); })
+                                            << false;
+    QTest::newRow("held button, large font") << Build([heldButton](QWidget *w) { return heldButton(w, 17); })
+                                            << true;
     QTest::newRow("check box fits") << Build([](QWidget *w) {
         auto *b = new QCheckBox(Long);
         return place(w, b, QRect(QPoint(0, 0), b->sizeHint()));
