@@ -15,7 +15,6 @@ set(_tarvo_legacy_sources
     ${_legacy}/include/Tarvo/parameter.h
     ${_legacy}/include/Tarvo/governor.h
     ${_legacy}/include/Tarvo/expert.h
-    ${_legacy}/include/Tarvo/tarvolegacypages.h
     ${_legacy}/src/tarvomenupoints.cpp
     ${_legacy}/src/number.cpp
     ${_legacy}/src/number.ui
@@ -31,5 +30,4 @@ set(_tarvo_legacy_sources
     ${_legacy}/src/governor.ui
     ${_legacy}/src/expert.cpp
     ${_legacy}/src/expert.ui
-    ${_legacy}/src/tarvolegacypages.cpp
 )
