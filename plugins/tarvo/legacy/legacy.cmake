@@ -1,9 +1,9 @@
 # The menu pages of the older firmware (setup, parameter, governor and
-# expert) with their value and mixer dialogs, compiled straight into the
-# plugin like the pages of pages/ (included from the plugin's
-# CMakeLists.txt). A device object made with legacyPages lists them; no
-# device class of this build asks for them. Their texts are in the
-# plugin's catalogue "tarvo".
+# expert) with their value and mixer dialogs, in the plugin's pages layer
+# with the pages of pages/ (included from the plugin's CMakeLists.txt). A
+# device object made with legacyPages lists them (the composition's
+# tarvolegacypages.cpp); no device class of this build asks for them.
+# Their texts are in the plugin's catalogue "tarvo".
 
 set(_legacy ${CMAKE_CURRENT_SOURCE_DIR}/legacy)
 set(_tarvo_legacy_sources

@@ -1,6 +1,7 @@
-# The Tarvo pages, compiled straight into the plugin (included from the
-# plugin's CMakeLists.txt, so that its targets and generated files live in
-# one folder): the control pages (receiver, governor, expert and
+# The Tarvo pages, the plugin's pages layer (TarvoPages) with the menu
+# pages of legacy/ (included from the plugin's CMakeLists.txt, so that its
+# targets and generated files live in one folder): the start pages with
+# their identity block, the control pages (receiver, governor, expert and
 # parameters), the analyzer with its event log and vibration spectrum, the
 # debug table and the backup page with the built-in helicopter presets.
 # Their texts are in the plugin's catalogue "tarvo".
