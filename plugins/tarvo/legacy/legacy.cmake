@@ -1,9 +1,9 @@
 # The menu pages of the older firmware (setup, parameter, governor and
-# expert) with their value and mixer dialogs, compiled straight into the
-# plugin like the pages of pages/ (included from the plugin's
-# CMakeLists.txt). A device object made with legacyPages lists them; no
-# device class of this build asks for them. Their texts are in the
-# plugin's catalogue "tarvo".
+# expert) with their value and mixer dialogs, in the plugin's pages layer
+# with the pages of pages/ (included from the plugin's CMakeLists.txt). A
+# device object made with legacyPages lists them (the composition's
+# tarvolegacypages.cpp); no device class of this build asks for them.
+# Their texts are in the plugin's catalogue "tarvo".
 
 set(_legacy ${CMAKE_CURRENT_SOURCE_DIR}/legacy)
 set(_tarvo_legacy_sources
@@ -15,7 +15,6 @@ set(_tarvo_legacy_sources
     ${_legacy}/include/Tarvo/parameter.h
     ${_legacy}/include/Tarvo/governor.h
     ${_legacy}/include/Tarvo/expert.h
-    ${_legacy}/include/Tarvo/tarvolegacypages.h
     ${_legacy}/src/tarvomenupoints.cpp
     ${_legacy}/src/number.cpp
     ${_legacy}/src/number.ui
@@ -31,5 +30,4 @@ set(_tarvo_legacy_sources
     ${_legacy}/src/governor.ui
     ${_legacy}/src/expert.cpp
     ${_legacy}/src/expert.ui
-    ${_legacy}/src/tarvolegacypages.cpp
 )

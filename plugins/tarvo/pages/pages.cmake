@@ -1,6 +1,7 @@
-# The Tarvo pages, compiled straight into the plugin (included from the
-# plugin's CMakeLists.txt, so that its targets and generated files live in
-# one folder): the control pages (receiver, governor, expert and
+# The Tarvo pages, the plugin's pages layer (TarvoPages) with the menu
+# pages of legacy/ (included from the plugin's CMakeLists.txt, so that its
+# targets and generated files live in one folder): the start pages with
+# their identity block, the control pages (receiver, governor, expert and
 # parameters), the analyzer with its event log and vibration spectrum, the
 # debug table and the backup page with the built-in helicopter presets.
 # Their texts are in the plugin's catalogue "tarvo".
@@ -90,6 +91,10 @@ velkor_add_helipresets(Tarvo NAME tarvo_helipresets SOURCE_DIR ${_pages}/presets
         "Kestrel_K45XR|#37b24d|#1f2226|0.86|8|224")
 
 set(_tarvo_pages_sources
+    ${_pages}/include/Tarvo/tarvoidentity.h
+    ${_pages}/include/Tarvo/tarvostatusoverview.h
+    ${_pages}/include/Tarvo/tarvofblv50_tarvooverview.h
+    ${_pages}/include/Tarvo/tarvooverview.h
     ${_pages}/include/Tarvo/tarvogearratio.h
     ${_pages}/include/Tarvo/tarvogovernortests.h
     ${_pages}/include/Tarvo/tarvogovernorpage.h
@@ -118,6 +123,12 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv52wizard.h
     ${_pages}/include/Tarvo/tarvofblv53wizard.h
     ${_pages}/include/Tarvo/tarvowizardfeedback.h
+    ${_pages}/src/tarvoidentity.cpp
+    ${_pages}/src/tarvostatusoverview.cpp
+    ${_pages}/src/tarvofblv50_tarvooverview.cpp
+    ${_pages}/src/tarvofblv50_tarvooverview.ui
+    ${_pages}/src/tarvooverview.cpp
+    ${_pages}/src/tarvooverview.ui
     ${_pages}/src/tarvogovernortests.cpp
     ${_pages}/src/tarvogovernorpage.cpp
     ${_pages}/src/tarvofblv50governorview.cpp

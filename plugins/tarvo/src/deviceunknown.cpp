@@ -1,7 +1,6 @@
 #include <Tarvo/deviceunknown.h>
 
 #include "tarvoline.h"
-#include "tarvolines.h"
 
 #include <Tarvo/tarvoprotocol.h>
 
@@ -15,12 +14,6 @@
 #include <TQCore/tqcore.h>
 
 using namespace TarvoProtocol;
-
-DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                             quint16 linkWord, const QIcon &icon, const TarvoFamily &family)
-    : DeviceUnknown(plugin, name, port, linkWord, icon, family, TarvoLines::unsupportedStartPage())
-{
-}
 
 DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                              quint16 linkWord, const QIcon &icon, const TarvoFamily &family,

@@ -2,10 +2,7 @@
 
 #include "tarvoline.h"
 
-#include <Tarvo/tarvolegacypages.h>
 #include <Tarvo/tarvoprotocol.h>
-
-#include <Velkor/velkorpagehost.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -137,17 +134,6 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
 
     if (legacyPages)
         addLegacyPages();
-}
-
-void TarvoFblApp::addLegacyPages()
-{
-    // The older firmware's menu pages, behind the plain overview; they
-    // take what they show from the device themselves.
-    auto *host = new VelkorPageHost(this);
-    TarvoLegacyPages::add(this, host);
-    host->addUpdatePage(QString(), m_family->onlineDeviceType,
-                        QIcon(m_family->picture(QStringLiteral("mid/update.png"))));
-    setPageHost(host);
 }
 
 TarvoFblApp::~TarvoFblApp()

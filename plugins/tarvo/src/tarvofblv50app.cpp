@@ -1,7 +1,6 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include "tarvoline.h"
-#include "tarvolines.h"
 
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
@@ -44,16 +43,6 @@ QByteArray menuBytes(QPair<quint8, quint8> point)
 }
 
 } // namespace
-
-TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                               quint16 linkWord, bool recovery, const QIcon &icon,
-                               bool fromSubclass, const TarvoFamily &family)
-    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, TarvoLines::v51(),
-                     family)
-{
-    if (!fromSubclass)
-        buildDevice();
-}
 
 TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, bool updateOnly,

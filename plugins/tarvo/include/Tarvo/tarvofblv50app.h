@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvofblapp.h>
+#include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorpagehost.h>
 
@@ -17,9 +18,6 @@ class VelkorView;
 namespace TarvoRecognition {
 struct Family;
 }
-
-// The axis of a vibration spectrum, sent as one byte.
-enum FftAxis : quint8 { GyroX = 0, GyroY = 1, GyroZ = 2, AccX = 3, AccY = 4, AccZ = 5 };
 
 // The device class of firmware 5.1 and the base of the later 5.x classes:
 // the device's own menu driven remotely, the status poll as keep-alive,
@@ -262,5 +260,3 @@ private:
 // The Tarvo family's firmware lines by version: which line class each
 // firmware opens with, for the plugin's recognition.
 TARVO_EXPORT const TarvoRecognition::Family &tarvoFirmwareLines();
-
-Q_DECLARE_METATYPE(FftAxis)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QtGlobal>
 
 #include <iterator>
@@ -289,3 +290,8 @@ struct EventRules
 };
 
 } // namespace TarvoProtocol
+
+// The axis of a vibration spectrum, sent as one byte.
+enum FftAxis : quint8 { GyroX = 0, GyroY = 1, GyroZ = 2, AccX = 3, AccY = 4, AccZ = 5 };
+
+Q_DECLARE_METATYPE(FftAxis)
