@@ -141,9 +141,9 @@ QString RestorePointWidgetV2::askSaveFileName(const QString &caption, const QStr
     return QFileDialog::getSaveFileName(this, caption, QString(), filter);
 }
 
-QString RestorePointWidgetV2::askOpenFileName(const QString &caption, const QString &filter)
+QString RestorePointWidgetV2::askOpenFileName(const QString &caption, const QString &directory, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(this, caption, directory, filter);
 }
 
 void RestorePointWidgetV2::on_cb_restorePointList_currentIndexChanged(int)
@@ -195,7 +195,8 @@ void RestorePointWidgetV2::on_pb_exportRestorePoint_clicked()
 
 void RestorePointWidgetV2::on_pb_importRestorePoint_clicked()
 {
-    const QString fileName = askOpenFileName(tr("Import RestorePoint from file"), tr("RestorePoints (*.rsp)"));
+    const QString fileName = askOpenFileName(tr("Import RestorePoint from file"), storageDirectory(),
+                                             tr("RestorePoints (*.rsp)"));
     if (fileName.isEmpty())
         return;
     const QString error = RestorePointFiles::importPoint(fileName, storageDirectory());

@@ -4,12 +4,15 @@
 #include "imagecheck.h"
 #include "restorepointfiles.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <velkortest.h>
 
@@ -24,6 +27,7 @@ public:
     QString saveAnswer;
     QString openAnswer;
     QStringList asked;
+    QString openDirectory;
     QStringList messages;
 
 protected:
@@ -32,9 +36,10 @@ protected:
         asked << caption << filter;
         return saveAnswer;
     }
-    QString askOpenFileName(const QString &caption, const QString &filter) override
+    QString askOpenFileName(const QString &caption, const QString &directory, const QString &filter) override
     {
         asked << caption << filter;
+        openDirectory = directory;
         return openAnswer;
     }
 
@@ -365,6 +370,53 @@ private slots:
         QCOMPARE(panel.messages.size(), 1);
         QVERIFY(panel.messages.first().startsWith(QLatin1String("Export RestorePoint: ")));
         QVERIFY(panel.messages.first().contains(QLatin1String("x.rsp")));
+    }
+
+    void importStartsInTheStorageFolder_data()
+    {
+        QTest::addColumn<bool>("storagePathSet");
+        QTest::newRow("storage path") << true;
+        QTest::newRow("default path") << false;
+    }
+
+    void importStartsInTheStorageFolder()
+    {
+        QFETCH(bool, storagePathSet);
+        Panel panel;
+        if (storagePathSet)
+            panel.changeStoragePath(storage.path());
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(panel.openDirectory,
+                 storagePathSet ? storage.path() : RestorePointWidgetV2::defaultStoragePath());
+    }
+
+    void importDialogOpensInTheStorageFolder()
+    {
+        // The toolkit's own dialog, as the user gets it: it shows the
+        // storage folder, where the points are, not the working folder.
+        RestorePointWidgetV2 panel;
+        panel.changeStoragePath(storage.path());
+        QVERIFY(QDir(storage.path()).canonicalPath() != QDir::current().canonicalPath());
+        QString shown;
+        QString caption;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &panel, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(window);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                shown = dialog->directory().canonicalPath();
+                caption = dialog->windowTitle();
+                dialog->reject();
+                look.stop();
+            }
+        });
+        look.start(0);
+        const QStringList before = Files::fileNames(storage.path());
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("Import RestorePoint from file"));
+        QCOMPARE(shown, QDir(storage.path()).canonicalPath());
+        QCOMPARE(Files::fileNames(storage.path()), before);
     }
 
     void importsACopyUnderANewName()

@@ -57,9 +57,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
     // The file dialogs, one function each so that a test can answer them;
-    // message boxes go through TQMessages.
+    // message boxes go through TQMessages. The open dialog starts in
+    // directory, where the user's points are.
     virtual QString askSaveFileName(const QString &caption, const QString &filter);
-    virtual QString askOpenFileName(const QString &caption, const QString &filter);
+    virtual QString askOpenFileName(const QString &caption, const QString &directory, const QString &filter);
 
 private slots:
     void on_cb_restorePointList_currentIndexChanged(int index);
