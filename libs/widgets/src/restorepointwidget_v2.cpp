@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 
 class RestorePointWidgetV2Private : public Ui::RestorePointWidgetV2Form
 {
@@ -272,6 +273,13 @@ void RestorePointWidgetV2::on_pb_importRestorePoint_clicked()
                                              tr("RestorePoints (*.rsp)"));
     if (fileName.isEmpty())
         return;
+    // The dialog has gone: the window shows again before the file is read
+    // and copied, which on a slow disk takes its time.
+    QTimer::singleShot(0, this, [this, fileName] { importPoint(fileName); });
+}
+
+void RestorePointWidgetV2::importPoint(const QString &fileName)
+{
     const QString error = RestorePointFiles::importPoint(fileName, storageDirectory());
     if (!error.isEmpty()) {
         TQMessages::show(this, QMessageBox::Warning, tr("Import RestorePoint"), error);

@@ -537,6 +537,15 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Import RestorePoint from file"));
         QCOMPARE(shown, QDir(storage.path()).canonicalPath());
         QCOMPARE(Files::fileNames(storage.path()), before);
+
+        // The next import starts in the storage folder again, also when it
+        // has changed.
+        QTemporaryDir other;
+        panel.changeStoragePath(other.path());
+        shown.clear();
+        look.start(0);
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(shown, QDir(other.path()).canonicalPath());
     }
 
     void importsACopyUnderANewName()
@@ -584,6 +593,7 @@ private slots:
         const QStringList before = Files::fileNames(storage.path());
         panel.openAnswer = picked;
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        settle(panel);
         QCOMPARE(panel.messages.size(), 1);
         QVERIFY(panel.messages.first().startsWith(QLatin1String("Import RestorePoint: ")));
         QVERIFY(panel.messages.first().contains(QLatin1String("Nothing was imported")));
@@ -614,6 +624,7 @@ private slots:
         const QStringList before = Files::fileNames(storage.path());
         panel.openAnswer = link ? picked : fifo;
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        settle(panel);
         QCOMPARE(panel.messages,
                  QStringList{QStringLiteral("Import RestorePoint: The file %1 could not be read. Nothing was imported.")
                                  .arg(QDir::toNativeSeparators(panel.openAnswer))});

@@ -91,6 +91,7 @@ private slots:
 private:
     void scheduleReload();
     void reloadIfScheduled();
+    void importPoint(const QString &fileName);
     void addPoints(const QList<RestorePoint> &points);
     void removePoints(const QStringList &fileNames);
     void commitDescription();
