@@ -708,6 +708,8 @@ struct PointFigures
     Outcome create;
     Outcome remove;
     Outcome import;
+    // The toolkit's file dialog closing before the import.
+    Outcome importDialog;
     Outcome openFewer;
     std::vector<double> openMs;
     std::vector<double> firstReadMs;
@@ -845,8 +847,10 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
             figures->remove.fail(QStringLiteral("the point was not deleted"));
     }
 
-    // The import, answered in the toolkit's dialog: the recording starts
-    // as the user accepts the file.
+    // The import, answered in the toolkit's dialog. The dialog closes as
+    // the user accepts the file, on a folder of count files it listed: that
+    // is the toolkit's, recorded apart (the panel imports on the next turn
+    // of the event loop); the import from then on.
     const QString picked = folders.importFile();
     QTimer answer;
     bool accepted = false;
@@ -857,7 +861,7 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
                 continue;
             answer.stop();
             dialog->selectFile(picked);
-            startRecording(recorder, QStringLiteral("import"));
+            startRecording(recorder, QStringLiteral("file dialog closing"));
             accepted = true;
             static_cast<QDialog *>(dialog)->accept();
         }
@@ -865,6 +869,10 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
     answer.start(0);
     const QStringList beforeImport = QDir(folders.many).entryList({QStringLiteral("*.rsp")}, QDir::Files);
     button(panel, "pb_importRestorePoint")->click();
+    recorder.stop();
+    if (accepted)
+        figures->importDialog.take(recorder);
+    startRecording(recorder, QStringLiteral("import"));
     recorder.mark(QStringLiteral("list"));
     ok = accepted && waitFor([&] { return listComplete(panel, count + 1); });
     recorder.mark(QStringLiteral("after"));
@@ -1073,6 +1081,11 @@ int main(int argc, char **argv)
         report(scenario.first.toUtf8().constData(), *scenario.second, options.smoke);
         ok = ok && scenario.second->ok;
     }
+    // Not the program's: the toolkit's own dialog tearing down its list of
+    // the folder it showed.
+    if (pointFigures.importDialog.ok)
+        std::printf("RESULT\tGUI stall: the toolkit's file dialog closing on %s restore points\t%.1f ms\t-\t-\n",
+                    qPrintable(many), pointFigures.importDialog.worstMs);
     ok = reportList(QStringLiteral("Backup page, %1 restore points: list complete after opening").arg(many),
                pointFigures.firstReadMs, 1000,
                QStringLiteral("first read; %1 s when read at connect; read-and-hash floor %2 s")
