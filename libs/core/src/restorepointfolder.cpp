@@ -135,8 +135,13 @@ void readFolder(QFutureInterface<int> future, const std::shared_ptr<Channel> &ch
         if (found.isEmpty())
             return;
         {
+            // Swapped when the calling thread has taken the last batch, as it
+            // mostly has: a point's copy is an object of its own.
             const QMutexLocker lock(&channel->mutex);
-            channel->found += found;
+            if (channel->found.isEmpty())
+                channel->found.swap(found);
+            else
+                channel->found += found;
         }
         found.clear();
         future.reportResult(batches, batches);
