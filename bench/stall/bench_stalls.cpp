@@ -18,14 +18,36 @@
 //   pulled line        the controller's pseudo-terminal closed under a
 //                      request, until the device has let its port go
 //
+// and with many restore points (10,000 of the device's profile, 200
+// entries each, in the storage folder the program hands the device, and as
+// many in the panel's default folder, which the program does not show):
+//
+//   connect            as above, until the parameters are loaded and the
+//                      backup page's list is complete
+//   opening the        the overview's backup button and the step to
+//   backup page        "Backup / Restore settings", until the list is
+//                      complete: once after a connect with the points, once
+//                      as their first read (the storage path handed over
+//                      after a connect with an empty folder)
+//   creating, deleting the panel's buttons (the import answered in the
+//   and importing      toolkit's own dialog), until the list is complete
+//
+// with 1,000 points the opening as a first read; the times from the
+// opening to the complete list, against the read-and-hash floor (every
+// byte of the folder read and hashed once, as `cat *.rsp | sha256sum`),
+// and the memory the list keeps (the resident set's growth over the first
+// read, per point).
+//
 // The controller is the simulated Brenic controller on a pseudo-terminal,
 // its bytes paced at 115200 baud, opened by the real TQCOMPort.
 //
-//     bench_stalls [runs, default 3]
-//     bench_stalls --smoke         one quick pass, no time judged
+//     bench_stalls [runs, default 3] [points, default 10000] [fewer points, default 1000]
+//     bench_stalls --smoke         one quick pass, 20 and 10 points, no time judged
 //
 // Each scenario prints its worst stall over the runs and where it
-// happened, and a RESULT line (goal: at most one frame, 16 ms).
+// happened, and a RESULT line (goal: at most one frame, 16 ms); the list
+// times are medians (goals: 1 s with many points, 0.2 s with fewer), the
+// memory a median (goal: at most 2 kB a point).
 
 #include "stallrecorder.h"
 
@@ -41,23 +63,42 @@
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 
+#include <Brenic/brenicprotocol.h>
+
 #include <Velkor/virtualeep.h>
+#include <Velkor/velkorview.h>
+
+#include <TQCore/restorepoint.h>
+#include <TQCore/restorepointlistmodel.h>
+#include <TQWidgets/restorepointwidget_v2.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <dvnetClient/dvnetclient.h>
 
 #include <TQCom/tqcomport.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +114,10 @@ struct Options
     int chunks = 64;
     // Parameters written by the preset write; 0 for all.
     int presetSize = 0;
+    // Restore points in the storage folder of the scenarios with many and
+    // with fewer points.
+    int manyPoints = 10000;
+    int fewerPoints = 1000;
 };
 
 // Lets the event loop run (and the recorder tick) until done().
@@ -220,6 +265,10 @@ public:
         m_port.reset();
     }
 
+    // The storage path the program hands the device once its window is
+    // made (VelkorM's storagePathChanged); none when null.
+    void setStoragePath(const QString &path) { m_storagePath = path; }
+
     bool isOpen() const { return m_controller.isOpen(); }
     BrenicSimulator &controller() { return m_controller; }
     TQCOMPort *port() const { return m_port.get(); }
@@ -274,6 +323,8 @@ private:
         m_window = new MainWindowV2;
         mark("device set");
         m_window->setDevice(m_device);
+        if (!m_storagePath.isNull())
+            emit m_device->storagePathChanged(m_storagePath);
         m_window->resize(900, 640);
         mark("window shown");
         m_window->show();
@@ -295,6 +346,7 @@ private:
     }
 
     StallRecorder *m_recorder = nullptr;
+    QString m_storagePath;
     BrenicSimulator m_controller;
     std::unique_ptr<TQCOMPort> m_port;
     std::unique_ptr<SinglePortQueue> m_queue;
@@ -476,6 +528,462 @@ void signOn(Outcome *outcome)
     serviceThread.wait();
 }
 
+// Restore points as the backup page writes them: the device's profile, a
+// device name, the page's description and 200 entries.
+bool writePoints(const QString &directory, int count, int seed)
+{
+    const auto profile = RestorePoint::Profile(BrenicProtocol::RestorePointProfile);
+    for (int i = 0; i < count; ++i) {
+        RestorePoint point(profile, QStringLiteral("0011223344556677889900AA"), QStringLiteral("5.7.0"));
+        const QString name = QStringLiteral("Heli %1").arg((i * 7919 + seed) % 997);
+        point.setDeviceName(name);
+        point.setDescription(QStringLiteral("BRENIC Restore Point\n%1\nSerial Nr.: 0011223344556677889900AA\n"
+                                            "Firmware: 5.7.0\nDate: %2")
+                                 .arg(name, point.created().toString(Qt::TextDate)));
+        for (int id = 0; id < 200; ++id)
+            point.addEntry(quint16(1000 + id * 50), (i + id * 13) % 1000 - 200);
+        if (!point.writeToFile(directory, QString()))
+            return false;
+    }
+    return true;
+}
+
+// The floor of reading a folder's points: every byte of every file read
+// and hashed once, as `cat *.rsp | sha256sum`.
+double readAndHashMs(const QString &directory)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QDir dir(directory);
+    for (const QString &name : dir.entryList({QStringLiteral("*.rsp")}, QDir::Files, QDir::Unsorted)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(file.readAll());
+    }
+    hash.result();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+qint64 heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// The folders of the restore-point scenarios, written once.
+struct PointFolders
+{
+    QString many;
+    QString fewer;
+    QString empty;
+    // Points for the panel's default folder, which the program never shows;
+    // moved there for the scenarios.
+    QString unshown;
+    QString importSource;
+    int manyCount = 0;
+    int fewerCount = 0;
+    double manyFloorMs = 0;
+    double fewerFloorMs = 0;
+
+    bool write(const Options &options)
+    {
+        const QString root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        many = root + QStringLiteral("/points-many");
+        fewer = root + QStringLiteral("/points-fewer");
+        empty = root + QStringLiteral("/points-none");
+        unshown = root + QStringLiteral("/points-unshown");
+        importSource = root + QStringLiteral("/import");
+        manyCount = options.manyPoints;
+        fewerCount = options.fewerPoints;
+        QElapsedTimer clock;
+        clock.start();
+        const bool written = QDir().mkpath(empty) && writePoints(many, manyCount, 1)
+                             && writePoints(fewer, fewerCount, 2) && writePoints(unshown, manyCount, 3)
+                             && writePoints(importSource, 1, 4);
+        std::printf("restore points: %d, %d and %d written in %.1f s\n", manyCount, fewerCount, manyCount,
+                    double(clock.elapsed()) / 1000);
+        return written;
+    }
+
+    QString importFile() const
+    {
+        const QStringList names = QDir(importSource).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+        return names.isEmpty() ? QString() : QDir(importSource).filePath(names.first());
+    }
+
+    // The floors as the folders are now (cached by the system as the
+    // scenarios find them).
+    void measureFloors(int runs)
+    {
+        std::vector<double> manyMs;
+        std::vector<double> fewerMs;
+        for (int i = 0; i < runs; ++i) {
+            manyMs.push_back(readAndHashMs(many));
+            fewerMs.push_back(readAndHashMs(fewer));
+        }
+        std::sort(manyMs.begin(), manyMs.end());
+        std::sort(fewerMs.begin(), fewerMs.end());
+        manyFloorMs = manyMs[manyMs.size() / 2];
+        fewerFloorMs = fewerMs[fewerMs.size() / 2];
+        std::printf("read-and-hash floor: %.1f ms for %d points, %.1f ms for %d\n", manyFloorMs, manyCount,
+                    fewerFloorMs, fewerCount);
+    }
+};
+
+// Moves the unshown points into the panel's default folder while it
+// lives, and back.
+class DefaultFolderFilled
+{
+public:
+    explicit DefaultFolderFilled(const PointFolders &folders)
+        : m_from(folders.unshown)
+        , m_to(QDir::cleanPath(RestorePointWidgetV2::defaultStoragePath()))
+    {
+        QDir().rmdir(m_to);
+        m_moved = QDir().rename(m_from, m_to);
+    }
+    ~DefaultFolderFilled()
+    {
+        if (m_moved)
+            QDir().rename(m_to, m_from);
+    }
+    bool moved() const { return m_moved; }
+
+private:
+    QString m_from;
+    QString m_to;
+    bool m_moved = false;
+};
+
+RestorePointWidgetV2 *backupPanel(VelkorDevice *device)
+{
+    if (!device)
+        return nullptr;
+    for (VelkorView *view : device->views()) {
+        if (auto *panel = view->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1")))
+            return panel;
+    }
+    return nullptr;
+}
+
+QComboBox *pointList(RestorePointWidgetV2 *panel)
+{
+    return panel->findChild<QComboBox *>(QStringLiteral("cb_restorePointList"));
+}
+
+// The list holds count points and nothing is being read for it.
+bool listComplete(RestorePointWidgetV2 *panel, int count)
+{
+    return panel && pointList(panel)->count() == count && !panel->isReloading();
+}
+
+QAbstractButton *button(QObject *parent, const char *name)
+{
+    return parent ? parent->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+}
+
+// Lets the event loop (and the recorder) run a little longer: work that
+// follows what a scenario waited for counts too.
+void tail()
+{
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([&] { return clock.elapsed() >= 200; });
+}
+
+struct PointFigures
+{
+    Outcome connect;
+    Outcome open;
+    Outcome create;
+    Outcome remove;
+    Outcome import;
+    // The toolkit's file dialog closing before the import.
+    Outcome importDialog;
+    Outcome openFewer;
+    std::vector<double> openMs;
+    std::vector<double> firstReadMs;
+    std::vector<double> fewerFirstReadMs;
+    std::vector<double> bytesPerPoint;
+    std::vector<double> heapPerPoint;
+};
+
+// The overview's backup button, then the step with the panel, as the user
+// opens it; the time until the list holds count points.
+bool openBackupStep(Session &session, StallRecorder &recorder, int count, double *ms)
+{
+    // The window lets the user on only once the controller's status says so.
+    if (!session.device()
+        || !waitFor([&] { return session.device()->isMenuAccessible(TarvoFblv50App::BackupRow); }))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    recorder.mark(QStringLiteral("backup page"));
+    QAbstractButton *backup = button(session.device() ? session.device()->overview() : nullptr,
+                                     "pb_backupRestore");
+    if (!backup)
+        return false;
+    backup->click();
+    recorder.mark(QStringLiteral("backup step"));
+    QAbstractButton *next = button(session.window(), "pb_nextStep");
+    if (!next)
+        return false;
+    next->click();
+    recorder.mark(QStringLiteral("list"));
+    RestorePointWidgetV2 *panel = backupPanel(session.device());
+    if (!waitFor([&] { return listComplete(panel, count); }))
+        return false;
+    *ms = double(clock.nsecsElapsed()) / 1e6;
+    return true;
+}
+
+void goHome(Session &session)
+{
+    if (QAbstractButton *home = button(session.window(), "pb_home"))
+        home->click();
+}
+
+// The row of the panel's list that shows the point stored as fileName.
+int rowOf(RestorePointWidgetV2 *panel, const QString &fileName)
+{
+    const auto *model = static_cast<const RestorePointListModel *>(pointList(panel)->model());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->sourceData(row).filename() == fileName)
+            return row;
+    }
+    return -1;
+}
+
+// Connected with many points: the connect, the opening, a point created,
+// deleted and imported.
+void connectWithPoints(const PointFolders &folders, PointFigures *figures)
+{
+    Session session;
+    if (!session.isOpen()) {
+        figures->connect.fail(QStringLiteral("cannot open a pseudo-terminal"));
+        return;
+    }
+    session.setStoragePath(folders.many);
+    const int count = folders.manyCount;
+    StallRecorder recorder;
+    malloc_trim(0);
+    const qint64 residentBefore = residentBytes();
+    startRecording(recorder, QStringLiteral("connect"));
+    bool ok = session.connect(&recorder);
+    recorder.mark(QStringLiteral("load"));
+    ok = ok && session.waitLoaded();
+    recorder.mark(QStringLiteral("list"));
+    RestorePointWidgetV2 *panel = backupPanel(session.device());
+    ok = ok && waitFor([&] { return listComplete(panel, count); });
+    recorder.mark(QStringLiteral("after"));
+    tail();
+    recorder.stop();
+    figures->connect.take(recorder);
+    std::printf("connect with %d restore points: resident set +%.1f MB\n", count,
+                double(residentBytes() - residentBefore) / 1e6);
+    if (!ok) {
+        figures->connect.fail(QStringLiteral("no loaded controller with its list"));
+        return;
+    }
+
+    double ms = 0;
+    startRecording(recorder, QStringLiteral("open"));
+    ok = openBackupStep(session, recorder, count, &ms);
+    recorder.mark(QStringLiteral("after"));
+    tail();
+    recorder.stop();
+    figures->open.take(recorder);
+    if (!ok) {
+        figures->open.fail(QStringLiteral("the list did not come"));
+        return;
+    }
+    figures->openMs.push_back(ms);
+    std::printf("opening with %d restore points read at connect: list complete after %.1f ms\n", count, ms);
+
+    // A point created, then deleted: the folder stays as it was.
+    const QStringList before = QDir(folders.many).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    startRecording(recorder, QStringLiteral("create"));
+    button(panel, "pb_createRestorePoint")->click();
+    recorder.mark(QStringLiteral("list"));
+    ok = waitFor([&] { return listComplete(panel, count + 1); });
+    recorder.mark(QStringLiteral("after"));
+    tail();
+    recorder.stop();
+    figures->create.take(recorder);
+    QStringList added = QDir(folders.many).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    for (const QString &name : before)
+        added.removeOne(name);
+    if (!ok || added.size() != 1) {
+        figures->create.fail(QStringLiteral("no point was created"));
+        return;
+    }
+    const int row = rowOf(panel, added.first());
+    if (row < 0) {
+        figures->remove.fail(QStringLiteral("the created point is not listed"));
+        return;
+    }
+    pointList(panel)->setCurrentIndex(row);
+    {
+        TQMessages::Responder user(QMessageBox::Yes);
+        startRecording(recorder, QStringLiteral("delete"));
+        button(panel, "pb_deleteRestorePoint")->click();
+        recorder.mark(QStringLiteral("list"));
+        ok = waitFor([&] { return listComplete(panel, count); });
+        recorder.mark(QStringLiteral("after"));
+        tail();
+        recorder.stop();
+        figures->remove.take(recorder);
+        if (!ok || QFile::exists(QDir(folders.many).filePath(added.first())))
+            figures->remove.fail(QStringLiteral("the point was not deleted"));
+    }
+
+    // The import, answered in the toolkit's dialog. The dialog closes as
+    // the user accepts the file, on a folder of count files it listed: that
+    // is the toolkit's, recorded apart (the panel imports on the next turn
+    // of the event loop); the import from then on.
+    const QString picked = folders.importFile();
+    QTimer answer;
+    bool accepted = false;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            answer.stop();
+            dialog->selectFile(picked);
+            startRecording(recorder, QStringLiteral("file dialog closing"));
+            accepted = true;
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    answer.start(0);
+    const QStringList beforeImport = QDir(folders.many).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    button(panel, "pb_importRestorePoint")->click();
+    recorder.stop();
+    if (accepted)
+        figures->importDialog.take(recorder);
+    startRecording(recorder, QStringLiteral("import"));
+    recorder.mark(QStringLiteral("list"));
+    ok = accepted && waitFor([&] { return listComplete(panel, count + 1); });
+    recorder.mark(QStringLiteral("after"));
+    tail();
+    recorder.stop();
+    if (accepted)
+        figures->import.take(recorder);
+    QStringList imported = QDir(folders.many).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    for (const QString &name : beforeImport)
+        imported.removeOne(name);
+    for (const QString &name : imported)
+        QFile::remove(QDir(folders.many).filePath(name));
+    if (!ok || imported.size() != 1)
+        figures->import.fail(QStringLiteral("the point was not imported"));
+    goHome(session);
+}
+
+// A first read of count points at the opening: the device connected with
+// an empty storage folder, then handed the one with the points (the user
+// chose it in the options). The resident set's growth over the read is the
+// memory the list keeps.
+void firstRead(const QString &folder, int count, Outcome *stall, std::vector<double> *listMs,
+               std::vector<double> *bytesPerPoint, std::vector<double> *heapPerPoint,
+               const PointFolders &folders)
+{
+    Session session;
+    session.setStoragePath(folders.empty);
+    if (!session.loadUnrecorded(stall))
+        return;
+    StallRecorder recorder;
+    double ms = 0;
+    // The page's first showing costs what it costs without points.
+    startRecording(recorder, QStringLiteral("empty"));
+    const bool shown = openBackupStep(session, recorder, 0, &ms);
+    recorder.stop();
+    goHome(session);
+    if (!shown) {
+        stall->fail(QStringLiteral("the empty list did not come"));
+        return;
+    }
+    tail();
+    // What earlier sessions freed goes back to the system first: the
+    // growth is then this list's, not memory handed out again.
+    malloc_trim(0);
+    const qint64 residentBefore = residentBytes();
+    const qint64 heapBefore = heapBytes();
+    emit session.device()->storagePathChanged(folder);
+    startRecording(recorder, QStringLiteral("open for the first read"));
+    const bool ok = openBackupStep(session, recorder, count, &ms);
+    recorder.mark(QStringLiteral("after"));
+    tail();
+    recorder.stop();
+    stall->take(recorder);
+    if (!ok) {
+        stall->fail(QStringLiteral("the list did not come"));
+        return;
+    }
+    const double resident = double(residentBytes() - residentBefore);
+    const double heap = double(heapBytes() - heapBefore);
+    listMs->push_back(ms);
+    if (bytesPerPoint)
+        bytesPerPoint->push_back(resident / count);
+    if (heapPerPoint)
+        heapPerPoint->push_back(heap / count);
+    std::printf("first read of %d restore points at the opening: list complete after %.1f ms, "
+                "resident set +%.1f MB, heap +%.1f MB\n",
+                count, ms, resident / 1e6, heap / 1e6);
+    goHome(session);
+}
+
+void restorePoints(const PointFolders &folders, PointFigures *figures)
+{
+    const DefaultFolderFilled unshown(folders);
+    if (!unshown.moved()) {
+        figures->connect.fail(QStringLiteral("the default folder could not be filled"));
+        return;
+    }
+    connectWithPoints(folders, figures);
+    firstRead(folders.many, folders.manyCount, &figures->open, &figures->firstReadMs, &figures->bytesPerPoint,
+              &figures->heapPerPoint, folders);
+    firstRead(folders.fewer, folders.fewerCount, &figures->openFewer, &figures->fewerFirstReadMs, nullptr,
+              nullptr, folders);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// "10,000"
+QString points(int count)
+{
+    return QLocale(QLocale::English).toString(count);
+}
+
+bool reportList(const QString &measure, const std::vector<double> &ms, double goalMs, const QString &more,
+                bool smoke)
+{
+    if (ms.empty()) {
+        std::printf("%s: FAILED: no list\n", qPrintable(measure));
+        return false;
+    }
+    const double figure = median(ms);
+    std::printf("RESULT\t%s\t%.2f s (%s)\t<= %g s\t%s\n", qPrintable(measure), figure / 1000, qPrintable(more),
+                goalMs / 1000, smoke ? "-" : (figure <= goalMs ? "yes" : "no"));
+    return true;
+}
+
 void report(const char *measure, const Outcome &outcome, bool smoke)
 {
     if (!outcome.ok) {
@@ -502,8 +1010,14 @@ int main(int argc, char **argv)
         options.runs = 1;
         options.chunks = 4;
         options.presetSize = 8;
+        options.manyPoints = 20;
+        options.fewerPoints = 10;
     } else if (argc > 1) {
         options.runs = qMax(1, QByteArray(argv[1]).toInt());
+        if (argc > 2)
+            options.manyPoints = qBound(1, QByteArray(argv[2]).toInt(), 1000000);
+        if (argc > 3)
+            options.fewerPoints = qBound(1, QByteArray(argv[3]).toInt(), 1000000);
     }
 
     // The program shows its connect window before any device is found: its
@@ -519,7 +1033,14 @@ int main(int argc, char **argv)
         }
     }
 
+    PointFolders folders;
+    if (!folders.write(options)) {
+        std::fprintf(stderr, "the restore points could not be written\n");
+        return 1;
+    }
+
     Outcome connect, load, preset, firmware, signOnOutcome, eject, pulled;
+    PointFigures pointFigures;
     for (int run = 1; run <= options.runs; ++run) {
         std::printf("run %d of %d\n", run, options.runs);
         std::fflush(stdout);
@@ -527,6 +1048,8 @@ int main(int argc, char **argv)
         flash(options, &firmware);
         signOn(&signOnOutcome);
         pullLine(&pulled);
+        folders.measureFloors(3);
+        restorePoints(folders, &pointFigures);
     }
 
     const std::pair<const char *, const Outcome *> all[] = {
@@ -542,6 +1065,48 @@ int main(int argc, char **argv)
     for (const auto &scenario : all) {
         report(scenario.first, *scenario.second, options.smoke);
         ok = ok && scenario.second->ok;
+    }
+
+    const QString many = points(folders.manyCount);
+    const QString fewer = points(folders.fewerCount);
+    const std::pair<QString, const Outcome *> pointScenarios[] = {
+        {QStringLiteral("connect with %1 restore points").arg(many), &pointFigures.connect},
+        {QStringLiteral("opening the backup page with %1 restore points").arg(many), &pointFigures.open},
+        {QStringLiteral("creating a restore point among %1").arg(many), &pointFigures.create},
+        {QStringLiteral("deleting a restore point among %1").arg(many), &pointFigures.remove},
+        {QStringLiteral("importing a restore point among %1").arg(many), &pointFigures.import},
+        {QStringLiteral("opening the backup page with %1 restore points").arg(fewer), &pointFigures.openFewer},
+    };
+    for (const auto &scenario : pointScenarios) {
+        report(scenario.first.toUtf8().constData(), *scenario.second, options.smoke);
+        ok = ok && scenario.second->ok;
+    }
+    // Not the program's: the toolkit's own dialog tearing down its list of
+    // the folder it showed.
+    if (pointFigures.importDialog.ok)
+        std::printf("RESULT\tGUI stall: the toolkit's file dialog closing on %s restore points\t%.1f ms\t-\t-\n",
+                    qPrintable(many), pointFigures.importDialog.worstMs);
+    ok = reportList(QStringLiteral("Backup page, %1 restore points: list complete after opening").arg(many),
+               pointFigures.firstReadMs, 1000,
+               QStringLiteral("first read; %1 s when read at connect; read-and-hash floor %2 s")
+                   .arg(median(pointFigures.openMs) / 1000, 0, 'f', 2)
+                   .arg(folders.manyFloorMs / 1000, 0, 'f', 2),
+               options.smoke)
+         && ok;
+    ok = reportList(QStringLiteral("Backup page, %1 restore points: list complete after opening").arg(fewer),
+               pointFigures.fewerFirstReadMs, 200,
+               QStringLiteral("first read; read-and-hash floor %1 s").arg(folders.fewerFloorMs / 1000, 0, 'f', 3),
+               options.smoke)
+         && ok;
+    if (pointFigures.bytesPerPoint.empty()) {
+        std::printf("memory for the list: FAILED: no first read\n");
+        ok = false;
+    } else {
+        const double kilobytes = median(pointFigures.bytesPerPoint) / 1024;
+        std::printf("RESULT\tBackup page, %s restore points: memory for the list (resident set growth)\t"
+                    "%.2f kB a point (heap %.2f kB)\t<= 2 kB a point\t%s\n",
+                    qPrintable(many), kilobytes, median(pointFigures.heapPerPoint) / 1024,
+                    options.smoke ? "-" : (kilobytes <= 2 ? "yes" : "no"));
     }
     return ok ? 0 : 1;
 }

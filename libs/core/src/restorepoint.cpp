@@ -12,6 +12,8 @@
 #include <QTimeZone>
 #include <QtEndian>
 
+#include <charconv>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -31,6 +33,11 @@ public:
     QDateTime created;
     QString description;
     QMap<quint16, qint32> entries;
+    // The digest the file held when the point was read from it; empty for
+    // a point made here or changed since.
+    QByteArray fileHash;
+    // Read without its entries, for a list (RestorePoint::isSummary()).
+    bool summary = false;
 };
 
 namespace {
@@ -89,9 +96,83 @@ struct FileBody
     qint64 createdSeconds = 0;
     QDateTime createdDateTime;
     QString description;
-    QMap<quint16, qint32> entries;
+    // The entries as the file stores them, count times id and value, big
+    // endian: a summary hashes them without building their map.
+    QByteArray entryBytes;
     QByteArray hash;
 };
+
+// The text the hash is taken over, built in one buffer: profile,
+// identifier, firmware version, creation seconds, description, then each
+// entry's id and value, all in decimal or Latin-1 and without separators.
+class HashText
+{
+public:
+    void number(qint64 value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_text.append(digits, int(end - digits));
+    }
+    // toLatin1 turns characters outside Latin-1 into '?'.
+    void text(const QString &value) { m_text.append(value.toLatin1()); }
+    void reserveEntries(int count) { m_text.reserve(m_text.size() + count * 12); }
+    QByteArray digest() const { return QCryptographicHash::hash(m_text, QCryptographicHash::Sha256); }
+
+private:
+    QByteArray m_text;
+};
+
+void hashHeader(HashText *text, int profile, const QString &uniqueIdentifier, const QString &firmwareVersion,
+                const QDateTime &created, const QString &description)
+{
+    text->number(profile);
+    text->text(uniqueIdentifier);
+    text->text(firmwareVersion);
+    text->number(created.isValid() ? created.toSecsSinceEpoch() : 0);
+    text->text(description);
+}
+
+void hashEntries(HashText *text, const QMap<quint16, qint32> &entries)
+{
+    text->reserveEntries(entries.size());
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        text->number(it.key());
+        text->number(it.value());
+    }
+}
+
+// The ids are 16 bits wide in a point: a file's 32-bit id keeps its low
+// bits, as the map the reader builds keeps them.
+quint16 entryId(const char *entry)
+{
+    return static_cast<quint16>(qFromBigEndian<qint32>(entry) & 0xFFFF);
+}
+
+// Entries whose ids rise strictly are the map the reader would build, in
+// its order: hashed as they are stored. A file that stores them otherwise
+// (repeated or unordered ids, which the writer never does) is hashed over
+// the map it gives.
+void hashStoredEntries(HashText *text, const QByteArray &entryBytes)
+{
+    const int count = entryBytes.size() / int(EntryBytes);
+    const char *bytes = entryBytes.constData();
+    bool ascending = true;
+    for (int i = 1; i < count && ascending; ++i)
+        ascending = entryId(bytes + i * EntryBytes) > entryId(bytes + (i - 1) * EntryBytes);
+    if (!ascending) {
+        QMap<quint16, qint32> entries;
+        for (int i = 0; i < count; ++i)
+            entries.insert(entryId(bytes + i * EntryBytes), qFromBigEndian<qint32>(bytes + i * EntryBytes + 4));
+        hashEntries(text, entries);
+        return;
+    }
+    text->reserveEntries(count);
+    for (int i = 0; i < count; ++i) {
+        text->number(entryId(bytes + i * EntryBytes));
+        text->number(qFromBigEndian<qint32>(bytes + i * EntryBytes + 4));
+    }
+}
 
 // The stream reads from data wholly in memory: what is left of it is known.
 qint64 remaining(const QDataStream &in)
@@ -179,21 +260,26 @@ QDateTime readDateTime(QDataStream &in)
     }
 }
 
-// Reads count entries. A count above what the ids allow or the data still
-// holds is refused before anything is read; one below 1 reads none.
-bool readEntries(QDataStream &in, qint32 count, QMap<quint16, qint32> *entries)
+// Takes the bytes of count entries. A count above what the ids allow or the
+// data still holds is refused before anything is read; one below 1 takes
+// none.
+bool readEntries(QDataStream &in, qint32 count, QByteArray *entryBytes)
 {
     if (count > MaxEntries || qint64(count) * EntryBytes > remaining(in))
         return false;
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 id = 0;
-        qint32 value = 0;
-        in >> id >> value;
-        if (in.status() != QDataStream::Ok)
-            return false;
-        entries->insert(static_cast<quint16>(id & 0xFFFF), value);
-    }
-    return true;
+    if (count < 1)
+        return true;
+    *entryBytes = in.device()->read(qint64(count) * EntryBytes);
+    return entryBytes->size() == qint64(count) * EntryBytes;
+}
+
+QMap<quint16, qint32> entryMap(const QByteArray &entryBytes)
+{
+    QMap<quint16, qint32> entries;
+    const char *bytes = entryBytes.constData();
+    for (int i = 0; i + EntryBytes <= entryBytes.size(); i += int(EntryBytes))
+        entries.insert(entryId(bytes + i), qFromBigEndian<qint32>(bytes + i + 4));
+    return entries;
 }
 
 bool readBody(QDataStream &in, qint32 version, FileBody *body)
@@ -212,7 +298,7 @@ bool readBody(QDataStream &in, qint32 version, FileBody *body)
     in >> count;
     if (in.status() != QDataStream::Ok)
         return false;
-    if (!readEntries(in, count, &body->entries))
+    if (!readEntries(in, count, &body->entryBytes))
         return false;
     return readBounded(in, HashBytes, &body->hash);
 }
@@ -270,15 +356,10 @@ bool syncToDisk(QFileDevice &file)
 #endif
 }
 
-QByteArray latin1(const QString &text)
-{
-    // toLatin1 turns characters outside Latin-1 into '?'.
-    return text.toLatin1();
-}
-
 void registerMetaType()
 {
     qRegisterMetaType<RestorePoint>("RestorePoint");
+    qRegisterMetaType<QList<RestorePoint>>("QList<RestorePoint>");
 }
 Q_CONSTRUCTOR_FUNCTION(registerMetaType)
 
@@ -325,15 +406,34 @@ const QMap<quint16, qint32> *RestorePoint::entries() const { return &d->entries;
 QString RestorePoint::path() const { return d->path; }
 QString RestorePoint::filename() const { return d->filename; }
 
-void RestorePoint::setDescription(const QString &comment) { detached()->description = comment; }
+bool RestorePoint::isSummary() const { return d->summary; }
+
+// What the hash covers changes: the point no longer holds what its file
+// held (the device name is not hashed).
+void RestorePoint::setDescription(const QString &comment)
+{
+    RestorePointPrivate *record = detached();
+    record->description = comment;
+    record->fileHash.clear();
+}
+
 void RestorePoint::setDeviceName(const QString &name) { detached()->deviceName = name; }
-void RestorePoint::setCreated(const QDateTime &created) { detached()->created = created; }
+
+void RestorePoint::setCreated(const QDateTime &created)
+{
+    RestorePointPrivate *record = detached();
+    record->created = created;
+    record->fileHash.clear();
+}
+
 void RestorePoint::setFilename(const QString &fileName) { detached()->filename = fileName; }
 void RestorePoint::setPath(const QString &path) { detached()->path = path; }
 
 void RestorePoint::addEntry(ushort id, int value)
 {
-    detached()->entries.insert(id, value);
+    RestorePointPrivate *record = detached();
+    record->entries.insert(id, value);
+    record->fileHash.clear();
 }
 
 void RestorePoint::addEntries(const QMap<quint16, qint32> &entries)
@@ -341,25 +441,23 @@ void RestorePoint::addEntries(const QMap<quint16, qint32> &entries)
     RestorePointPrivate *record = detached();
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         record->entries.insert(it.key(), it.value());
+    record->fileHash.clear();
 }
 
 QByteArray RestorePoint::calcHash() const
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QByteArray::number(d->profile));
-    hash.addData(latin1(d->uniqueIdentifier));
-    hash.addData(latin1(d->firmwareVersion));
-    hash.addData(QByteArray::number(d->created.isValid() ? d->created.toSecsSinceEpoch() : 0));
-    hash.addData(latin1(d->description));
-    for (auto it = d->entries.cbegin(); it != d->entries.cend(); ++it) {
-        hash.addData(QByteArray::number(it.key()));
-        hash.addData(QByteArray::number(it.value()));
-    }
-    return hash.result();
+    HashText text;
+    hashHeader(&text, d->profile, d->uniqueIdentifier, d->firmwareVersion, d->created, d->description);
+    hashEntries(&text, d->entries);
+    return text.digest();
 }
 
 bool RestorePoint::exportToFile(const QString &filePath) const
 {
+    // A summary lacks its entries: written, it would replace the point's
+    // file with an empty configuration.
+    if (d->summary)
+        return false;
     // A point the reader would refuse is never written: the user would
     // believe it saved and never see it again.
     for (const QString *text : {&d->uniqueIdentifier, &d->deviceName, &d->firmwareVersion, &d->description}) {
@@ -402,6 +500,16 @@ RestorePoint RestorePoint::importFromFile(const QString &filePath)
 
 RestorePoint RestorePoint::importFromDevice(QIODevice *device)
 {
+    return readFromDevice(device, false);
+}
+
+RestorePoint RestorePoint::importSummaryFromDevice(QIODevice *device)
+{
+    return readFromDevice(device, true);
+}
+
+RestorePoint RestorePoint::readFromDevice(QIODevice *device, bool summary)
+{
     // Read whole before it is parsed: every length check then knows what is
     // left, and a source larger than any point can be is refused unread.
     // Where the size is unknown (a stream, or a file of /proc that reports
@@ -443,10 +551,24 @@ RestorePoint RestorePoint::importFromDevice(QIODevice *device)
         point.setCreated(body.createdDateTime);
     point.setDeviceName(body.deviceName);
     point.setDescription(body.description);
-    point.addEntries(body.entries);
 
-    if (point.calcHash() != body.hash)
+    // The hash over what was read; a summary hashes the stored entries
+    // without keeping them, and so accepts exactly the files a whole read
+    // accepts.
+    HashText text;
+    hashHeader(&text, point.d->profile, point.d->uniqueIdentifier, point.d->firmwareVersion, point.d->created,
+               point.d->description);
+    RestorePointPrivate *record = point.detached();
+    if (summary) {
+        hashStoredEntries(&text, body.entryBytes);
+        record->summary = true;
+    } else {
+        record->entries = entryMap(body.entryBytes);
+        hashEntries(&text, record->entries);
+    }
+    if (text.digest() != body.hash)
         return RestorePoint();
+    record->fileHash = body.hash;
     return point;
 }
 
@@ -460,6 +582,36 @@ RestorePoint RestorePoint::loadFromFile(const QString &directory, const QString 
         point.setPath(directory);
         point.setFilename(fileName);
     }
+    return point;
+}
+
+RestorePoint RestorePoint::loadSummaryFromFile(const QString &directory, const QString &fileName)
+{
+    // A folder that is gone fails the open: no look of its own at it for
+    // every file of a list.
+    QFile file;
+    if (!openRegularFile(QDir(directory).filePath(fileName), &file))
+        return RestorePoint();
+    RestorePoint point = importSummaryFromDevice(&file);
+    if (point.isValid()) {
+        RestorePointPrivate *record = point.detached();
+        record->path = directory;
+        record->filename = fileName;
+    }
+    return point;
+}
+
+RestorePoint RestorePoint::reloadFromFile() const
+{
+    if (!isValid() || d->filename.isEmpty())
+        return RestorePoint();
+    const RestorePoint point = loadFromFile(d->path, d->filename);
+    // A point read from its file knows the file's digest; one made here is
+    // what its own fields hash to, which a summary cannot be.
+    const QByteArray expected = !d->fileHash.isEmpty() ? d->fileHash : d->summary ? QByteArray() : calcHash();
+    if (!point.isValid() || expected.isEmpty() || point.d->fileHash != expected
+        || point.deviceName() != d->deviceName)
+        return RestorePoint();
     return point;
 }
 

@@ -8,7 +8,9 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
+#include <QList>
 #include <QMap>
+#include <QPair>
 
 namespace Fixture {
 
@@ -28,6 +30,11 @@ struct Point
     // 1.0 only, when not empty: these bytes in place of the streamed creation
     // time (records the toolkit would not write itself).
     QByteArray createdRecord;
+    // When not empty: the entries as stored, in this order (ids of 32 bits),
+    // in place of entries, whose map (what the reader builds of them) the
+    // hash still covers, unless hashStoredOrder has it cover them as stored.
+    QList<QPair<qint32, qint32>> stored;
+    bool hashStoredOrder = false;
 };
 
 inline QByteArray hashOf(const Point &p)
@@ -38,8 +45,13 @@ inline QByteArray hashOf(const Point &p)
     hash.addData(p.firmwareVersion.toLatin1());
     hash.addData(QByteArray::number(p.created.isValid() ? p.created.toSecsSinceEpoch() : 0));
     hash.addData(p.description.toLatin1());
-    for (auto it = p.entries.cbegin(); it != p.entries.cend(); ++it)
-        hash.addData(QByteArray::number(it.key()) + QByteArray::number(it.value()));
+    if (p.hashStoredOrder) {
+        for (const auto &entry : p.stored)
+            hash.addData(QByteArray::number(entry.first) + QByteArray::number(entry.second));
+    } else {
+        for (auto it = p.entries.cbegin(); it != p.entries.cend(); ++it)
+            hash.addData(QByteArray::number(it.key()) + QByteArray::number(it.value()));
+    }
     QByteArray digest = hash.result();
     if (p.breakHash)
         digest[0] = char(digest.at(0) ^ 1);
@@ -65,9 +77,15 @@ inline QByteArray bytes(const Point &p)
         out << p.created;
     else
         out << qint64(p.created.toSecsSinceEpoch());
-    out << p.description << qint32(p.countOverride >= 0 ? p.countOverride : p.entries.size());
-    for (auto it = p.entries.cbegin(); it != p.entries.cend(); ++it)
-        out << qint32(it.key()) << qint32(it.value());
+    const int count = p.stored.isEmpty() ? p.entries.size() : p.stored.size();
+    out << p.description << qint32(p.countOverride >= 0 ? p.countOverride : count);
+    if (p.stored.isEmpty()) {
+        for (auto it = p.entries.cbegin(); it != p.entries.cend(); ++it)
+            out << qint32(it.key()) << qint32(it.value());
+    } else {
+        for (const auto &entry : p.stored)
+            out << entry.first << entry.second;
+    }
     out << hashOf(p);
     return data;
 }

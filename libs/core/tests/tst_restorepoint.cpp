@@ -14,6 +14,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using StoredEntries = QList<QPair<qint32, qint32>>;
+
 namespace {
 
 class ExposedPoint : public RestorePoint
@@ -216,6 +218,21 @@ private slots:
         QCOMPARE(read.created().toSecsSinceEpoch(), f.created.toSecsSinceEpoch());
         QCOMPARE(*read.entries(), f.entries);
         QCOMPARE(read.description(), f.description);
+        QVERIFY(!read.isSummary());
+
+        // A list's summary shows the same, without the entries.
+        const RestorePoint summary = RestorePoint::loadSummaryFromFile(m_dir.path(), QStringLiteral("v.rsp"));
+        QVERIFY(summary.isValid());
+        QVERIFY(summary.isSummary());
+        QVERIFY(summary.entries()->isEmpty());
+        QCOMPARE(summary.profile(), read.profile());
+        QCOMPARE(summary.uniqueIdentifier(), read.uniqueIdentifier());
+        QCOMPARE(summary.deviceName(), read.deviceName());
+        QCOMPARE(summary.firmwareVersion(), read.firmwareVersion());
+        QCOMPARE(summary.created(), read.created());
+        QCOMPARE(summary.description(), read.description());
+        QCOMPARE(summary.path(), m_dir.path());
+        QCOMPARE(summary.filename(), QStringLiteral("v.rsp"));
     }
 
     void rejected_data()
@@ -304,6 +321,7 @@ private slots:
         QVERIFY(!RestorePoint::importFromFile(path).isValid());
         QVERIFY(!RestorePoint::loadFromFile(dir.path(), QStringLiteral("bad.rsp")).isValid());
         QVERIFY(RestorePoint::loadAll(dir.path()).isEmpty());
+        QVERIFY(!RestorePoint::loadSummaryFromFile(dir.path(), QStringLiteral("bad.rsp")).isValid());
         QCOMPARE(readFile(path), data); // the file is left as it was
     }
 
@@ -340,6 +358,145 @@ private slots:
         const RestorePoint read = RestorePoint::importFromFile(path);
         QVERIFY(read.isValid());
         QCOMPARE(*read.entries(), (QMap<quint16, qint32>{{5, 2}}));
+    }
+
+    void summaryTakesWhatAWholeReadTakes_data()
+    {
+        QTest::addColumn<StoredEntries>("stored");
+        QTest::addColumn<bool>("hashStoredOrder");
+        QTest::addColumn<bool>("valid");
+        using Stored = StoredEntries;
+        QTest::newRow("ascending") << Stored{{1, 10}, {2, -20}, {300, 65535}} << false << true;
+        QTest::newRow("descending") << Stored{{300, 65535}, {2, -20}, {1, 10}} << false << true;
+        QTest::newRow("repeated id") << Stored{{5, 1}, {5, 2}} << false << true;
+        QTest::newRow("id beyond 16 bits repeats one") << Stored{{5, 1}, {0x10005, 2}} << false << true;
+        QTest::newRow("negative id") << Stored{{-1, 3}} << false << true;
+        QTest::newRow("hash over the stored order") << Stored{{2, 20}, {1, 10}} << true << false;
+        QTest::newRow("hash over a repeated id's first value") << Stored{{5, 1}, {5, 2}} << true << false;
+        QTest::newRow("hash over the id's 32 bits") << Stored{{0x10005, 2}} << true << false;
+    }
+
+    void summaryTakesWhatAWholeReadTakes()
+    {
+        // The summary hashes the stored entries without building their map:
+        // a file stores them ascending, and any other file is judged by the
+        // map the whole read builds.
+        QFETCH(StoredEntries, stored);
+        QFETCH(bool, hashStoredOrder);
+        QFETCH(bool, valid);
+        Fixture::Point f;
+        f.stored = stored;
+        f.hashStoredOrder = hashStoredOrder;
+        f.entries.clear();
+        for (const auto &entry : stored)
+            f.entries.insert(quint16(entry.first & 0xFFFF), entry.second);
+        const QString path = m_dir.filePath(QStringLiteral("order.rsp"));
+        QVERIFY(writeFile(path, Fixture::bytes(f)));
+        const RestorePoint whole = RestorePoint::importFromFile(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const RestorePoint summary = RestorePoint::importSummaryFromDevice(&file);
+        QCOMPARE(whole.isValid(), valid);
+        QCOMPARE(summary.isValid(), valid);
+        if (valid) {
+            QCOMPARE(*whole.entries(), f.entries);
+            QVERIFY(summary.isSummary());
+            QCOMPARE(summary.description(), whole.description());
+        }
+    }
+
+    void summaryIsNeverWritten()
+    {
+        // Written, a summary would replace its point with no settings.
+        QTemporaryDir dir;
+        RestorePoint p(RestorePoint::Tarvo_FBL, QStringLiteral("ID"), QStringLiteral("5.3"));
+        p.addEntry(17, 42);
+        QVERIFY(p.writeToFile(dir.path(), QStringLiteral("s.rsp")));
+        const QString path = dir.filePath(QStringLiteral("s.rsp"));
+        const QByteArray before = readFile(path);
+        RestorePoint summary = RestorePoint::loadSummaryFromFile(dir.path(), QStringLiteral("s.rsp"));
+        QVERIFY(summary.isSummary());
+        QVERIFY(!summary.save());
+        QVERIFY(!summary.exportToFile(dir.filePath(QStringLiteral("copy.rsp"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("copy.rsp"))));
+        summary.setDescription(QStringLiteral("changed"));
+        QVERIFY(summary.isSummary());
+        QVERIFY(!summary.writeToFile(dir.path(), QString()));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.rsp"});
+    }
+
+    void reloadFromFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("fromSummary");
+        QTest::addColumn<bool>("same");
+        for (bool fromSummary : {true, false}) {
+            const QString kind = fromSummary ? QStringLiteral("summary") : QStringLiteral("whole point");
+            const auto row = [&](const char *change, bool same) {
+                QTest::newRow(qPrintable(kind + QLatin1String(", ") + QLatin1String(change)))
+                    << QString::fromLatin1(change) << fromSummary << same;
+            };
+            row("unchanged", true);
+            row("copied over itself", true);
+            row("description rewritten", false);
+            row("entries rewritten", false);
+            row("device name changed", false);
+            row("damaged", false);
+            row("removed", false);
+        }
+    }
+
+    void reloadFromFile()
+    {
+        // The whole point, read and checked again, only while the file still
+        // holds the point that was read.
+        QFETCH(QString, change);
+        QFETCH(bool, fromSummary);
+        QFETCH(bool, same);
+        QTemporaryDir dir;
+        RestorePoint p(RestorePoint::Tarvo_FBL, QStringLiteral("ID"), QStringLiteral("5.3"));
+        p.setDeviceName(QStringLiteral("Goblin"));
+        p.setDescription(QStringLiteral("before"));
+        p.addEntries({{1, 10}, {2, 20}});
+        QVERIFY(p.writeToFile(dir.path(), QStringLiteral("p.rsp")));
+        const QString path = dir.filePath(QStringLiteral("p.rsp"));
+        const RestorePoint read = fromSummary ? RestorePoint::loadSummaryFromFile(dir.path(), QStringLiteral("p.rsp"))
+                                              : RestorePoint::loadFromFile(dir.path(), QStringLiteral("p.rsp"));
+        QVERIFY(read.isValid());
+        // The point written here is what its file holds, too.
+        QCOMPARE(p.reloadFromFile().isValid(), true);
+
+        RestorePoint other = RestorePoint::loadFromFile(dir.path(), QStringLiteral("p.rsp"));
+        if (change == QLatin1String("copied over itself")) {
+            const QByteArray bytes = readFile(path);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(writeFile(path, bytes));
+        } else if (change == QLatin1String("description rewritten")) {
+            other.setDescription(QStringLiteral("after"));
+            QVERIFY(other.save());
+        } else if (change == QLatin1String("entries rewritten")) {
+            other.addEntry(2, 21);
+            QVERIFY(other.save());
+        } else if (change == QLatin1String("device name changed")) {
+            other.setDeviceName(QStringLiteral("Logo"));
+            QVERIFY(other.save());
+        } else if (change == QLatin1String("damaged")) {
+            QVERIFY(writeFile(path, readFile(path).left(30)));
+        } else if (change == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(path));
+        }
+        const RestorePoint again = read.reloadFromFile();
+        QCOMPARE(again.isValid(), same);
+        if (same) {
+            QVERIFY(!again.isSummary());
+            QCOMPARE(*again.entries(), (QMap<quint16, qint32>{{1, 10}, {2, 20}}));
+            QCOMPARE(again.description(), QStringLiteral("before"));
+            QCOMPARE(again.filename(), QStringLiteral("p.rsp"));
+            QCOMPARE(again.path(), dir.path());
+        }
+        // A point that never had a file has nothing to read again.
+        QVERIFY(!RestorePoint(RestorePoint::Tarvo_FBL, QStringLiteral("ID"), QStringLiteral("5.3")).reloadFromFile().isValid());
     }
 
     void nonLatin1HashesAsQuestionMark()

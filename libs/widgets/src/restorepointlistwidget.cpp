@@ -187,9 +187,9 @@ QString RestorePointListWidget::askSaveFileName(const QString &caption, const QS
     return QFileDialog::getSaveFileName(this, caption, QString(), filter);
 }
 
-QString RestorePointListWidget::askOpenFileName(const QString &caption, const QString &filter)
+QString RestorePointListWidget::askOpenFileName(const QString &caption, const QString &directory, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(this, caption, directory, filter);
 }
 
 void RestorePointListWidget::on_tblRestorePoints_doubleClicked(const QModelIndex &index)
@@ -233,7 +233,8 @@ void RestorePointListWidget::exportPoint(const RestorePoint &point)
 
 void RestorePointListWidget::importPoint()
 {
-    const QString fileName = askOpenFileName(tr("Import RestorePoint from file"), tr("RestorePoints (*.rsp)"));
+    const QString fileName = askOpenFileName(tr("Import RestorePoint from file"), storagePath(),
+                                             tr("RestorePoints (*.rsp)"));
     if (fileName.isEmpty())
         return;
     const QString error = RestorePointFiles::importPoint(fileName, storagePath());

@@ -29,6 +29,7 @@ public:
     QStringList questions;
     QString saveAnswer;
     QString openAnswer;
+    QString openDirectory;
     QStringList messages;
 
 protected:
@@ -47,7 +48,11 @@ protected:
             chosen->trigger();
     }
     QString askSaveFileName(const QString &, const QString &) override { return saveAnswer; }
-    QString askOpenFileName(const QString &, const QString &) override { return openAnswer; }
+    QString askOpenFileName(const QString &, const QString &directory, const QString &) override
+    {
+        openDirectory = directory;
+        return openAnswer;
+    }
 
 private:
     // The table's boxes reach the test while the table lives: questions
@@ -274,6 +279,8 @@ private slots:
         table.choose = QStringLiteral("Import RestorePoint from file...");
         table.openAnswer = QDir(other.path()).filePath(QStringLiteral("out.rsp"));
         rightClick(table, -1);
+        // The dialog starts where the points are.
+        QCOMPARE(table.openDirectory, storage.path());
         QCOMPARE(Files::fileNames(storage.path()).size(), 6);
         QCOMPARE(shownNames(table).size(), 5);
 

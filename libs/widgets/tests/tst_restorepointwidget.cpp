@@ -4,15 +4,22 @@
 #include "imagecheck.h"
 #include "restorepointfiles.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <velkortest.h>
 
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -24,6 +31,7 @@ public:
     QString saveAnswer;
     QString openAnswer;
     QStringList asked;
+    QString openDirectory;
     QStringList messages;
 
 protected:
@@ -32,9 +40,10 @@ protected:
         asked << caption << filter;
         return saveAnswer;
     }
-    QString askOpenFileName(const QString &caption, const QString &filter) override
+    QString askOpenFileName(const QString &caption, const QString &directory, const QString &filter) override
     {
         asked << caption << filter;
+        openDirectory = directory;
         return openAnswer;
     }
 
@@ -72,11 +81,12 @@ QStringList shownNames(QWidget &panel)
     return names;
 }
 
-// Lets the panel's queued reload run.
-void settle()
+// Lets the panel's queued reload run, and its read end.
+void settle(RestorePointWidgetV2 &panel)
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitFor([&panel] { return !panel.isReloading(); }));
 }
 
 // QSignalSpy cannot keep the reference argument of restorePointUpdated.
@@ -130,6 +140,7 @@ private:
     {
         panel.changeStoragePath(storage.path());
         panel.reload();
+        settle(panel);
     }
 
 private slots:
@@ -156,16 +167,18 @@ private slots:
 
     void listsEveryPointOfItsProfileInNameOrder()
     {
+        // Shown: a panel no one sees reads no folder.
         Panel panel;
+        panel.show();
         panel.changeStoragePath(storage.path());
         panel.setUniqueIdentifier(QStringLiteral("0011223344556677889900AA"));
         panel.setFirmwareVersion(QStringLiteral("5.3.1"));
-        settle();
+        settle(panel);
         QCOMPARE(shownNames(panel), (QStringList{"Alpha", "alpha", "beta"}));
         QCOMPARE(panel.uniqueIdentifier(), QStringLiteral("0011223344556677889900AA"));
 
         panel.setProfile(RestorePoint::Tarvo_MR);
-        settle();
+        settle(panel);
         QCOMPARE(shownNames(panel), QStringList{"multirotor"});
         QCOMPARE(panel.property("profile").value<RestorePoint::Profile>(), RestorePoint::Tarvo_MR);
     }
@@ -196,11 +209,13 @@ private slots:
         const QString defaultPath = RestorePointWidgetV2::defaultStoragePath();
         QVERIFY(Files::write(defaultPath, QStringLiteral("x.rsp"), Files::point(QStringLiteral("fromDefault"))).isValid());
         Panel panel;
-        settle();
+        panel.show();
+        settle(panel);
         QCOMPARE(shownNames(panel), QStringList{"fromDefault"});
         panel.changeStoragePath(storage.path());
         QCOMPARE(shownNames(panel), QStringList{"fromDefault"});
         panel.reload(true);
+        settle(panel);
         QCOMPARE(shownNames(panel).size(), 3);
         QVERIFY(QFile::remove(QDir(defaultPath).filePath(QStringLiteral("x.rsp"))));
     }
@@ -208,12 +223,13 @@ private slots:
     void settingProfileIdentifierAndFirmwareReloadsOnce()
     {
         Panel panel;
+        panel.show();
         panel.changeStoragePath(storage.path());
         QSignalSpy resets(list(panel)->model(), &QAbstractItemModel::modelReset);
         panel.setProfile(RestorePoint::Tarvo_FBL);
         panel.setUniqueIdentifier(QStringLiteral("A"));
         panel.setFirmwareVersion(QStringLiteral("5.3.1"));
-        settle();
+        settle(panel);
         // The reload queued at construction and the three setters: one reload.
         QCOMPARE(resets.count(), 1);
         QCOMPARE(list(panel)->count(), 3);
@@ -221,14 +237,30 @@ private slots:
         panel.setProfile(RestorePoint::Tarvo_MR);
         panel.setUniqueIdentifier(QStringLiteral("B"));
         panel.setFirmwareVersion(QStringLiteral("5.3.2"));
-        settle();
+        settle(panel);
         QCOMPARE(resets.count(), 2);
 
         // A reload asked for directly makes the queued one unnecessary.
         panel.setProfile(RestorePoint::Tarvo_FBL);
         panel.reload();
-        settle();
+        settle(panel);
         QCOMPARE(resets.count(), 3);
+    }
+
+    void hiddenPanelReadsNoFolderUntilShown()
+    {
+        // The owner sets the storage path after the queued reload would
+        // have read the default folder: a panel not on screen reads none.
+        const QString defaultPath = RestorePointWidgetV2::defaultStoragePath();
+        QVERIFY(Files::write(defaultPath, QStringLiteral("x.rsp"), Files::point(QStringLiteral("fromDefault"))).isValid());
+        Panel panel;
+        settle(panel);
+        QCOMPARE(list(panel)->count(), 0);
+        panel.changeStoragePath(storage.path());
+        panel.show();
+        settle(panel);
+        QCOMPARE(shownNames(panel), (QStringList{"Alpha", "alpha", "beta"}));
+        QVERIFY(QFile::remove(QDir(defaultPath).filePath(QStringLiteral("x.rsp"))));
     }
 
     void selectionShowsTheDescription()
@@ -262,6 +294,8 @@ private slots:
         QCOMPARE(create.count(), 1);
         QCOMPARE(load.count(), 1);
         QCOMPARE(load.first().at(0).value<RestorePoint>().filename(), QStringLiteral("c.rsp"));
+        // The owner writes what it is handed to the controller: the whole point.
+        QCOMPARE(*load.first().at(0).value<RestorePoint>().entries(), (QMap<quint16, qint32>{{17, 42}}));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed.first().filename(), QStringLiteral("c.rsp"));
         // The panel deletes nothing itself.
@@ -286,6 +320,7 @@ private slots:
         const RestorePoint point = updated.first();
         QCOMPARE(point.description(), QStringLiteral("new words"));
         QCOMPARE(point.filename(), QStringLiteral("b.rsp"));
+        QCOMPARE(*point.entries(), (QMap<quint16, qint32>{{17, 42}}));
     }
 
     void editedDescriptionIsCommittedBeforeTheSelectionChanges()
@@ -318,6 +353,7 @@ private slots:
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         panel.reload();
+        settle(panel);
         Updates updated(panel);
         type(panel, QStringLiteral("before hiding"));
         panel.hide();
@@ -333,6 +369,7 @@ private slots:
         type(panel, QStringLiteral("soon gone"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_deleteRestorePoint"), Qt::LeftButton);
         panel.reload();
+        settle(panel);
         leave(panel);
         QCOMPARE(updated.size(), 0);
     }
@@ -350,6 +387,7 @@ private slots:
         const RestorePoint exported = RestorePoint::importFromFile(panel.saveAnswer);
         QVERIFY(exported.isValid());
         QCOMPARE(exported.deviceName(), QStringLiteral("beta"));
+        QCOMPARE(*exported.entries(), (QMap<quint16, qint32>{{17, 42}}));
 
         panel.saveAnswer.clear();
         QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
@@ -367,6 +405,149 @@ private slots:
         QVERIFY(panel.messages.first().contains(QLatin1String("x.rsp")));
     }
 
+    void pointChangedSinceTheListIsNotHandedOn_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("change");
+        for (const char *action : {"load", "export", "description"}) {
+            for (const char *change : {"tampered, size and times kept", "removed", "another point"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(action, change))) << action << change;
+        }
+    }
+
+    void pointChangedSinceTheListIsNotHandedOn()
+    {
+        // The list shows a.rsp as "beta"; then the file changes behind the
+        // panel's back, and the user acts on the point the list shows.
+        QFETCH(QString, action);
+        QFETCH(QString, change);
+        QTemporaryDir target;
+        Panel panel;
+        panel.show();
+        openStorage(panel);
+        list(panel)->setCurrentIndex(2);
+        QCOMPARE(editor(panel)->toPlainText(), QStringLiteral("about beta"));
+        const QString file = QDir(storage.path()).filePath(QStringLiteral("a.rsp"));
+        if (change == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(file));
+        } else if (change == QLatin1String("another point")) {
+            QVERIFY(Files::write(storage.path(), QStringLiteral("a.rsp"), Files::point(QStringLiteral("beta2"))).isValid());
+        } else {
+            struct stat before {};
+            QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+            QByteArray bytes = Files::readBytes(file);
+            const int at = bytes.lastIndexOf(QByteArray("\0b\0e\0t\0a", 8));
+            QVERIFY(at > 0);
+            bytes[at + 1] = 'B';
+            QVERIFY(Files::writeBytes(file, bytes));
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+            QCOMPARE(QFileInfo(file).size(), qint64(before.st_size));
+        }
+
+        QSignalSpy load(&panel, &RestorePointWidgetV2::loadRestorePointClicked);
+        Updates updated(panel);
+        panel.saveAnswer = QDir(target.path()).filePath(QStringLiteral("out.rsp"));
+        if (action == QLatin1String("load")) {
+            QTest::mouseClick(child<QPushButton>(panel, "pb_loadRestorePoint"), Qt::LeftButton);
+        } else if (action == QLatin1String("export")) {
+            QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
+        } else {
+            type(panel, QStringLiteral("new words"));
+            leave(panel);
+        }
+        QCOMPARE(load.count(), 0);
+        QCOMPARE(updated.size(), 0);
+        QVERIFY(!QFile::exists(panel.saveAnswer));
+        QCOMPARE(panel.messages.size(), 1);
+        QVERIFY2(panel.messages.first().contains(QDir::toNativeSeparators(file)), qPrintable(panel.messages.first()));
+        QVERIFY2(panel.messages.first().contains(QLatin1String("changed, damaged or removed")),
+                 qPrintable(panel.messages.first()));
+
+        // The list is read again: it shows what the folder holds now.
+        settle(panel);
+        QCOMPARE(shownNames(panel), change == QLatin1String("another point")
+                                        ? (QStringList{"Alpha", "alpha", "beta2"})
+                                        : (QStringList{"Alpha", "alpha"}));
+    }
+
+    void panelGoneWhileReading()
+    {
+        // Deleted with its read under way, as a page whose device goes: the
+        // worker ends on its own and hands nothing to the panel.
+        QTemporaryDir many;
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(Files::write(many.path(), QStringLiteral("%1.rsp").arg(i), Files::point(QStringLiteral("p%1").arg(i)))
+                        .isValid());
+        for (int round = 0; round < 2; ++round) {
+            auto panel = std::make_unique<Panel>();
+            panel->changeStoragePath(many.path());
+            panel->reload();
+            QVERIFY(panel->isReloading());
+            if (round == 1)
+                QVERIFY(QTest::qWaitFor([&] { return list(*panel)->count() > 0; }));
+            panel.reset();
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void importStartsInTheStorageFolder_data()
+    {
+        QTest::addColumn<bool>("storagePathSet");
+        QTest::newRow("storage path") << true;
+        QTest::newRow("default path") << false;
+    }
+
+    void importStartsInTheStorageFolder()
+    {
+        QFETCH(bool, storagePathSet);
+        Panel panel;
+        if (storagePathSet)
+            panel.changeStoragePath(storage.path());
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(panel.openDirectory,
+                 storagePathSet ? storage.path() : RestorePointWidgetV2::defaultStoragePath());
+    }
+
+    void importDialogOpensInTheStorageFolder()
+    {
+        // The toolkit's own dialog, as the user gets it: it shows the
+        // storage folder, where the points are, not the working folder.
+        RestorePointWidgetV2 panel;
+        panel.changeStoragePath(storage.path());
+        QVERIFY(QDir(storage.path()).canonicalPath() != QDir::current().canonicalPath());
+        QString shown;
+        QString caption;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &panel, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QFileDialog *>(window);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                shown = dialog->directory().canonicalPath();
+                caption = dialog->windowTitle();
+                dialog->reject();
+                look.stop();
+            }
+        });
+        look.start(0);
+        const QStringList before = Files::fileNames(storage.path());
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("Import RestorePoint from file"));
+        QCOMPARE(shown, QDir(storage.path()).canonicalPath());
+        QCOMPARE(Files::fileNames(storage.path()), before);
+
+        // The next import starts in the storage folder again, also when it
+        // has changed.
+        QTemporaryDir other;
+        panel.changeStoragePath(other.path());
+        shown.clear();
+        look.start(0);
+        QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        QCOMPARE(shown, QDir(other.path()).canonicalPath());
+    }
+
     void importsACopyUnderANewName()
     {
         QTemporaryDir source;
@@ -378,6 +559,7 @@ private slots:
         const QStringList before = Files::fileNames(storage.path());
         panel.openAnswer = QDir(source.path()).filePath(QStringLiteral("picked.rsp"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        settle(panel);
         QCOMPARE(panel.asked, (QStringList{"Import RestorePoint from file", "RestorePoints (*.rsp)"}));
         QVERIFY(panel.messages.isEmpty());
 
@@ -411,6 +593,7 @@ private slots:
         const QStringList before = Files::fileNames(storage.path());
         panel.openAnswer = picked;
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        settle(panel);
         QCOMPARE(panel.messages.size(), 1);
         QVERIFY(panel.messages.first().startsWith(QLatin1String("Import RestorePoint: ")));
         QVERIFY(panel.messages.first().contains(QLatin1String("Nothing was imported")));
@@ -441,6 +624,7 @@ private slots:
         const QStringList before = Files::fileNames(storage.path());
         panel.openAnswer = link ? picked : fifo;
         QTest::mouseClick(child<QPushButton>(panel, "pb_importRestorePoint"), Qt::LeftButton);
+        settle(panel);
         QCOMPARE(panel.messages,
                  QStringList{QStringLiteral("Import RestorePoint: The file %1 could not be read. Nothing was imported.")
                                  .arg(QDir::toNativeSeparators(panel.openAnswer))});
@@ -464,6 +648,7 @@ private slots:
         panel.resize(648, 300);
         panel.changeStoragePath(storage.path());
         panel.reload();
+        settle(panel);
         const QRect comboArea = list(panel)->geometry();
         const QRect editorArea = editor(panel)->geometry();
         const QImage filled = ImageCheck::render(&panel);

@@ -156,6 +156,26 @@
         <source>Import RestorePoint</source>
         <translation>Wiederherstellungspunkt importieren</translation>
     </message>
+    <message>
+        <source>Load RestorePoint</source>
+        <translation>Wiederherstellungspunkt laden</translation>
+    </message>
+    <message>
+        <source>Change RestorePoint description</source>
+        <translation>Beschreibung des Wiederherstellungspunkts ändern</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. Nothing was loaded; the list is read again.</source>
+        <translation>Der Wiederherstellungspunkt %1 wurde geändert, beschädigt oder entfernt, seit die Liste gelesen wurde. Es wurde nichts geladen; die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. Nothing was exported; the list is read again.</source>
+        <translation>Der Wiederherstellungspunkt %1 wurde geändert, beschädigt oder entfernt, seit die Liste gelesen wurde. Es wurde nichts exportiert; die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. The description was not saved; the list is read again.</source>
+        <translation>Der Wiederherstellungspunkt %1 wurde geändert, beschädigt oder entfernt, seit die Liste gelesen wurde. Die Beschreibung wurde nicht gespeichert; die Liste wird neu gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>RestorePointWidgetV2Form</name>

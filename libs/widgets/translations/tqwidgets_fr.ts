@@ -156,6 +156,26 @@
         <source>Import RestorePoint</source>
         <translation>Importer un point de restauration</translation>
     </message>
+    <message>
+        <source>Load RestorePoint</source>
+        <translation>Charger le point de restauration</translation>
+    </message>
+    <message>
+        <source>Change RestorePoint description</source>
+        <translation>Modifier la description du point de restauration</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. Nothing was loaded; the list is read again.</source>
+        <translation>Le point de restauration %1 a été modifié, endommagé ou supprimé depuis la lecture de la liste. Rien n&apos;a été chargé ; la liste est relue.</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. Nothing was exported; the list is read again.</source>
+        <translation>Le point de restauration %1 a été modifié, endommagé ou supprimé depuis la lecture de la liste. Rien n&apos;a été exporté ; la liste est relue.</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. The description was not saved; the list is read again.</source>
+        <translation>Le point de restauration %1 a été modifié, endommagé ou supprimé depuis la lecture de la liste. La description n&apos;a pas été enregistrée ; la liste est relue.</translation>
+    </message>
 </context>
 <context>
     <name>RestorePointWidgetV2Form</name>

@@ -156,6 +156,26 @@
         <source>Import RestorePoint</source>
         <translation>导入还原点</translation>
     </message>
+    <message>
+        <source>Load RestorePoint</source>
+        <translation>加载还原点</translation>
+    </message>
+    <message>
+        <source>Change RestorePoint description</source>
+        <translation>更改还原点说明</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. Nothing was loaded; the list is read again.</source>
+        <translation>自读取列表以来，还原点 %1 已被更改、损坏或删除。未加载任何内容；正在重新读取列表。</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. Nothing was exported; the list is read again.</source>
+        <translation>自读取列表以来，还原点 %1 已被更改、损坏或删除。未导出任何内容；正在重新读取列表。</translation>
+    </message>
+    <message>
+        <source>The restore point %1 has been changed, damaged or removed since the list was read. The description was not saved; the list is read again.</source>
+        <translation>自读取列表以来，还原点 %1 已被更改、损坏或删除。说明未保存；正在重新读取列表。</translation>
+    </message>
 </context>
 <context>
     <name>RestorePointWidgetV2Form</name>

@@ -26,6 +26,7 @@
 
 #include <velkortest.h>
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,38 @@
 #include <QToolButton>
 
 #include <memory>
+
+namespace {
+
+// Counts the events of these types that reach page's window or a widget
+// of page, while it lives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QWidget *page, QList<QEvent::Type> types, int *count)
+        : m_page(page), m_types(std::move(types)), m_count(count)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && m_types.contains(event->type())
+            && (widget == m_page->window() || widget == m_page || m_page->isAncestorOf(widget)))
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QWidget *m_page;
+    QList<QEvent::Type> m_types;
+    int *m_count;
+};
+
+} // namespace
 
 // The overview pages, page lists and demo devices, without a line: the
 // devices here are never connected, so they send nothing.
@@ -159,6 +192,64 @@ private slots:
         const bool menus = record.at(0) == '\x20' || record.at(0) == '\xA0';
         QCOMPARE(child<QToolButton>(page, "pb_heliSetup")->isEnabled(), menus);
         QVERIFY(child<QToolButton>(page, "pb_radioSetup")->isEnabled());
+    }
+
+    void repeatedRecordChangesNothingOnScreen_data()
+    {
+        QTest::addColumn<int>("bankValue");
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("ready, both gains") << 0 << QByteArray::fromHex("200032001401");
+        QTest::newRow("ready, gyro off") << 0 << QByteArray::fromHex("20000B");
+        QTest::newRow("ready, banks") << 4 << QByteArray::fromHex("200032001403");
+        QTest::newRow("power up") << 0 << QByteArray::fromHex("00");
+        QTest::newRow("radio init") << 0 << QByteArray::fromHex("02");
+        QTest::newRow("reset") << 0 << QByteArray::fromHex("A0");
+    }
+
+    void repeatedRecordChangesNothingOnScreen()
+    {
+        // The poll brings the same record twice a second: once it is shown,
+        // the next ones ask for no layout and no painting, which would have
+        // the device window measure every page anew.
+        QFETCH(int, bankValue);
+        QFETCH(QByteArray, record);
+        Fixture f;
+        TarvoFblv50_TarvoOverview *page = f.overview();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->valueChanged(2500, bankValue);
+        page->updateMenuStatus(record);
+        int requests = 0;
+        EventCounter counter(page, {QEvent::LayoutRequest, QEvent::UpdateRequest}, &requests);
+        // A layout asks its parent's in turn, one posted event later: the
+        // first record is shown once no more requests come.
+        const auto settle = [&requests] {
+            for (int round = 0; round < 20; ++round) {
+                const int before = requests;
+                QCoreApplication::sendPostedEvents();
+                if (requests == before)
+                    return;
+            }
+        };
+        settle();
+        const QString status = child<QLabel>(page, "lbl_systemStatus")->text();
+        const QString gyro = child<QLabel>(page, "lbl_gyroGain")->text();
+
+        requests = 0;
+        for (int i = 0; i < 3; ++i)
+            page->updateMenuStatus(record);
+        settle();
+        QCOMPARE(requests, 0);
+        QCOMPARE(child<QLabel>(page, "lbl_systemStatus")->text(), status);
+        QCOMPARE(child<QLabel>(page, "lbl_gyroGain")->text(), gyro);
+
+        // What changes still shows.
+        page->updateMenuStatus(QByteArray::fromHex("20FFCE"));
+        settle();
+        QVERIFY(requests > 0);
+        QCOMPARE(child<QLabel>(page, "lbl_systemStatus")->text(), QStringLiteral("System ready"));
+        QCOMPARE(child<QLabel>(page, "lbl_gyroGain")->text(), QStringLiteral("-50 Normal"));
+        QVERIFY(!child<QLabel>(page, "lbl_attitudeGain")->isVisibleTo(page));
     }
 
     void emptyRecordIgnoredAndMenuRecordForwarded()

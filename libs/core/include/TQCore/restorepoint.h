@@ -38,6 +38,12 @@ class RestorePointPrivate;
 // which could block or act on the open) no larger than a point can be; each
 // text is at most 65536 characters, and no length is believed beyond what
 // the file still holds.
+//
+// A list of a folder's points needs everything but their entries: a
+// summary is read and checked as a whole point is (every byte, the hash
+// over the entries included) but keeps no entries. It is never written
+// (exportToFile() refuses it); reloadFromFile() gives the whole point, and
+// only while its file still holds what the summary shows.
 class TQCORE_EXPORT RestorePoint : public QObject
 {
     Q_OBJECT
@@ -74,6 +80,8 @@ public:
     const QMap<quint16, qint32> *entries() const;
     QString path() const;
     QString filename() const;
+    // Read without its entries (loadSummaryFromFile()).
+    bool isSummary() const;
 
     // False, with the file at filePath as it was, when a text is longer than
     // the reader takes or any byte fails to reach the file.
@@ -84,6 +92,15 @@ public:
     static RestorePoint importFromDevice(QIODevice *device);
     static RestorePoint loadFromFile(const QString &directory, const QString &fileName);
     static QList<RestorePoint> loadAll(const QString &directory);
+    // As importFromDevice and loadFromFile, without the entries: valid
+    // exactly when the whole point would be.
+    static RestorePoint importSummaryFromDevice(QIODevice *device);
+    static RestorePoint loadSummaryFromFile(const QString &directory, const QString &fileName);
+    // The point as its file (path() and filename()) holds it now, entries
+    // included, read and checked again; invalid when the file cannot be
+    // read, is no valid point, or no longer holds this one: other hashed
+    // content (another digest) or another device name.
+    RestorePoint reloadFromFile() const;
 
     bool save() const;
     bool writeToFile(const QString &directory, const QString &fileName);
@@ -106,6 +123,7 @@ protected:
     static QString randomFilename(const QString &directory);
 
 private:
+    static RestorePoint readFromDevice(QIODevice *device, bool summary);
     RestorePointPrivate *detached();
     QExplicitlySharedDataPointer<RestorePointPrivate> d;
 };

@@ -11,6 +11,12 @@ class RestorePointListModelPrivate;
 
 // A filtered list of restore points, sorted by device name, for the
 // restore-point panel and table.
+//
+// A list read piece by piece (RestorePointFolder) grows and shrinks with
+// addSourceData() and removeSourceData(): each point is inserted where
+// setSourceData() would have put it in a list given in file-name order, by
+// its device name in upper case and then by its file name, so that rows
+// move only as far as the points before them do.
 class TQCORE_EXPORT RestorePointListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,6 +40,12 @@ public slots:
     void clear();
     void setSourceData(const QList<RestorePoint> &list, RestorePoint::Profile filterProfile,
                        const QString &filterUniqueIdentifier, const QString &filterFirmwareVersion);
+    // Inserts the points of list that pass the filters, each where its name
+    // and file name place it; a row insertion for each run of neighbours.
+    void addSourceData(const QList<RestorePoint> &list, RestorePoint::Profile filterProfile,
+                       const QString &filterUniqueIdentifier, const QString &filterFirmwareVersion);
+    // Removes the rows of the points stored under these file names.
+    void removeSourceData(const QStringList &fileNames);
 
 private:
     static void rplistSort(QList<RestorePoint> *list);

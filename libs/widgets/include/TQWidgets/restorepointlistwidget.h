@@ -62,10 +62,11 @@ protected:
     // The menu for a right click at pos (viewport coordinates), owned by
     // the caller; and the file dialogs, one function each so that a test
     // can answer them. Message boxes and questions go through TQMessages.
+    // The open dialog starts in directory, where the user's points are.
     QMenu *createContextMenu(const QPoint &pos);
     virtual void execContextMenu(QMenu *menu, const QPoint &globalPos);
     virtual QString askSaveFileName(const QString &caption, const QString &filter);
-    virtual QString askOpenFileName(const QString &caption, const QString &filter);
+    virtual QString askOpenFileName(const QString &caption, const QString &directory, const QString &filter);
 
 private slots:
     void on_tblRestorePoints_doubleClicked(const QModelIndex &index);

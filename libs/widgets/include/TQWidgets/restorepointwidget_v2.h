@@ -20,7 +20,21 @@ class RestorePointWidgetV2Private;
 //
 // The list is rebuilt on the event loop after construction and after any
 // run of setProfile, setUniqueIdentifier and setFirmwareVersion, once per
-// run; reload() rebuilds it at once.
+// run, and only once the panel is shown: a panel no one sees reads no
+// folder. reload() rebuilds it at once, shown or not.
+//
+// A reload never holds up the window: the folder is read on a worker
+// thread (RestorePointFolder), which reads only new and changed files and
+// hands the list what changed as it goes; isReloading() tells when it is
+// done. A reload of the folder and profile the list already shows changes
+// only the rows of what changed, and keeps the selection; a list of
+// another folder or profile starts from the points known from the last
+// read of that folder, and until the user picks a point its first row
+// stays selected while it fills. The list keeps summaries of the points,
+// without their entries: what the panel hands on to load, export or save a
+// description is read from its file again and checked, and only while the
+// file still holds the point the list shows; otherwise the user is told,
+// nothing happens, and the list is read again.
 class TQWIDGETS_EXPORT RestorePointWidgetV2 : public QWidget
 {
     Q_OBJECT
@@ -34,6 +48,8 @@ public:
     RestorePoint::Profile profile() const;
     QString uniqueIdentifier() const;
     QString firmwareVersion() const;
+    // Whether the last reload is still reading its folder.
+    bool isReloading() const;
 
 signals:
     void loadRestorePointClicked(RestorePoint restorePoint);
@@ -54,12 +70,14 @@ public slots:
 
 protected:
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
     // The file dialogs, one function each so that a test can answer them;
-    // message boxes go through TQMessages.
+    // message boxes go through TQMessages. The open dialog starts in
+    // directory, where the user's points are.
     virtual QString askSaveFileName(const QString &caption, const QString &filter);
-    virtual QString askOpenFileName(const QString &caption, const QString &filter);
+    virtual QString askOpenFileName(const QString &caption, const QString &directory, const QString &filter);
 
 private slots:
     void on_cb_restorePointList_currentIndexChanged(int index);
@@ -73,10 +91,17 @@ private slots:
 private:
     void scheduleReload();
     void reloadIfScheduled();
+    void importPoint(const QString &fileName);
+    void addPoints(const QList<RestorePoint> &points);
+    void removePoints(const QStringList &fileNames);
     void commitDescription();
     void showSelection();
     int selectedRow() const;
     QString storageDirectory() const;
+    // The listed point whole, read again from its file; an invalid point
+    // once the user has read text (%1 the file) under title, and the list
+    // is read again.
+    RestorePoint wholePoint(const RestorePoint &listed, const QString &title, const QString &text);
 
     Q_DISABLE_COPY(RestorePointWidgetV2)
     RestorePointWidgetV2Private *d;

@@ -16,6 +16,8 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
+#include <functional>
+
 using namespace TarvoProtocol;
 
 namespace {
@@ -33,6 +35,40 @@ constexpr int AttitudeOffLimit = 12;
 // Bit of parameter 2500 ("FunctionSkipped") that shows banks instead of gains.
 constexpr ushort FunctionSkippedId = 2500;
 constexpr int BankDisplayBit = 0x4;
+
+// What a status record shows, set only where that changes what is shown.
+// The records come twice a second and mostly say what the one before
+// said; a label given its text or picture again, or a widget shown or
+// enabled again, still asks for a new layout, and the device window's page
+// stack then measures every page anew.
+struct Changed
+{
+    static void text(QLabel *label, const QString &text)
+    {
+        if (label->text() != text)
+            label->setText(text);
+    }
+    // The lamp's name is kept on the label: comparing pictures would mean
+    // making one first.
+    static void lamp(QLabel *label, const char *name, const std::function<QPixmap()> &picture)
+    {
+        static const char *const Shown = "tarvoStatusLamp";
+        if (label->property(Shown).toByteArray() == name)
+            return;
+        label->setProperty(Shown, QByteArray(name));
+        label->setPixmap(picture());
+    }
+    static void shown(QWidget *widget, bool visible)
+    {
+        if (widget->isHidden() == visible)
+            widget->setVisible(visible);
+    }
+    static void enabled(QWidget *widget, bool enabled)
+    {
+        if (widget->testAttribute(Qt::WA_ForceDisabled) == enabled)
+            widget->setEnabled(enabled);
+    }
+};
 
 } // namespace
 
@@ -205,13 +241,15 @@ void TarvoStatusOverview::hideGainWidgets(bool keepGyroLed)
                             static_cast<QWidget *>(m_form.attitudeGainText),
                             static_cast<QWidget *>(m_form.attitudeGain),
                             static_cast<QWidget *>(m_form.attitudeIcon)})
-        widget->hide();
-    if (keepGyroLed) {
-        m_form.gyroIcon->setPixmap(statusLed(LedRed));
-        m_form.gyroIcon->show();
-    } else {
-        m_form.gyroIcon->hide();
-    }
+        Changed::shown(widget, false);
+    if (keepGyroLed)
+        showLed(m_form.gyroIcon, LedRed);
+    Changed::shown(m_form.gyroIcon, keepGyroLed);
+}
+
+void TarvoStatusOverview::showLed(QLabel *icon, const char *name)
+{
+    Changed::lamp(icon, name, [this, name] { return statusLed(name); });
 }
 
 bool TarvoStatusOverview::holdsMenuRecords() const
@@ -225,31 +263,31 @@ void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
     if (record.isEmpty() || (m_updateMode && !m_form.statusInUpdateMode))
         return;
     const quint8 state = record.state();
-    m_form.systemStatus->setVisible(state != StateReady);
+    Changed::shown(m_form.systemStatus, state != StateReady);
     for (QWidget *button :
          {m_form.backupRestore, m_form.firmwareUpdate, m_form.radioSetup, m_form.analyze})
-        button->setEnabled(true);
+        Changed::enabled(button, true);
     const bool menus = state == StateReady || state == StateInMenu || state == StateResetOccurred;
     for (QWidget *button : {m_form.governorSetup, m_form.heliSetup, m_form.parameterSetup}) {
         if (button)
-            button->setEnabled(menus);
+            Changed::enabled(button, menus);
     }
 
     switch (state) {
     case StatePowerUp:
-        m_form.systemStatus->setText(statusText("Powerup"));
+        Changed::text(m_form.systemStatus, statusText("Powerup"));
         hideGainWidgets(false);
         emit menuAccessChanged(false);
         break;
     case StateSensorInit:
     case StateRadioInit:
-        m_form.systemStatus->setText(state == StateSensorInit ? statusText("Sensor init")
-                                                              : statusText("Radio init"));
+        Changed::text(m_form.systemStatus, state == StateSensorInit ? statusText("Sensor init")
+                                                                    : statusText("Radio init"));
         hideGainWidgets(true);
         emit menuAccessChanged(false);
         break;
     case StateReady:
-        m_form.systemStatus->setText(statusText("System ready"));
+        Changed::text(m_form.systemStatus, statusText("System ready"));
         emit menuAccessChanged(true);
         showReady(status);
         break;
@@ -269,15 +307,15 @@ void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
         break;
     case StateResetOccurred:
         emit menuAccessChanged(true);
-        m_form.systemStatus->setText(statusText("Warning! Reset occured."));
+        Changed::text(m_form.systemStatus, statusText("Warning! Reset occured."));
         break;
     case StateSensorFailure:
         emit menuAccessChanged(false);
-        m_form.systemStatus->setText(statusText("Error! Sensor failure."));
+        Changed::text(m_form.systemStatus, statusText("Error! Sensor failure."));
         break;
     case StateNoRadio:
         emit menuAccessChanged(false);
-        m_form.systemStatus->setText(statusText("Error! No radio signal."));
+        Changed::text(m_form.systemStatus, statusText("Error! No radio signal."));
         break;
     default:
         break;
@@ -289,53 +327,47 @@ void TarvoStatusOverview::showReady(const QByteArray &status)
     const TarvoMenuStatus record(status);
     if (record.size() < 3)
         return;
-    m_form.gyroGain->show();
+    Changed::shown(m_form.gyroGain, true);
     if (!m_bankDisplay || record.size() == 3) {
-        m_form.gyroIcon->show();
-        m_form.gyroGainText->show();
+        Changed::shown(m_form.gyroIcon, true);
+        Changed::shown(m_form.gyroGainText, true);
         const int gain = record.gyroGain();
+        const bool off = gain <= GyroOffLimit && gain >= -GyroOffLimit;
         if (gain > GyroOffLimit) {
-            m_form.gyroGain->setText(QString::number(gain) + QStringLiteral(" HL"));
-            m_form.gyroIcon->setPixmap(statusLed(LedBlue));
-            m_form.gyroWarning->hide();
-            m_form.gyroWarningIcon->hide();
+            Changed::text(m_form.gyroGain, QString::number(gain) + QStringLiteral(" HL"));
+            showLed(m_form.gyroIcon, LedBlue);
         } else if (gain < -GyroOffLimit) {
-            m_form.gyroGain->setText(QString::number(gain) + QStringLiteral(" Normal"));
-            m_form.gyroIcon->setPixmap(statusLed(LedPurple));
-            m_form.gyroWarning->hide();
-            m_form.gyroWarningIcon->hide();
+            Changed::text(m_form.gyroGain, QString::number(gain) + QStringLiteral(" Normal"));
+            showLed(m_form.gyroIcon, LedPurple);
         } else {
-            m_form.gyroGain->setText(QStringLiteral("off"));
-            m_form.gyroIcon->setPixmap(statusLed(LedBlack));
-            m_form.gyroWarning->show();
-            m_form.gyroWarningIcon->show();
+            Changed::text(m_form.gyroGain, QStringLiteral("off"));
+            showLed(m_form.gyroIcon, LedBlack);
         }
+        Changed::shown(m_form.gyroWarning, off);
+        Changed::shown(m_form.gyroWarningIcon, off);
     } else if (record.size() > 5) {
-        m_form.gyroIcon->hide();
-        m_form.gyroWarning->hide();
-        m_form.gyroWarningIcon->hide();
-        m_form.gyroGainText->hide();
+        Changed::shown(m_form.gyroIcon, false);
+        Changed::shown(m_form.gyroWarning, false);
+        Changed::shown(m_form.gyroWarningIcon, false);
+        Changed::shown(m_form.gyroGainText, false);
         const quint8 bank = record.bank();
-        m_form.gyroGain->setText(bank == 1   ? statusText("Flightmode/Bank 1")
-                                 : bank == 3 ? statusText("Flightmode/Bank 3")
-                                             : statusText("Flightmode/Bank 2"));
+        Changed::text(m_form.gyroGain, bank == 1   ? statusText("Flightmode/Bank 1")
+                                       : bank == 3 ? statusText("Flightmode/Bank 3")
+                                                   : statusText("Flightmode/Bank 2"));
     }
-    if (record.size() < 5) {
-        m_form.attitudeGainText->hide();
-        m_form.attitudeGain->hide();
-        m_form.attitudeIcon->hide();
+    const bool attitudeShown = record.size() >= 5;
+    Changed::shown(m_form.attitudeGainText, attitudeShown);
+    Changed::shown(m_form.attitudeGain, attitudeShown);
+    Changed::shown(m_form.attitudeIcon, attitudeShown);
+    if (!attitudeShown)
         return;
-    }
-    m_form.attitudeGainText->show();
-    m_form.attitudeGain->show();
-    m_form.attitudeIcon->show();
     const int attitude = record.attitudeGain();
     if (attitude > AttitudeOffLimit) {
-        m_form.attitudeGain->setText(QString::number(attitude));
-        m_form.attitudeIcon->setPixmap(statusLed(LedRed));
+        Changed::text(m_form.attitudeGain, QString::number(attitude));
+        showLed(m_form.attitudeIcon, LedRed);
     } else {
-        m_form.attitudeGain->setText(QStringLiteral("off"));
-        m_form.attitudeIcon->setPixmap(statusLed(LedBlack));
+        Changed::text(m_form.attitudeGain, QStringLiteral("off"));
+        showLed(m_form.attitudeIcon, LedBlack);
     }
 }
 

@@ -309,7 +309,10 @@ void TestTarvoBackupView::otherProfilesNotOffered()
     }
     BackupPage page(nullptr);
     page.changeStoragePath(dir.path());
-    child<RestorePointWidgetV2>(&page, "rpWdgt_1")->reload();
+    auto *panel = child<RestorePointWidgetV2>(&page, "rpWdgt_1");
+    panel->reload();
+    // The panel reads its folder in the background.
+    QVERIFY(waitUntil([panel] { return !panel->isReloading(); }));
     QCOMPARE(restorePointList(page)->count(), 1);
 }
 
@@ -365,7 +368,9 @@ void TestTarvoBackupView::refusedValuesEndTheWrite()
             point.addEntry(it.key(), it.value() == 0 ? 1 : 0);
         QVERIFY(point.writeToFile(storage.path(), QStringLiteral("refused.rsp")));
         values = *point.entries();
-        child<RestorePointWidgetV2>(page, "rpWdgt_1")->reload();
+        auto *panel = child<RestorePointWidgetV2>(page, "rpWdgt_1");
+        panel->reload();
+        QVERIFY(waitUntil([panel] { return !panel->isReloading(); }));
     }
     // The controller keeps its own values of a trim and a gain; the trim's
     // read-back is the very value sent, which still is no confirmation.

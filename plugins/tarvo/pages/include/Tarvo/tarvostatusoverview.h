@@ -200,6 +200,8 @@ protected:
 private:
     Q_DISABLE_COPY(TarvoStatusOverview)
     QPixmap statusLed(const char *name) const;
+    // The lamp name shows on icon, set only when it is another one.
+    void showLed(QLabel *icon, const char *name);
     // The setup buttons the form has (all but the update button).
     QList<QWidget *> setupButtons() const;
     void hideGainWidgets(bool keepGyroLed);
