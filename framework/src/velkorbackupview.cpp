@@ -3,6 +3,7 @@
 #include "ui_velkorbackupview.h"
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
 
@@ -165,7 +166,7 @@ void VelkorBackupView::previousStep()
 
 void VelkorBackupView::valueChanged(ushort id, int value)
 {
-    if (id == ResetAckId && value == ResetAckValue) {
+    if (id == VelkorProtocol::ResetAckId && value == VelkorProtocol::ResetAckValue) {
         // Only the reset this page sent is acknowledged here; the pair is
         // never a parameter value.
         const bool sent = m_resetPending;
@@ -191,7 +192,7 @@ void VelkorBackupView::writeRefused(quint16 id)
 {
     // A device whose reset answer is no acknowledgement of its own refuses
     // the acknowledgement's id instead.
-    if (id == ResetAckId) {
+    if (id == VelkorProtocol::ResetAckId) {
         resetRefused();
         return;
     }
@@ -433,7 +434,7 @@ QMap<quint16, qint32> VelkorBackupView::checkedValues(const QMap<quint16, qint32
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const EEPEntry entry = image ? image->entry(it.key()) : EEPEntry();
         // The reset acknowledgement's id is no parameter.
-        if (it.key() == ResetAckId || !entry.accepts(it.value()))
+        if (it.key() == VelkorProtocol::ResetAckId || !entry.accepts(it.value()))
             ++skipped;
         else
             checked.insert(it.key(), it.value());

@@ -6,6 +6,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorpagehost.h>
+#include <Velkor/velkorprotocol.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -121,12 +122,12 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
         if (!updating)
             noteResetAnswered();
         if (!updating && reply.payload.size() == 1 && reply.request == factoryResetGuard()) {
-            emit writeRefused(ResetAckId);
+            emit writeRefused(VelkorProtocol::ResetAckId);
             return true;
         }
         if (reply.payload.size() != 2)
             return bootloaderAnswered(reply.payload);
-        emit valueChanged(ResetAckId, ResetAckValue);
+        emit valueChanged(VelkorProtocol::ResetAckId, VelkorProtocol::ResetAckValue);
         initializeViews();
         return true;
     });

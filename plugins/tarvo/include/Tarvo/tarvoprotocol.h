@@ -166,10 +166,6 @@ enum SystemState : quint8 {
     StateNoRadio = 0xC1
 };
 
-// The value the device's settings-reset acknowledgement reaches the pages as.
-constexpr quint16 ResetAckId = 0xFFFF;
-constexpr qint32 ResetAckValue = 0x12345678;
-
 // The family's number at the online service.
 constexpr int OnlineDeviceType = 4;
 
