@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Velkor/velkor_global.h>
+#include <Velkor/velkordevicetypes.h>
 #include <Velkor/velkorhardware.h>
 #include <Velkor/velkorreplies.h>
 #include <Velkor/velkorupload.h>
@@ -67,7 +68,10 @@ class VirtualEEP;
 // unconfirmed writes first (writeFailed). A failed update leaves the line
 // at once but keeps its port for FailureShownMs, so that the update page
 // shows the failure before its window closes.
-class VELKOR_EXPORT VelkorDevice : public QObject
+//
+// Its device types (DeviceType, AnyDeviceType to ZephlinkDeviceType) are
+// those of <Velkor/velkordevicetypes.h>, which the device inherits.
+class VELKOR_EXPORT VelkorDevice : public QObject, public VelkorDeviceTypes
 {
     Q_OBJECT
 public:
@@ -75,20 +79,6 @@ public:
     Q_ENUM(State)
     enum ViewType { RegularView = 0, OverrideView = 1 };
     Q_ENUM(ViewType)
-    // Stored in the settings and exchanged with the main program: the
-    // numbers are fixed. 0 is never the type of a device object.
-    enum DeviceType {
-        AnyDeviceType = 0,
-        PellarDeviceType = 1,
-        TarvoDeviceType = 2,
-        TarvoV2DeviceType = 3,
-        BrenicDeviceType = 4,
-        FennicDeviceType = 5,
-        ZR5400DeviceType = 8,
-        ZR5410DeviceType = 9,
-        ZephlinkDeviceType = 17
-    };
-
     // How long a device whose update failed keeps its port (and its
     // window) after reporting 999: as long as the update page shows the
     // failure before it lets the device go.

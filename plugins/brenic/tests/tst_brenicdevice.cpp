@@ -486,7 +486,7 @@ private slots:
         QVERIFY(qobject_cast<BrenicOverview *>(device->views().at(0)));
         QVERIFY(qobject_cast<VelkorUpdateView *>(device->views().at(1)));
         QVERIFY(waitUntil([&] { return device->property("firmwareVersion") == "6.0.0"; }));
-        QCOMPARE(int(device->type()), BrenicPlugin::ServedDeviceType);
+        QCOMPARE(int(device->type()), int(VelkorDevice::BrenicDeviceType));
     }
 };
 

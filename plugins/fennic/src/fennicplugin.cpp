@@ -20,7 +20,7 @@ namespace {
 VelkorPlugin::Traits fennicTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = FennicPlugin::ServedDeviceType;
+    traits.deviceType = DeviceType;
     traits.demoMode = 3;
     traits.connectPlace = 6;
     traits.onlineDeviceType = OnlineDeviceType;

@@ -118,7 +118,7 @@ private slots:
         QVERIFY(app);
         QCOMPARE(app->isUpdateOnly(), updateOnly);
         QVERIFY(!app->isRecovery());
-        QCOMPARE(int(device->type()), FennicPlugin::ServedDeviceType);
+        QCOMPARE(int(device->type()), int(VelkorDevice::FennicDeviceType));
         QCOMPARE(device->name(), QStringLiteral("Fennic"));
         QCOMPARE(device->state(), VelkorDevice::Connected);
         QCOMPARE(bench.orchestrator->owner(bench.port.get()), bench.plugin.get());

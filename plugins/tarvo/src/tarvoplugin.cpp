@@ -21,12 +21,12 @@ namespace {
 VelkorPlugin::Traits tarvoTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = TarvoPlugin::ServedDeviceType;
+    traits.deviceType = DeviceType;
     // The plus generation with firmware 5.2 and later reports a type of
     // its own but comes from this plugin.
-    traits.reportedAlso = VelkorDevice::TarvoV2DeviceType;
+    traits.reportedAlso = NewerDeviceType;
     // Those are shown in the second edition of the device window.
-    traits.secondWindowType = VelkorDevice::TarvoV2DeviceType;
+    traits.secondWindowType = NewerDeviceType;
     traits.demoMode = 2;
     traits.connectPlace = 2;
     traits.onlineDeviceType = OnlineDeviceType;

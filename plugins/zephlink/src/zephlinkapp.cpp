@@ -15,7 +15,7 @@ using namespace ZephlinkProtocol;
 
 ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                          bool recovery, const QIcon &icon)
-    : VelkorDevice(plugin, name, ZephlinkDeviceType, icon, port)
+    : VelkorDevice(plugin, name, ZephlinkProtocol::DeviceType, icon, port)
     , m_recovery(recovery)
 {
     // The line ending and the answer format depend on the port's type, which

@@ -22,7 +22,7 @@ namespace {
 VelkorPlugin::Traits zephlinkTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = ZephlinkPlugin::ServedDeviceType;
+    traits.deviceType = DeviceType;
     traits.demoMode = 7;
     traits.adapter = true;
     traits.onlineDeviceType = OnlineDeviceType;

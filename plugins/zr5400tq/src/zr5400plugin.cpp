@@ -25,7 +25,7 @@ constexpr const Generation &family = ZR5400Build::generation;
 VelkorPlugin::Traits generationTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = ZR5400Plugin::ServedDeviceType;
+    traits.deviceType = family.deviceType;
 #if defined(ZR5400_BUILD_PELLAR)
     traits.demoMode = 5;
     traits.connectPlace = 3;

@@ -116,7 +116,7 @@ private slots:
         }
         QCOMPARE(device->isLimited(), limited);
         QCOMPARE(device->variant(), variant);
-        QCOMPARE(int(device->type()), family.deviceType);
+        QCOMPARE(int(device->type()), int(family.deviceType));
         QCOMPARE(device->name(), QLatin1String(family.deviceName));
         QCOMPARE(device->linkCode(), size == 26 ? bench.controller.linkCode() : NoLinkCode);
         QTRY_VERIFY_WITH_TIMEOUT(device->property("serial").isValid(), 20000);

@@ -19,7 +19,7 @@ namespace {
 VelkorPlugin::Traits zr5410Traits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = ZR5410Plugin::ServedDeviceType;
+    traits.deviceType = DeviceType;
     traits.demoMode = 4;
     traits.connectPlace = 5;
     traits.onlineDeviceType = OnlineDeviceType;
