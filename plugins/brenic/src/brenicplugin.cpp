@@ -20,7 +20,7 @@ VelkorPlugin::Traits brenicTraits()
 {
     VelkorPlugin::Traits traits;
     traits.deviceType = DeviceType;
-    traits.demoMode = 1;
+    traits.demoMode = VelkorDemoModes::DemoBrenic;
     traits.connectPlace = 1;
     traits.onlineDeviceType = OnlineDeviceType;
     // Telemetry, governor and rescue/banks.

@@ -21,7 +21,7 @@ VelkorPlugin::Traits fennicTraits()
 {
     VelkorPlugin::Traits traits;
     traits.deviceType = DeviceType;
-    traits.demoMode = 3;
+    traits.demoMode = VelkorDemoModes::DemoFennic;
     traits.connectPlace = 6;
     traits.onlineDeviceType = OnlineDeviceType;
     // Rescue/banks and heli special.

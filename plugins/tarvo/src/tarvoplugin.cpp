@@ -27,7 +27,7 @@ VelkorPlugin::Traits tarvoTraits()
     traits.reportedAlso = NewerDeviceType;
     // Those are shown in the second edition of the device window.
     traits.secondWindowType = NewerDeviceType;
-    traits.demoMode = 2;
+    traits.demoMode = VelkorDemoModes::DemoTarvo;
     traits.connectPlace = 2;
     traits.onlineDeviceType = OnlineDeviceType;
     // Telemetry, governor, rescue/banks and tail motor.

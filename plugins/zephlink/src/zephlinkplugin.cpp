@@ -23,7 +23,7 @@ VelkorPlugin::Traits zephlinkTraits()
 {
     VelkorPlugin::Traits traits;
     traits.deviceType = DeviceType;
-    traits.demoMode = 7;
+    traits.demoMode = VelkorDemoModes::DemoZephlink;
     traits.adapter = true;
     traits.onlineDeviceType = OnlineDeviceType;
     traits.onlineDataTypes = dvn::CommonData;

@@ -27,10 +27,10 @@ VelkorPlugin::Traits generationTraits()
     VelkorPlugin::Traits traits;
     traits.deviceType = family.deviceType;
 #if defined(ZR5400_BUILD_PELLAR)
-    traits.demoMode = 5;
+    traits.demoMode = VelkorDemoModes::DemoPellar;
     traits.connectPlace = 3;
 #else
-    traits.demoMode = 6;
+    traits.demoMode = VelkorDemoModes::DemoZR5400;
     traits.connectPlace = 4;
 #endif
     traits.onlineDeviceType = family.onlineDeviceType;

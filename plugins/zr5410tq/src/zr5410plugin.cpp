@@ -20,7 +20,7 @@ VelkorPlugin::Traits zr5410Traits()
 {
     VelkorPlugin::Traits traits;
     traits.deviceType = DeviceType;
-    traits.demoMode = 4;
+    traits.demoMode = VelkorDemoModes::DemoZR5410;
     traits.connectPlace = 5;
     traits.onlineDeviceType = OnlineDeviceType;
     // Governor and rescue/banks.
