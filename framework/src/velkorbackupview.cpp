@@ -3,6 +3,7 @@
 #include "ui_velkorbackupview.h"
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
@@ -348,11 +349,13 @@ void VelkorBackupView::createRestorePoint()
     std::unique_ptr<RestorePoint> point(m_device->createRestorePointForConfiguration());
     if (!point)
         return;
-    const QString deviceName = m_device->property("deviceName").toString();
+    const QString deviceName = m_device->property(VelkorProperty::DeviceName).toString();
     point->setDeviceName(deviceName);
     point->setDescription(m_device->name() + tr(" Restore Point\n") + deviceName
-                          + tr("\nSerial Nr.: ") + m_device->property("serial").toString()
-                          + tr("\nFirmware: ") + m_device->property("firmwareVersion").toString()
+                          + tr("\nSerial Nr.: ")
+                          + m_device->property(VelkorProperty::Serial).toString()
+                          + tr("\nFirmware: ")
+                          + m_device->property(VelkorProperty::FirmwareVersion).toString()
                           + tr("\nDate: ") + point->created().toString(Qt::TextDate));
     const QString dir = directory();
     if (!dir.isEmpty() && !point->writeToFile(dir, QString())) {
@@ -373,8 +376,9 @@ void VelkorBackupView::loadRestorePoint(RestorePoint restorePoint)
     const QString question =
         tr("Are you sure you want to load %1 settings from this RestorePoint?").arg(entries.size());
     const bool foreign =
-        restorePoint.uniqueIdentifier() != m_device->property("serial").toString()
-        || restorePoint.firmwareVersion() != m_device->property("firmwareVersion").toString();
+        restorePoint.uniqueIdentifier() != m_device->property(VelkorProperty::Serial).toString()
+        || restorePoint.firmwareVersion()
+               != m_device->property(VelkorProperty::FirmwareVersion).toString();
     const bool load = foreign ? askQuestion(tr("Load RestorePoint data"),
                                             question + QStringLiteral("\n\n")
                                                 + tr("Warning: The settings are from a different firmware "

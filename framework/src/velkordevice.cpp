@@ -4,6 +4,7 @@
 
 #include <Velkor/velkororchestrator.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
@@ -69,7 +70,7 @@ void VelkorDevice::loadProperties()
 {
     if (!m_plugin)
         return;
-    const QString serial = property("serial").toString();
+    const QString serial = property(VelkorProperty::Serial).toString();
     const QStringList keys = m_plugin->loadDeviceProperties(serial, this);
     for (const QString &key : keys)
         emit propertyChanged(key);
@@ -80,7 +81,7 @@ void VelkorDevice::storeProperty(const QString &key, const QVariant &value)
     if (key.isEmpty())
         return;
     if (m_plugin)
-        m_plugin->storeDeviceProperty(property("serial").toString(), key, value);
+        m_plugin->storeDeviceProperty(property(VelkorProperty::Serial).toString(), key, value);
     setProperty(key.toLatin1().constData(), value);
 }
 

@@ -7,6 +7,8 @@
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicprotocol.h>
 
+#include <Velkor/velkorproperties.h>
+
 #include <QLabel>
 
 namespace {
@@ -134,7 +136,7 @@ CoraxT7v50Overview::~CoraxT7v50Overview()
 void CoraxT7v50Overview::updateProperty(const QString &text)
 {
     FennicOverview::updateProperty(text);
-    if (text == QLatin1String("featureString") && device()
+    if (text == QLatin1String(VelkorProperty::FeatureString) && device()
         && device()->hasFeature(TarvoProtocol::FeatureRescueBanks))
         ui->lbl_firmware->setText(ui->lbl_firmware->text() + QLatin1String(CoraxSuffix));
 }

@@ -6,6 +6,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorpagehost.h>
+#include <Velkor/velkorproperties.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -161,14 +162,16 @@ void DeviceUnknown::handleIdentification(const QByteArray &answer)
     const int patch = bytes.uint16At(8);
     const quint16 hardware = bytes.uint16At(10);
     m_hardware = TarvoLine::hardwareOfWord(hardware);
-    setProperty("versionMajor", major);
-    setProperty("versionMinor", minor);
-    setProperty("versionPatch", patch);
-    setProperty("hardwareVersion",
+    setProperty(VelkorProperty::VersionMajor, major);
+    setProperty(VelkorProperty::VersionMinor, minor);
+    setProperty(VelkorProperty::VersionPatch, patch);
+    setProperty(VelkorProperty::HardwareVersion,
                 QStringLiteral("%1.%2").arg(m_hardware.code()).arg(m_hardware.revision()));
-    setProperty("firmwareVersion", QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch));
-    setProperty("serial", TarvoLine::serial(bytes, 12, 23, true));
-    setProperty("featureString", familyTr("Unknown"));
-    for (const char *name : {"hardwareVersion", "firmwareVersion", "serial", "featureString"})
+    setProperty(VelkorProperty::FirmwareVersion,
+                QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch));
+    setProperty(VelkorProperty::Serial, TarvoLine::serial(bytes, 12, 23, true));
+    setProperty(VelkorProperty::FeatureString, familyTr("Unknown"));
+    for (const char *name : {VelkorProperty::HardwareVersion, VelkorProperty::FirmwareVersion,
+                             VelkorProperty::Serial, VelkorProperty::FeatureString})
         emit propertyChanged(QLatin1String(name));
 }

@@ -6,6 +6,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorpagehost.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
 
 #include <TQCom/syspacket.h>
@@ -377,16 +378,16 @@ bool TarvoFblApp::applyIdentification(const QByteArray &answer)
         return false;
     const quint16 hardware = bytes.uint16At(10);
     m_hardware = TarvoLine::hardwareOfWord(hardware);
-    setProperty("hardwareVersion", m_family->hardwareText(hardware & HardwareHdBit));
-    emit propertyChanged(QStringLiteral("hardwareVersion"));
-    setProperty("firmwareVersion", QStringLiteral("%1.%2.%3")
+    setProperty(VelkorProperty::HardwareVersion, m_family->hardwareText(hardware & HardwareHdBit));
+    emit propertyChanged(QLatin1String(VelkorProperty::HardwareVersion));
+    setProperty(VelkorProperty::FirmwareVersion, QStringLiteral("%1.%2.%3")
                                        .arg(bytes.uint16At(4))
                                        .arg(bytes.uint16At(6))
                                        .arg(bytes.uint16At(8)));
-    emit propertyChanged(QStringLiteral("firmwareVersion"));
+    emit propertyChanged(QLatin1String(VelkorProperty::FirmwareVersion));
     // The unique ID travels last byte first.
-    setProperty("serial", TarvoLine::serial(bytes, 12, 23, false));
-    emit propertyChanged(QStringLiteral("serial"));
+    setProperty(VelkorProperty::Serial, TarvoLine::serial(bytes, 12, 23, false));
+    emit propertyChanged(QLatin1String(VelkorProperty::Serial));
     loadProperties();
     return true;
 }
@@ -405,9 +406,9 @@ void TarvoFblApp::setFeatureWord(quint16 word)
 void TarvoFblApp::handleFeatures(const QByteArray &answer)
 {
     setFeatureWord(TQByteReader(answer).uint16At(0));
-    setProperty("features", int(m_features));
-    setProperty("featureString", m_family->featureText(m_features, BaseFeatures));
-    emit propertyChanged(QStringLiteral("featureString"));
+    setProperty(VelkorProperty::Features, int(m_features));
+    setProperty(VelkorProperty::FeatureString, m_family->featureText(m_features, BaseFeatures));
+    emit propertyChanged(QLatin1String(VelkorProperty::FeatureString));
     initializeViews();
     keepAlive();
 }

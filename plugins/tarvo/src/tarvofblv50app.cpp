@@ -10,6 +10,7 @@
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -156,7 +157,8 @@ void TarvoFblv50App::writeValue(quint16 id, qint32 value, bool burstmode)
 
 void TarvoFblv50App::checkForFirmwareUpdate()
 {
-    const QStringList parts = property("firmwareVersion").toString().split(QLatin1Char('.'));
+    const QStringList parts =
+        property(VelkorProperty::FirmwareVersion).toString().split(QLatin1Char('.'));
     if (parts.size() != 3)
         return;
     bool okMajor = false;
@@ -315,8 +317,8 @@ bool TarvoFblv50App::isMenuAccessible(int index)
 RestorePoint *TarvoFblv50App::createRestorePointForConfiguration()
 {
     auto *point = new RestorePoint(RestorePoint::Profile(family().restorePointProfile),
-                                   property("serial").toString(),
-                                   property("firmwareVersion").toString());
+                                   property(VelkorProperty::Serial).toString(),
+                                   property(VelkorProperty::FirmwareVersion).toString());
     QList<quint16> ids = eep.ids();
     std::sort(ids.begin(), ids.end());
     for (quint16 id : ids) {
@@ -437,12 +439,13 @@ void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
         || (bytes.byteAt(2) >> 4) != family().hardwareCode)
         return;
     setHardware(TarvoLine::hardwareOfByte(bytes.byteAt(2)));
-    setProperty("hardwareVersion", family().hardwareText(bytes.byteAt(2) & HardwareHdBit));
-    setProperty("firmwareVersion", familyTr("unknown"));
-    setProperty("serial", TarvoLine::serial(bytes, 4, 15, false));
-    emit propertyChanged(QStringLiteral("hardwareVersion"));
-    emit propertyChanged(QStringLiteral("firmwareVersion"));
-    emit propertyChanged(QStringLiteral("serial"));
+    setProperty(VelkorProperty::HardwareVersion,
+                family().hardwareText(bytes.byteAt(2) & HardwareHdBit));
+    setProperty(VelkorProperty::FirmwareVersion, familyTr("unknown"));
+    setProperty(VelkorProperty::Serial, TarvoLine::serial(bytes, 4, 15, false));
+    emit propertyChanged(QLatin1String(VelkorProperty::HardwareVersion));
+    emit propertyChanged(QLatin1String(VelkorProperty::FirmwareVersion));
+    emit propertyChanged(QLatin1String(VelkorProperty::Serial));
     VelkorDevice::connect();
 }
 
@@ -450,9 +453,9 @@ void TarvoFblv50App::handleFeatures(const QByteArray &answer)
 {
     const quint16 word = TQByteReader(answer).uint16At(0);
     setFeatureWord(word);
-    setProperty("features", int(word));
-    setProperty("featureString", featureText(word));
-    emit propertyChanged(QStringLiteral("featureString"));
+    setProperty(VelkorProperty::Features, int(word));
+    setProperty(VelkorProperty::FeatureString, featureText(word));
+    emit propertyChanged(QLatin1String(VelkorProperty::FeatureString));
     if (loadsPages())
         initializeViews();
     keepAlive();
@@ -541,16 +544,16 @@ void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const Q
     // The demo shows the plain controller, so the update page offers its
     // firmware as for one.
     setHardware(VelkorHardware(family().updateTarget, 0));
-    setProperty("hardwareVersion", family().hardwareText(false));
-    emit propertyChanged(QStringLiteral("hardwareVersion"));
-    setProperty("firmwareVersion", firmware);
-    emit propertyChanged(QStringLiteral("firmwareVersion"));
-    setProperty("serial", serial);
-    emit propertyChanged(QStringLiteral("serial"));
+    setProperty(VelkorProperty::HardwareVersion, family().hardwareText(false));
+    emit propertyChanged(QLatin1String(VelkorProperty::HardwareVersion));
+    setProperty(VelkorProperty::FirmwareVersion, firmware);
+    emit propertyChanged(QLatin1String(VelkorProperty::FirmwareVersion));
+    setProperty(VelkorProperty::Serial, serial);
+    emit propertyChanged(QLatin1String(VelkorProperty::Serial));
     loadProperties();
-    setProperty("features", int(features));
-    setProperty("featureString", family().featureText(features, spelling));
-    emit propertyChanged(QStringLiteral("featureString"));
+    setProperty(VelkorProperty::Features, int(features));
+    setProperty(VelkorProperty::FeatureString, family().featureText(features, spelling));
+    emit propertyChanged(QLatin1String(VelkorProperty::FeatureString));
     initializeViews();
     m_waitingForFirstStatus = false;
     emit menuStatusUpdated(QByteArray(1, char(StateReady)));

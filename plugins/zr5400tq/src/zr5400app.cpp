@@ -7,6 +7,7 @@
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
 
 #include <TQCom/syspacket.h>
@@ -131,12 +132,12 @@ void ZR5400App::completeDemo()
     for (int i = 1; i <= 12; ++i)
         unique.append(char(i));
     m_hardware = VelkorHardware(family.hardwareCode, NoRevision);
-    publish("hardwareVersion", QString::fromLatin1(family.demoHardwareName));
-    publish("firmwareVersion", QStringLiteral("%1.%2.%3")
+    publish(VelkorProperty::HardwareVersion, QString::fromLatin1(family.demoHardwareName));
+    publish(VelkorProperty::FirmwareVersion, QStringLiteral("%1.%2.%3")
                                    .arg(family.demoMajor)
                                    .arg(family.demoMinor)
                                    .arg(family.demoPatch));
-    publish("serial", CortexSerial(unique, false).toString(true, false));
+    publish(VelkorProperty::Serial, CortexSerial(unique, false).toString(true, false));
     loadProperties();
     initializeViews();
     ZR5400Pages::endLoading(m_overview);
@@ -341,8 +342,8 @@ void ZR5400App::resetDevice()
 RestorePoint *ZR5400App::createRestorePointForConfiguration()
 {
     auto *point = new RestorePoint(RestorePoint::Profile(family.restorePointProfile),
-                                   property("serial").toString(),
-                                   property("firmwareVersion").toString());
+                                   property(VelkorProperty::Serial).toString(),
+                                   property(VelkorProperty::FirmwareVersion).toString());
     const quint16 last = m_variant == ZR5400Build::VariantBasic ? family.lastRestoredIdBasic
                                                                 : family.lastRestoredIdOther;
     for (int id = ZR5400Catalogue::FirstId; id <= last; ++id) {
@@ -363,9 +364,10 @@ void ZR5400App::identified(const VelkorReply &reply)
         return;
     }
     m_hardware = VelkorHardware(family.hardwareCode, NoRevision);
-    publish("hardwareVersion", QString::fromLatin1(family.hardwareName));
-    publish("firmwareVersion", QStringLiteral("%1.%2.%3").arg(id.major).arg(id.minor).arg(id.patch));
-    publish("serial", CortexSerial(id.uniqueId, false).toString(true, false));
+    publish(VelkorProperty::HardwareVersion, QString::fromLatin1(family.hardwareName));
+    publish(VelkorProperty::FirmwareVersion,
+            QStringLiteral("%1.%2.%3").arg(id.major).arg(id.minor).arg(id.patch));
+    publish(VelkorProperty::Serial, CortexSerial(id.uniqueId, false).toString(true, false));
     loadProperties();
     initializeViews();
     keepAlive();

@@ -6,6 +6,7 @@
 
 #include <ZR5400TQ/zr5400catalogue.h>
 
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 ZR5400Overview::ZR5400Overview(ZR5400App *device, bool limited, int variant)
@@ -121,20 +122,20 @@ void ZR5400Overview::updateProperty(const QString &text)
     if (!m_device)
         return;
     const QString value = m_device->property(text.toLatin1().constData()).toString();
-    if (text == QLatin1String("hardwareVersion"))
+    if (text == QLatin1String(VelkorProperty::HardwareVersion))
         ui->lbl_hardware->setText(value);
-    if (text == QLatin1String("serial"))
+    if (text == QLatin1String(VelkorProperty::Serial))
         ui->lbl_serial->setText(value);
-    if (text == QLatin1String("firmwareVersion"))
+    if (text == QLatin1String(VelkorProperty::FirmwareVersion))
         ui->lbl_firmware->setText(value);
-    if (text == QLatin1String("deviceName"))
+    if (text == QLatin1String(VelkorProperty::DeviceName))
         ui->edt_deviceName->setText(value);
 }
 
 void ZR5400Overview::on_edt_deviceName_textEdited(const QString &text)
 {
     if (m_device)
-        m_device->storeProperty(QStringLiteral("deviceName"), text);
+        m_device->storeProperty(QLatin1String(VelkorProperty::DeviceName), text);
 }
 
 void ZR5400Overview::on_pb_heliSetup_clicked()
