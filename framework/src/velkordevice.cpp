@@ -141,23 +141,23 @@ VelkorPlugin *VelkorDevice::plugin() const
 
 VelkorViewModel *VelkorDevice::viewModel() const
 {
-    if (m_pageHost)
-        m_pageHost->finish();
     return m_viewModel;
 }
 
 VelkorView *VelkorDevice::overrideView() const
 {
-    if (m_pageHost)
-        m_pageHost->finish();
     return m_overrideView;
 }
 
 QList<VelkorView *> VelkorDevice::views() const
 {
+    return m_views;
+}
+
+void VelkorDevice::makeRemainingPages()
+{
     if (m_pageHost)
         m_pageHost->finish();
-    return m_views;
 }
 
 VelkorPageHost *VelkorDevice::pageHost() const
@@ -299,8 +299,7 @@ bool VelkorDevice::connect()
         return false;
     // The device's answers are for its pages: connected before its host is
     // done (its plugin waits for the host), it has the rest made now.
-    if (m_pageHost)
-        m_pageHost->finish();
+    makeRemainingPages();
     if (m_state != Connected) {
         m_state = Connected;
         emit stateChanged(Connected, this);

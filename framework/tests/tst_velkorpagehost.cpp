@@ -269,8 +269,9 @@ private slots:
         QCOMPARE(f.device.viewModel()->rowCount(), 3);
     }
 
-    // Each way of asking for the pages early gets all of them, in order;
-    // so does connecting the device, whose answers are for its pages.
+    // Whoever needs the pages early says so, and then each way of asking
+    // for them gets all of them, in order; connecting the device, whose
+    // answers are for its pages, makes them all too.
     void askedEarlyMakesEveryPage_data()
     {
         QTest::addColumn<int>("ask");
@@ -289,6 +290,8 @@ private slots:
         orchestrator.addPlugin(&f.plugin);
         VelkorPageHost *host = f.hostOfThree();
         f.device.setPageHost(host);
+        if (ask < 3)
+            f.device.makeRemainingPages();
         if (ask == 0)
             QCOMPARE(f.device.views().size(), 3);
         else if (ask == 1)
@@ -306,6 +309,25 @@ private slots:
         QTRY_VERIFY(turned);
         QCOMPARE(f.log.size(), 3);
         QCOMPARE(ready.count(), 0);
+    }
+
+    // Asking for the pages makes none: a caller during the connect would
+    // otherwise make every page in one turn, unseen. They come one per turn
+    // all the same.
+    void gettersMakeNothing()
+    {
+        Fixture f;
+        VelkorPageHost *host = f.hostOfThree();
+        QSignalSpy ready(host, &VelkorPageHost::ready);
+        f.device.setPageHost(host);
+        QVERIFY(f.device.views().isEmpty());
+        QCOMPARE(f.device.viewModel()->rowCount(), 0);
+        QVERIFY(!f.device.overrideView());
+        QVERIFY(f.log.isEmpty());
+        QVERIFY(!host->isReady());
+        QVERIFY(ready.wait(2000));
+        QCOMPARE(f.log, (QStringList{"page 1", "page 2", "page 3"}));
+        QCOMPARE(f.device.views().size(), 3);
     }
 
     // Asked to initialise its pages while some are still to be made (the

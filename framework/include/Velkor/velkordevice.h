@@ -127,14 +127,20 @@ public:
     QIcon icon() const;
     TQSerialPort *port() const;
     VelkorPlugin *plugin() const;
-    // The pages: every one of them, those the page host has still to make
-    // are made first.
+    // The pages made so far, their list and the start page (once made):
+    // asking makes nothing. A device its plugin announces has every page;
+    // whoever needs them all before calls makeRemainingPages() first.
     VelkorViewModel *viewModel() const;
     VelkorView *overrideView() const;
     QList<VelkorView *> views() const;
     // The host that makes the pages over several turns of the event loop;
     // null for a device that makes them at once.
     VelkorPageHost *pageHost() const;
+    // Makes every page the page host has still to make, now, and runs what
+    // waits for them; nothing when every page exists. The one way to have
+    // the pages before the host's turns: connect() takes it, as the
+    // device's answers are for its pages.
+    void makeRemainingPages();
     // Runs work once every page exists: now, or when the page host is done.
     void whenPagesReady(const std::function<void()> &work);
     int lockCount() const;

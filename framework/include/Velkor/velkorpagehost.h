@@ -25,11 +25,11 @@ class VelkorView;
 //
 // A device found on a port has its pages made over the next turns, so that
 // no turn waits for all of them, and is announced once they all exist.
-// Whoever asks the device for its pages before the host is done
-// (VelkorDevice::views(), viewModel(), overrideView()) gets them all:
-// finish() makes the rest at once. Work that needs every page (the pages'
-// initialisation, the demo values) waits in whenReady() until the last
-// page is made.
+// Asking the device for its pages (VelkorDevice::views(), viewModel(),
+// overrideView()) makes none: whoever needs them all before the host is
+// done says so (VelkorDevice::makeRemainingPages(), which finish()es the
+// host). Work that needs every page (the pages' initialisation, the demo
+// values) waits in whenReady() until the last page is made.
 class VELKOR_EXPORT VelkorPageHost : public QObject
 {
     Q_OBJECT

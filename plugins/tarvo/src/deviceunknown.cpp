@@ -98,8 +98,6 @@ bool DeviceUnknown::validate(const TQSerialCueEntry *entry, const QByteArray &da
 
 TarvoOverview *DeviceUnknown::overview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_overview;
 }
 

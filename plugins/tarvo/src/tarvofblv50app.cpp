@@ -106,15 +106,11 @@ bool TarvoFblv50App::isWaitingForFirstStatus() const
 
 TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_tarvoOverview;
 }
 
 TarvoStatusOverview *TarvoFblv50App::statusOverview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_overview;
 }
 

@@ -165,8 +165,6 @@ bool ZR5400App::isRecovery() const
 
 ZR5400Overview *ZR5400App::overview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_overview;
 }
 

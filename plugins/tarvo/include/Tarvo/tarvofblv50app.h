@@ -157,9 +157,9 @@ public:
     bool isInMenu() const;
     bool isWaitingForFirstStatus() const;
     // The Tarvo overview page; null for a family whose start page has a
-    // form of its own.
+    // form of its own, and until the page host has made it.
     TarvoFblv50_TarvoOverview *overview() const;
-    // The start page, whichever its form.
+    // The start page, whichever its form; null until it is made.
     TarvoStatusOverview *statusOverview() const;
     // The device's menu status, the one way its records reach the pages.
     TarvoStatusFeed *statusFeed() const;
