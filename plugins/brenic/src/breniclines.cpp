@@ -11,6 +11,7 @@
 namespace {
 
 using App = TarvoFblv50App;
+using Kind = App::PageKind;
 
 template <class Page>
 constexpr App::PageMaker brenicPage = &TarvoPageTable::page<Page, Brenicv50App>;
@@ -27,13 +28,18 @@ constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6]
                                                   App::PageMaker receiverPage)
 {
     return {{
-        {App::ControlPage, titles[0], true, false, receiverPage},
-        {App::ControlPage, titles[1], true, true, brenicPage<Brenicv54Wizard>},
-        {App::ControlPage, titles[2], true, true, brenicPage<Brenicv52ParameterView>},
-        {App::GovernorPage, titles[3], true, true, brenicPage<Brenicv52GovernorView>},
-        {App::BackupPage, titles[4], true, false, brenicBackupPage<Brenicv50BackupRestoreView>},
-        {App::AnalyzerPage, titles[5], true, false, brenicPage<Brenicv50AnalyzeView>},
-        {App::GovernorPage, "Expert setup", false, false, brenicPage<Brenicv52ExpertView>},
+        {Kind::Control, App::ControlPage, titles[0], true, false, receiverPage},
+        {Kind::Wizard, App::ControlPage, titles[1], true, true, brenicPage<Brenicv54Wizard>},
+        {Kind::Parameter, App::ControlPage,
+         titles[2], true, true, brenicPage<Brenicv52ParameterView>},
+        {Kind::Governor, App::GovernorPage,
+         titles[3], true, true, brenicPage<Brenicv52GovernorView>},
+        {Kind::Backup, App::BackupPage,
+         titles[4], true, false, brenicBackupPage<Brenicv50BackupRestoreView>},
+        {Kind::Analyzer, App::AnalyzerPage,
+         titles[5], true, false, brenicPage<Brenicv50AnalyzeView>},
+        {Kind::Expert, App::GovernorPage,
+         "Expert setup", false, false, brenicPage<Brenicv52ExpertView>},
     }};
 }
 

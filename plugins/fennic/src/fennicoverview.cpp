@@ -63,12 +63,7 @@ TarvoStatusOverview::Form FennicOverview::fennicForm(Form form, bool recovery) c
     // governor page); a limited page hides those five one by one.
     form.gridButtons = {form.radioSetup, form.heliSetup,    form.parameterSetup,
                         form.backupRestore, form.analyze, form.firmwareUpdate};
-    form.controlRow = FennicApp::FennicControlRow;
-    form.wizardRow = FennicApp::FennicWizardRow;
-    form.parameterRow = FennicApp::FennicParameterRow;
-    form.backupRow = FennicApp::FennicBackupRow;
-    form.analyzeRow = FennicApp::FennicAnalysisRow;
-    form.updateRow = FennicApp::FennicUpdateRow;
+    device()->firmwareLine().pages.setRows(form);
     form.updateModeText = recovery
                               ? statusText("Recovery Mode")
                               : statusText("Unsupported firmware, please update your device!");

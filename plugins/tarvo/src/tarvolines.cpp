@@ -27,25 +27,33 @@ using namespace TarvoPageTable;
 namespace {
 
 using App = TarvoFblv50App;
+using Kind = App::PageKind;
 
 constexpr auto StartPage = &startPage<TarvoFblv50_TarvoOverview>;
 
 // Firmware 5.1: receiver, wizard, parameter, governor, backup, analyzer
-// and debug page; the debug page listens like the governor page.
+// and debug page; the debug page stands where the later lines' expert page
+// stands and listens like the governor page.
 constexpr App::PageEntry Pages51[] = {
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
+    {Kind::Control, App::ControlPage,
+     QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
      &page<TarvoFblv50ReceiverView>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
+    {Kind::Wizard, App::ControlPage,
+     QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
      &page<TarvoFblv50Wizard>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
+    {Kind::Parameter, App::ControlPage,
+     QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
      &page<TarvoFblv50ParameterView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
+    {Kind::Governor, App::GovernorPage,
+     QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
      &page<TarvoFblv50GovernorView>},
-    {App::BackupPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
+    {Kind::Backup, App::BackupPage,
+     QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
      &backupPage<TarvoFblv50BackupRestoreView>},
-    {App::AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
+    {Kind::Analyzer, App::AnalyzerPage,
+     QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
      &page<TarvoFblv50AnalyzeView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
+    {Kind::Expert, App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
      &page<TarvoFblv50DebugView>},
 };
 
@@ -69,13 +77,15 @@ constexpr std::array<App::PageEntry, 7> newerPages(const char *const (&titles)[7
                                                    App::PageMaker wizard)
 {
     return {{
-        {App::ControlPage, titles[0], true, false, receiver},
-        {App::ControlPage, titles[1], true, true, wizard},
-        {App::ControlPage, titles[2], true, true, &page<TarvoFblv52ParameterView>},
-        {App::GovernorPage, titles[3], true, true, &page<TarvoFblv52GovernorView>},
-        {App::BackupPage, titles[4], true, false, &backupPage<TarvoFblv50BackupRestoreView>},
-        {App::AnalyzerPage, titles[5], true, false, &page<TarvoFblv50AnalyzeView>},
-        {App::ExpertPage, titles[6], expertTranslated, false, &page<TarvoFblv52ExpertView>},
+        {Kind::Control, App::ControlPage, titles[0], true, false, receiver},
+        {Kind::Wizard, App::ControlPage, titles[1], true, true, wizard},
+        {Kind::Parameter, App::ControlPage, titles[2], true, true, &page<TarvoFblv52ParameterView>},
+        {Kind::Governor, App::GovernorPage, titles[3], true, true, &page<TarvoFblv52GovernorView>},
+        {Kind::Backup, App::BackupPage,
+         titles[4], true, false, &backupPage<TarvoFblv50BackupRestoreView>},
+        {Kind::Analyzer, App::AnalyzerPage, titles[5], true, false, &page<TarvoFblv50AnalyzeView>},
+        {Kind::Expert, App::ExpertPage,
+         titles[6], expertTranslated, false, &page<TarvoFblv52ExpertView>},
     }};
 }
 
@@ -141,7 +151,33 @@ constexpr App::FirmwareLine Line57 = {
      &Demo53Features},
 };
 
+// Every line lists its pages in one order: the family's rows are any
+// line's.
+constexpr App::PageTable Tables[] = {Line51.pages, Line52.pages, Line53.pages, Line57.pages};
+constexpr bool linesAgree()
+{
+    const App::PageTable &first = Tables[0];
+    for (const App::PageTable &table : Tables) {
+        if (table.updateRow() != first.updateRow())
+            return false;
+        for (int i = 0; i < table.count; ++i)
+            if (table.entries[i].kind != first.entries[i].kind)
+                return false;
+    }
+    return true;
+}
+static_assert(linesAgree(), "every Tarvo line lists its pages in one order");
+
 } // namespace
+
+const int TarvoFblv50App::ControlRow = Tables[0].rowOf(Kind::Control);
+const int TarvoFblv50App::WizardRow = Tables[0].rowOf(Kind::Wizard);
+const int TarvoFblv50App::ParameterRow = Tables[0].rowOf(Kind::Parameter);
+const int TarvoFblv50App::GovernorRow = Tables[0].rowOf(Kind::Governor);
+const int TarvoFblv50App::BackupRow = Tables[0].rowOf(Kind::Backup);
+const int TarvoFblv50App::AnalyzeRow = Tables[0].rowOf(Kind::Analyzer);
+const int TarvoFblv50App::ExpertRow = Tables[0].rowOf(Kind::Expert);
+const int TarvoFblv50App::UpdateRow = Tables[0].updateRow();
 
 namespace TarvoLines {
 

@@ -1,6 +1,7 @@
 #include "zr5400overview.h"
 
 #include "zr5400app.h"
+#include "zr5400pages.h"
 
 #include ZR5400_OVERVIEW_FORM
 
@@ -140,20 +141,20 @@ void ZR5400Overview::on_edt_deviceName_textEdited(const QString &text)
 
 void ZR5400Overview::on_pb_heliSetup_clicked()
 {
-    emit menuLayerUpdated(1);
+    emit menuLayerUpdated(ZR5400Pages::rowOf(ZR5400Pages::Kind::Setup));
 }
 
 void ZR5400Overview::on_pb_parameterSetup_clicked()
 {
-    emit menuLayerUpdated(2);
+    emit menuLayerUpdated(ZR5400Pages::rowOf(ZR5400Pages::Kind::Parameter));
 }
 
 void ZR5400Overview::on_pb_backupRestore_clicked()
 {
-    emit menuLayerUpdated(3);
+    emit menuLayerUpdated(ZR5400Pages::rowOf(ZR5400Pages::Kind::Backup));
 }
 
 void ZR5400Overview::on_pb_firmwareUpdate_clicked()
 {
-    emit menuLayerUpdated(m_limited ? 1 : 4);
+    emit menuLayerUpdated(ZR5400Pages::updateRow(m_limited));
 }

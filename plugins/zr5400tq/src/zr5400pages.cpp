@@ -52,9 +52,10 @@ constexpr VelkorPageHost::Hearings ValuePage =
     VelkorPageHost::Values | VelkorPageHost::Definitions;
 
 constexpr Row FullPages[] = {
-    {QT_TRANSLATE_NOOP("ZR5400App", "Basic heli setup"), ValuePage, &setupPage},
-    {QT_TRANSLATE_NOOP("ZR5400App", "Parameter setup"), ValuePage, &parameterPage},
-    {QT_TRANSLATE_NOOP("ZR5400App", "Backup and Presets"),
+    {Kind::Setup, QT_TRANSLATE_NOOP("ZR5400App", "Basic heli setup"), ValuePage, &setupPage},
+    {Kind::Parameter, QT_TRANSLATE_NOOP("ZR5400App", "Parameter setup"), ValuePage,
+     &parameterPage},
+    {Kind::Backup, QT_TRANSLATE_NOOP("ZR5400App", "Backup and Presets"),
      VelkorPageHost::StoragePath | VelkorPageHost::Values, &backupPage},
 };
 
@@ -71,6 +72,19 @@ StartPage startPage(ZR5400App *device)
 Rows fullPages()
 {
     return {FullPages, int(std::size(FullPages))};
+}
+
+int rowOf(Kind kind)
+{
+    for (std::size_t i = 0; i < std::size(FullPages); ++i)
+        if (FullPages[i].kind == kind)
+            return int(i) + 1;
+    return -1;
+}
+
+int updateRow(bool limited)
+{
+    return limited ? 1 : int(std::size(FullPages)) + 1;
 }
 
 VelkorView *recoveryPage(ZR5400App *device)

@@ -26,10 +26,15 @@ StartPage startPage(ZR5400App *device);
 constexpr VelkorPageHost::Hearings StartPageHears =
     VelkorPageHost::Values | VelkorPageHost::Properties | VelkorPageHost::Definitions;
 
-// A page of a device in full mode: its title (in the device class's
-// context), what it hears and what makes it.
+// What a page of a device in full mode is for: the start page's buttons
+// open the pages by it.
+enum class Kind { Setup, Parameter, Backup };
+
+// A page of a device in full mode: what it is for, its title (in the
+// device class's context), what it hears and what makes it.
 struct Row
 {
+    Kind kind;
     const char *title;
     VelkorPageHost::Hearings hears;
     VelkorView *(*make)(ZR5400App *device);
@@ -42,6 +47,12 @@ struct Rows
     int count;
 };
 Rows fullPages();
+// The row of the page list that opens the page of kind in full mode (the
+// start page is row 0, the full mode's pages follow it).
+int rowOf(Kind kind);
+// The row of the firmware update page: after the full mode's pages, or
+// right after the start page of a limited device.
+int updateRow(bool limited);
 
 // The recovery page, the one page of a device in recovery, wired to the
 // device's recovery and its progress.
