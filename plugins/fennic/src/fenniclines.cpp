@@ -27,17 +27,17 @@ template <class Edition, class Control, class Wizard, class Parameters, class Ba
 constexpr std::array<App::PageEntry, 5> editionPages(const char *const (&titles)[5],
                                                      bool translated)
 {
+    using Kind = App::PageKind;
+    using TarvoPageTable::page;
     return {{
-        {App::PageKind::Control, App::ControlPage,
-         titles[0], translated, false, &TarvoPageTable::page<Control, Edition>},
-        {App::PageKind::Wizard, App::ControlPage,
-         titles[1], translated, true, &TarvoPageTable::page<Wizard, Edition>},
-        {App::PageKind::Parameter, App::ControlPage,
-         titles[2], translated, true, &TarvoPageTable::page<Parameters, Edition>},
-        {App::PageKind::Backup, App::BackupPage, titles[3], translated, false,
+        {Kind::Control, titles[0], translated, false, &page<Control, App::ControlPage, Edition>},
+        {Kind::Wizard, titles[1], translated, true, &page<Wizard, App::ControlPage, Edition>},
+        {Kind::Parameter, titles[2], translated, true,
+         &page<Parameters, App::ControlPage, Edition>},
+        {Kind::Backup, titles[3], translated, false,
          &TarvoPageTable::backupPage<Backup, Edition>},
-        {App::PageKind::Analyzer, App::AnalyzerPage,
-         titles[4], translated, false, &TarvoPageTable::page<Analysis, Edition>},
+        {Kind::Analyzer, titles[4], translated, false,
+         &page<Analysis, App::AnalyzerPage, Edition>},
     }};
 }
 

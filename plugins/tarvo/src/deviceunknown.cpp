@@ -60,7 +60,7 @@ DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerial
 
     // The pages take what they show from the device themselves.
     auto *host = new VelkorPageHost(this);
-    host->addStartPage({}, [this, createOverview] {
+    host->addStartPage([this, createOverview] {
         const StartPage start = createOverview(this);
         m_overview = start.overview;
         return start.view;

@@ -7,6 +7,7 @@
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvostatusfeed.h>
+#include <Tarvo/tarvostatusoverview.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
@@ -490,19 +491,19 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 {
     // Each page is made in a turn of the event loop of its own.
     auto *host = new VelkorPageHost(this);
-    host->setSource(VelkorPageHost::Values, this, &TarvoFblApp::valueChanged);
-    host->setSource(VelkorPageHost::Definitions, this, &TarvoFblApp::definitionChanged);
-    host->setSource(VelkorPageHost::Presets, this, &TarvoFblv50App::presetUpdated);
-    host->setSource(VelkorPageHost::MenuRecords, m_feed, &TarvoStatusFeed::menuRecord);
-    host->setSource(VelkorPageHost::MenuStatus, m_feed, &TarvoStatusFeed::statusChanged);
-    host->setSource(VelkorPageHost::Properties, this, &VelkorDevice::propertyChanged);
-    host->setSource(VelkorPageHost::StoragePath, this, &VelkorDevice::storagePathChanged);
+    host->setSource<VelkorPageHost::Values>(this, &TarvoFblApp::valueChanged);
+    host->setSource<VelkorPageHost::Definitions>(this, &TarvoFblApp::definitionChanged);
+    host->setSource<VelkorPageHost::Presets>(this, &TarvoFblv50App::presetUpdated);
+    host->setSource<VelkorPageHost::MenuRecords>(m_feed, &TarvoStatusFeed::menuRecord);
+    host->setSource<VelkorPageHost::MenuStatus>(m_feed, &TarvoStatusFeed::statusChanged);
+    host->setSource<VelkorPageHost::Properties>(this, &VelkorDevice::propertyChanged);
+    host->setSource<VelkorPageHost::StoragePath>(this, &VelkorDevice::storagePathChanged);
 
-    host->addStartPage(StartPageHears, [this, recovery] {
+    host->addStartPage<StartPageHears>([this, recovery] {
         const StartPage start = m_line->startPage(this, recovery);
         m_overview = start.status;
         m_tarvoOverview = start.tarvoForm;
-        return start.view;
+        return start.status;
     });
     if (recovery) {
         m_feed->setPagesAccessible(true);
@@ -517,7 +518,7 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
             const QString title = entry.translated
                                       ? family().translate(context.constData(), entry.title)
                                       : QString::fromUtf8(entry.title);
-            host->addPage(title, entry.hears, [this, &entry] { return entry.create(this); });
+            entry.create(*host, this, title);
         }
     }
     // Always last.

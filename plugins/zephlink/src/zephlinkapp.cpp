@@ -66,7 +66,7 @@ ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     // are made at once: the adapter's poll starts here, before the device
     // is connected, and its answers must find the start page.
     auto *host = new VelkorPageHost(this);
-    host->addStartPage({}, [this, recovery] {
+    host->addStartPage([this, recovery] {
         const ZephlinkPages::StartPage start = ZephlinkPages::startPage(this, recovery);
         m_overview = start.overview;
         return start.view;

@@ -1,6 +1,7 @@
 #include "zr5400app.h"
 
 #include "zr5400line.h"
+#include "zr5400overview.h"
 #include "zr5400pages.h"
 
 #include <ZR5400TQ/zr5400catalogue.h>
@@ -9,6 +10,7 @@
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
+#include <Velkor/velkorrecoveryview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -99,24 +101,21 @@ ZR5400App::~ZR5400App()
 void ZR5400App::createPages()
 {
     auto *host = new VelkorPageHost(this);
-    host->setSource(VelkorPageHost::Values, this, &ZR5400App::valueChanged);
-    host->setSource(VelkorPageHost::Definitions, this, &ZR5400App::definitionChanged);
-    host->setSource(VelkorPageHost::Properties, this, &VelkorDevice::propertyChanged);
-    host->setSource(VelkorPageHost::StoragePath, this, &VelkorDevice::storagePathChanged);
+    host->setSource<VelkorPageHost::Values>(this, &ZR5400App::valueChanged);
+    host->setSource<VelkorPageHost::Definitions>(this, &ZR5400App::definitionChanged);
+    host->setSource<VelkorPageHost::Properties>(this, &VelkorDevice::propertyChanged);
+    host->setSource<VelkorPageHost::StoragePath>(this, &VelkorDevice::storagePathChanged);
     if (isRecovery()) {
-        host->addStartPage({}, [this] { return ZR5400Pages::recoveryPage(this); });
+        host->addStartPage([this] { return ZR5400Pages::recoveryPage(this); });
     } else {
-        host->addStartPage(ZR5400Pages::StartPageHears, [this] {
-            const ZR5400Pages::StartPage start = ZR5400Pages::startPage(this);
-            m_overview = start.overview;
-            return start.view;
+        host->addStartPage<ZR5400Pages::StartPageHears>([this] {
+            m_overview = ZR5400Pages::startPage(this);
+            return m_overview;
         });
         if (!m_limited) {
             const ZR5400Pages::Rows full = ZR5400Pages::fullPages();
-            for (int i = 0; i < full.count; ++i) {
-                const ZR5400Pages::Row &row = full.rows[i];
-                host->addPage(tr(row.title), row.hears, [this, &row] { return row.make(this); });
-            }
+            for (int i = 0; i < full.count; ++i)
+                full.rows[i].queue(*host, this, tr(full.rows[i].title));
         }
         host->addUpdatePage(tr("Firmware update"), family.onlineDeviceType);
     }

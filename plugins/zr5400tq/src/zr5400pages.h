@@ -4,7 +4,7 @@
 
 #include <Velkor/velkorpagehost.h>
 
-class VelkorView;
+class VelkorRecoveryView;
 class ZR5400App;
 class ZR5400Overview;
 
@@ -14,14 +14,9 @@ class ZR5400Overview;
 // pages from here and has its page host make them.
 namespace ZR5400Pages {
 
-// The start page as made: the page, wired to what only it hears of its
-// device (the definitions the controller refused), and its overview form.
-struct StartPage
-{
-    VelkorView *view;
-    ZR5400Overview *overview;
-};
-StartPage startPage(ZR5400App *device);
+// The start page, wired to what only it hears of its device (the
+// definitions the controller refused).
+ZR5400Overview *startPage(ZR5400App *device);
 // The start page hears the device's values, properties and definitions.
 constexpr VelkorPageHost::Hearings StartPageHears =
     VelkorPageHost::Values | VelkorPageHost::Properties | VelkorPageHost::Definitions;
@@ -31,13 +26,13 @@ constexpr VelkorPageHost::Hearings StartPageHears =
 enum class Kind { Setup, Parameter, Backup };
 
 // A page of a device in full mode: what it is for, its title (in the
-// device class's context), what it hears and what makes it.
+// device class's context), and what queues it on the device's page host
+// under its translated title, made and wired to what it hears.
 struct Row
 {
     Kind kind;
     const char *title;
-    VelkorPageHost::Hearings hears;
-    VelkorView *(*make)(ZR5400App *device);
+    void (*queue)(VelkorPageHost &host, ZR5400App *device, const QString &title);
 };
 // The full mode's pages between the start page and the update page, in
 // their order.
@@ -56,7 +51,7 @@ int updateRow(bool limited);
 
 // The recovery page, the one page of a device in recovery, wired to the
 // device's recovery and its progress.
-VelkorView *recoveryPage(ZR5400App *device);
+VelkorRecoveryView *recoveryPage(ZR5400App *device);
 
 // The start page's loading screen ends (the demo device loads nothing).
 void endLoading(ZR5400Overview *overview);

@@ -56,16 +56,17 @@ public:
     // buttons open the pages by it.
     enum class PageKind { Control, Wizard, Parameter, Governor, Backup, Analyzer, Expert };
 
-    // What makes a page on the device (TarvoPageTable).
-    using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
-    // One row of a firmware's page table: what its page is for, what the
-    // page hears, its title (marked with QT_TRANSLATE_NOOP in the context
-    // of the device class whose table it is, unless plain), whether its row
-    // opens only while the device's menus are accessible, and what makes it.
+    // What queues a row's page on the device's page host, listed under
+    // title: the page made on the device and wired by what its row hears
+    // (TarvoPageTable).
+    using PageMaker = void (*)(VelkorPageHost &host, TarvoFblv50App *device, const QString &title);
+    // One row of a firmware's page table: what its page is for, its title
+    // (marked with QT_TRANSLATE_NOOP in the context of the device class
+    // whose table it is, unless plain), whether its row opens only while
+    // the device's menus are accessible, and what makes it.
     struct PageEntry
     {
         PageKind kind;
-        Hearings hears;
         const char *title;
         bool translated;
         bool needsMenu;
@@ -116,12 +117,11 @@ public:
         return {entries.data(), int(N)};
     }
 
-    // The start page as made: the page, its status form, and the Tarvo
+    // The start page as made: the page (its status form), and the Tarvo
     // form of it (null for a family whose start page has a form of its
     // own).
     struct StartPage
     {
-        VelkorView *view;
         TarvoStatusOverview *status;
         TarvoFblv50_TarvoOverview *tarvoForm;
     };
