@@ -5,6 +5,7 @@
 #include <Pellar/pelplugin.h>
 #include <Tarvo/tarvoplugin.h>
 #include <TQCom/tqserialport.h>
+#include <Velkor/velkordemomodes.h>
 #include <Velkor/velkordevice.h>
 #include <ZR5400TQ/zr5400plugin.h>
 #include <ZR5410TQ/zr5410plugin.h>
@@ -28,22 +29,13 @@ class QMainWindow;
 // connect runs and in which order; shows the device window for a reported
 // device and returns to the connect window when it is lost, telling the
 // user there what the loss cut short (VelkorDevice::lossReport()).
-class VelkorM : public QObject
+//
+// Its demo modes (DEMOMODE, DemoOff to DemoZephlink) are the framework's
+// (VelkorDemoModes), which the plugins name too.
+class VelkorM : public QObject, public VelkorDemoModes
 {
     Q_OBJECT
 public:
-    enum DEMOMODE {
-        DemoOff = 0,
-        DemoBrenic = 1,
-        DemoTarvo = 2,
-        DemoFennic = 3,
-        DemoZR5410 = 4,
-        DemoPellar = 5,
-        DemoZR5400 = 6,
-        DemoZephlink = 7
-    };
-    Q_ENUM(DEMOMODE)
-
     explicit VelkorM(QObject *parent = nullptr);
     ~VelkorM() override;
 

@@ -7,7 +7,8 @@
 // behind everything, answered in turn), never by waiting. The firmware
 // update pages reach a local stand-in of the online service (127.0.0.1),
 // or, in the demo tour, no service at all; their boxes are answered as a
-// user answers them and checked too.
+// user answers them and checked too. A page host's complaint about a row
+// that promises its page what the device does not send fails the tour.
 #include "servicefixture.h"
 #include "tarvoprogramtest.h"
 #include "tarvotestbench.h"
@@ -47,8 +48,22 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
+
+// What the page hosts said of a row that promises its page something its
+// device does not send: a fault of that page table, which fails the tour.
+QStringList deafRows;
+QtMessageHandler previousHandler = nullptr;
+
+void keepDeafRows(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg && message.startsWith(QLatin1String("VelkorPageHost:")))
+        deafRows << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
 
 // A request as the test table writes it: command, then the payload in hex.
 QString request(quint8 command, const QByteArray &payload)
@@ -460,6 +475,7 @@ class TestPageTour : public QObject
 private slots:
     void initTestCase()
     {
+        previousHandler = qInstallMessageHandler(keepDeafRows);
         TarvoTestBench::useShortTimeouts();
         pageBoxes = std::make_unique<TQMessages::Responder>(QMessageBox::Ok);
         programBoxes = TarvoProgramTest::answerProgramBoxes();
@@ -468,6 +484,7 @@ private slots:
     {
         programBoxes.reset();
         pageBoxes.reset();
+        qInstallMessageHandler(previousHandler);
     }
     void cleanup()
     {
@@ -475,6 +492,8 @@ private slots:
         delete legacyApp.data();
         bench.reset();
         device.reset();
+        const QStringList deaf = std::exchange(deafRows, {});
+        QVERIFY2(deaf.isEmpty(), qPrintable(deaf.join(QLatin1String(", "))));
     }
 
     void tarvoProtocolFamilies_data()

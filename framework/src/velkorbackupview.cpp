@@ -3,6 +3,8 @@
 #include "ui_velkorbackupview.h"
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorproperties.h>
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
 
@@ -165,7 +167,7 @@ void VelkorBackupView::previousStep()
 
 void VelkorBackupView::valueChanged(ushort id, int value)
 {
-    if (id == ResetAckId && value == ResetAckValue) {
+    if (id == VelkorProtocol::ResetAckId && value == VelkorProtocol::ResetAckValue) {
         // Only the reset this page sent is acknowledged here; the pair is
         // never a parameter value.
         const bool sent = m_resetPending;
@@ -191,7 +193,7 @@ void VelkorBackupView::writeRefused(quint16 id)
 {
     // A device whose reset answer is no acknowledgement of its own refuses
     // the acknowledgement's id instead.
-    if (id == ResetAckId) {
+    if (id == VelkorProtocol::ResetAckId) {
         resetRefused();
         return;
     }
@@ -347,11 +349,13 @@ void VelkorBackupView::createRestorePoint()
     std::unique_ptr<RestorePoint> point(m_device->createRestorePointForConfiguration());
     if (!point)
         return;
-    const QString deviceName = m_device->property("deviceName").toString();
+    const QString deviceName = m_device->property(VelkorProperty::DeviceName).toString();
     point->setDeviceName(deviceName);
     point->setDescription(m_device->name() + tr(" Restore Point\n") + deviceName
-                          + tr("\nSerial Nr.: ") + m_device->property("serial").toString()
-                          + tr("\nFirmware: ") + m_device->property("firmwareVersion").toString()
+                          + tr("\nSerial Nr.: ")
+                          + m_device->property(VelkorProperty::Serial).toString()
+                          + tr("\nFirmware: ")
+                          + m_device->property(VelkorProperty::FirmwareVersion).toString()
                           + tr("\nDate: ") + point->created().toString(Qt::TextDate));
     const QString dir = directory();
     if (!dir.isEmpty() && !point->writeToFile(dir, QString())) {
@@ -372,8 +376,9 @@ void VelkorBackupView::loadRestorePoint(RestorePoint restorePoint)
     const QString question =
         tr("Are you sure you want to load %1 settings from this RestorePoint?").arg(entries.size());
     const bool foreign =
-        restorePoint.uniqueIdentifier() != m_device->property("serial").toString()
-        || restorePoint.firmwareVersion() != m_device->property("firmwareVersion").toString();
+        restorePoint.uniqueIdentifier() != m_device->property(VelkorProperty::Serial).toString()
+        || restorePoint.firmwareVersion()
+               != m_device->property(VelkorProperty::FirmwareVersion).toString();
     const bool load = foreign ? askQuestion(tr("Load RestorePoint data"),
                                             question + QStringLiteral("\n\n")
                                                 + tr("Warning: The settings are from a different firmware "
@@ -433,7 +438,7 @@ QMap<quint16, qint32> VelkorBackupView::checkedValues(const QMap<quint16, qint32
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const EEPEntry entry = image ? image->entry(it.key()) : EEPEntry();
         // The reset acknowledgement's id is no parameter.
-        if (it.key() == ResetAckId || !entry.accepts(it.value()))
+        if (it.key() == VelkorProtocol::ResetAckId || !entry.accepts(it.value()))
             ++skipped;
         else
             checked.insert(it.key(), it.value());

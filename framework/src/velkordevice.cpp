@@ -4,6 +4,7 @@
 
 #include <Velkor/velkororchestrator.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
@@ -69,7 +70,7 @@ void VelkorDevice::loadProperties()
 {
     if (!m_plugin)
         return;
-    const QString serial = property("serial").toString();
+    const QString serial = property(VelkorProperty::Serial).toString();
     const QStringList keys = m_plugin->loadDeviceProperties(serial, this);
     for (const QString &key : keys)
         emit propertyChanged(key);
@@ -80,7 +81,7 @@ void VelkorDevice::storeProperty(const QString &key, const QVariant &value)
     if (key.isEmpty())
         return;
     if (m_plugin)
-        m_plugin->storeDeviceProperty(property("serial").toString(), key, value);
+        m_plugin->storeDeviceProperty(property(VelkorProperty::Serial).toString(), key, value);
     setProperty(key.toLatin1().constData(), value);
 }
 
@@ -140,23 +141,23 @@ VelkorPlugin *VelkorDevice::plugin() const
 
 VelkorViewModel *VelkorDevice::viewModel() const
 {
-    if (m_pageHost)
-        m_pageHost->finish();
     return m_viewModel;
 }
 
 VelkorView *VelkorDevice::overrideView() const
 {
-    if (m_pageHost)
-        m_pageHost->finish();
     return m_overrideView;
 }
 
 QList<VelkorView *> VelkorDevice::views() const
 {
+    return m_views;
+}
+
+void VelkorDevice::makeRemainingPages()
+{
     if (m_pageHost)
         m_pageHost->finish();
-    return m_views;
 }
 
 VelkorPageHost *VelkorDevice::pageHost() const
@@ -298,8 +299,7 @@ bool VelkorDevice::connect()
         return false;
     // The device's answers are for its pages: connected before its host is
     // done (its plugin waits for the host), it has the rest made now.
-    if (m_pageHost)
-        m_pageHost->finish();
+    makeRemainingPages();
     if (m_state != Connected) {
         m_state = Connected;
         emit stateChanged(Connected, this);

@@ -11,6 +11,7 @@ VelkorPageHost::VelkorPageHost(VelkorDevice *device)
     , m_device(device)
 {
     static_assert(StoragePath == 1u << (HearingCount - 1), "one source per hearing");
+    static_assert(std::tuple_size_v<Sources> == HearingCount, "one source per hearing");
     m_turn.setSingleShot(true);
     m_turn.setInterval(0);
     QObject::connect(&m_turn, &QTimer::timeout, this, [this] {
@@ -21,84 +22,31 @@ VelkorPageHost::VelkorPageHost(VelkorDevice *device)
 
 VelkorPageHost::~VelkorPageHost() = default;
 
-QByteArray VelkorPageHost::slotFor(Hearing what)
+void VelkorPageHost::reportDeaf(const VelkorView *page, const char *slot)
 {
-    switch (what) {
-    case Values:
-        return QByteArrayLiteral("valueChanged(ushort,int)");
-    case Definitions:
-        return QByteArrayLiteral("definitionChanged(ushort,int,int,int)");
-    case Presets:
-        return QByteArrayLiteral("updatePreset(QPair<int,int>,int)");
-    case MenuRecords:
-    case MenuStatus:
-        return QByteArrayLiteral("updateMenuStatus(QByteArray)");
-    case Properties:
-        return QByteArrayLiteral("updateProperty(QString)");
-    case StoragePath:
-        return QByteArrayLiteral("changeStoragePath(QString)");
-    }
-    return QByteArray();
+    // A page table that promises a page something the device does not
+    // send is a fault of the build: the page is listed all the same, deaf
+    // to it.
+    qCritical("VelkorPageHost: %s cannot hear %s", page->metaObject()->className(), slot);
 }
 
-void VelkorPageHost::setSource(Hearing what, const QObject *sender, const QMetaMethod &signal)
+void VelkorPageHost::appendStartPage(VelkorView *page)
 {
-    // A hearing is one bit: its place is its source's.
-    const uint index = qCountTrailingZeroBits(uint(what));
-    if (index < m_sources.size())
-        m_sources[index] = {sender, signal};
+    m_device->setOverrideView(page);
+    m_device->appendView(page, page->windowTitle());
 }
 
-void VelkorPageHost::wire(VelkorView *page, Hearings hears)
+void VelkorPageHost::appendPage(VelkorView *page, const QString &title)
 {
-    const QMetaObject *meta = page->metaObject();
-    for (int i = 0; i < HearingCount; ++i) {
-        const Hearing what = Hearing(1u << i);
-        if (!hears.testFlag(what))
-            continue;
-        const Source &source = m_sources[std::size_t(i)];
-        const int slot = meta->indexOfSlot(slotFor(what).constData());
-        // A page table that promises a page something the device does not
-        // send, or a page that has no slot for it, is a fault of the build:
-        // the page is listed all the same, deaf to it.
-        if (!source.sender || slot < 0) {
-            qCritical("VelkorPageHost: %s cannot hear %s", meta->className(),
-                      slotFor(what).constData());
-            continue;
-        }
-        QObject::connect(source.sender.data(), source.signal, page, meta->method(slot));
-    }
-}
-
-void VelkorPageHost::addStartPage(Hearings hears, const Maker &make)
-{
-    add([this, hears, make] {
-        VelkorView *page = make();
-        if (!page)
-            return;
-        m_device->setOverrideView(page);
-        m_device->appendView(page, page->windowTitle());
-        wire(page, hears);
-    });
-}
-
-void VelkorPageHost::addPage(const QString &title, Hearings hears, const Maker &make)
-{
-    add([this, title, hears, make] {
-        VelkorView *page = make();
-        if (!page)
-            return;
-        if (title.isNull())
-            m_device->appendView(page);
-        else
-            m_device->appendView(page, title);
-        wire(page, hears);
-    });
+    if (title.isNull())
+        m_device->appendView(page);
+    else
+        m_device->appendView(page, title);
 }
 
 void VelkorPageHost::addUpdatePage(const QString &title, int onlineDeviceType, const QIcon &icon)
 {
-    addPage(title, {}, [this, onlineDeviceType, icon] {
+    addPage(title, [this, onlineDeviceType, icon] {
         auto *page = new VelkorUpdateView(m_device, onlineDeviceType);
         if (!icon.isNull())
             page->setIcon(icon);

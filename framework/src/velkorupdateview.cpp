@@ -1,6 +1,7 @@
 #include <Velkor/velkorcredentialstore.h>
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -545,16 +546,16 @@ void VelkorUpdateView::authenticationChanged(bool authenticated)
 
     DVNetOnlineContentMinimized *panel = ui->dvnetOnlineContentminimized;
     if (VelkorDevice *dev = device()) {
-        const QVariant serial = dev->property("serial");
+        const QVariant serial = dev->property(VelkorProperty::Serial);
         if (serial.isValid()) {
             const CortexSerial uid(serial.toString(), false);
             panel->setDeviceUID(uid.toString(true, false));
             panel->setDeviceSerial(uid.toString(false, false));
         }
-        const QVariant version = dev->property("firmwareVersion");
+        const QVariant version = dev->property(VelkorProperty::FirmwareVersion);
         if (version.isValid())
             panel->setDeviceVersion(version.toString());
-        const QVariant features = dev->property("features");
+        const QVariant features = dev->property(VelkorProperty::Features);
         if (features.isValid())
             panel->setDeviceFeatures(features.toUInt());
     }

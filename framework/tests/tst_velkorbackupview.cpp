@@ -1,4 +1,5 @@
 #include <Velkor/velkorbackupview.h>
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
 
@@ -258,7 +259,7 @@ private slots:
         button("pb_loadPreset")->click();
         page->valueChanged(30, 1);
         page->valueChanged(30, 1);
-        page->valueChanged(VelkorBackupView::ResetAckId, VelkorBackupView::ResetAckValue);
+        page->valueChanged(VelkorProtocol::ResetAckId, VelkorProtocol::ResetAckValue);
         QCOMPARE(confirmed.count(), 0);
         page->valueChanged(1, 1);
         page->valueChanged(1, 1); // a repeated report is one confirmation
@@ -451,7 +452,7 @@ private slots:
     void acknowledgementDoesNotDisarm()
     {
         button("pb_resetDevice")->click();
-        page->valueChanged(VelkorBackupView::ResetAckId, VelkorBackupView::ResetAckValue);
+        page->valueChanged(VelkorProtocol::ResetAckId, VelkorProtocol::ResetAckValue);
         QVERIFY(page->isResetArmed());
         QVERIFY(!page->isResetPending());
         QCOMPARE(button("pb_resetDevice")->text(), QStringLiteral("Yes, reset now!"));

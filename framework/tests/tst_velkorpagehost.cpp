@@ -39,11 +39,16 @@ public:
         setWindowTitle(QStringLiteral("Listening"));
     }
     QStringList heard;
+    // Where the page also says, under its name, that a value reached it.
+    QStringList *values = nullptr;
+    QString name;
 
 public slots:
     void valueChanged(ushort id, int value) override
     {
         heard << QStringLiteral("value %1 %2").arg(id).arg(value);
+        if (values)
+            *values << name;
     }
     void definitionChanged(ushort id, int min, int max, int def) override
     {
@@ -72,6 +77,24 @@ signals:
     void menuRecord(QByteArray record);
     void statusChanged(QByteArray record);
 };
+
+// A row that hears hears, as a row declares it where it compiles: the
+// one of every possible row that is hears.
+template <VelkorPageHost::Heard... Rows>
+void addListeningRow(VelkorPageHost *host, VelkorPageHost::Heard hears,
+                     const std::function<ListeningPage *()> &make,
+                     std::integer_sequence<VelkorPageHost::Heard, Rows...>)
+{
+    ((hears == Rows ? host->addPage<Rows>(QStringLiteral("Page"), make) : void()), ...);
+}
+
+// Whether a page may hear something is known as its row compiles: a row
+// that promises a page what it has no slot for does not compile.
+static_assert(VelkorCanHear<ListeningPage, VelkorPageHost::Properties>::value);
+static_assert(VelkorCanHear<ListeningPage, VelkorPageHost::StoragePath>::value);
+static_assert(VelkorCanHear<CountingPage, VelkorPageHost::MenuStatus>::value);
+static_assert(!VelkorCanHear<CountingPage, VelkorPageHost::Properties>::value);
+static_assert(!VelkorCanHear<CountingPage, VelkorPageHost::StoragePath>::value);
 
 } // namespace
 
@@ -121,14 +144,14 @@ class TestVelkorPageHost : public QObject
         Wiring()
         {
             qRegisterMetaType<QPair<int, int>>("QPair<int,int>");
-            host->setSource(VelkorPageHost::Values, &device, &TestDevice::valueChanged);
-            host->setSource(VelkorPageHost::Definitions, &sources, &Sources::definitionChanged);
-            host->setSource(VelkorPageHost::Presets, &sources, &Sources::presetUpdated);
-            host->setSource(VelkorPageHost::MenuRecords, &sources, &Sources::menuRecord);
-            host->setSource(VelkorPageHost::MenuStatus, &sources, &Sources::statusChanged);
-            host->setSource(VelkorPageHost::Properties, &device, &VelkorDevice::propertyChanged);
-            host->setSource(VelkorPageHost::StoragePath, &device,
-                            &VelkorDevice::storagePathChanged);
+            host->setSource<VelkorPageHost::Values>(&device, &TestDevice::valueChanged);
+            host->setSource<VelkorPageHost::Definitions>(&sources, &Sources::definitionChanged);
+            host->setSource<VelkorPageHost::Presets>(&sources, &Sources::presetUpdated);
+            host->setSource<VelkorPageHost::MenuRecords>(&sources, &Sources::menuRecord);
+            host->setSource<VelkorPageHost::MenuStatus>(&sources, &Sources::statusChanged);
+            host->setSource<VelkorPageHost::Properties>(&device, &VelkorDevice::propertyChanged);
+            host->setSource<VelkorPageHost::StoragePath>(&device,
+                                                         &VelkorDevice::storagePathChanged);
         }
         // Every source says one thing, in this order.
         void sendEverything()
@@ -176,14 +199,41 @@ private slots:
         QFETCH(QStringList, heard);
         Wiring w;
         ListeningPage *page = nullptr;
-        w.host->addPage(QStringLiteral("Page"), VelkorPageHost::Hearings(hears), [&] {
-            page = new ListeningPage(&w.device);
-            return page;
-        });
+        addListeningRow(
+            w.host, VelkorPageHost::Heard(hears),
+            [&] {
+                page = new ListeningPage(&w.device);
+                return page;
+            },
+            std::make_integer_sequence<VelkorPageHost::Heard,
+                                       1 << VelkorPageHost::HearingCount>());
         w.host->finish();
         QVERIFY(page);
         w.sendEverything();
         QCOMPARE(page->heard, heard);
+    }
+
+    // A signal reaches the pages that hear it in the order of their rows,
+    // the start page first, whatever their other hearings.
+    void pagesHearInTheOrderOfTheirRows()
+    {
+        Wiring w;
+        QStringList order;
+        const auto listening = [&](const QString &name) {
+            auto *page = new ListeningPage(&w.device);
+            page->values = &order;
+            page->name = name;
+            return page;
+        };
+        w.host->addStartPage<VelkorPageHost::Properties | VelkorPageHost::Values>(
+            [&] { return listening(QStringLiteral("start")); });
+        w.host->addPage<VelkorPageHost::StoragePath | VelkorPageHost::Values>(
+            QStringLiteral("Backup"), [&] { return listening(QStringLiteral("backup")); });
+        w.host->addPage<VelkorPageHost::Values>(QStringLiteral("Page"),
+                                                [&] { return listening(QStringLiteral("page")); });
+        w.host->finish();
+        emit w.device.valueChanged(1302, -25);
+        QCOMPARE(order, (QStringList{"start", "backup", "page"}));
     }
 
     // The start page is the override view and the first row under its own
@@ -193,13 +243,13 @@ private slots:
     {
         Wiring w;
         ListeningPage *start = nullptr;
-        w.host->addStartPage({}, [&] {
+        w.host->addStartPage([&] {
             start = new ListeningPage(&w.device);
             start->setWindowTitle(QStringLiteral("Overview"));
             return start;
         });
-        w.host->addPage(QString(), {}, [&] { return new ListeningPage(&w.device); });
-        w.host->addPage(QStringLiteral("Named"), {}, [&] { return new ListeningPage(&w.device); });
+        w.host->addPage(QString(), [&] { return new ListeningPage(&w.device); });
+        w.host->addPage(QStringLiteral("Named"), [&] { return new ListeningPage(&w.device); });
         QPixmap picture(16, 16);
         picture.fill(Qt::red);
         w.host->addUpdatePage(QStringLiteral("Firmware update"), 4, QIcon(picture));
@@ -217,24 +267,21 @@ private slots:
         QCOMPARE(titles, (QStringList{"Overview", "Listening", "Named", "Firmware update"}));
     }
 
-    // A row that promises a page what its device does not send, or what
-    // the page has no slot for, is said in the log; the page is listed and
-    // hears the rest.
+    // A row that promises a page what its device does not send is said in
+    // the log; the page is listed and hears the rest. (A row that promises
+    // a page what it has no slot for does not compile: see the checks
+    // above.)
     void deafRowIsReported()
     {
         Wiring w;
         auto *host = new VelkorPageHost(&w.device);
-        host->setSource(VelkorPageHost::Values, &w.device, &TestDevice::valueChanged);
+        host->setSource<VelkorPageHost::Values>(&w.device, &TestDevice::valueChanged);
         CountingPage *page = nullptr;
-        host->addPage(QStringLiteral("Page"),
-                      VelkorPageHost::Values | VelkorPageHost::Properties
-                          | VelkorPageHost::Presets,
-                      [&] {
-                          page = new CountingPage(&w.device);
-                          return page;
-                      });
-        QTest::ignoreMessage(QtCriticalMsg,
-                             "VelkorPageHost: CountingPage cannot hear updateProperty(QString)");
+        constexpr VelkorPageHost::Hearings hears = VelkorPageHost::Values | VelkorPageHost::Presets;
+        host->addPage<hears>(QStringLiteral("Page"), [&] {
+            page = new CountingPage(&w.device);
+            return page;
+        });
         QTest::ignoreMessage(QtCriticalMsg, "VelkorPageHost: CountingPage cannot hear "
                                             "updatePreset(QPair<int,int>,int)");
         host->finish();
@@ -269,8 +316,9 @@ private slots:
         QCOMPARE(f.device.viewModel()->rowCount(), 3);
     }
 
-    // Each way of asking for the pages early gets all of them, in order;
-    // so does connecting the device, whose answers are for its pages.
+    // Whoever needs the pages early says so, and then each way of asking
+    // for them gets all of them, in order; connecting the device, whose
+    // answers are for its pages, makes them all too.
     void askedEarlyMakesEveryPage_data()
     {
         QTest::addColumn<int>("ask");
@@ -289,6 +337,8 @@ private slots:
         orchestrator.addPlugin(&f.plugin);
         VelkorPageHost *host = f.hostOfThree();
         f.device.setPageHost(host);
+        if (ask < 3)
+            f.device.makeRemainingPages();
         if (ask == 0)
             QCOMPARE(f.device.views().size(), 3);
         else if (ask == 1)
@@ -306,6 +356,25 @@ private slots:
         QTRY_VERIFY(turned);
         QCOMPARE(f.log.size(), 3);
         QCOMPARE(ready.count(), 0);
+    }
+
+    // Asking for the pages makes none: a caller during the connect would
+    // otherwise make every page in one turn, unseen. They come one per turn
+    // all the same.
+    void gettersMakeNothing()
+    {
+        Fixture f;
+        VelkorPageHost *host = f.hostOfThree();
+        QSignalSpy ready(host, &VelkorPageHost::ready);
+        f.device.setPageHost(host);
+        QVERIFY(f.device.views().isEmpty());
+        QCOMPARE(f.device.viewModel()->rowCount(), 0);
+        QVERIFY(!f.device.overrideView());
+        QVERIFY(f.log.isEmpty());
+        QVERIFY(!host->isReady());
+        QVERIFY(ready.wait(2000));
+        QCOMPARE(f.log, (QStringList{"page 1", "page 2", "page 3"}));
+        QCOMPARE(f.device.views().size(), 3);
     }
 
     // Asked to initialise its pages while some are still to be made (the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorview.h>
 
 #include <TQCore/restorepoint.h>
@@ -46,8 +45,6 @@ class VELKOR_EXPORT VelkorBackupView : public VelkorView
 {
     Q_OBJECT
 public:
-    static constexpr quint16 ResetAckId = VelkorProtocol::ResetAckId;
-    static constexpr qint32 ResetAckValue = VelkorProtocol::ResetAckValue;
     // How long a write may go without a confirmation before it is given up.
     static constexpr int DefaultWriteTimeout = 5000;
 
@@ -91,7 +88,8 @@ public slots:
     // writeFailed.
     void writeFailed(const QString &message);
     // The device kept its own value of id; connected to the device's
-    // writeRefused. A refusal of ResetAckId is a refused reset.
+    // writeRefused. A refusal of VelkorProtocol::ResetAckId is a refused
+    // reset.
     void writeRefused(quint16 id);
     // The device did not perform the reset this page sent: the pending
     // reset ends with a warning, and the page stays where it is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Velkor/velkor_global.h>
+#include <Velkor/velkordevicetypes.h>
 #include <Velkor/velkorhardware.h>
 #include <Velkor/velkorreplies.h>
 #include <Velkor/velkorupload.h>
@@ -67,7 +68,10 @@ class VirtualEEP;
 // unconfirmed writes first (writeFailed). A failed update leaves the line
 // at once but keeps its port for FailureShownMs, so that the update page
 // shows the failure before its window closes.
-class VELKOR_EXPORT VelkorDevice : public QObject
+//
+// Its device types (DeviceType, AnyDeviceType to ZephlinkDeviceType) are
+// those of <Velkor/velkordevicetypes.h>, which the device inherits.
+class VELKOR_EXPORT VelkorDevice : public QObject, public VelkorDeviceTypes
 {
     Q_OBJECT
 public:
@@ -75,20 +79,6 @@ public:
     Q_ENUM(State)
     enum ViewType { RegularView = 0, OverrideView = 1 };
     Q_ENUM(ViewType)
-    // Stored in the settings and exchanged with the main program: the
-    // numbers are fixed. 0 is never the type of a device object.
-    enum DeviceType {
-        AnyDeviceType = 0,
-        PellarDeviceType = 1,
-        TarvoDeviceType = 2,
-        TarvoV2DeviceType = 3,
-        BrenicDeviceType = 4,
-        FennicDeviceType = 5,
-        ZR5400DeviceType = 8,
-        ZR5410DeviceType = 9,
-        ZephlinkDeviceType = 17
-    };
-
     // How long a device whose update failed keeps its port (and its
     // window) after reporting 999: as long as the update page shows the
     // failure before it lets the device go.
@@ -137,14 +127,20 @@ public:
     QIcon icon() const;
     TQSerialPort *port() const;
     VelkorPlugin *plugin() const;
-    // The pages: every one of them, those the page host has still to make
-    // are made first.
+    // The pages made so far, their list and the start page (once made):
+    // asking makes nothing. A device its plugin announces has every page;
+    // whoever needs them all before calls makeRemainingPages() first.
     VelkorViewModel *viewModel() const;
     VelkorView *overrideView() const;
     QList<VelkorView *> views() const;
     // The host that makes the pages over several turns of the event loop;
     // null for a device that makes them at once.
     VelkorPageHost *pageHost() const;
+    // Makes every page the page host has still to make, now, and runs what
+    // waits for them; nothing when every page exists. The one way to have
+    // the pages before the host's turns: connect() takes it, as the
+    // device's answers are for its pages.
+    void makeRemainingPages();
     // Runs work once every page exists: now, or when the page host is done.
     void whenPagesReady(const std::function<void()> &work);
     int lockCount() const;

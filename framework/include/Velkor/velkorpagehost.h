@@ -2,20 +2,61 @@
 
 #include <Velkor/velkor_global.h>
 
+#include <QByteArray>
 #include <QFlags>
 #include <QIcon>
 #include <QList>
-#include <QMetaMethod>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
-#include <array>
 #include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 class VelkorDevice;
 class VelkorView;
+
+// One thing pages hear of their device: the signal of a sender (the device
+// or an object it owns) whose arguments are Args, connected to a slot of
+// each page that hears it. Both ends are checked as they compile: a signal
+// whose arguments do not reach Args is refused by set(), a page's slot that
+// cannot take Args by connect().
+template <class... Args>
+class VelkorPageSource
+{
+public:
+    template <class Sender, class Signal>
+    void set(const Sender *sender, Signal signal)
+    {
+        m_sender = sender;
+        m_connect = [sender, signal](QObject *page, std::function<void(Args...)> slot) {
+            return QObject::connect(sender, signal, page, std::move(slot));
+        };
+    }
+    bool isSet() const { return m_sender != nullptr; }
+
+    // Whether slot, a member of Page, takes what the source carries.
+    template <class Page, class Slot>
+    static constexpr bool takes = std::is_invocable_v<Slot, Page *, Args...>;
+
+    // Connects the source to slot of page: the slot is called through its
+    // member pointer, with page as the connection's receiver (a page that
+    // goes takes the connection along).
+    template <class Page, class Slot>
+    QMetaObject::Connection connect(Page *page, Slot slot) const
+    {
+        static_assert(takes<Page, Slot>, "the page's slot does not take what its source carries");
+        return m_connect(page, [page, slot](Args... args) { (page->*slot)(args...); });
+    }
+
+private:
+    QPointer<const QObject> m_sender;
+    std::function<QMetaObject::Connection(QObject *, std::function<void(Args...)>)> m_connect;
+};
 
 // Makes a device's pages and wires them to what they hear. The device
 // queues its page list here (from its page table) and says once which of
@@ -23,18 +64,27 @@ class VelkorView;
 // turn of the event loop of its own, appends it to the device and connects
 // it by what its row declares it hears.
 //
+// Each row declares what its page hears as it compiles (the Hears of
+// addPage() and addStartPage()), and the host connects the page's slot for
+// each by member pointer (VelkorHearing): a row that promises a page
+// something it has no slot for does not compile. A row whose hearing has no
+// source on this device is a fault of its table: the host says so with
+// qCritical, which the tests that make every family's pages fail on, and
+// lists the page deaf to it.
+//
 // A device found on a port has its pages made over the next turns, so that
 // no turn waits for all of them, and is announced once they all exist.
-// Whoever asks the device for its pages before the host is done
-// (VelkorDevice::views(), viewModel(), overrideView()) gets them all:
-// finish() makes the rest at once. Work that needs every page (the pages'
-// initialisation, the demo values) waits in whenReady() until the last
-// page is made.
+// Asking the device for its pages (VelkorDevice::views(), viewModel(),
+// overrideView()) makes none: whoever needs them all before the host is
+// done says so (VelkorDevice::makeRemainingPages(), which finish()es the
+// host). Work that needs every page (the pages' initialisation, the demo
+// values) waits in whenReady() until the last page is made.
 class VELKOR_EXPORT VelkorPageHost : public QObject
 {
     Q_OBJECT
 public:
-    // What a page hears of its device, and the page's slot it arrives at.
+    // What a page hears of its device; VelkorHearing gives the page's slot
+    // each arrives at.
     enum Hearing : uint {
         Values = 0x01,      // valueChanged(ushort, int)
         Definitions = 0x02, // definitionChanged(ushort, int, int, int)
@@ -48,28 +98,52 @@ public:
         StoragePath = 0x40, // changeStoragePath(QString)
     };
     Q_DECLARE_FLAGS(Hearings, Hearing)
+    // Hearings as a row declares them where it compiles.
+    using Heard = Hearings::Int;
+
+    // The hearings are the bits 0 to HearingCount - 1.
+    static constexpr int HearingCount = 7;
+    // The sources of the hearings, by bit: what each carries.
+    using Sources = std::tuple<VelkorPageSource<ushort, int>,           // Values
+                               VelkorPageSource<ushort, int, int, int>, // Definitions
+                               VelkorPageSource<QPair<int, int>, int>,  // Presets
+                               VelkorPageSource<const QByteArray &>,    // MenuRecords
+                               VelkorPageSource<const QByteArray &>,    // MenuStatus
+                               VelkorPageSource<const QString &>,       // Properties
+                               VelkorPageSource<const QString &>>;      // StoragePath
+    static constexpr int indexOf(Hearing what)
+    {
+        int index = 0;
+        while (index < HearingCount && uint(what) != 1u << index)
+            ++index;
+        return index;
+    }
+    template <Hearing What>
+    using SourceOf = std::tuple_element_t<indexOf(What), Sources>;
 
     using Step = std::function<void()>;
-    using Maker = std::function<VelkorView *()>;
 
     // A host for device's pages, owned by the device.
     explicit VelkorPageHost(VelkorDevice *device);
     ~VelkorPageHost() override;
 
-    // What a page that hears what is connected to: signal of sender
-    // (owned by the device or the device itself).
-    template <class Signal>
-    void setSource(Hearing what, const QObject *sender, Signal signal)
+    // What a page that hears What is connected to: signal of sender (owned
+    // by the device or the device itself).
+    template <Hearing What, class Sender, class Signal>
+    void setSource(const Sender *sender, Signal signal)
     {
-        setSource(what, sender, QMetaMethod::fromSignal(signal));
+        std::get<indexOf(What)>(m_sources).set(sender, signal);
     }
 
-    // Queues the start page: made by make, it becomes the device's
-    // override view and its first page, under its own window title.
-    void addStartPage(Hearings hears, const Maker &make);
+    // Queues the start page: made by make (a callable giving the page, or
+    // null for none), it becomes the device's override view and its first
+    // page, under its own window title, and hears Hears.
+    template <Heard Hears = 0, class Make>
+    void addStartPage(Make make);
     // Queues a page made by make, listed under title (its own window title
-    // when title is null).
-    void addPage(const QString &title, Hearings hears, const Maker &make);
+    // when title is null), that hears Hears.
+    template <Heard Hears = 0, class Make>
+    void addPage(const QString &title, Make make);
     // Queues the firmware-update and account page for the online device
     // type, listed under title (its own window title when null), with icon
     // unless that is null.
@@ -88,32 +162,32 @@ public:
     // the last step. Work queued twice runs twice.
     void whenReady(const Step &work);
 
-    // The slot a page that hears what must have, normalised.
-    static QByteArray slotFor(Hearing what);
-
 signals:
     // Every step has run and the work waiting for it is done.
     void ready();
 
 private:
     Q_DISABLE_COPY(VelkorPageHost)
-    struct Source
-    {
-        QPointer<const QObject> sender;
-        QMetaMethod signal;
-    };
-    // The hearings are the bits 0 to HearingCount - 1.
-    static constexpr int HearingCount = 7;
+    template <class Make>
+    using PageOf = std::remove_pointer_t<std::invoke_result_t<const Make &>>;
 
-    void setSource(Hearing what, const QObject *sender, const QMetaMethod &signal);
-    // Connects page to the source of every hearing in hears.
-    void wire(VelkorView *page, Hearings hears);
+    // Appends a page just made: as the start page, or under title.
+    void appendStartPage(VelkorView *page);
+    void appendPage(VelkorView *page, const QString &title);
+    // Connects page to the source of every hearing in Hears, in the order
+    // of their bits.
+    template <Heard Hears, class Page, int... Index>
+    void wire(Page *page, std::integer_sequence<int, Index...>);
+    template <Hearing What, Heard Hears, class Page>
+    void wireHearing(Page *page);
+    // A row whose hearing has no source: said, the page left deaf to it.
+    static void reportDeaf(const VelkorView *page, const char *slot);
     void runNext();
     void schedule();
     void complete();
 
     VelkorDevice *m_device;
-    std::array<Source, HearingCount> m_sources;
+    Sources m_sources;
     QTimer m_turn;
     QList<Step> m_steps;
     QList<Step> m_waiting;
@@ -122,3 +196,143 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VelkorPageHost::Hearings)
+
+// The page's slot a hearing arrives at, by member pointer: slot<Page>()
+// does not compile for a page without it.
+template <VelkorPageHost::Hearing What>
+struct VelkorHearing;
+
+template <>
+struct VelkorHearing<VelkorPageHost::Values>
+{
+    static constexpr const char *name = "valueChanged(ushort,int)";
+    template <class Page>
+    static constexpr auto slot() -> decltype(&Page::valueChanged)
+    {
+        return &Page::valueChanged;
+    }
+};
+
+template <>
+struct VelkorHearing<VelkorPageHost::Definitions>
+{
+    static constexpr const char *name = "definitionChanged(ushort,int,int,int)";
+    template <class Page>
+    static constexpr auto slot() -> decltype(&Page::definitionChanged)
+    {
+        return &Page::definitionChanged;
+    }
+};
+
+template <>
+struct VelkorHearing<VelkorPageHost::Presets>
+{
+    static constexpr const char *name = "updatePreset(QPair<int,int>,int)";
+    template <class Page>
+    static constexpr auto slot() -> decltype(&Page::updatePreset)
+    {
+        return &Page::updatePreset;
+    }
+};
+
+template <>
+struct VelkorHearing<VelkorPageHost::MenuRecords>
+{
+    static constexpr const char *name = "updateMenuStatus(QByteArray)";
+    template <class Page>
+    static constexpr auto slot() -> decltype(&Page::updateMenuStatus)
+    {
+        return &Page::updateMenuStatus;
+    }
+};
+
+template <>
+struct VelkorHearing<VelkorPageHost::MenuStatus> : VelkorHearing<VelkorPageHost::MenuRecords>
+{
+};
+
+template <>
+struct VelkorHearing<VelkorPageHost::Properties>
+{
+    static constexpr const char *name = "updateProperty(QString)";
+    template <class Page>
+    static constexpr auto slot() -> decltype(&Page::updateProperty)
+    {
+        return &Page::updateProperty;
+    }
+};
+
+template <>
+struct VelkorHearing<VelkorPageHost::StoragePath>
+{
+    static constexpr const char *name = "changeStoragePath(QString)";
+    template <class Page>
+    static constexpr auto slot() -> decltype(&Page::changeStoragePath)
+    {
+        return &Page::changeStoragePath;
+    }
+};
+
+// Whether Page has a slot for What that takes what its source carries.
+template <class Page, VelkorPageHost::Hearing What, class = void>
+struct VelkorCanHear : std::false_type
+{
+};
+
+template <class Page, VelkorPageHost::Hearing What>
+struct VelkorCanHear<Page, What, std::void_t<decltype(VelkorHearing<What>::template slot<Page>())>>
+    : std::bool_constant<VelkorPageHost::SourceOf<What>::template takes<
+          Page, decltype(VelkorHearing<What>::template slot<Page>())>>
+{
+};
+
+template <VelkorPageHost::Heard Hears, class Make>
+void VelkorPageHost::addStartPage(Make make)
+{
+    using Page = PageOf<Make>;
+    static_assert(std::is_base_of_v<VelkorView, Page>, "a start page is a device page");
+    add([this, make] {
+        Page *page = make();
+        if (!page)
+            return;
+        appendStartPage(page);
+        wire<Hears>(page, std::make_integer_sequence<int, HearingCount>());
+    });
+}
+
+template <VelkorPageHost::Heard Hears, class Make>
+void VelkorPageHost::addPage(const QString &title, Make make)
+{
+    using Page = PageOf<Make>;
+    static_assert(std::is_base_of_v<VelkorView, Page>, "a page is a device page");
+    add([this, title, make] {
+        Page *page = make();
+        if (!page)
+            return;
+        appendPage(page, title);
+        wire<Hears>(page, std::make_integer_sequence<int, HearingCount>());
+    });
+}
+
+template <VelkorPageHost::Heard Hears, class Page, int... Index>
+void VelkorPageHost::wire(Page *page, std::integer_sequence<int, Index...>)
+{
+    static_assert((Hears >> HearingCount) == 0, "a row hears only what a page can hear");
+    (wireHearing<Hearing(1u << Index), Hears>(page), ...);
+}
+
+template <VelkorPageHost::Hearing What, VelkorPageHost::Heard Hears, class Page>
+void VelkorPageHost::wireHearing(Page *page)
+{
+    if constexpr ((Hears & What) != 0) {
+        static_assert(VelkorCanHear<Page, What>::value,
+                      "the page has no slot for what its row says it hears");
+        if constexpr (VelkorCanHear<Page, What>::value) {
+            const SourceOf<What> &source = std::get<indexOf(What)>(m_sources);
+            if (source.isSet())
+                source.connect(page, VelkorHearing<What>::template slot<Page>());
+            else
+                reportDeaf(page, VelkorHearing<What>::name);
+        }
+    }
+}

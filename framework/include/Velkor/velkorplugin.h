@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Velkor/velkor_global.h>
+#include <Velkor/velkordemomodes.h>
 #include <Velkor/velkorportprobe.h>
 
 #include <QIcon>
@@ -48,9 +49,9 @@ public:
         // one where a stored last device is looked up (0: none).
         int deviceType = 0;
         int reportedAlso = 0;
-        // The program's demo mode whose connect runs this plugin alone
-        // (0: none).
-        int demoMode = 0;
+        // The program's demo mode (VelkorDemoModes::DEMOMODE) whose connect
+        // runs this plugin alone (DemoOff: none).
+        int demoMode = VelkorDemoModes::DemoOff;
         // The adapter plugin runs before the device plugins of a normal
         // connect and is left out when the adapter passes the line
         // through; the device plugins run by ascending connect place

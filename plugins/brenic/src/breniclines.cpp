@@ -11,9 +11,10 @@
 namespace {
 
 using App = TarvoFblv50App;
+using Kind = App::PageKind;
 
-template <class Page>
-constexpr App::PageMaker brenicPage = &TarvoPageTable::page<Page, Brenicv50App>;
+template <class Page, VelkorPageHost::Heard Hears>
+constexpr App::PageMaker brenicPage = &TarvoPageTable::page<Page, Hears, Brenicv50App>;
 template <class Page>
 constexpr App::PageMaker brenicBackupPage = &TarvoPageTable::backupPage<Page, Brenicv50App>;
 
@@ -27,13 +28,17 @@ constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6]
                                                   App::PageMaker receiverPage)
 {
     return {{
-        {App::ControlPage, titles[0], true, false, receiverPage},
-        {App::ControlPage, titles[1], true, true, brenicPage<Brenicv54Wizard>},
-        {App::ControlPage, titles[2], true, true, brenicPage<Brenicv52ParameterView>},
-        {App::GovernorPage, titles[3], true, true, brenicPage<Brenicv52GovernorView>},
-        {App::BackupPage, titles[4], true, false, brenicBackupPage<Brenicv50BackupRestoreView>},
-        {App::AnalyzerPage, titles[5], true, false, brenicPage<Brenicv50AnalyzeView>},
-        {App::GovernorPage, "Expert setup", false, false, brenicPage<Brenicv52ExpertView>},
+        {Kind::Control, titles[0], true, false, receiverPage},
+        {Kind::Wizard, titles[1], true, true, brenicPage<Brenicv54Wizard, App::ControlPage>},
+        {Kind::Parameter, titles[2], true, true,
+         brenicPage<Brenicv52ParameterView, App::ControlPage>},
+        {Kind::Governor, titles[3], true, true,
+         brenicPage<Brenicv52GovernorView, App::GovernorPage>},
+        {Kind::Backup, titles[4], true, false, brenicBackupPage<Brenicv50BackupRestoreView>},
+        {Kind::Analyzer, titles[5], true, false,
+         brenicPage<Brenicv50AnalyzeView, App::AnalyzerPage>},
+        {Kind::Expert, "Expert setup", false, false,
+         brenicPage<Brenicv52ExpertView, App::GovernorPage>},
     }};
 }
 
@@ -61,7 +66,8 @@ constexpr const char *Titles54[] = {
     QT_TRANSLATE_NOOP("Brenicv54App", "Governor setup"),
     QT_TRANSLATE_NOOP("Brenicv54App", "Backup and Presets"),
     QT_TRANSLATE_NOOP("Brenicv54App", "Analyzation")};
-constexpr auto Pages54 = linePages(Titles54, brenicPage<Brenicv54ReceiverView>);
+constexpr auto Pages54 =
+    linePages(Titles54, brenicPage<Brenicv54ReceiverView, App::ControlPage>);
 constexpr App::FirmwareLine Line54 =
     line(App::pageTable(Pages54), BrenicProtocol::DemoVersion54, BrenicProtocol::DemoBrenicv54App);
 
@@ -73,7 +79,8 @@ constexpr const char *Titles56[] = {
     QT_TRANSLATE_NOOP("Brenicv56App", "Governor setup"),
     QT_TRANSLATE_NOOP("Brenicv56App", "Backup and Presets"),
     QT_TRANSLATE_NOOP("Brenicv56App", "Analyzation")};
-constexpr auto Pages56 = linePages(Titles56, brenicPage<Brenicv56ReceiverView>);
+constexpr auto Pages56 =
+    linePages(Titles56, brenicPage<Brenicv56ReceiverView, App::ControlPage>);
 constexpr App::FirmwareLine Line56 =
     line(App::pageTable(Pages56), BrenicProtocol::DemoVersion56, BrenicProtocol::DemoBrenicv56App);
 
@@ -85,7 +92,8 @@ constexpr const char *Titles57[] = {
     QT_TRANSLATE_NOOP("Brenicv57App", "Governor setup"),
     QT_TRANSLATE_NOOP("Brenicv57App", "Backup and Presets"),
     QT_TRANSLATE_NOOP("Brenicv57App", "Analyzation")};
-constexpr auto Pages57 = linePages(Titles57, brenicPage<Brenicv57ReceiverView>);
+constexpr auto Pages57 =
+    linePages(Titles57, brenicPage<Brenicv57ReceiverView, App::ControlPage>);
 constexpr App::FirmwareLine Line57 =
     line(App::pageTable(Pages57), BrenicProtocol::DemoVersion57, BrenicProtocol::DemoBrenicv57App);
 

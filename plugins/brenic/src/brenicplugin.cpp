@@ -19,13 +19,13 @@ namespace {
 VelkorPlugin::Traits brenicTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = BrenicPlugin::ServedDeviceType;
-    traits.demoMode = 1;
+    traits.deviceType = DeviceType;
+    traits.demoMode = VelkorDemoModes::DemoBrenic;
     traits.connectPlace = 1;
     traits.onlineDeviceType = OnlineDeviceType;
     // Telemetry, governor and rescue/banks.
     traits.onlineFeatures = 0x07;
-    traits.secondWindowType = BrenicPlugin::ServedDeviceType;
+    traits.secondWindowType = DeviceType;
     return traits;
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
@@ -206,8 +207,8 @@ private slots:
         app->resetDevice();
         QVERIFY(waitUntil([&] {
             for (const QList<QVariant> &arguments : values)
-                if (arguments.at(0).toUInt() == ResetAckId
-                    && arguments.at(1).toInt() == ResetAckValue)
+                if (arguments.at(0).toUInt() == VelkorProtocol::ResetAckId
+                    && arguments.at(1).toInt() == VelkorProtocol::ResetAckValue)
                     return true;
             return false;
         }));
@@ -485,7 +486,7 @@ private slots:
         QVERIFY(qobject_cast<BrenicOverview *>(device->views().at(0)));
         QVERIFY(qobject_cast<VelkorUpdateView *>(device->views().at(1)));
         QVERIFY(waitUntil([&] { return device->property("firmwareVersion") == "6.0.0"; }));
-        QCOMPARE(int(device->type()), BrenicPlugin::ServedDeviceType);
+        QCOMPARE(int(device->type()), int(VelkorDevice::BrenicDeviceType));
     }
 };
 

@@ -137,7 +137,7 @@ private slots:
         VelkorDevice *device = bench.discover();
         QVERIFY(device);
         QCOMPARE(className(device), cls);
-        QCOMPARE(int(device->type()), BrenicPlugin::ServedDeviceType);
+        QCOMPARE(int(device->type()), int(VelkorDevice::BrenicDeviceType));
         QCOMPARE(device->name(), QStringLiteral("PELLAR VANTRO"));
         QCOMPARE(device->state(), VelkorDevice::Connected);
         QCOMPARE(bench.orchestrator->owner(bench.port.get()), bench.plugin.get());

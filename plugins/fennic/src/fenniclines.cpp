@@ -27,13 +27,17 @@ template <class Edition, class Control, class Wizard, class Parameters, class Ba
 constexpr std::array<App::PageEntry, 5> editionPages(const char *const (&titles)[5],
                                                      bool translated)
 {
+    using Kind = App::PageKind;
+    using TarvoPageTable::page;
     return {{
-        {App::ControlPage, titles[0], translated, false, &TarvoPageTable::page<Control, Edition>},
-        {App::ControlPage, titles[1], translated, true, &TarvoPageTable::page<Wizard, Edition>},
-        {App::ControlPage, titles[2], translated, true, &TarvoPageTable::page<Parameters, Edition>},
-        {App::BackupPage, titles[3], translated, false,
+        {Kind::Control, titles[0], translated, false, &page<Control, App::ControlPage, Edition>},
+        {Kind::Wizard, titles[1], translated, true, &page<Wizard, App::ControlPage, Edition>},
+        {Kind::Parameter, titles[2], translated, true,
+         &page<Parameters, App::ControlPage, Edition>},
+        {Kind::Backup, titles[3], translated, false,
          &TarvoPageTable::backupPage<Backup, Edition>},
-        {App::AnalyzerPage, titles[4], translated, false, &TarvoPageTable::page<Analysis, Edition>},
+        {Kind::Analyzer, titles[4], translated, false,
+         &page<Analysis, App::AnalyzerPage, Edition>},
     }};
 }
 
@@ -118,7 +122,27 @@ constexpr App::FirmwareLine LineCorax = {
     {},
 };
 
+// Every edition lists its pages in one order: the family's rows are any
+// edition's.
+constexpr bool editionsAgree()
+{
+    for (const auto *pages : {&PagesV58, &PagesCorax})
+        for (std::size_t i = 0; i < pages->size(); ++i)
+            if ((*pages)[i].kind != PagesV50[i].kind)
+                return false;
+    return true;
+}
+static_assert(editionsAgree(), "every Fennic edition lists its pages in one order");
+constexpr App::PageTable Rows = App::pageTable(PagesV50);
+
 } // namespace
+
+const int FennicApp::FennicControlRow = Rows.rowOf(App::PageKind::Control);
+const int FennicApp::FennicWizardRow = Rows.rowOf(App::PageKind::Wizard);
+const int FennicApp::FennicParameterRow = Rows.rowOf(App::PageKind::Parameter);
+const int FennicApp::FennicBackupRow = Rows.rowOf(App::PageKind::Backup);
+const int FennicApp::FennicAnalysisRow = Rows.rowOf(App::PageKind::Analyzer);
+const int FennicApp::FennicUpdateRow = Rows.updateRow();
 
 namespace FennicLines {
 

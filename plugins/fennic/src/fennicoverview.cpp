@@ -7,6 +7,8 @@
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicprotocol.h>
 
+#include <Velkor/velkorproperties.h>
+
 #include <QLabel>
 
 namespace {
@@ -61,12 +63,7 @@ TarvoStatusOverview::Form FennicOverview::fennicForm(Form form, bool recovery) c
     // governor page); a limited page hides those five one by one.
     form.gridButtons = {form.radioSetup, form.heliSetup,    form.parameterSetup,
                         form.backupRestore, form.analyze, form.firmwareUpdate};
-    form.controlRow = FennicApp::FennicControlRow;
-    form.wizardRow = FennicApp::FennicWizardRow;
-    form.parameterRow = FennicApp::FennicParameterRow;
-    form.backupRow = FennicApp::FennicBackupRow;
-    form.analyzeRow = FennicApp::FennicAnalysisRow;
-    form.updateRow = FennicApp::FennicUpdateRow;
+    device()->firmwareLine().pages.setRows(form);
     form.updateModeText = recovery
                               ? statusText("Recovery Mode")
                               : statusText("Unsupported firmware, please update your device!");
@@ -134,7 +131,7 @@ CoraxT7v50Overview::~CoraxT7v50Overview()
 void CoraxT7v50Overview::updateProperty(const QString &text)
 {
     FennicOverview::updateProperty(text);
-    if (text == QLatin1String("featureString") && device()
+    if (text == QLatin1String(VelkorProperty::FeatureString) && device()
         && device()->hasFeature(TarvoProtocol::FeatureRescueBanks))
         ui->lbl_firmware->setText(ui->lbl_firmware->text() + QLatin1String(CoraxSuffix));
 }

@@ -10,6 +10,7 @@
 #include <Tarvo/tarvobinding.h>
 
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQWidgets/tqappbutton.h>
@@ -114,7 +115,7 @@ int FennicParameterView::currentPage() const
 
 void FennicParameterView::updateProperty(const QString &text)
 {
-    if (text != QLatin1String("featureString") || !m_bound)
+    if (text != QLatin1String(VelkorProperty::FeatureString) || !m_bound)
         return;
     // Listed afresh, so that a repeated announcement never doubles them.
     QStringList listed;
@@ -390,7 +391,7 @@ bool CoraxT7v50ParameterView::hasBanks() const
 
 void CoraxT7v50ParameterView::updateProperty(const QString &text)
 {
-    if (text != QLatin1String("featureString"))
+    if (text != QLatin1String(VelkorProperty::FeatureString))
         return;
     // Listed afresh, so that a repeated announcement never doubles them.
     menuLayers->clear();

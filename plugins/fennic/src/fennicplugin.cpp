@@ -20,8 +20,8 @@ namespace {
 VelkorPlugin::Traits fennicTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = FennicPlugin::ServedDeviceType;
-    traits.demoMode = 3;
+    traits.deviceType = DeviceType;
+    traits.demoMode = VelkorDemoModes::DemoFennic;
     traits.connectPlace = 6;
     traits.onlineDeviceType = OnlineDeviceType;
     // Rescue/banks and heli special.

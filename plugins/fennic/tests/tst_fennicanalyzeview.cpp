@@ -217,6 +217,7 @@ private slots:
         for (bool recovery : {true, false}) {
             Fennicv50App device(&plugin, QStringLiteral("Fennic"), &port, 0, recovery, !recovery,
                                 QIcon());
+            device.makeRemainingPages();
             for (QObject *view : device.views())
                 QVERIFY(!qobject_cast<TarvoFblv50AnalyzeView *>(view));
         }
@@ -244,6 +245,8 @@ private slots:
             Fennicv50App v50(&plugin, QStringLiteral("Fennic"), &port, 0, false, false, QIcon());
             CoraxT7v50App corax(&plugin, QStringLiteral("Fennic"), &port, 0, false, false,
                                 QIcon());
+            v50.makeRemainingPages();
+            corax.makeRemainingPages();
             FennicV58App demo(&plugin, QStringLiteral("Demo Port"), &demoPort, 0, false, false,
                               QIcon());
             for (FennicApp *app : {static_cast<FennicApp *>(&v50), static_cast<FennicApp *>(&corax)}) {

@@ -58,6 +58,7 @@ class TestFennicOverview : public QObject
             else
                 device = new Fennicv50App(plugin.get(), name, &port, 0x1234, recovery, updateOnly,
                                           QIcon());
+            device->makeRemainingPages();
         }
         FennicOverview *page() const
         {

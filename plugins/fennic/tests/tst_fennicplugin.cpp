@@ -118,7 +118,7 @@ private slots:
         QVERIFY(app);
         QCOMPARE(app->isUpdateOnly(), updateOnly);
         QVERIFY(!app->isRecovery());
-        QCOMPARE(int(device->type()), FennicPlugin::ServedDeviceType);
+        QCOMPARE(int(device->type()), int(VelkorDevice::FennicDeviceType));
         QCOMPARE(device->name(), QStringLiteral("Fennic"));
         QCOMPARE(device->state(), VelkorDevice::Connected);
         QCOMPARE(bench.orchestrator->owner(bench.port.get()), bench.plugin.get());
@@ -324,6 +324,8 @@ private slots:
                                      QIcon());
         auto *corax = new CoraxT7v50App(&plugin, QStringLiteral("Fennic"), &port, 0, false, false,
                                         QIcon());
+        v50->makeRemainingPages();
+        corax->makeRemainingPages();
         QCOMPARE(pageTitles(v50).at(3), QStringLiteral("Parameter einstellen"));
         QCOMPARE(pageTitles(corax).at(5), QStringLiteral("Analyse"));
         QCOMPARE(v50->featureText(0x0006), QStringLiteral("Drehzahlregler, Rettung, Bänke"));
@@ -335,6 +337,7 @@ private slots:
                  QStringLiteral("Rescue, Bankswitch, Telemetry"));
         plugin.loadTranslators(QLocale(QLocale::French));
         Fennicv50App french(&plugin, QStringLiteral("Fennic"), &port, 0, false, false, QIcon());
+        french.makeRemainingPages();
         QCOMPARE(pageTitles(&french).at(3), QStringLiteral("Parameter setup"));
         plugin.loadTranslators(QLocale(QLocale::English));
     }

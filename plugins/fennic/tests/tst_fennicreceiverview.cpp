@@ -761,6 +761,7 @@ private slots:
             FennicV58App demo(&plugin, QStringLiteral("Demo Port"), &demoPort, 0, false, false,
                               QIcon());
             Fennicv50App v50(&plugin, QStringLiteral("Fennic"), &port, 0, false, false, QIcon());
+            v50.makeRemainingPages();
             VelkorView *newer = demo.views().value(FennicApp::FennicControlRow);
             VelkorView *older = v50.views().value(FennicApp::FennicControlRow);
             QVERIFY(qobject_cast<FennicV58ReceiverView *>(newer));

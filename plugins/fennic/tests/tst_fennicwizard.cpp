@@ -582,6 +582,7 @@ private slots:
             FennicV58App demo(&plugin, VelkorDevice::demoName(), &demoPort, 0, false, false,
                               QIcon());
             Fennicv50App v50(&plugin, QStringLiteral("Fennic"), &port, 0, false, false, QIcon());
+            v50.makeRemainingPages();
             auto *newer = devicePage<FennicV58Wizard>(&demo);
             auto *older = devicePage<Fennicv50Wizard>(&v50);
             QVERIFY(newer);

@@ -5,6 +5,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorpagehost.h>
+#include <Velkor/velkorproperties.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -52,7 +53,7 @@ DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerial
 
     // The pages take what they show from the device themselves.
     auto *host = new VelkorPageHost(this);
-    host->addStartPage({}, [this, createOverview] {
+    host->addStartPage([this, createOverview] {
         const StartPage start = createOverview(this);
         m_overview = start.overview;
         return start.view;
@@ -90,8 +91,6 @@ bool DeviceUnknown::validate(const TQSerialCueEntry *entry, const QByteArray &da
 
 TarvoOverview *DeviceUnknown::overview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_overview;
 }
 
@@ -154,14 +153,16 @@ void DeviceUnknown::handleIdentification(const QByteArray &answer)
     const int patch = bytes.uint16At(8);
     const quint16 hardware = bytes.uint16At(10);
     m_hardware = TarvoLine::hardwareOfWord(hardware);
-    setProperty("versionMajor", major);
-    setProperty("versionMinor", minor);
-    setProperty("versionPatch", patch);
-    setProperty("hardwareVersion",
+    setProperty(VelkorProperty::VersionMajor, major);
+    setProperty(VelkorProperty::VersionMinor, minor);
+    setProperty(VelkorProperty::VersionPatch, patch);
+    setProperty(VelkorProperty::HardwareVersion,
                 QStringLiteral("%1.%2").arg(m_hardware.code()).arg(m_hardware.revision()));
-    setProperty("firmwareVersion", QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch));
-    setProperty("serial", TarvoLine::serial(bytes, 12, 23, true));
-    setProperty("featureString", familyTr("Unknown"));
-    for (const char *name : {"hardwareVersion", "firmwareVersion", "serial", "featureString"})
+    setProperty(VelkorProperty::FirmwareVersion,
+                QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch));
+    setProperty(VelkorProperty::Serial, TarvoLine::serial(bytes, 12, 23, true));
+    setProperty(VelkorProperty::FeatureString, familyTr("Unknown"));
+    for (const char *name : {VelkorProperty::HardwareVersion, VelkorProperty::FirmwareVersion,
+                             VelkorProperty::Serial, VelkorProperty::FeatureString})
         emit propertyChanged(QLatin1String(name));
 }

@@ -4,6 +4,9 @@
 
 #include <Tarvo/tarvoprotocol.h>
 
+#include <Velkor/velkorproperties.h>
+#include <Velkor/velkorprotocol.h>
+
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
@@ -118,12 +121,12 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
         if (!updating)
             noteResetAnswered();
         if (!updating && reply.payload.size() == 1 && reply.request == factoryResetGuard()) {
-            emit writeRefused(ResetAckId);
+            emit writeRefused(VelkorProtocol::ResetAckId);
             return true;
         }
         if (reply.payload.size() != 2)
             return bootloaderAnswered(reply.payload);
-        emit valueChanged(ResetAckId, ResetAckValue);
+        emit valueChanged(VelkorProtocol::ResetAckId, VelkorProtocol::ResetAckValue);
         initializeViews();
         return true;
     });
@@ -362,16 +365,16 @@ bool TarvoFblApp::applyIdentification(const QByteArray &answer)
         return false;
     const quint16 hardware = bytes.uint16At(10);
     m_hardware = TarvoLine::hardwareOfWord(hardware);
-    setProperty("hardwareVersion", m_family->hardwareText(hardware & HardwareHdBit));
-    emit propertyChanged(QStringLiteral("hardwareVersion"));
-    setProperty("firmwareVersion", QStringLiteral("%1.%2.%3")
+    setProperty(VelkorProperty::HardwareVersion, m_family->hardwareText(hardware & HardwareHdBit));
+    emit propertyChanged(QLatin1String(VelkorProperty::HardwareVersion));
+    setProperty(VelkorProperty::FirmwareVersion, QStringLiteral("%1.%2.%3")
                                        .arg(bytes.uint16At(4))
                                        .arg(bytes.uint16At(6))
                                        .arg(bytes.uint16At(8)));
-    emit propertyChanged(QStringLiteral("firmwareVersion"));
+    emit propertyChanged(QLatin1String(VelkorProperty::FirmwareVersion));
     // The unique ID travels last byte first.
-    setProperty("serial", TarvoLine::serial(bytes, 12, 23, false));
-    emit propertyChanged(QStringLiteral("serial"));
+    setProperty(VelkorProperty::Serial, TarvoLine::serial(bytes, 12, 23, false));
+    emit propertyChanged(QLatin1String(VelkorProperty::Serial));
     loadProperties();
     return true;
 }
@@ -390,9 +393,9 @@ void TarvoFblApp::setFeatureWord(quint16 word)
 void TarvoFblApp::handleFeatures(const QByteArray &answer)
 {
     setFeatureWord(TQByteReader(answer).uint16At(0));
-    setProperty("features", int(m_features));
-    setProperty("featureString", m_family->featureText(m_features, BaseFeatures));
-    emit propertyChanged(QStringLiteral("featureString"));
+    setProperty(VelkorProperty::Features, int(m_features));
+    setProperty(VelkorProperty::FeatureString, m_family->featureText(m_features, BaseFeatures));
+    emit propertyChanged(QLatin1String(VelkorProperty::FeatureString));
     initializeViews();
     keepAlive();
 }

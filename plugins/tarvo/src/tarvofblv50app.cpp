@@ -6,9 +6,11 @@
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvostatusfeed.h>
+#include <Tarvo/tarvostatusoverview.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -94,15 +96,11 @@ bool TarvoFblv50App::isWaitingForFirstStatus() const
 
 TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_tarvoOverview;
 }
 
 TarvoStatusOverview *TarvoFblv50App::statusOverview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_overview;
 }
 
@@ -145,7 +143,8 @@ void TarvoFblv50App::writeValue(quint16 id, qint32 value, bool burstmode)
 
 void TarvoFblv50App::checkForFirmwareUpdate()
 {
-    const QStringList parts = property("firmwareVersion").toString().split(QLatin1Char('.'));
+    const QStringList parts =
+        property(VelkorProperty::FirmwareVersion).toString().split(QLatin1Char('.'));
     if (parts.size() != 3)
         return;
     bool okMajor = false;
@@ -304,8 +303,8 @@ bool TarvoFblv50App::isMenuAccessible(int index)
 RestorePoint *TarvoFblv50App::createRestorePointForConfiguration()
 {
     auto *point = new RestorePoint(RestorePoint::Profile(family().restorePointProfile),
-                                   property("serial").toString(),
-                                   property("firmwareVersion").toString());
+                                   property(VelkorProperty::Serial).toString(),
+                                   property(VelkorProperty::FirmwareVersion).toString());
     QList<quint16> ids = eep.ids();
     std::sort(ids.begin(), ids.end());
     for (quint16 id : ids) {
@@ -426,12 +425,13 @@ void TarvoFblv50App::handleBootloaderIdentification(const QByteArray &answer)
         || (bytes.byteAt(2) >> 4) != family().hardwareCode)
         return;
     setHardware(TarvoLine::hardwareOfByte(bytes.byteAt(2)));
-    setProperty("hardwareVersion", family().hardwareText(bytes.byteAt(2) & HardwareHdBit));
-    setProperty("firmwareVersion", familyTr("unknown"));
-    setProperty("serial", TarvoLine::serial(bytes, 4, 15, false));
-    emit propertyChanged(QStringLiteral("hardwareVersion"));
-    emit propertyChanged(QStringLiteral("firmwareVersion"));
-    emit propertyChanged(QStringLiteral("serial"));
+    setProperty(VelkorProperty::HardwareVersion,
+                family().hardwareText(bytes.byteAt(2) & HardwareHdBit));
+    setProperty(VelkorProperty::FirmwareVersion, familyTr("unknown"));
+    setProperty(VelkorProperty::Serial, TarvoLine::serial(bytes, 4, 15, false));
+    emit propertyChanged(QLatin1String(VelkorProperty::HardwareVersion));
+    emit propertyChanged(QLatin1String(VelkorProperty::FirmwareVersion));
+    emit propertyChanged(QLatin1String(VelkorProperty::Serial));
     VelkorDevice::connect();
 }
 
@@ -439,9 +439,9 @@ void TarvoFblv50App::handleFeatures(const QByteArray &answer)
 {
     const quint16 word = TQByteReader(answer).uint16At(0);
     setFeatureWord(word);
-    setProperty("features", int(word));
-    setProperty("featureString", featureText(word));
-    emit propertyChanged(QStringLiteral("featureString"));
+    setProperty(VelkorProperty::Features, int(word));
+    setProperty(VelkorProperty::FeatureString, featureText(word));
+    emit propertyChanged(QLatin1String(VelkorProperty::FeatureString));
     if (loadsPages())
         initializeViews();
     keepAlive();
@@ -480,19 +480,19 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
 {
     // Each page is made in a turn of the event loop of its own.
     auto *host = new VelkorPageHost(this);
-    host->setSource(VelkorPageHost::Values, this, &TarvoFblApp::valueChanged);
-    host->setSource(VelkorPageHost::Definitions, this, &TarvoFblApp::definitionChanged);
-    host->setSource(VelkorPageHost::Presets, this, &TarvoFblv50App::presetUpdated);
-    host->setSource(VelkorPageHost::MenuRecords, m_feed, &TarvoStatusFeed::menuRecord);
-    host->setSource(VelkorPageHost::MenuStatus, m_feed, &TarvoStatusFeed::statusChanged);
-    host->setSource(VelkorPageHost::Properties, this, &VelkorDevice::propertyChanged);
-    host->setSource(VelkorPageHost::StoragePath, this, &VelkorDevice::storagePathChanged);
+    host->setSource<VelkorPageHost::Values>(this, &TarvoFblApp::valueChanged);
+    host->setSource<VelkorPageHost::Definitions>(this, &TarvoFblApp::definitionChanged);
+    host->setSource<VelkorPageHost::Presets>(this, &TarvoFblv50App::presetUpdated);
+    host->setSource<VelkorPageHost::MenuRecords>(m_feed, &TarvoStatusFeed::menuRecord);
+    host->setSource<VelkorPageHost::MenuStatus>(m_feed, &TarvoStatusFeed::statusChanged);
+    host->setSource<VelkorPageHost::Properties>(this, &VelkorDevice::propertyChanged);
+    host->setSource<VelkorPageHost::StoragePath>(this, &VelkorDevice::storagePathChanged);
 
-    host->addStartPage(StartPageHears, [this, recovery] {
+    host->addStartPage<StartPageHears>([this, recovery] {
         const StartPage start = m_line->startPage(this, recovery);
         m_overview = start.status;
         m_tarvoOverview = start.tarvoForm;
-        return start.view;
+        return start.status;
     });
     if (recovery) {
         m_feed->setPagesAccessible(true);
@@ -507,7 +507,7 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
             const QString title = entry.translated
                                       ? family().translate(context.constData(), entry.title)
                                       : QString::fromUtf8(entry.title);
-            host->addPage(title, entry.hears, [this, &entry] { return entry.create(this); });
+            entry.create(*host, this, title);
         }
     }
     // Always last.
@@ -530,16 +530,16 @@ void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const Q
     // The demo shows the plain controller, so the update page offers its
     // firmware as for one.
     setHardware(VelkorHardware(family().updateTarget, 0));
-    setProperty("hardwareVersion", family().hardwareText(false));
-    emit propertyChanged(QStringLiteral("hardwareVersion"));
-    setProperty("firmwareVersion", firmware);
-    emit propertyChanged(QStringLiteral("firmwareVersion"));
-    setProperty("serial", serial);
-    emit propertyChanged(QStringLiteral("serial"));
+    setProperty(VelkorProperty::HardwareVersion, family().hardwareText(false));
+    emit propertyChanged(QLatin1String(VelkorProperty::HardwareVersion));
+    setProperty(VelkorProperty::FirmwareVersion, firmware);
+    emit propertyChanged(QLatin1String(VelkorProperty::FirmwareVersion));
+    setProperty(VelkorProperty::Serial, serial);
+    emit propertyChanged(QLatin1String(VelkorProperty::Serial));
     loadProperties();
-    setProperty("features", int(features));
-    setProperty("featureString", family().featureText(features, spelling));
-    emit propertyChanged(QStringLiteral("featureString"));
+    setProperty(VelkorProperty::Features, int(features));
+    setProperty(VelkorProperty::FeatureString, family().featureText(features, spelling));
+    emit propertyChanged(QLatin1String(VelkorProperty::FeatureString));
     initializeViews();
     m_waitingForFirstStatus = false;
     emit menuStatusUpdated(QByteArray(1, char(StateReady)));

@@ -21,13 +21,13 @@ namespace {
 VelkorPlugin::Traits tarvoTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = TarvoPlugin::ServedDeviceType;
+    traits.deviceType = DeviceType;
     // The plus generation with firmware 5.2 and later reports a type of
     // its own but comes from this plugin.
-    traits.reportedAlso = VelkorDevice::TarvoV2DeviceType;
+    traits.reportedAlso = NewerDeviceType;
     // Those are shown in the second edition of the device window.
-    traits.secondWindowType = VelkorDevice::TarvoV2DeviceType;
-    traits.demoMode = 2;
+    traits.secondWindowType = NewerDeviceType;
+    traits.demoMode = VelkorDemoModes::DemoTarvo;
     traits.connectPlace = 2;
     traits.onlineDeviceType = OnlineDeviceType;
     // Telemetry, governor, rescue/banks and tail motor.

@@ -8,6 +8,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
 
@@ -377,8 +378,8 @@ private slots:
         app->resetDevice();
         QVERIFY(waitUntil([&] {
             for (const QList<QVariant> &arguments : values)
-                if (arguments.at(0).toUInt() == ResetAckId
-                    && arguments.at(1).toInt() == ResetAckValue)
+                if (arguments.at(0).toUInt() == VelkorProtocol::ResetAckId
+                    && arguments.at(1).toInt() == VelkorProtocol::ResetAckValue)
                     return true;
             return false;
         }));

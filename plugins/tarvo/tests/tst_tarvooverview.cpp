@@ -84,17 +84,21 @@ class TestTarvoOverview : public QObject
         return found;
     }
 
-    // The device class of firmware 5.<minor>.
+    // The device class of firmware 5.<minor>, its pages made at once.
     static TarvoFblv50App *deviceOfMinor(int minor, TarvoPlugin *plugin, TQSerialPort *port,
                                          const QString &name)
     {
+        TarvoFblv50App *device = nullptr;
         if (minor == 1)
-            return new TarvoFblv50App(plugin, name, port, 0, false, QIcon());
-        if (minor == 2)
-            return new TarvoFblv52App(plugin, name, port, 0, false, QIcon());
-        if (minor == 4)
-            return new TarvoFblv53App(plugin, name, port, 0, false, QIcon());
-        return new TarvoFblv57App(plugin, name, port, 0, false, QIcon());
+            device = new TarvoFblv50App(plugin, name, port, 0, false, QIcon());
+        else if (minor == 2)
+            device = new TarvoFblv52App(plugin, name, port, 0, false, QIcon());
+        else if (minor == 4)
+            device = new TarvoFblv53App(plugin, name, port, 0, false, QIcon());
+        else
+            device = new TarvoFblv57App(plugin, name, port, 0, false, QIcon());
+        device->makeRemainingPages();
+        return device;
     }
 
     struct Fixture
@@ -105,6 +109,7 @@ class TestTarvoOverview : public QObject
             , device(new TarvoFblv57App(plugin.get(), QStringLiteral("Tarvo"), &port, 0x1234, recovery,
                                         QIcon()))
         {
+            device->makeRemainingPages();
         }
         TarvoFblv50_TarvoOverview *overview() const { return device->overview(); }
         // The plugin owns the device, which needs its port until it is gone.
@@ -510,6 +515,7 @@ private slots:
         TarvoPlugin plugin;
         TQCOMPort port(QStringLiteral("/nonexistent/tty"), nullptr);
         DeviceUnknown device(&plugin, QStringLiteral("Tarvo"), &port, 0x1234, QIcon());
+        device.makeRemainingPages();
         TarvoOverview page(&device, unsupported);
         QCOMPARE(child<QLabel>(&page, "unsupportedFirmware")->isVisibleTo(&page), unsupported);
         for (const char *name : {"pb_heliSetup", "pb_parameterSetup", "pb_governorSetup",

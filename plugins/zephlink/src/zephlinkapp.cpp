@@ -4,6 +4,7 @@
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -15,7 +16,7 @@ using namespace ZephlinkProtocol;
 
 ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                          bool recovery, const QIcon &icon)
-    : VelkorDevice(plugin, name, ZephlinkDeviceType, icon, port)
+    : VelkorDevice(plugin, name, ZephlinkProtocol::DeviceType, icon, port)
     , m_recovery(recovery)
 {
     // The line ending and the answer format depend on the port's type, which
@@ -65,7 +66,7 @@ ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     // are made at once: the adapter's poll starts here, before the device
     // is connected, and its answers must find the start page.
     auto *host = new VelkorPageHost(this);
-    host->addStartPage({}, [this, recovery] {
+    host->addStartPage([this, recovery] {
         const ZephlinkPages::StartPage start = ZephlinkPages::startPage(this, recovery);
         m_overview = start.overview;
         return start.view;
@@ -80,9 +81,9 @@ ZephlinkApp::ZephlinkApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
             keepAliveTimer.start(KeepAliveStartInterval);
         }
     } else {
-        publish("hardwareVersion", QStringLiteral("Zephlink"));
-        publish("firmwareVersion", QStringLiteral("%1.%2.%3").arg(1).arg(1).arg(2));
-        publish("serial", tr("DEMO MODE"));
+        publish(VelkorProperty::HardwareVersion, QStringLiteral("Zephlink"));
+        publish(VelkorProperty::FirmwareVersion, QStringLiteral("%1.%2.%3").arg(1).arg(1).arg(2));
+        publish(VelkorProperty::Serial, tr("DEMO MODE"));
     }
 }
 
@@ -119,7 +120,8 @@ QVariant ZephlinkApp::latestValue(Setting setting) const
     case NameSetting:
         return sent.isEmpty() ? name() : QString::fromLatin1(sent.constLast());
     case OffTimeSetting:
-        return sent.isEmpty() ? property("deviceTimeout") : QVariant(sent.constLast().toInt());
+        return sent.isEmpty() ? property(VelkorProperty::DeviceTimeout)
+                              : QVariant(sent.constLast().toInt());
     case PinSetting:
         return sent.isEmpty() ? QVariant() : QVariant(sent.constLast().toInt());
     }
@@ -142,9 +144,9 @@ void ZephlinkApp::applyInfo(const InfoRecord &info)
         return;
     m_hardware = VelkorHardware(info.hardwareMajor, info.hardwareMinor);
     m_oldFirmware = info.firmwareVersion.startsWith(QLatin1String(OldFirmwarePrefix));
-    setProperty("hardwareVersion", info.hardwareVersion);
-    setProperty("firmwareVersion", info.firmwareVersion);
-    setProperty("serial", info.serial);
+    setProperty(VelkorProperty::HardwareVersion, info.hardwareVersion);
+    setProperty(VelkorProperty::FirmwareVersion, info.firmwareVersion);
+    setProperty(VelkorProperty::Serial, info.serial);
 }
 
 void ZephlinkApp::applyBootloaderInfo(const BootloaderAnswer &boot)
@@ -152,8 +154,8 @@ void ZephlinkApp::applyBootloaderInfo(const BootloaderAnswer &boot)
     if (!boot.valid)
         return;
     m_hardware = VelkorHardware(boot.hardwareMajor, boot.hardwareMinor);
-    setProperty("hardwareVersion", boot.hardwareVersion());
-    setProperty("serial", boot.serialText());
+    setProperty(VelkorProperty::HardwareVersion, boot.hardwareVersion());
+    setProperty(VelkorProperty::Serial, boot.serialText());
 }
 
 void ZephlinkApp::publish(const char *name, const QVariant &value)
@@ -339,11 +341,12 @@ void ZephlinkApp::handleAnswer(int kind, const QByteArray &request, const QByteA
 {
     switch (kind) {
     case KindModuleVersion:
-        publish("HMVersion", answer);
+        publish(VelkorProperty::ModuleVersion, answer);
         return;
     case KindModuleAddress:
         if (answer.startsWith(ModuleAddressPrefix))
-            publish("HMAddress", answer.mid(int(sizeof(ModuleAddressPrefix)) - 1));
+            publish(VelkorProperty::ModuleAddress,
+                    answer.mid(int(sizeof(ModuleAddressPrefix)) - 1));
         return;
     case KindPing:
     case KindQuery:
@@ -392,7 +395,7 @@ void ZephlinkApp::applyAnswer(int kind, const AtAnswer &at)
         const int seconds = at.payload.toInt(&number);
         // A payload that is no number says nothing about the time.
         if (number && seconds >= 0)
-            setProperty("deviceTimeout", seconds);
+            setProperty(VelkorProperty::DeviceTimeout, seconds);
     } else if (at.name == NameName) {
         const QString name = QString::fromLatin1(at.payload);
         if (isValidName(name))
@@ -441,7 +444,7 @@ void ZephlinkApp::handleSetAnswer(const QByteArray &request, const AtAnswer &at)
             bool number = false;
             const int seconds = sentValue(request, CommandSetOffTime).toInt(&number);
             if (number && isValidOffTime(seconds))
-                setProperty("deviceTimeout", seconds);
+                setProperty(VelkorProperty::DeviceTimeout, seconds);
         }
         saveSetting();
         return;

@@ -6,6 +6,7 @@
 #include <Zephlink/zephlinkprotocol.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <QDynamicPropertyChangeEvent>
@@ -67,10 +68,10 @@ ZephlinkOverview::ZephlinkOverview(const QString &text, VelkorDevice *device, bo
     pinEdited(ui->ldt_pinCode->text());
 
     if (device) {
-        const QString hardware = device->property("hardwareVersion").toString();
+        const QString hardware = device->property(VelkorProperty::HardwareVersion).toString();
         if (!hardware.isEmpty())
             ui->lblDevInfoHWVer->setText(hardware);
-        const QString serial = device->property("serial").toString();
+        const QString serial = device->property(VelkorProperty::Serial).toString();
         if (!serial.isEmpty())
             ui->lblDevInfoSerial->setText(serial);
     }
@@ -86,7 +87,7 @@ ZephlinkOverview::ZephlinkOverview(const QString &text, VelkorDevice *device, bo
         ui->pb_changePinCode->hide();
         ui->frame->hide();
     } else if (device) {
-        const QString firmware = device->property("firmwareVersion").toString();
+        const QString firmware = device->property(VelkorProperty::FirmwareVersion).toString();
         if (!firmware.isEmpty())
             showFirmware(firmware);
     }
@@ -136,16 +137,16 @@ bool ZephlinkOverview::eventFilter(QObject *watched, QEvent *event)
     if (m_device && watched == m_device && event->type() == QEvent::DynamicPropertyChange) {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
         const QVariant value = m_device->property(name.constData());
-        if (name == "hardwareVersion") {
+        if (name == VelkorProperty::HardwareVersion) {
             ui->lblDevInfoHWVer->setText(value.toString());
-        } else if (name == "firmwareVersion") {
+        } else if (name == VelkorProperty::FirmwareVersion) {
             if (!m_recovery)
                 showFirmware(value.toString());
-        } else if (name == "serial") {
+        } else if (name == VelkorProperty::Serial) {
             ui->lblDevInfoSerial->setText(value.toString());
-        } else if (name == "pinCode") {
+        } else if (name == VelkorProperty::PinCode) {
             ui->ldt_pinCode->setText(value.toString());
-        } else if (name == "deviceTimeout") {
+        } else if (name == VelkorProperty::DeviceTimeout) {
             // Not while the user is typing a new time there, nor while a
             // later time than this confirmed one is on its way: the field
             // shows that one.
@@ -281,7 +282,7 @@ void ZephlinkOverview::restoreSetting(ZephlinkApp::Setting setting)
         ui->edt_deviceName->setText(m_device->name());
         break;
     case ZephlinkApp::OffTimeSetting: {
-        const QVariant seconds = m_device->property("deviceTimeout");
+        const QVariant seconds = m_device->property(VelkorProperty::DeviceTimeout);
         if (seconds.isValid())
             ui->ledt_timeout->setText(QString::number(seconds.toInt()));
         ui->pb_saveTimeout->hide();

@@ -22,8 +22,8 @@ namespace {
 VelkorPlugin::Traits zephlinkTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = ZephlinkPlugin::ServedDeviceType;
-    traits.demoMode = 7;
+    traits.deviceType = DeviceType;
+    traits.demoMode = VelkorDemoModes::DemoZephlink;
     traits.adapter = true;
     traits.onlineDeviceType = OnlineDeviceType;
     traits.onlineDataTypes = dvn::CommonData;

@@ -1,13 +1,16 @@
 #include "zr5400app.h"
 
 #include "zr5400line.h"
+#include "zr5400overview.h"
 #include "zr5400pages.h"
 
 #include <ZR5400TQ/zr5400catalogue.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
+#include <Velkor/velkorrecoveryview.h>
 
 #include <TQCom/syspacket.h>
 #include <TQCom/tqserialcueentry.h>
@@ -98,24 +101,21 @@ ZR5400App::~ZR5400App()
 void ZR5400App::createPages()
 {
     auto *host = new VelkorPageHost(this);
-    host->setSource(VelkorPageHost::Values, this, &ZR5400App::valueChanged);
-    host->setSource(VelkorPageHost::Definitions, this, &ZR5400App::definitionChanged);
-    host->setSource(VelkorPageHost::Properties, this, &VelkorDevice::propertyChanged);
-    host->setSource(VelkorPageHost::StoragePath, this, &VelkorDevice::storagePathChanged);
+    host->setSource<VelkorPageHost::Values>(this, &ZR5400App::valueChanged);
+    host->setSource<VelkorPageHost::Definitions>(this, &ZR5400App::definitionChanged);
+    host->setSource<VelkorPageHost::Properties>(this, &VelkorDevice::propertyChanged);
+    host->setSource<VelkorPageHost::StoragePath>(this, &VelkorDevice::storagePathChanged);
     if (isRecovery()) {
-        host->addStartPage({}, [this] { return ZR5400Pages::recoveryPage(this); });
+        host->addStartPage([this] { return ZR5400Pages::recoveryPage(this); });
     } else {
-        host->addStartPage(ZR5400Pages::StartPageHears, [this] {
-            const ZR5400Pages::StartPage start = ZR5400Pages::startPage(this);
-            m_overview = start.overview;
-            return start.view;
+        host->addStartPage<ZR5400Pages::StartPageHears>([this] {
+            m_overview = ZR5400Pages::startPage(this);
+            return m_overview;
         });
         if (!m_limited) {
             const ZR5400Pages::Rows full = ZR5400Pages::fullPages();
-            for (int i = 0; i < full.count; ++i) {
-                const ZR5400Pages::Row &row = full.rows[i];
-                host->addPage(tr(row.title), row.hears, [this, &row] { return row.make(this); });
-            }
+            for (int i = 0; i < full.count; ++i)
+                full.rows[i].queue(*host, this, tr(full.rows[i].title));
         }
         host->addUpdatePage(tr("Firmware update"), family.onlineDeviceType);
     }
@@ -131,12 +131,12 @@ void ZR5400App::completeDemo()
     for (int i = 1; i <= 12; ++i)
         unique.append(char(i));
     m_hardware = VelkorHardware(family.hardwareCode, NoRevision);
-    publish("hardwareVersion", QString::fromLatin1(family.demoHardwareName));
-    publish("firmwareVersion", QStringLiteral("%1.%2.%3")
+    publish(VelkorProperty::HardwareVersion, QString::fromLatin1(family.demoHardwareName));
+    publish(VelkorProperty::FirmwareVersion, QStringLiteral("%1.%2.%3")
                                    .arg(family.demoMajor)
                                    .arg(family.demoMinor)
                                    .arg(family.demoPatch));
-    publish("serial", CortexSerial(unique, false).toString(true, false));
+    publish(VelkorProperty::Serial, CortexSerial(unique, false).toString(true, false));
     loadProperties();
     initializeViews();
     ZR5400Pages::endLoading(m_overview);
@@ -164,8 +164,6 @@ bool ZR5400App::isRecovery() const
 
 ZR5400Overview *ZR5400App::overview() const
 {
-    // Asked before the host has made it, the start page is made now.
-    overrideView();
     return m_overview;
 }
 
@@ -341,8 +339,8 @@ void ZR5400App::resetDevice()
 RestorePoint *ZR5400App::createRestorePointForConfiguration()
 {
     auto *point = new RestorePoint(RestorePoint::Profile(family.restorePointProfile),
-                                   property("serial").toString(),
-                                   property("firmwareVersion").toString());
+                                   property(VelkorProperty::Serial).toString(),
+                                   property(VelkorProperty::FirmwareVersion).toString());
     const quint16 last = m_variant == ZR5400Build::VariantBasic ? family.lastRestoredIdBasic
                                                                 : family.lastRestoredIdOther;
     for (int id = ZR5400Catalogue::FirstId; id <= last; ++id) {
@@ -363,9 +361,10 @@ void ZR5400App::identified(const VelkorReply &reply)
         return;
     }
     m_hardware = VelkorHardware(family.hardwareCode, NoRevision);
-    publish("hardwareVersion", QString::fromLatin1(family.hardwareName));
-    publish("firmwareVersion", QStringLiteral("%1.%2.%3").arg(id.major).arg(id.minor).arg(id.patch));
-    publish("serial", CortexSerial(id.uniqueId, false).toString(true, false));
+    publish(VelkorProperty::HardwareVersion, QString::fromLatin1(family.hardwareName));
+    publish(VelkorProperty::FirmwareVersion,
+            QStringLiteral("%1.%2.%3").arg(id.major).arg(id.minor).arg(id.patch));
+    publish(VelkorProperty::Serial, CortexSerial(id.uniqueId, false).toString(true, false));
     loadProperties();
     initializeViews();
     keepAlive();

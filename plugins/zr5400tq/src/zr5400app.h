@@ -57,6 +57,8 @@ public:
     int variant() const;
     bool isLimited() const;
     bool isRecovery() const;
+    // The start page's overview; null in recovery and until the page host
+    // has made it.
     ZR5400Overview *overview() const;
 
     VirtualEEP *parameterImage() const override;

@@ -1,11 +1,13 @@
 #include "zr5400overview.h"
 
 #include "zr5400app.h"
+#include "zr5400pages.h"
 
 #include ZR5400_OVERVIEW_FORM
 
 #include <ZR5400TQ/zr5400catalogue.h>
 
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 ZR5400Overview::ZR5400Overview(ZR5400App *device, bool limited, int variant)
@@ -121,38 +123,38 @@ void ZR5400Overview::updateProperty(const QString &text)
     if (!m_device)
         return;
     const QString value = m_device->property(text.toLatin1().constData()).toString();
-    if (text == QLatin1String("hardwareVersion"))
+    if (text == QLatin1String(VelkorProperty::HardwareVersion))
         ui->lbl_hardware->setText(value);
-    if (text == QLatin1String("serial"))
+    if (text == QLatin1String(VelkorProperty::Serial))
         ui->lbl_serial->setText(value);
-    if (text == QLatin1String("firmwareVersion"))
+    if (text == QLatin1String(VelkorProperty::FirmwareVersion))
         ui->lbl_firmware->setText(value);
-    if (text == QLatin1String("deviceName"))
+    if (text == QLatin1String(VelkorProperty::DeviceName))
         ui->edt_deviceName->setText(value);
 }
 
 void ZR5400Overview::on_edt_deviceName_textEdited(const QString &text)
 {
     if (m_device)
-        m_device->storeProperty(QStringLiteral("deviceName"), text);
+        m_device->storeProperty(QLatin1String(VelkorProperty::DeviceName), text);
 }
 
 void ZR5400Overview::on_pb_heliSetup_clicked()
 {
-    emit menuLayerUpdated(1);
+    emit menuLayerUpdated(ZR5400Pages::rowOf(ZR5400Pages::Kind::Setup));
 }
 
 void ZR5400Overview::on_pb_parameterSetup_clicked()
 {
-    emit menuLayerUpdated(2);
+    emit menuLayerUpdated(ZR5400Pages::rowOf(ZR5400Pages::Kind::Parameter));
 }
 
 void ZR5400Overview::on_pb_backupRestore_clicked()
 {
-    emit menuLayerUpdated(3);
+    emit menuLayerUpdated(ZR5400Pages::rowOf(ZR5400Pages::Kind::Backup));
 }
 
 void ZR5400Overview::on_pb_firmwareUpdate_clicked()
 {
-    emit menuLayerUpdated(m_limited ? 1 : 4);
+    emit menuLayerUpdated(ZR5400Pages::updateRow(m_limited));
 }

@@ -17,12 +17,12 @@ namespace ZR5400Pages {
 
 namespace {
 
-VelkorView *setupPage(ZR5400App *device)
+ZR5400Setup *setupPage(ZR5400App *device)
 {
     return new ZR5400Setup(device);
 }
 
-VelkorView *parameterPage(ZR5400App *device)
+ZR5400Parameter *parameterPage(ZR5400App *device)
 {
 #if defined(ZR5400_BUILD_PELLAR)
     return new ZR5400Parameter(device);
@@ -33,7 +33,7 @@ VelkorView *parameterPage(ZR5400App *device)
 
 // Its loading screen shows on the start page; a refused factory reset
 // reaches it.
-VelkorView *backupPage(ZR5400App *device)
+ZR5400BackupRestoreView *backupPage(ZR5400App *device)
 {
     auto *backup = new ZR5400BackupRestoreView(device);
     if (ZR5400Overview *overview = device->overview()) {
@@ -48,24 +48,35 @@ VelkorView *backupPage(ZR5400App *device)
     return backup;
 }
 
+// The row of the page make makes, wired to what it hears (Hears).
+template <VelkorPageHost::Heard Hears, auto make>
+void queue(VelkorPageHost &host, ZR5400App *device, const QString &title)
+{
+    host.addPage<Hears>(title, [device] { return make(device); });
+}
+
 constexpr VelkorPageHost::Hearings ValuePage =
     VelkorPageHost::Values | VelkorPageHost::Definitions;
+constexpr VelkorPageHost::Hearings BackupPage =
+    VelkorPageHost::StoragePath | VelkorPageHost::Values;
 
 constexpr Row FullPages[] = {
-    {QT_TRANSLATE_NOOP("ZR5400App", "Basic heli setup"), ValuePage, &setupPage},
-    {QT_TRANSLATE_NOOP("ZR5400App", "Parameter setup"), ValuePage, &parameterPage},
-    {QT_TRANSLATE_NOOP("ZR5400App", "Backup and Presets"),
-     VelkorPageHost::StoragePath | VelkorPageHost::Values, &backupPage},
+    {Kind::Setup, QT_TRANSLATE_NOOP("ZR5400App", "Basic heli setup"),
+     &queue<ValuePage, &setupPage>},
+    {Kind::Parameter, QT_TRANSLATE_NOOP("ZR5400App", "Parameter setup"),
+     &queue<ValuePage, &parameterPage>},
+    {Kind::Backup, QT_TRANSLATE_NOOP("ZR5400App", "Backup and Presets"),
+     &queue<BackupPage, &backupPage>},
 };
 
 } // namespace
 
-StartPage startPage(ZR5400App *device)
+ZR5400Overview *startPage(ZR5400App *device)
 {
     auto *overview = new ZR5400Overview(device, device->isLimited(), device->variant());
     QObject::connect(device, &ZR5400App::definitionRefused, overview,
                      &ZR5400Overview::definitionRefused);
-    return {overview, overview};
+    return overview;
 }
 
 Rows fullPages()
@@ -73,7 +84,20 @@ Rows fullPages()
     return {FullPages, int(std::size(FullPages))};
 }
 
-VelkorView *recoveryPage(ZR5400App *device)
+int rowOf(Kind kind)
+{
+    for (std::size_t i = 0; i < std::size(FullPages); ++i)
+        if (FullPages[i].kind == kind)
+            return int(i) + 1;
+    return -1;
+}
+
+int updateRow(bool limited)
+{
+    return limited ? 1 : int(std::size(FullPages)) + 1;
+}
+
+VelkorRecoveryView *recoveryPage(ZR5400App *device)
 {
     auto *recovery = new VelkorRecoveryView(device);
     QObject::connect(recovery, &VelkorRecoveryView::startRecoveryUpdate, device,

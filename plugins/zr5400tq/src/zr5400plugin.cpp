@@ -25,12 +25,12 @@ constexpr const Generation &family = ZR5400Build::generation;
 VelkorPlugin::Traits generationTraits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = ZR5400Plugin::ServedDeviceType;
+    traits.deviceType = family.deviceType;
 #if defined(ZR5400_BUILD_PELLAR)
-    traits.demoMode = 5;
+    traits.demoMode = VelkorDemoModes::DemoPellar;
     traits.connectPlace = 3;
 #else
-    traits.demoMode = 6;
+    traits.demoMode = VelkorDemoModes::DemoZR5400;
     traits.connectPlace = 4;
 #endif
     traits.onlineDeviceType = family.onlineDeviceType;

@@ -12,6 +12,7 @@
 #include <ZR5400TQ/zr5400catalogue.h>
 
 #include <Velkor/velkorbackupview.h>
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorrecoveryview.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
@@ -115,7 +116,7 @@ private slots:
         }
         QCOMPARE(device->isLimited(), limited);
         QCOMPARE(device->variant(), variant);
-        QCOMPARE(int(device->type()), family.deviceType);
+        QCOMPARE(int(device->type()), int(family.deviceType));
         QCOMPARE(device->name(), QLatin1String(family.deviceName));
         QCOMPARE(device->linkCode(), size == 26 ? bench.controller.linkCode() : NoLinkCode);
         QTRY_VERIFY_WITH_TIMEOUT(device->property("serial").isValid(), 20000);
@@ -596,8 +597,8 @@ private slots:
         QSignalSpy values(device, &ZR5400App::valueChanged);
         device->resetDevice();
         QTRY_COMPARE_WITH_TIMEOUT(bench.controller.factoryResets(), 1, 10000);
-        QTRY_VERIFY(values.contains(QVariantList{ushort(VelkorBackupView::ResetAckId),
-                                                 int(VelkorBackupView::ResetAckValue)}));
+        QTRY_VERIFY(values.contains(QVariantList{ushort(VelkorProtocol::ResetAckId),
+                                                 int(VelkorProtocol::ResetAckValue)}));
         const QList<SYSPacket> resets = bench.controller.requestsOf(1, CommandReset);
         QCOMPARE(resets.size(), 1);
         QCOMPARE(resets.first().payload(), factoryResetGuard());

@@ -13,26 +13,27 @@
 namespace {
 
 using App = TarvoFblv50App;
+using Kind = App::PageKind;
 
 // Firmware 5.1. The wizard, the parameter and the governor pages open only
 // while the device's menus are accessible.
-template <class Page>
-constexpr App::PageMaker page = &TarvoPageTable::page<Page, ZR5410FblV50App>;
+template <class Page, VelkorPageHost::Heard Hears>
+constexpr App::PageMaker page = &TarvoPageTable::page<Page, Hears, ZR5410FblV50App>;
 template <class Page>
 constexpr App::PageMaker backupPage = &TarvoPageTable::backupPage<Page, ZR5410FblV50App>;
 constexpr App::PageEntry PagesV50[] = {
-    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
-     page<ZR5410FblV50ReceiverView>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
-     page<ZR5410FblV50Wizard>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
-     page<ZR5410FblV50ParameterView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
-     page<ZR5410FblV50GovernorView>},
-    {App::BackupPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,
+    {Kind::Control, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
+     page<ZR5410FblV50ReceiverView, App::ControlPage>},
+    {Kind::Wizard, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
+     page<ZR5410FblV50Wizard, App::ControlPage>},
+    {Kind::Parameter, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,
+     page<ZR5410FblV50ParameterView, App::ControlPage>},
+    {Kind::Governor, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor setup"), true, true,
+     page<ZR5410FblV50GovernorView, App::GovernorPage>},
+    {Kind::Backup, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Backup and Presets"), true, false,
      backupPage<ZR5410FblV50BackupRestoreView>},
-    {App::AnalyzerPage, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Analyzation"), true, false,
-     page<ZR5410Fblv50AnalyzeView>},
+    {Kind::Analyzer, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Analyzation"), true, false,
+     page<ZR5410Fblv50AnalyzeView, App::AnalyzerPage>},
 };
 // Its demo device shows a text for its serial.
 constexpr App::FirmwareLine LineV50 = {

@@ -9,6 +9,7 @@
 #include <Tarvo/tarvobinding.h>
 
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQWidgets/tqappbutton.h>
@@ -87,7 +88,7 @@ void ZR5410FblV50ParameterView::applyLimits(bool ignoreBankSwitch)
 
 void ZR5410FblV50ParameterView::updateProperty(const QString &text)
 {
-    if (text != QLatin1String("featureString"))
+    if (text != QLatin1String(VelkorProperty::FeatureString))
         return;
     // Listed afresh on every announcement, so that row n is always
     // sub-page n.

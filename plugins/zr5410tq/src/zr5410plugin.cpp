@@ -19,8 +19,8 @@ namespace {
 VelkorPlugin::Traits zr5410Traits()
 {
     VelkorPlugin::Traits traits;
-    traits.deviceType = ZR5410Plugin::ServedDeviceType;
-    traits.demoMode = 4;
+    traits.deviceType = DeviceType;
+    traits.demoMode = VelkorDemoModes::DemoZR5410;
     traits.connectPlace = 5;
     traits.onlineDeviceType = OnlineDeviceType;
     // Governor and rescue/banks.

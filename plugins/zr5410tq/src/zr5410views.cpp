@@ -30,10 +30,6 @@ namespace {
     QT_TRANSLATE_NOOP("ZR5410FblV50Overview", "Flightmode/Bank 3"),
     QT_TRANSLATE_NOOP("ZR5410FblV50Overview", "Loading data...%1%")};
 
-// Row of the firmware update page in the full page list: after the
-// overview and the six pages.
-constexpr int UpdateRow = 7;
-
 } // namespace
 
 ZR5410FblV50Overview::ZR5410FblV50Overview(ZR5410FblV50App *device, bool updateMode)
@@ -44,7 +40,7 @@ ZR5410FblV50Overview::ZR5410FblV50Overview(ZR5410FblV50App *device, bool updateM
     Form form = Form::of(*ui);
     form.buttonFrame = ui->frame_2;
     form.buttonGrid = ui->layout_setupButtons;
-    form.updateRow = UpdateRow;
+    device->firmwareLine().pages.setRows(form);
     form.updateModeText = tr("Update Mode");
     attachForm(form);
 }

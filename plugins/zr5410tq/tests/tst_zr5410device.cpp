@@ -12,6 +12,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorprotocol.h>
 #include <Velkor/velkorupdateview.h>
 #include <Velkor/velkorviewmodel.h>
 #include <Velkor/virtualeep.h>
@@ -300,7 +301,9 @@ private slots:
         QSignalSpy values(app, &TarvoFblApp::valueChanged);
         const int before = definitionRequests(bench.device);
         app->resetDevice();
-        QVERIFY(waitUntil([&] { return hasValue(values, ResetAckId, ResetAckValue); }));
+        QVERIFY(waitUntil([&] {
+            return hasValue(values, VelkorProtocol::ResetAckId, VelkorProtocol::ResetAckValue);
+        }));
         QCOMPARE(bench.device.factoryResets(), 1);
         QVERIFY(waitUntil([&] { return definitionRequests(bench.device) == before + 139; }));
     }

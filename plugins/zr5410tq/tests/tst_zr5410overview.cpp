@@ -64,6 +64,7 @@ class TestZR5410Overview : public QObject
             , device(new ZR5410FblV50App(plugin.get(), QStringLiteral("ZR5410TQ"), &port, 0x1234,
                                          recovery, updateOnly, QIcon()))
         {
+            device->makeRemainingPages();
         }
         ZR5410FblV50Overview *page() const
         {

@@ -87,7 +87,7 @@ private slots:
         QVERIFY(app);
         QCOMPARE(app->isUpdateOnly(), updateOnly);
         QVERIFY(!app->isRecovery());
-        QCOMPARE(int(app->type()), ZR5410Plugin::ServedDeviceType);
+        QCOMPARE(int(app->type()), int(VelkorDevice::ZR5410DeviceType));
         QCOMPARE(app->name(), QStringLiteral("ZR5410TQ"));
         QCOMPARE(app->state(), VelkorDevice::Connected);
         QCOMPARE(bench.orchestrator->owner(bench.port.get()), bench.plugin.get());

@@ -32,9 +32,6 @@ public:
     explicit BrenicPlugin(QObject *parent = nullptr);
     ~BrenicPlugin() override;
 
-    // The device type this plugin reports (VelkorDevice::DeviceType).
-    static constexpr int ServedDeviceType = 4;
-
     // The class name a firmware version opens with.
     static QString classForVersion(int major, int minor, int patch);
     // The class name an identification answer's payload opens with; empty

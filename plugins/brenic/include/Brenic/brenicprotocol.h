@@ -20,9 +20,9 @@ namespace BrenicProtocol {
 // nibble marks the HD board (TarvoProtocol::HardwareHdBit).
 constexpr quint16 HardwareCode = 4;
 
-// VelkorDevice::BrenicDeviceType, for every firmware line, unsupported
-// firmware and recovery alike.
-constexpr int DeviceType = 4;
+// The device type, for every firmware line, unsupported firmware and
+// recovery alike.
+constexpr VelkorDeviceTypes::DeviceType DeviceType = VelkorDeviceTypes::BrenicDeviceType;
 // The family's number at the online service (dvn::BrenicDevice).
 constexpr int OnlineDeviceType = 8;
 // The device class key, the group of the devices' stored properties.

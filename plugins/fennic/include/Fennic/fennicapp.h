@@ -24,16 +24,16 @@ class FENNIC_EXPORT FennicApp : public TarvoFblv50App
 {
     Q_OBJECT
 public:
-    // Pages by row of the page list.
-    enum FennicRow {
-        FennicOverviewRow = 0,
-        FennicControlRow = 1,
-        FennicWizardRow = 2,
-        FennicParameterRow = 3,
-        FennicBackupRow = 4,
-        FennicAnalysisRow = 5,
-        FennicUpdateRow = 6
-    };
+    // Pages by row of the page list, as the editions' page tables give
+    // them (FennicLines, which checks that every edition lists its pages in
+    // one order). The start page is always row 0.
+    static constexpr int FennicOverviewRow = 0;
+    static const int FennicControlRow;
+    static const int FennicWizardRow;
+    static const int FennicParameterRow;
+    static const int FennicBackupRow;
+    static const int FennicAnalysisRow;
+    static const int FennicUpdateRow;
 
     ~FennicApp() override;
 

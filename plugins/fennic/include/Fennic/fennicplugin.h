@@ -33,9 +33,6 @@ public:
     explicit FennicPlugin(QObject *parent = nullptr);
     ~FennicPlugin() override;
 
-    // The device type this plugin reports (VelkorDevice::DeviceType).
-    static constexpr int ServedDeviceType = 5;
-
     // What a firmware version opens as.
     struct Choice
     {

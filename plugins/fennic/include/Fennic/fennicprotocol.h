@@ -20,8 +20,8 @@ namespace FennicProtocol {
 // the high nibble of the bootloader's hardware byte.
 constexpr quint16 HardwareCode = 3;
 
-// VelkorDevice::FennicDeviceType, for every edition and mode.
-constexpr int DeviceType = 5;
+// The device type, for every edition and mode.
+constexpr VelkorDeviceTypes::DeviceType DeviceType = VelkorDeviceTypes::FennicDeviceType;
 // The family's number at the online service.
 constexpr int OnlineDeviceType = 7;
 // The device class key, the group of the devices' stored properties.

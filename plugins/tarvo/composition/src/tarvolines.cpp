@@ -27,26 +27,28 @@ using namespace TarvoPageTable;
 namespace {
 
 using App = TarvoFblv50App;
+using Kind = App::PageKind;
 
 constexpr auto StartPage = &startPage<TarvoFblv50_TarvoOverview>;
 
 // Firmware 5.1: receiver, wizard, parameter, governor, backup, analyzer
-// and debug page; the debug page listens like the governor page.
+// and debug page; the debug page stands where the later lines' expert page
+// stands and listens like the governor page.
 constexpr App::PageEntry Pages51[] = {
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
-     &page<TarvoFblv50ReceiverView>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
-     &page<TarvoFblv50Wizard>},
-    {App::ControlPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
-     &page<TarvoFblv50ParameterView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
-     &page<TarvoFblv50GovernorView>},
-    {App::BackupPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
+    {Kind::Control, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
+     &page<TarvoFblv50ReceiverView, App::ControlPage>},
+    {Kind::Wizard, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
+     &page<TarvoFblv50Wizard, App::ControlPage>},
+    {Kind::Parameter, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
+     &page<TarvoFblv50ParameterView, App::ControlPage>},
+    {Kind::Governor, QT_TRANSLATE_NOOP("TarvoFblv50App", "Governor setup"), true, true,
+     &page<TarvoFblv50GovernorView, App::GovernorPage>},
+    {Kind::Backup, QT_TRANSLATE_NOOP("TarvoFblv50App", "Backup and Presets"), true, false,
      &backupPage<TarvoFblv50BackupRestoreView>},
-    {App::AnalyzerPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
-     &page<TarvoFblv50AnalyzeView>},
-    {App::GovernorPage, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
-     &page<TarvoFblv50DebugView>},
+    {Kind::Analyzer, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
+     &page<TarvoFblv50AnalyzeView, App::AnalyzerPage>},
+    {Kind::Expert, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
+     &page<TarvoFblv50DebugView, App::GovernorPage>},
 };
 
 // The device type of firmware 5.1 is the family's first; its demo device
@@ -60,7 +62,8 @@ constexpr App::FirmwareLine Line51 = {
 };
 
 // The page list of the lines from 5.2 on: the line's receiver page and
-// wizard, the parameter, governor, backup, analyzer and expert pages.
+// wizard (each a control page), the parameter, governor, backup, analyzer
+// and expert pages.
 // titles are marked in the line class's context; the expert page's title
 // stays untranslated where the line leaves it so.
 constexpr std::array<App::PageEntry, 7> newerPages(const char *const (&titles)[7],
@@ -69,13 +72,14 @@ constexpr std::array<App::PageEntry, 7> newerPages(const char *const (&titles)[7
                                                    App::PageMaker wizard)
 {
     return {{
-        {App::ControlPage, titles[0], true, false, receiver},
-        {App::ControlPage, titles[1], true, true, wizard},
-        {App::ControlPage, titles[2], true, true, &page<TarvoFblv52ParameterView>},
-        {App::GovernorPage, titles[3], true, true, &page<TarvoFblv52GovernorView>},
-        {App::BackupPage, titles[4], true, false, &backupPage<TarvoFblv50BackupRestoreView>},
-        {App::AnalyzerPage, titles[5], true, false, &page<TarvoFblv50AnalyzeView>},
-        {App::ExpertPage, titles[6], expertTranslated, false, &page<TarvoFblv52ExpertView>},
+        {Kind::Control, titles[0], true, false, receiver},
+        {Kind::Wizard, titles[1], true, true, wizard},
+        {Kind::Parameter, titles[2], true, true, &page<TarvoFblv52ParameterView, App::ControlPage>},
+        {Kind::Governor, titles[3], true, true, &page<TarvoFblv52GovernorView, App::GovernorPage>},
+        {Kind::Backup, titles[4], true, false, &backupPage<TarvoFblv50BackupRestoreView>},
+        {Kind::Analyzer, titles[5], true, false, &page<TarvoFblv50AnalyzeView, App::AnalyzerPage>},
+        {Kind::Expert, titles[6], expertTranslated, false,
+         &page<TarvoFblv52ExpertView, App::ExpertPage>},
     }};
 }
 
@@ -89,8 +93,9 @@ constexpr const char *Titles52[] = {
     QT_TRANSLATE_NOOP("TarvoFblv52App", "Backup and Presets"),
     QT_TRANSLATE_NOOP("TarvoFblv52App", "Analyzation"),
     QT_TRANSLATE_NOOP("TarvoFblv52App", "Expert setup")};
-constexpr auto Pages52 = newerPages(Titles52, true, &page<TarvoFblv52ReceiverView, TarvoFblv52App>,
-                                    &page<TarvoFblv52Wizard>);
+constexpr auto Pages52 =
+    newerPages(Titles52, true, &page<TarvoFblv52ReceiverView, App::ControlPage, TarvoFblv52App>,
+               &page<TarvoFblv52Wizard, App::ControlPage>);
 constexpr App::FirmwareLine Line52 = {
     true,
     StartPage,
@@ -109,7 +114,8 @@ constexpr const char *Titles53[] = {
     QT_TRANSLATE_NOOP("TarvoFblv53App", "Analyzation"),
     "Expert setup"};
 constexpr auto Pages53 =
-    newerPages(Titles53, false, &page<TarvoFblv53ReceiverView>, &page<TarvoFblv53Wizard>);
+    newerPages(Titles53, false, &page<TarvoFblv53ReceiverView, App::ControlPage>,
+               &page<TarvoFblv53Wizard, App::ControlPage>);
 constexpr App::FirmwareLine Line53 = {
     true,
     StartPage,
@@ -129,7 +135,8 @@ constexpr const char *Titles57[] = {
     QT_TRANSLATE_NOOP("TarvoFblv57App", "Analyzation"),
     "Expert setup"};
 constexpr auto Pages57 =
-    newerPages(Titles57, false, &page<Tarvov57ReceiverView>, &page<TarvoFblv53Wizard>);
+    newerPages(Titles57, false, &page<Tarvov57ReceiverView, App::ControlPage>,
+               &page<TarvoFblv53Wizard, App::ControlPage>);
 constexpr App::FirmwareLine Line57 = {
     true,
     StartPage,
@@ -141,7 +148,33 @@ constexpr App::FirmwareLine Line57 = {
      &Demo53Features},
 };
 
+// Every line lists its pages in one order: the family's rows are any
+// line's.
+constexpr App::PageTable Tables[] = {Line51.pages, Line52.pages, Line53.pages, Line57.pages};
+constexpr bool linesAgree()
+{
+    const App::PageTable &first = Tables[0];
+    for (const App::PageTable &table : Tables) {
+        if (table.updateRow() != first.updateRow())
+            return false;
+        for (int i = 0; i < table.count; ++i)
+            if (table.entries[i].kind != first.entries[i].kind)
+                return false;
+    }
+    return true;
+}
+static_assert(linesAgree(), "every Tarvo line lists its pages in one order");
+
 } // namespace
+
+const int TarvoFblv50App::ControlRow = Tables[0].rowOf(Kind::Control);
+const int TarvoFblv50App::WizardRow = Tables[0].rowOf(Kind::Wizard);
+const int TarvoFblv50App::ParameterRow = Tables[0].rowOf(Kind::Parameter);
+const int TarvoFblv50App::GovernorRow = Tables[0].rowOf(Kind::Governor);
+const int TarvoFblv50App::BackupRow = Tables[0].rowOf(Kind::Backup);
+const int TarvoFblv50App::AnalyzeRow = Tables[0].rowOf(Kind::Analyzer);
+const int TarvoFblv50App::ExpertRow = Tables[0].rowOf(Kind::Expert);
+const int TarvoFblv50App::UpdateRow = Tables[0].updateRow();
 
 namespace TarvoLines {
 

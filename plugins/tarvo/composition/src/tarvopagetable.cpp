@@ -26,21 +26,20 @@ TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device, TarvoStatusOverv
     device->statusFeed()->setHolder([overview = QPointer<TarvoStatusOverview>(page)] {
         return overview && overview->holdsMenuRecords();
     });
-    return {page, page, qobject_cast<TarvoFblv50_TarvoOverview *>(page)};
+    return {page, qobject_cast<TarvoFblv50_TarvoOverview *>(page)};
 }
 
-VelkorView *backupPageMade(TarvoFblv50App *device, VelkorBackupView *page)
+void backupPageMade(TarvoFblv50App *device, VelkorBackupView *page)
 {
     TarvoStatusOverview *overview = device->statusOverview();
     if (!overview)
-        return page;
+        return;
     QObject::connect(page, &VelkorBackupView::showLoadingScreen, overview,
                      &TarvoStatusOverview::showLoadingScreen);
     QObject::connect(page, &VelkorBackupView::loadingValueChanged, overview,
                      &TarvoStatusOverview::updateLoadingScreen);
     QObject::connect(page, &VelkorBackupView::writeAbandoned, overview,
                      &TarvoStatusOverview::hideLoadingScreen);
-    return page;
 }
 
 } // namespace TarvoPageTable

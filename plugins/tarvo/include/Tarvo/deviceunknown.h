@@ -45,6 +45,7 @@ public:
     VelkorHardware hardware() const override;
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
+    // The start page; null until the page host has made it.
     TarvoOverview *overview() const;
     quint16 linkWord() const;
     const TarvoFamily &family() const;

@@ -50,26 +50,59 @@ public:
                                                | VelkorPageHost::MenuStatus
                                                | VelkorPageHost::Definitions;
 
-    // What makes a page on the device (TarvoPageTable).
-    using PageMaker = VelkorView *(*)(TarvoFblv50App *device);
-    // One row of a firmware's page table: what the page hears, its title
+    // What a page of a firmware's page table is for: the start page's
+    // buttons open the pages by it.
+    enum class PageKind { Control, Wizard, Parameter, Governor, Backup, Analyzer, Expert };
+
+    // What queues a row's page on the device's page host, listed under
+    // title: the page made on the device and wired by what its row hears
+    // (TarvoPageTable).
+    using PageMaker = void (*)(VelkorPageHost &host, TarvoFblv50App *device, const QString &title);
+    // One row of a firmware's page table: what its page is for, its title
     // (marked with QT_TRANSLATE_NOOP in the context of the device class
     // whose table it is, unless plain), whether its row opens only while
     // the device's menus are accessible, and what makes it.
     struct PageEntry
     {
-        Hearings hears;
+        PageKind kind;
         const char *title;
         bool translated;
         bool needsMenu;
         PageMaker create;
     };
     // A firmware's page table: the pages between the overview and the
-    // firmware update page, in their order.
+    // firmware update page, in their order. The rows of the page list are
+    // found here, never kept beside it.
     struct PageTable
     {
         const PageEntry *entries;
         int count;
+
+        // The row of the page list that opens the first page of kind (the
+        // overview is row 0, the table's pages follow it); -1 for a kind
+        // the table has none of.
+        constexpr int rowOf(PageKind kind) const
+        {
+            for (int i = 0; i < count; ++i)
+                if (entries[i].kind == kind)
+                    return i + 1;
+            return -1;
+        }
+        // The row of the firmware update page in the full page list.
+        constexpr int updateRow() const { return count + 1; }
+        // Gives a start page's form (TarvoStatusOverview::Form) the rows
+        // its buttons open.
+        template <class Form>
+        void setRows(Form &form) const
+        {
+            form.controlRow = rowOf(PageKind::Control);
+            form.wizardRow = rowOf(PageKind::Wizard);
+            form.parameterRow = rowOf(PageKind::Parameter);
+            form.governorRow = rowOf(PageKind::Governor);
+            form.backupRow = rowOf(PageKind::Backup);
+            form.analyzeRow = rowOf(PageKind::Analyzer);
+            form.updateRow = updateRow();
+        }
     };
     template <int N>
     static constexpr PageTable pageTable(const PageEntry (&entries)[N])
@@ -82,12 +115,11 @@ public:
         return {entries.data(), int(N)};
     }
 
-    // The start page as made: the page, its status form, and the Tarvo
+    // The start page as made: the page (its status form), and the Tarvo
     // form of it (null for a family whose start page has a form of its
     // own).
     struct StartPage
     {
-        VelkorView *view;
         TarvoStatusOverview *status;
         TarvoFblv50_TarvoOverview *tarvoForm;
     };
@@ -124,18 +156,20 @@ public:
         DemoValues demo;
     };
 
-    // Pages by row of the page list.
-    enum PageRow {
-        OverviewRow = 0,
-        ControlRow = 1,
-        WizardRow = 2,
-        ParameterRow = 3,
-        GovernorRow = 4,
-        BackupRow = 5,
-        AnalyzeRow = 6,
-        ExpertRow = 7,
-        UpdateRow = 8
-    };
+    // The Tarvo family's pages by row of the page list, as its lines' page
+    // tables give them (TarvoLines, which checks that every line lists its
+    // pages in one order); the expert row is the debug page's on firmware
+    // 5.1. The start page is always row 0. A family on these classes finds
+    // its own rows in its own tables (PageTable::rowOf).
+    static constexpr int OverviewRow = 0;
+    static const int ControlRow;
+    static const int WizardRow;
+    static const int ParameterRow;
+    static const int GovernorRow;
+    static const int BackupRow;
+    static const int AnalyzeRow;
+    static const int ExpertRow;
+    static const int UpdateRow;
 
     TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                    quint16 linkWord, bool recovery, const QIcon &icon, bool fromSubclass = false,
@@ -155,9 +189,9 @@ public:
     bool isInMenu() const;
     bool isWaitingForFirstStatus() const;
     // The Tarvo overview page; null for a family whose start page has a
-    // form of its own.
+    // form of its own, and until the page host has made it.
     TarvoFblv50_TarvoOverview *overview() const;
-    // The start page, whichever its form.
+    // The start page, whichever its form; null until it is made.
     TarvoStatusOverview *statusOverview() const;
     // The device's menu status, the one way its records reach the pages.
     TarvoStatusFeed *statusFeed() const;

@@ -32,9 +32,6 @@ public:
     explicit TarvoPlugin(QObject *parent = nullptr);
     ~TarvoPlugin() override;
 
-    // The device type this plugin reports (VelkorDevice::DeviceType).
-    static constexpr int ServedDeviceType = 2;
-
     // The device the plugin makes for an identification answer (its
     // payload) on port; null when the answer is not one of this family's.
     VelkorDevice *deviceForIdentification(const QByteArray &payload, TQSerialPort *port);

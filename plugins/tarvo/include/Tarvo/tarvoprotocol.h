@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Velkor/velkordevicetypes.h>
+
 #include <QByteArray>
 #include <QMetaType>
 #include <QtGlobal>
@@ -167,19 +169,15 @@ enum SystemState : quint8 {
     StateNoRadio = 0xC1
 };
 
-// The value the device's settings-reset acknowledgement reaches the pages as.
-constexpr quint16 ResetAckId = 0xFFFF;
-constexpr qint32 ResetAckValue = 0x12345678;
-
 // The family's number at the online service.
 constexpr int OnlineDeviceType = 4;
 
 // The family as the program shows and stores it (TarvoFamily::tarvo()
 // gathers these values for the device classes and pages).
-// VelkorDevice::TarvoDeviceType: firmware 5.1, unsupported firmware and
-// recovery; VelkorDevice::TarvoV2DeviceType: firmware 5.2 and later.
-constexpr int DeviceType = 2;
-constexpr int NewerDeviceType = 3;
+// The device type of firmware 5.1, unsupported firmware and recovery, and
+// that of firmware 5.2 and later.
+constexpr VelkorDeviceTypes::DeviceType DeviceType = VelkorDeviceTypes::TarvoDeviceType;
+constexpr VelkorDeviceTypes::DeviceType NewerDeviceType = VelkorDeviceTypes::TarvoV2DeviceType;
 // The device class key, the group of the devices' stored properties.
 constexpr char SettingsKey[] = "TARVO";
 // The name of every recognised device and the "hardwareVersion" texts.

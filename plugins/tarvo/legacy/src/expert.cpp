@@ -6,6 +6,7 @@
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 
 #include "ui_expert.h"
 
@@ -88,9 +89,9 @@ Expert::~Expert() = default;
 void Expert::init()
 {
     const VelkorDevice *device = VelkorView::device();
-    const uint versionMajor = device ? device->property("versionMajor").toUInt() : 0;
+    const uint versionMajor = device ? device->property(VelkorProperty::VersionMajor).toUInt() : 0;
     const uint versionMinor
-        = versionMajor == 4 && device ? device->property("versionMinor").toUInt() : 0;
+        = versionMajor == 4 && device ? device->property(VelkorProperty::VersionMinor).toUInt() : 0;
     m_softStart = versionMajor == 4 && versionMinor >= 2;
     m_points.init();
     ui->governorBypassSoftstart->setVisible(m_softStart);

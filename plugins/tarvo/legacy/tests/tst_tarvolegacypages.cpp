@@ -86,10 +86,13 @@ T *pageOf(VelkorDevice *device)
     return nullptr;
 }
 
+// The device with its pages made at once, as the tests look at them.
 TarvoFblApp *makeDevice(TarvoTestBench &bench, bool legacyPages = true)
 {
-    return new TarvoFblApp(bench.plugin.get(), QStringLiteral("Tarvo"), bench.port.get(),
-                           LinkWord, QIcon(), legacyPages);
+    auto *app = new TarvoFblApp(bench.plugin.get(), QStringLiteral("Tarvo"), bench.port.get(),
+                                LinkWord, QIcon(), legacyPages);
+    app->makeRemainingPages();
+    return app;
 }
 
 // Every id the four pages ask for has its value in the device's image.

@@ -36,7 +36,7 @@ TarvoFblv50_TarvoOverview::TarvoFblv50_TarvoOverview(TarvoFblv50App *device, boo
     form.controllerPictures = {ui->label_9, ui->label_6};
     form.buttonFrame = ui->frm_buttonGrid;
     form.buttonGrid = ui->gridLayout_7;
-    form.updateRow = TarvoFblv50App::UpdateRow;
+    device->firmwareLine().pages.setRows(form);
     form.updateModeText = familyTr("Recovery Mode");
     attachForm(form);
     ui->label_2->installEventFilter(this);
@@ -56,6 +56,7 @@ bool TarvoFblv50_TarvoOverview::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click on the "Hardware" caption opens the debug or expert page.
     if (watched == ui->label_2 && event->type() == QEvent::MouseButtonDblClick)
-        emit menuLayerUpdated(TarvoFblv50App::ExpertRow);
+        emit menuLayerUpdated(
+            device()->firmwareLine().pages.rowOf(TarvoFblv50App::PageKind::Expert));
     return TarvoStatusOverview::eventFilter(watched, event);
 }

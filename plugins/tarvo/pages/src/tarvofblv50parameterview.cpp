@@ -8,6 +8,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <QResizeEvent>
@@ -82,7 +83,7 @@ void TarvoFblv50ParameterView::applyStepLimits()
 
 void TarvoFblv50ParameterView::updateProperty(const QString &text)
 {
-    if (text != QLatin1String("featureString"))
+    if (text != QLatin1String(VelkorProperty::FeatureString))
         return;
     // Listed afresh on every report, so that entry n is always page n.
     const QLabel *titles[PageCount] = {

@@ -4,6 +4,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQWidgets/tqappbutton.h>
@@ -624,7 +625,7 @@ void TarvoFblv50WizardBase::updatePreset(QPair<int, int> menupoint, int value)
 
 void TarvoFblv50WizardBase::propertyChanged(const QString &name)
 {
-    if (m_formBuilt && name == QLatin1String("featureString"))
+    if (m_formBuilt && name == QLatin1String(VelkorProperty::FeatureString))
         showTail();
 }
 

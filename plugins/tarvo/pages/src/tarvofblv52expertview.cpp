@@ -5,6 +5,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <QApplication>
@@ -89,7 +90,7 @@ bool TarvoFblv52ExpertView::hasBanks() const
 
 void TarvoFblv52ExpertView::updateProperty(const QString &text)
 {
-    if (text != QLatin1String("featureString"))
+    if (text != QLatin1String(VelkorProperty::FeatureString))
         return;
     // Listed afresh: a second announcement must not list a bank twice.
     menuLayers->clear();

@@ -8,6 +8,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <QApplication>
@@ -103,7 +104,7 @@ void TarvoFblv52ParameterView::applyStepLimits()
 
 void TarvoFblv52ParameterView::updateProperty(const QString &text)
 {
-    if (text != QLatin1String("featureString"))
+    if (text != QLatin1String(VelkorProperty::FeatureString))
         return;
     // Listed afresh, so that row n is always page n. The entries read as
     // the pages' titles do, also before the form is built.

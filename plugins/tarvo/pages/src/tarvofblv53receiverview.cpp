@@ -6,6 +6,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorproperties.h>
 
 using namespace TarvoProtocol;
 
@@ -37,7 +38,7 @@ TarvoFblv53ReceiverView::~TarvoFblv53ReceiverView()
 
 void TarvoFblv53ReceiverView::updateProperty(const QString &text)
 {
-    if (text != QLatin1String("featureString"))
+    if (text != QLatin1String(VelkorProperty::FeatureString))
         return;
     const bool telemetry = hasFeature(FeatureTelemetry);
     ui->pb_telemetry->setEnabled(telemetry);

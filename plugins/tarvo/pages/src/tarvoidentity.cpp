@@ -1,5 +1,7 @@
 #include <Tarvo/tarvoidentity.h>
 
+#include <Velkor/velkorproperties.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -18,14 +20,14 @@ void TarvoIdentity::show(const QObject *device, const QString &property) const
     if (!device)
         return;
     const QString value = device->property(property.toLatin1().constData()).toString();
-    if (property == QLatin1String("hardwareVersion"))
+    if (property == QLatin1String(VelkorProperty::HardwareVersion))
         hardware->setText(value);
-    else if (property == QLatin1String("serial"))
+    else if (property == QLatin1String(VelkorProperty::Serial))
         serial->setText(value);
-    else if (property == QLatin1String("firmwareVersion"))
+    else if (property == QLatin1String(VelkorProperty::FirmwareVersion))
         firmware->setText(value);
-    else if (property == QLatin1String("deviceName"))
+    else if (property == QLatin1String(VelkorProperty::DeviceName))
         name->setText(value);
-    else if (property == QLatin1String("featureString"))
+    else if (property == QLatin1String(VelkorProperty::FeatureString))
         features->setText(value);
 }

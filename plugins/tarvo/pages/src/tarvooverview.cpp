@@ -7,6 +7,7 @@
 #include <Tarvo/tarvofamily.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 TarvoOverview::TarvoOverview(VelkorDevice *device, bool unsupported)
@@ -51,7 +52,7 @@ bool TarvoOverview::isUnsupported() const
 void TarvoOverview::on_edt_deviceName_textEdited(const QString &text)
 {
     if (m_device)
-        m_device->storeProperty(QStringLiteral("deviceName"), text);
+        m_device->storeProperty(QLatin1String(VelkorProperty::DeviceName), text);
 }
 
 void TarvoOverview::updateProperty(const QString &text)

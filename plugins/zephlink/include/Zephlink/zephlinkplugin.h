@@ -38,9 +38,6 @@ public:
     ZephlinkPlugin(QObject *parent, bool fresh);
     ~ZephlinkPlugin() override;
 
-    // The device type this plugin reports (VelkorDevice::DeviceType).
-    static constexpr int ServedDeviceType = 17;
-
     // The adapter for an answer to the INFO probe on port; null when the
     // answer is not one (a pass-through answer makes none either).
     ZephlinkApp *deviceForInfo(const QByteArray &answer, TQSerialPort *port);

@@ -2,6 +2,8 @@
 
 #include <Zephlink/zephlink_global.h>
 
+#include <Velkor/velkordevicetypes.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,6 +16,8 @@
 // readers here, so the three can never disagree on what an answer is.
 namespace ZephlinkProtocol {
 
+// The adapter's device type.
+constexpr VelkorDeviceTypes::DeviceType DeviceType = VelkorDeviceTypes::ZephlinkDeviceType;
 // Settings group of the adapter's stored properties and of its settings.
 constexpr char SettingsKey[] = "Zephlink";
 // The online service's family numbers of the adapter and of its demo.

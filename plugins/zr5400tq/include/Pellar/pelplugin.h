@@ -18,9 +18,6 @@ public:
     explicit PelPlugin(QObject *parent = nullptr);
     ~PelPlugin() override;
 
-    // The device type this plugin reports (VelkorDevice::DeviceType).
-    static constexpr int ServedDeviceType = 1;
-
 public slots:
     void discoverDevices(bool DemoActive) override;
 

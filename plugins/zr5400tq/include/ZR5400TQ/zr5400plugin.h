@@ -26,9 +26,6 @@ public:
     explicit ZR5400Plugin(QObject *parent = nullptr);
     ~ZR5400Plugin() override;
 
-    // The device type this plugin reports (VelkorDevice::DeviceType).
-    static constexpr int ServedDeviceType = 8;
-
 public slots:
     void discoverDevices(bool DemoActive) override;
 

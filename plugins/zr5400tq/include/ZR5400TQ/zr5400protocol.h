@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Velkor/velkordevicetypes.h>
 #include <Velkor/velkorprotocol.h>
 
 #include <QByteArray>
@@ -158,8 +159,8 @@ namespace ZR5400Protocol {
 // picks it at compile time); the simulated controller can be either.
 struct Generation
 {
-    // VelkorDevice::DeviceType of its devices.
-    int deviceType;
+    // The device type of its devices.
+    VelkorDeviceTypes::DeviceType deviceType;
     // The hardware code in the identification's hardware word (bits 4-15,
     // of which recognitionMask is compared) and in the high nibble of the
     // bootloader's information byte.
@@ -200,13 +201,15 @@ struct Generation
 };
 
 inline constexpr Generation ZR5400Generation = {
-    8,      0x008, 0xFFF, "ZR5400TQ", "Velkor ZR5400TQ Plugin", ":/ZR5400TQ/Resources/translations",
+    VelkorDeviceTypes::ZR5400DeviceType,
+    0x008, 0xFFF, "ZR5400TQ", "Velkor ZR5400TQ Plugin", ":/ZR5400TQ/Resources/translations",
     "zr5400", "ZR5400TQ", "ZR5400TQ/ZR5500TQ", "ZR5400", 4, 0, 14,
     0,      1,     2,     1,          2,                        2,
     0x1180, 0x11C0, ":/ZR5400TQ/Resources/firmware/firmware_0_0_0.upd", 9420};
 
 inline constexpr Generation PellarGeneration = {
-    1,      0x001, 0x0FF, "PELLAR", "Velkor Pellar Plugin", ":/Pellar/Resources/translations",
+    VelkorDeviceTypes::PellarDeviceType,
+    0x001, 0x0FF, "PELLAR", "Velkor Pellar Plugin", ":/Pellar/Resources/translations",
     "pellar", "Pellar", "PELLAR", "PELLAR", 3, 1, 12,
     0,      -1,    1,     0,        1,                      1,
     0x1180, 0x1180, ":/Pellar/Resources/firmware/firmware_0_0_0.upd", 8608};

@@ -31,9 +31,6 @@ public:
     explicit ZR5410Plugin(QObject *parent = nullptr);
     ~ZR5410Plugin() override;
 
-    // The device type this plugin reports (VelkorDevice::DeviceType).
-    static constexpr int ServedDeviceType = 9;
-
     // The mode an identification answer's payload opens a device in.
     enum class Opening { None, Normal, UpdateOnly };
     static Opening openingFor(const QByteArray &identificationPayload);

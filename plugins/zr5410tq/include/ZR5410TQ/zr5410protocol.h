@@ -20,8 +20,8 @@ namespace ZR5410Protocol {
 constexpr quint16 HardwareCode = 9;
 constexpr quint16 HardwareWord = quint16(HardwareCode << 4);
 
-// VelkorDevice::ZR5410DeviceType, for every mode.
-constexpr int DeviceType = 9;
+// The device type, for every mode.
+constexpr VelkorDeviceTypes::DeviceType DeviceType = VelkorDeviceTypes::ZR5410DeviceType;
 // The family's number at the online service (dvn::ZR5410TQDevice).
 constexpr int OnlineDeviceType = 5;
 // The device class key, the group of the devices' stored properties.

@@ -21,20 +21,26 @@ TARVO_EXPORT TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device,
                                                      TarvoStatusOverview *page);
 // A backup page just made: its loading screen shows on the device's start
 // page.
-TARVO_EXPORT VelkorView *backupPageMade(TarvoFblv50App *device, VelkorBackupView *page);
+TARVO_EXPORT void backupPageMade(TarvoFblv50App *device, VelkorBackupView *page);
 
-// The maker of a row: Page built on the device (as Device).
-template <class Page, class Device = TarvoFblv50App>
-VelkorView *page(TarvoFblv50App *device)
+// The maker of a row: Page built on the device (as Device), wired to what
+// it hears (Hears, one of the page kinds' hearings of TarvoFblv50App) at
+// its slots of them.
+template <class Page, VelkorPageHost::Heard Hears, class Device = TarvoFblv50App>
+void page(VelkorPageHost &host, TarvoFblv50App *device, const QString &title)
 {
-    return new Page(static_cast<Device *>(device));
+    host.addPage<Hears>(title, [device] { return new Page(static_cast<Device *>(device)); });
 }
 
-// The maker of a backup row.
+// The maker of a backup row: it hears what a backup page hears.
 template <class Page, class Device = TarvoFblv50App>
-VelkorView *backupPage(TarvoFblv50App *device)
+void backupPage(VelkorPageHost &host, TarvoFblv50App *device, const QString &title)
 {
-    return backupPageMade(device, new Page(static_cast<Device *>(device)));
+    host.addPage<TarvoFblv50App::BackupPage>(title, [device] {
+        auto *page = new Page(static_cast<Device *>(device));
+        backupPageMade(device, page);
+        return page;
+    });
 }
 
 // The maker of a start page told whether the device is limited.
