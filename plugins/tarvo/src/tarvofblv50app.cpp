@@ -6,7 +6,6 @@
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvostatusfeed.h>
-#include <Tarvo/tarvostatusoverview.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
@@ -474,48 +473,6 @@ void TarvoFblv50App::buildDevice()
         if (isDemo())
             addDemoDevice();
     });
-}
-
-void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
-{
-    // Each page is made in a turn of the event loop of its own.
-    auto *host = new VelkorPageHost(this);
-    host->setSource<VelkorPageHost::Values>(this, &TarvoFblApp::valueChanged);
-    host->setSource<VelkorPageHost::Definitions>(this, &TarvoFblApp::definitionChanged);
-    host->setSource<VelkorPageHost::Presets>(this, &TarvoFblv50App::presetUpdated);
-    host->setSource<VelkorPageHost::MenuRecords>(m_feed, &TarvoStatusFeed::menuRecord);
-    host->setSource<VelkorPageHost::MenuStatus>(m_feed, &TarvoStatusFeed::statusChanged);
-    host->setSource<VelkorPageHost::Properties>(this, &VelkorDevice::propertyChanged);
-    host->setSource<VelkorPageHost::StoragePath>(this, &VelkorDevice::storagePathChanged);
-
-    host->addStartPage<StartPageHears>([this, recovery] {
-        const StartPage start = m_line->startPage(this, recovery);
-        m_overview = start.status;
-        m_tarvoOverview = start.tarvoForm;
-        return start.status;
-    });
-    if (recovery) {
-        m_feed->setPagesAccessible(true);
-        m_waitingForFirstStatus = false;
-    } else {
-        // Row 0 is the overview; the table's pages follow it.
-        const QByteArray context = metaObject()->className();
-        for (int i = 0; i < table.count; ++i) {
-            const PageEntry &entry = table.entries[i];
-            if (entry.needsMenu)
-                m_menuRows << i + 1;
-            const QString title = entry.translated
-                                      ? family().translate(context.constData(), entry.title)
-                                      : QString::fromUtf8(entry.title);
-            entry.create(*host, this, title);
-        }
-    }
-    // Always last.
-    host->addUpdatePage(familyTr("Firmware update"), family().onlineDeviceType);
-    setPageHost(host);
-    // The demo device shows itself whole at once: nothing waits on a line.
-    if (isDemo())
-        host->finish();
 }
 
 void TarvoFblv50App::addViews(bool Recovery)
