@@ -90,7 +90,7 @@ public:
         Definitions = 0x02, // definitionChanged(ushort, int, int, int)
         Presets = 0x04,     // updatePreset(QPair<int,int>, int)
         // updateMenuStatus(QByteArray): the records of a device standing
-        // inside its menu, as its status feed hands them on to the pages
+        // inside its menu, as its start page hands them on to the pages
         // working there.
         MenuRecords = 0x08,
         MenuStatus = 0x10,  // updateMenuStatus(QByteArray): every record

@@ -5,7 +5,6 @@
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoprotocol.h>
-#include <Tarvo/tarvostatusfeed.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
@@ -53,11 +52,7 @@ TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSeri
     , m_recovery(recovery)
     , m_updateOnly(updateOnly && !recovery)
     , m_line(&line)
-    , m_feed(new TarvoStatusFeed(this))
 {
-    // Every record, the demo's included, goes through the feed; it is
-    // connected before anything else hears the device's records.
-    QObject::connect(this, &TarvoFblv50App::menuStatusUpdated, m_feed, &TarvoStatusFeed::take);
     qRegisterMetaType<FftAxis>("FftAxis");
     qRegisterMetaType<QPair<int, int>>("QPair<int,int>");
     registerAnswers();
@@ -101,11 +96,6 @@ TarvoFblv50_TarvoOverview *TarvoFblv50App::overview() const
 TarvoStatusOverview *TarvoFblv50App::statusOverview() const
 {
     return m_overview;
-}
-
-TarvoStatusFeed *TarvoFblv50App::statusFeed() const
-{
-    return m_feed;
 }
 
 bool TarvoFblv50App::loadsPages() const
@@ -282,7 +272,7 @@ void TarvoFblv50App::startReceiverScan()
 
 void TarvoFblv50App::setMenuIsAccessible(bool Access)
 {
-    m_feed->setPagesAccessible(Access);
+    m_pagesAccessible = Access;
 }
 
 void TarvoFblv50App::keepAlive()
@@ -295,7 +285,7 @@ bool TarvoFblv50App::isMenuAccessible(int index)
     if (m_waitingForFirstStatus)
         return false;
     if (m_menuRows.contains(index))
-        return m_feed->pagesAccessible();
+        return m_pagesAccessible;
     return true;
 }
 

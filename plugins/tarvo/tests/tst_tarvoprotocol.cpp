@@ -90,6 +90,49 @@ private slots:
         QVERIFY(!status.has(record.size()));
         QVERIFY(!status.has(-1));
     }
+
+    // What a page reads of a record: whether the device is ready or inside
+    // its menu, the menu point, and no more sticks than the record holds.
+    void menuRecordReader_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<bool>("inMenu");
+        QTest::addColumn<int>("menuType");
+        QTest::addColumn<int>("menuPoint");
+        QTest::addColumn<int>("sticks");
+        QTest::addColumn<int>("firstStick");
+        // Stick 0 at -200 (ff38).
+        QTest::newRow("ready") << QByteArray::fromHex("200010000501") << true << false << 0x00
+                               << 0x10 << 1 << 0x0501;
+        QTest::newRow("in a menu") << QByteArray::fromHex("21020701ff38") << false << true << 2
+                                   << 7 << 1 << -200;
+        QTest::newRow("two sticks") << QByteArray::fromHex("210209010064ff9c") << false << true
+                                    << 2 << 9 << 2 << 100;
+        QTest::newRow("power-up") << QByteArray::fromHex("00") << false << false << 0 << 0 << 0
+                                  << 0;
+        QTest::newRow("in a menu, point missing")
+            << QByteArray::fromHex("21") << false << true << 0 << 0 << 0 << 0;
+        QTest::newRow("empty answer") << QByteArray() << false << false << 0 << 0 << 0 << 0;
+    }
+    void menuRecordReader()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, ready);
+        QFETCH(bool, inMenu);
+        QFETCH(int, menuType);
+        QFETCH(int, menuPoint);
+        QFETCH(int, sticks);
+        QFETCH(int, firstStick);
+        const TarvoMenuStatus status(record);
+        QCOMPARE(status.isReady(), ready);
+        QCOMPARE(status.isInMenu(), inMenu);
+        QCOMPARE(int(status.menuType()), menuType);
+        QCOMPARE(int(status.menuPoint()), menuPoint);
+        QVERIFY(status.hasSticks(sticks));
+        QVERIFY(!status.hasSticks(sticks + 1));
+        QCOMPARE(int(status.stick(0)), firstStick);
+    }
 };
 
 VELKOR_TEST_CORE_MAIN(TestTarvoProtocol)

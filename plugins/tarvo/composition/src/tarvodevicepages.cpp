@@ -4,7 +4,6 @@
 #include <Tarvo/tarvofblapp.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvolegacypages.h>
-#include <Tarvo/tarvostatusfeed.h>
 #include <Tarvo/tarvostatusoverview.h>
 
 #include <Velkor/velkorpagehost.h>
@@ -52,19 +51,24 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
     host->setSource<VelkorPageHost::Values>(this, &TarvoFblApp::valueChanged);
     host->setSource<VelkorPageHost::Definitions>(this, &TarvoFblApp::definitionChanged);
     host->setSource<VelkorPageHost::Presets>(this, &TarvoFblv50App::presetUpdated);
-    host->setSource<VelkorPageHost::MenuRecords>(m_feed, &TarvoStatusFeed::menuRecord);
-    host->setSource<VelkorPageHost::MenuStatus>(m_feed, &TarvoStatusFeed::statusChanged);
+    // Every record goes to the start page and the pages that hear them
+    // all; the start page hands those of a device inside its menu on to
+    // the pages working there (see the start page's maker below).
+    host->setSource<VelkorPageHost::MenuStatus>(this, &TarvoFblv50App::menuStatusUpdated);
     host->setSource<VelkorPageHost::Properties>(this, &VelkorDevice::propertyChanged);
     host->setSource<VelkorPageHost::StoragePath>(this, &VelkorDevice::storagePathChanged);
 
-    host->addStartPage<StartPageHears>([this, recovery] {
+    host->addStartPage<StartPageHears>([this, host, recovery] {
         const StartPage start = m_line->startPage(this, recovery);
         m_overview = start.status;
         m_tarvoOverview = start.tarvoForm;
+        if (start.status)
+            host->setSource<VelkorPageHost::MenuRecords>(
+                start.status, &TarvoStatusOverview::menuStatusUpdated);
         return start.status;
     });
     if (recovery) {
-        m_feed->setPagesAccessible(true);
+        m_pagesAccessible = true;
         m_waitingForFirstStatus = false;
     } else {
         // Row 0 is the overview; the table's pages follow it.

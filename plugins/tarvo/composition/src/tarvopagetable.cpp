@@ -1,12 +1,10 @@
 #include <Tarvo/tarvopagetable.h>
 
 #include <Tarvo/tarvofblv50_tarvooverview.h>
-#include <Tarvo/tarvostatusfeed.h>
 #include <Tarvo/tarvostatusoverview.h>
 
 #include <Velkor/velkorbackupview.h>
 
-#include <QPointer>
 
 namespace TarvoPageTable {
 
@@ -21,11 +19,6 @@ TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device, TarvoStatusOverv
     if (device->family().countsDroppedDefinitions)
         QObject::connect(device, &TarvoFblv50App::definitionDropped, page,
                          &TarvoStatusOverview::countDefinition);
-    // The start page on screen takes the device out of its menu itself;
-    // the pages working in the menu hear the record only otherwise.
-    device->statusFeed()->setHolder([overview = QPointer<TarvoStatusOverview>(page)] {
-        return overview && overview->holdsMenuRecords();
-    });
     return {page, qobject_cast<TarvoFblv50_TarvoOverview *>(page)};
 }
 

@@ -12,7 +12,6 @@
 #include <array>
 
 class TarvoFblv50_TarvoOverview;
-class TarvoStatusFeed;
 class TarvoStatusOverview;
 class VelkorView;
 namespace TarvoRecognition {
@@ -32,7 +31,8 @@ public:
 
     // What a page hears, by its kind: the same rules serve every 5.x
     // line. The pages working inside the device's menus hear the records
-    // the status feed hands on; the expert and analyzer pages every record.
+    // the start page hands on (its menuStatusUpdated); the expert and
+    // analyzer pages every record of the device.
     using Hearings = VelkorPageHost::Hearings;
     static constexpr Hearings ControlPage = VelkorPageHost::Presets | VelkorPageHost::Values
                                             | VelkorPageHost::Definitions
@@ -193,8 +193,6 @@ public:
     TarvoFblv50_TarvoOverview *overview() const;
     // The start page, whichever its form; null until it is made.
     TarvoStatusOverview *statusOverview() const;
-    // The device's menu status, the one way its records reach the pages.
-    TarvoStatusFeed *statusFeed() const;
 
     void writeValue(quint16 id, qint32 value, bool burstmode);
     void checkForFirmwareUpdate();
@@ -283,7 +281,9 @@ private:
     bool m_recovery;
     bool m_updateOnly;
     const FirmwareLine *m_line;
-    TarvoStatusFeed *m_feed;
+    // Whether the pages that need the menus may open: set by the start
+    // page from the device's state.
+    bool m_pagesAccessible = false;
     bool m_inMenu = false;
     TarvoStatusOverview *m_overview = nullptr;
     TarvoFblv50_TarvoOverview *m_tarvoOverview = nullptr;

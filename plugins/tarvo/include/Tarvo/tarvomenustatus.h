@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Tarvo/tarvoprotocol.h>
+
 #include <TQCore/tqbytereader.h>
 
 #include <QByteArray>
@@ -15,8 +17,11 @@ public:
     {
     }
 
-    // The fields every page shares.
+    // The fields every page shares. An empty record (an empty answer to
+    // the poll) is in no state.
     quint8 state() const { return byteAt(0); }
+    bool isReady() const { return !isEmpty() && state() == TarvoProtocol::StateReady; }
+    bool isInMenu() const { return !isEmpty() && state() == TarvoProtocol::StateInMenu; }
     qint16 gyroGain() const { return int16At(1); }
     qint16 attitudeGain() const { return int16At(3); }
     quint8 bank() const { return byteAt(5); }

@@ -361,7 +361,7 @@ void TarvoFblv50AnalyzeView::updateMenuStatus(const QByteArray &status)
     const TarvoMenuStatus record(status);
     if (record.isEmpty())
         return;
-    const bool ready = record.state() == TarvoProtocol::StateReady;
+    const bool ready = record.isReady();
     if (ready == m_deviceReady)
         return;
     m_deviceReady = ready;

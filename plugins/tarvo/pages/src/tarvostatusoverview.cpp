@@ -252,15 +252,20 @@ void TarvoStatusOverview::showLed(QLabel *icon, const char *name)
     Changed::lamp(icon, name, [this, name] { return statusLed(name); });
 }
 
+bool TarvoStatusOverview::readsStatus() const
+{
+    return !m_updateMode || m_form.statusInUpdateMode;
+}
+
 bool TarvoStatusOverview::holdsMenuRecords() const
 {
-    return (m_updateMode && !m_form.statusInUpdateMode) || (isVisible() && isActiveWindow());
+    return !readsStatus() || (isVisible() && isActiveWindow());
 }
 
 void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
 {
     const TarvoMenuStatus record(status);
-    if (record.isEmpty() || (m_updateMode && !m_form.statusInUpdateMode))
+    if (record.isEmpty() || !readsStatus())
         return;
     const quint8 state = record.state();
     Changed::shown(m_form.systemStatus, state != StateReady);
@@ -294,11 +299,8 @@ void TarvoStatusOverview::updateMenuStatus(const QByteArray &status)
     case StateInMenu:
         // The device is inside a menu: the page on screen is the one that
         // put it there, unless it is this one, which takes it out again.
-        // The device is inside a menu: the page on screen is the one that
-        // put it there, unless it is this one, which takes it out again.
-        // The setup pages hear the record from the device's status feed,
-        // by the same rule (holdsMenuRecords()).
-        if (isVisible() && isActiveWindow()) {
+        // The pages working in the menu hear the record from here.
+        if (holdsMenuRecords()) {
             if (m_device)
                 m_device->sendExitMenu();
         } else {

@@ -14,9 +14,8 @@ namespace TarvoPageTable {
 
 // A start page just made: wired to what only a start page hears of its
 // device (a firmware update offered, the load's progress, and definitions
-// dropped where the family counts them), made the judge of which menu
-// records the device's status feed hands on, and handed back as the row
-// gives it to the device.
+// dropped where the family counts them), and handed back as the row gives
+// it to the device.
 TARVO_EXPORT TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device,
                                                      TarvoStatusOverview *page);
 // A backup page just made: its loading screen shows on the device's start

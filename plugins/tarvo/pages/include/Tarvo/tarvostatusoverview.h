@@ -152,6 +152,8 @@ public:
     bool holdsMenuRecords() const;
 
 signals:
+    // A record of a device inside its menu, for the pages working there,
+    // unless this page holds it (holdsMenuRecords()).
     void menuStatusUpdated(QByteArray status);
     void menuAccessChanged(bool Access);
 
@@ -199,6 +201,9 @@ protected:
 
 private:
     Q_DISABLE_COPY(TarvoStatusOverview)
+    // Whether the page reads status records at all: not in update mode on
+    // a form without status there.
+    bool readsStatus() const;
     QPixmap statusLed(const char *name) const;
     // The lamp name shows on icon, set only when it is another one.
     void showLed(QLabel *icon, const char *name);
