@@ -8,6 +8,7 @@
 #include <velkortest.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorproperties.h>
 
 #include <QApplication>
 #include <QPointer>
@@ -125,7 +126,7 @@ VelkorDevice *connected(Bench &bench)
         return nullptr;
     // A controller in its bootloader tells no serial number.
     const bool told = QTest::qWaitFor(
-        [&] { return !device || !device->property("serial").toString().isEmpty(); }, 5000);
+        [&] { return !device || !device->property(VelkorProperty::Serial).toString().isEmpty(); }, 5000);
     Q_UNUSED(told);
     return device.data();
 }

@@ -7,6 +7,7 @@
 #include <Tarvo/tarvomenustatus.h>
 #include <Tarvo/tarvoprotocol.h>
 
+#include <Velkor/velkorproperties.h>
 #include <Velkor/velkorviewmodel.h>
 
 #include <QAbstractButton>
@@ -204,7 +205,7 @@ void TarvoStatusOverview::init()
 void TarvoStatusOverview::on_edt_deviceName_textEdited(const QString &text)
 {
     if (m_device)
-        m_device->storeProperty(QStringLiteral("deviceName"), text);
+        m_device->storeProperty(QLatin1String(VelkorProperty::DeviceName), text);
 }
 
 void TarvoStatusOverview::updateProperty(const QString &text)
