@@ -167,3 +167,13 @@ function(velkor_write_fuzzer_list)
     list(JOIN _fuzzers "\n" _content)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${_content}\n")
 endfunction()
+
+# Test tst_testlabels: every test of a plugin carries its family's label, and
+# a test named after a page names a class of its plugin. It reads the list of
+# tests CTest has of this build.
+add_test(NAME tst_testlabels
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/tests/tst_testlabels.py
+        --build ${CMAKE_BINARY_DIR} --source ${PROJECT_SOURCE_DIR} --ctest ${CMAKE_CTEST_COMMAND})
+math(EXPR _labels_timeout "60 * ${VELKOR_TEST_TIMEOUT_SCALE}")
+set_tests_properties(tst_testlabels PROPERTIES TIMEOUT ${_labels_timeout})
+velkor_label_test(tst_testlabels ${CMAKE_CURRENT_LIST_DIR})
