@@ -14,15 +14,80 @@ set(VELKOR_TEST_ENVIRONMENT
 # takes several times longer, so every limit is scaled by this factor.
 set(VELKOR_TEST_TIMEOUT_SCALE 4 CACHE STRING "Factor applied to every test's time limit")
 
+# Labels, so that one family, one library or one kind of page can be run
+# alone (ctest -L tarvo, -L core, -L wizard; docs/testing.md). A test is
+# labelled by one rule rather than by hand: the folder it tests gives one
+# label, its name the kinds of page it covers.
+#
+# The folder: plugins/<family>/... and libs/<library>/... give the family
+# or library folder's name, dvNetwork/... gives dvnet, any other folder its
+# own name (framework, app, buildtools).
+#
+# The kinds of page, each a label and what a test's name holds when the
+# test covers that kind (the setup pages of the ZR5400TQ builds are their
+# wizards; restore points are what the backup pages save).
+set(VELKOR_TEST_PAGE_KINDS
+    "overview=overview"
+    "wizard=wizard|setup"
+    "parameters=parameter"
+    "receiver=receiver"
+    "governor=governor"
+    "expert=expert"
+    "analyzer=analy[sz]e"
+    "debug=debug"
+    "backup=backup|restore"
+    "update=update")
+
+# velkor_label_test(<name> <folder> [LABELS <labels...>])
+#
+# Gives test <name> the labels of <folder> (the folder of the code it
+# tests, in the source tree) and of its name, and LABELS besides: the other
+# families a test covers that the rule cannot see.
+function(velkor_label_test name folder)
+    cmake_parse_arguments(ARG "" "" "LABELS" ${ARGN})
+    file(RELATIVE_PATH _relative ${PROJECT_SOURCE_DIR} ${folder})
+    if(_relative MATCHES "^(plugins|libs)/([^/]+)")
+        set(_labels ${CMAKE_MATCH_2})
+    elseif(_relative MATCHES "^dvNetwork(/|$)")
+        set(_labels dvnet)
+    elseif(_relative MATCHES "^([^/.][^/]*)")
+        string(TOLOWER ${CMAKE_MATCH_1} _labels)
+    else()
+        message(FATAL_ERROR "velkor_label_test(${name}): ${folder} is outside the source tree")
+    endif()
+    foreach(_kind IN LISTS VELKOR_TEST_PAGE_KINDS)
+        string(REPLACE "=" ";" _kind "${_kind}")
+        list(GET _kind 0 _label)
+        list(GET _kind 1 _pattern)
+        if(name MATCHES "${_pattern}")
+            list(APPEND _labels ${_label})
+        endif()
+    endforeach()
+    list(APPEND _labels ${ARG_LABELS})
+    list(REMOVE_DUPLICATES _labels)
+    set_property(TEST ${name} APPEND PROPERTY LABELS ${_labels})
+endfunction()
+
+# The folder of a test's first source, which is where the test stands
+# whichever folder registers it (a test through the program is registered
+# by the top folder, once every folder is in).
+function(_velkor_test_folder out source)
+    get_filename_component(_file ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    get_filename_component(_folder ${_file} DIRECTORY)
+    set(${out} ${_folder} PARENT_SCOPE)
+endfunction()
+
 # velkor_add_test(<name> SOURCES <files...> [LIBS <targets...>]
-#                  [RESOURCE_LIBS <targets...>] [TIMEOUT <s>])
+#                  [RESOURCE_LIBS <targets...>] [TIMEOUT <s>] [LABELS <labels...>])
+#
+# LABELS: labels besides those velkor_label_test gives by its rule.
 #
 # RESOURCE_LIBS: shared libraries the test links for the resources they
 # register when they are loaded, with none of their symbols used. A linker
 # that leaves out libraries nothing refers to (--as-needed, the default of
 # Debian's gcc) would drop them, so they are named with that turned off.
 function(velkor_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;RESOURCE_LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;RESOURCE_LIBS;LABELS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -44,6 +109,9 @@ function(velkor_add_test name)
         TIMEOUT ${_timeout}
         COST ${ARG_TIMEOUT}
         ENVIRONMENT "${VELKOR_TEST_ENVIRONMENT}")
+    list(GET ARG_SOURCES 0 _source)
+    _velkor_test_folder(_folder ${_source})
+    velkor_label_test(${name} ${_folder} LABELS ${ARG_LABELS})
 endfunction()
 
 # velkor_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> CORPUS <dir>)
@@ -88,6 +156,9 @@ function(velkor_add_fuzzer name)
     set_tests_properties(${name}_replay PROPERTIES
         TIMEOUT ${_timeout}
         ENVIRONMENT "${_environment}")
+    list(GET ARG_SOURCES 0 _source)
+    _velkor_test_folder(_folder ${_source})
+    velkor_label_test(${name}_replay ${_folder})
 endfunction()
 
 # Written once every folder has added its fuzzers.
@@ -96,3 +167,13 @@ function(velkor_write_fuzzer_list)
     list(JOIN _fuzzers "\n" _content)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.txt CONTENT "${_content}\n")
 endfunction()
+
+# Test tst_testlabels: every test of a plugin carries its family's label, and
+# a test named after a page names a class of its plugin. It reads the list of
+# tests CTest has of this build.
+add_test(NAME tst_testlabels
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/tests/tst_testlabels.py
+        --build ${CMAKE_BINARY_DIR} --source ${PROJECT_SOURCE_DIR} --ctest ${CMAKE_CTEST_COMMAND})
+math(EXPR _labels_timeout "60 * ${VELKOR_TEST_TIMEOUT_SCALE}")
+set_tests_properties(tst_testlabels PROPERTIES TIMEOUT ${_labels_timeout})
+velkor_label_test(tst_testlabels ${CMAKE_CURRENT_LIST_DIR})

@@ -105,5 +105,6 @@ function(velkor_add_translations target)
                 --ts ${_ts_files} --sources ${ARG_SOURCES}
             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
         set_tests_properties(catalogue_${ARG_CATALOGUE} PROPERTIES TIMEOUT 300)
+        velkor_label_test(catalogue_${ARG_CATALOGUE} ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
 endfunction()

@@ -68,7 +68,7 @@ const char *const SetupFrames[] = {"frm_setup_basicParameters", "frm_setup_trans
 
 } // namespace
 
-class tst_ZR5410GovernorView : public QObject
+class TestZR5410FblV50GovernorView : public QObject
 {
     Q_OBJECT
 
@@ -109,7 +109,7 @@ private:
     std::unique_ptr<GovernorRig> m_rig;
 };
 
-GovernorRig *tst_ZR5410GovernorView::rig()
+GovernorRig *TestZR5410FblV50GovernorView::rig()
 {
     if (!m_rig)
         m_rig = std::make_unique<GovernorRig>(AllFeatures, &addGovernorParameters);
@@ -136,7 +136,7 @@ GovernorRig *tst_ZR5410GovernorView::rig()
     return m_rig.get();
 }
 
-bool tst_ZR5410GovernorView::report(GovernorRig &r, quint16 id, int value, int min, int max)
+bool TestZR5410FblV50GovernorView::report(GovernorRig &r, quint16 id, int value, int min, int max)
 {
     TarvoSimulator::Parameter p = r.bench.device.parameter(id);
     p.value = value;
@@ -156,17 +156,17 @@ bool tst_ZR5410GovernorView::report(GovernorRig &r, quint16 id, int value, int m
     });
 }
 
-void tst_ZR5410GovernorView::init()
+void TestZR5410FblV50GovernorView::init()
 {
     QApplication::setActiveWindow(nullptr);
 }
 
-void tst_ZR5410GovernorView::cleanupTestCase()
+void TestZR5410FblV50GovernorView::cleanupTestCase()
 {
     m_rig.reset();
 }
 
-void tst_ZR5410GovernorView::liveTestRequests_data()
+void TestZR5410FblV50GovernorView::liveTestRequests_data()
 {
     QTest::addColumn<int>("point");
     QTest::addColumn<QStringList>("trail");
@@ -182,7 +182,7 @@ void tst_ZR5410GovernorView::liveTestRequests_data()
 // A test enters its point once; while it runs the other tests' frames are
 // locked and the view asks to be held; pressed again it leaves the menu
 // (twice for the throttle and transmitter tests) and frees the frames.
-void tst_ZR5410GovernorView::liveTestRequests()
+void TestZR5410FblV50GovernorView::liveTestRequests()
 {
     QFETCH(int, point);
     QFETCH(QStringList, trail);
@@ -214,7 +214,7 @@ void tst_ZR5410GovernorView::liveTestRequests()
     QVERIFY(r->writes().isEmpty());
 }
 
-void tst_ZR5410GovernorView::readings_data()
+void TestZR5410FblV50GovernorView::readings_data()
 {
     QTest::addColumn<int>("point");
     QTest::addColumn<QByteArray>("reading"); // state and data, after 21 02 point
@@ -248,7 +248,7 @@ void tst_ZR5410GovernorView::readings_data()
 
 // What the controller reports while a test runs, on the test's value
 // label and frame.
-void tst_ZR5410GovernorView::readings()
+void TestZR5410FblV50GovernorView::readings()
 {
     QFETCH(int, point);
     QFETCH(QByteArray, reading);
@@ -270,7 +270,7 @@ void tst_ZR5410GovernorView::readings()
     QVERIFY(r->writes().isEmpty());
 }
 
-void tst_ZR5410GovernorView::shortRecordsKeepTheReading_data()
+void TestZR5410FblV50GovernorView::shortRecordsKeepTheReading_data()
 {
     QTest::addColumn<int>("point");
     QTest::addColumn<QByteArray>("first");
@@ -286,7 +286,7 @@ void tst_ZR5410GovernorView::shortRecordsKeepTheReading_data()
 }
 
 // A record without the bytes of its number leaves the reading as it was.
-void tst_ZR5410GovernorView::shortRecordsKeepTheReading()
+void TestZR5410FblV50GovernorView::shortRecordsKeepTheReading()
 {
     QFETCH(int, point);
     QFETCH(QByteArray, first);
@@ -310,7 +310,7 @@ void tst_ZR5410GovernorView::shortRecordsKeepTheReading()
 
 // Records of another menu type, of no test's point, or too short, change
 // no reading.
-void tst_ZR5410GovernorView::recordsOfOtherPointsChangeNothing()
+void TestZR5410FblV50GovernorView::recordsOfOtherPointsChangeNothing()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -330,7 +330,7 @@ void tst_ZR5410GovernorView::recordsOfOtherPointsChangeNothing()
     QVERIFY(r->at(0, 0));
 }
 
-void tst_ZR5410GovernorView::testEndsOnInitAndHide_data()
+void TestZR5410FblV50GovernorView::testEndsOnInitAndHide_data()
 {
     QTest::addColumn<bool>("hide");
     QTest::newRow("init") << false;
@@ -340,7 +340,7 @@ void tst_ZR5410GovernorView::testEndsOnInitAndHide_data()
 // The controller must not stay in a point where the motor may run: init
 // and hiding the page end a running test with its exit requests, free the
 // frames and release the view.
-void tst_ZR5410GovernorView::testEndsOnInitAndHide()
+void TestZR5410FblV50GovernorView::testEndsOnInitAndHide()
 {
     QFETCH(bool, hide);
 
@@ -370,7 +370,7 @@ void tst_ZR5410GovernorView::testEndsOnInitAndHide()
 
 // The governor switched off while a test runs disables the other tests;
 // the running one can still be stopped.
-void tst_ZR5410GovernorView::runningTestStopsWithGovernorOff()
+void TestZR5410FblV50GovernorView::runningTestStopsWithGovernorOff()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -387,7 +387,7 @@ void tst_ZR5410GovernorView::runningTestStopsWithGovernorOff()
     QVERIFY(push(*r, w.button)->isEnabled());
 }
 
-void tst_ZR5410GovernorView::governorMode_data()
+void TestZR5410FblV50GovernorView::governorMode_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("checked");
@@ -400,7 +400,7 @@ void tst_ZR5410GovernorView::governorMode_data()
     QTest::newRow("7") << 7 << "rb_govType_electric" << true;
 }
 
-void tst_ZR5410GovernorView::governorMode()
+void TestZR5410FblV50GovernorView::governorMode()
 {
     QFETCH(int, value);
     QFETCH(QString, checked);
@@ -426,7 +426,7 @@ void tst_ZR5410GovernorView::governorMode()
 // 3020 is the slow ramp-up and soft start at once: the button never goes
 // below 50; 0 clears the check box and locks the button; the check box
 // writes 200 and 0.
-void tst_ZR5410GovernorView::slowRampUpAndSoftstart()
+void TestZR5410FblV50GovernorView::slowRampUpAndSoftstart()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -450,7 +450,7 @@ void tst_ZR5410GovernorView::slowRampUpAndSoftstart()
     QVERIFY(report(*r, 3020, 300, 0, 1000));
 }
 
-void tst_ZR5410GovernorView::banksFollowBankSwitching()
+void TestZR5410FblV50GovernorView::banksFollowBankSwitching()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -465,7 +465,7 @@ void tst_ZR5410GovernorView::banksFollowBankSwitching()
 
 // Throttle response and gain are one value for all banks: the rows of
 // banks 2 and 3 are hidden, labels and all.
-void tst_ZR5410GovernorView::unusedRowsAreHidden()
+void TestZR5410FblV50GovernorView::unusedRowsAreHidden()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -480,7 +480,7 @@ void tst_ZR5410GovernorView::unusedRowsAreHidden()
         QVERIFY2(!r->widget<QWidget>(name)->isHidden(), name);
 }
 
-void tst_ZR5410GovernorView::valueButtonsWrite_data()
+void TestZR5410FblV50GovernorView::valueButtonsWrite_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("id");
@@ -494,7 +494,7 @@ void tst_ZR5410GovernorView::valueButtonsWrite_data()
     QTest::newRow("cyclic ff bank 3") << "ab_parameter_cyclicFF_bank3" << 12301;
 }
 
-void tst_ZR5410GovernorView::valueButtonsWrite()
+void TestZR5410FblV50GovernorView::valueButtonsWrite()
 {
     QFETCH(QString, button);
     QFETCH(int, id);
@@ -518,7 +518,7 @@ void tst_ZR5410GovernorView::valueButtonsWrite()
 
 // A value the controller refuses is not kept on screen: the button shows
 // what the controller holds.
-void tst_ZR5410GovernorView::refusedWriteShowsTheDevicesValue()
+void TestZR5410FblV50GovernorView::refusedWriteShowsTheDevicesValue()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -536,7 +536,7 @@ void tst_ZR5410GovernorView::refusedWriteShowsTheDevicesValue()
 
 // A definition whose minimum lies above its maximum holds no range: the
 // button keeps the bounds it had and nothing is written.
-void tst_ZR5410GovernorView::inconsistentDefinitionIsIgnored()
+void TestZR5410FblV50GovernorView::inconsistentDefinitionIsIgnored()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -555,7 +555,7 @@ void tst_ZR5410GovernorView::inconsistentDefinitionIsIgnored()
 
 // Two steps: Next and Previous ask the window for the neighbour step;
 // update() shows it and says which buttons apply.
-void tst_ZR5410GovernorView::steps()
+void TestZR5410FblV50GovernorView::steps()
 {
     GovernorRig *r = rig();
     QVERIFY(r);
@@ -578,5 +578,5 @@ void tst_ZR5410GovernorView::steps()
     QCOMPARE(r->widget<QStackedWidget>("stackedWidget")->currentIndex(), 1);
 }
 
-VELKOR_TEST_MAIN(tst_ZR5410GovernorView)
-#include "tst_zr5410governorview.moc"
+VELKOR_TEST_MAIN(TestZR5410FblV50GovernorView)
+#include "tst_zr5410fblv50governorview.moc"

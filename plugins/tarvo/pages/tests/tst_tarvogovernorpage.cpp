@@ -109,7 +109,7 @@ const char *valueLabel(quint8 point)
 
 } // namespace
 
-class TestTarvoGovernorView : public QObject
+class TestTarvoGovernorPage : public QObject
 {
     Q_OBJECT
 
@@ -583,5 +583,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestTarvoGovernorView)
-#include "tst_tarvogovernorview.moc"
+VELKOR_TEST_MAIN(TestTarvoGovernorPage)
+#include "tst_tarvogovernorpage.moc"

@@ -39,7 +39,7 @@ void prepare(TarvoSimulator &device)
 
 } // namespace
 
-class tst_ZR5410ReceiverView : public QObject
+class TestZR5410FblV50ReceiverView : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private:
     std::map<quint16, std::unique_ptr<ReceiverRig>> m_rigs;
 };
 
-ReceiverRig *tst_ZR5410ReceiverView::rig(quint16 features)
+ReceiverRig *TestZR5410FblV50ReceiverView::rig(quint16 features)
 {
     auto &made = m_rigs[features];
     if (!made)
@@ -98,7 +98,7 @@ ReceiverRig *tst_ZR5410ReceiverView::rig(quint16 features)
     return made.get();
 }
 
-bool tst_ZR5410ReceiverView::reload(ReceiverRig &r)
+bool TestZR5410FblV50ReceiverView::reload(ReceiverRig &r)
 {
     QSignalSpy values(r.app.data(), &TarvoFblApp::valueChanged);
     r.page->update(QVariant(0));
@@ -111,17 +111,17 @@ bool tst_ZR5410ReceiverView::reload(ReceiverRig &r)
     });
 }
 
-void tst_ZR5410ReceiverView::init()
+void TestZR5410FblV50ReceiverView::init()
 {
     QApplication::setActiveWindow(nullptr);
 }
 
-void tst_ZR5410ReceiverView::cleanupTestCase()
+void TestZR5410FblV50ReceiverView::cleanupTestCase()
 {
     m_rigs.clear();
 }
 
-void tst_ZR5410ReceiverView::showsChannelsAndSkips_data()
+void TestZR5410FblV50ReceiverView::showsChannelsAndSkips_data()
 {
     QTest::addColumn<int>("skipped");
     QTest::addColumn<QString>("governor");
@@ -138,7 +138,7 @@ void tst_ZR5410ReceiverView::showsChannelsAndSkips_data()
 }
 
 // The channels counted from 1; a skipped function reads "-" without Skip.
-void tst_ZR5410ReceiverView::showsChannelsAndSkips()
+void TestZR5410FblV50ReceiverView::showsChannelsAndSkips()
 {
     QFETCH(int, skipped);
     QFETCH(QString, governor);
@@ -160,7 +160,7 @@ void tst_ZR5410ReceiverView::showsChannelsAndSkips()
     QVERIFY(r->writes().isEmpty());
 }
 
-void tst_ZR5410ReceiverView::hidesRowsOfMissingFeatures_data()
+void TestZR5410FblV50ReceiverView::hidesRowsOfMissingFeatures_data()
 {
     QTest::addColumn<int>("features");
     QTest::addColumn<bool>("governorRow");
@@ -171,7 +171,7 @@ void tst_ZR5410ReceiverView::hidesRowsOfMissingFeatures_data()
     QTest::newRow("rescue and banks only") << int(FeatureRescueBanks) << false << true;
 }
 
-void tst_ZR5410ReceiverView::hidesRowsOfMissingFeatures()
+void TestZR5410FblV50ReceiverView::hidesRowsOfMissingFeatures()
 {
     QFETCH(int, features);
     QFETCH(bool, governorRow);
@@ -185,7 +185,7 @@ void tst_ZR5410ReceiverView::hidesRowsOfMissingFeatures()
         QVERIFY2(r->widget<QWidget>(name)->isVisible() == attitudeRow, name);
 }
 
-void tst_ZR5410ReceiverView::skipOutsideMenuWritesItsBit_data()
+void TestZR5410FblV50ReceiverView::skipOutsideMenuWritesItsBit_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("written");
@@ -196,7 +196,7 @@ void tst_ZR5410ReceiverView::skipOutsideMenuWritesItsBit_data()
     QTest::newRow("attitude control") << "pb_attitudeControl" << 5 << "lbl_attitudeControl";
 }
 
-void tst_ZR5410ReceiverView::skipOutsideMenuWritesItsBit()
+void TestZR5410FblV50ReceiverView::skipOutsideMenuWritesItsBit()
 {
     QFETCH(QString, button);
     QFETCH(int, written);
@@ -220,7 +220,7 @@ void tst_ZR5410ReceiverView::skipOutsideMenuWritesItsBit()
 
 // A write the controller refuses leaves the row as the controller holds
 // it: the channel with its Skip button.
-void tst_ZR5410ReceiverView::refusedSkipKeepsTheChannel()
+void TestZR5410FblV50ReceiverView::refusedSkipKeepsTheChannel()
 {
     ReceiverRig *r = rig();
     QVERIFY(r);
@@ -238,7 +238,7 @@ void tst_ZR5410ReceiverView::refusedSkipKeepsTheChannel()
     QCOMPARE(r->writes().size(), 1);
 }
 
-void tst_ZR5410ReceiverView::teachWalksThePoints_data()
+void TestZR5410FblV50ReceiverView::teachWalksThePoints_data()
 {
     QTest::addColumn<int>("features");
     QTest::addColumn<QStringList>("trail");
@@ -256,7 +256,7 @@ void tst_ZR5410ReceiverView::teachWalksThePoints_data()
 // again and the window sent back to the overview. A run that ends at
 // (1, 1) leaves the menu and reads nothing: the page shows the channel the
 // record gave until it is shown again.
-void tst_ZR5410ReceiverView::teachWalksThePoints()
+void TestZR5410FblV50ReceiverView::teachWalksThePoints()
 {
     QFETCH(int, features);
     QFETCH(QStringList, trail);
@@ -321,7 +321,7 @@ void tst_ZR5410ReceiverView::teachWalksThePoints()
 // Skip inside the menu is a request the function's next record takes:
 // "-", and the run moves on; nothing is written, and nothing read brings
 // the channel the controller keeps back onto the page.
-void tst_ZR5410ReceiverView::skipDuringTeach()
+void TestZR5410FblV50ReceiverView::skipDuringTeach()
 {
     ReceiverRig *r = rig();
     QVERIFY(r);
@@ -351,7 +351,7 @@ void tst_ZR5410ReceiverView::skipDuringTeach()
 
 // A skip requested in an earlier run that ended before a record took it
 // (the page was shown anew) never skips a function of the next run.
-void tst_ZR5410ReceiverView::teachForgetsAnEarlierSkipRequest()
+void TestZR5410FblV50ReceiverView::teachForgetsAnEarlierSkipRequest()
 {
     ReceiverRig *r = rig();
     QVERIFY(r);
@@ -378,7 +378,7 @@ void tst_ZR5410ReceiverView::teachForgetsAnEarlierSkipRequest()
 // nothing; a channel beyond every receiver (0xFE) is what the controller
 // reported and is taken as any other, without a crash: a signed byte, -2,
 // shown counted from 1.
-void tst_ZR5410ReceiverView::badRecordsChangeNothing()
+void TestZR5410FblV50ReceiverView::badRecordsChangeNothing()
 {
     ReceiverRig *r = rig();
     QVERIFY(r);
@@ -409,7 +409,7 @@ void tst_ZR5410ReceiverView::badRecordsChangeNothing()
 // Hidden while it holds the controller in its receiver menu (another page
 // opened, the window closed), the page sends the exit request once; shown
 // again, it reads the values again.
-void tst_ZR5410ReceiverView::hidingThePageLeavesTheMenuOnce()
+void TestZR5410FblV50ReceiverView::hidingThePageLeavesTheMenuOnce()
 {
     ReceiverRig *r = rig();
     QVERIFY(r);
@@ -430,7 +430,7 @@ void tst_ZR5410ReceiverView::hidingThePageLeavesTheMenuOnce()
 // A controller that refuses to enter its menu relays no in-menu record:
 // the page waits, writes nothing, and shows the values again when it is
 // shown anew.
-void tst_ZR5410ReceiverView::refusedEnterWritesNothing()
+void TestZR5410FblV50ReceiverView::refusedEnterWritesNothing()
 {
     ReceiverRig *r = rig();
     QVERIFY(r);
@@ -449,5 +449,5 @@ void tst_ZR5410ReceiverView::refusedEnterWritesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(r->text("lbl_attitudeControl"), QStringLiteral("6"), 20000);
 }
 
-VELKOR_TEST_MAIN(tst_ZR5410ReceiverView)
-#include "tst_zr5410receiverview.moc"
+VELKOR_TEST_MAIN(TestZR5410FblV50ReceiverView)
+#include "tst_zr5410fblv50receiverview.moc"

@@ -99,7 +99,7 @@ struct Rig : WizardRig<Wizard, BrenicTestBench>
 
 } // namespace
 
-class TestBrenicWizard : public QObject
+class TestBrenicv54Wizard : public QObject
 {
     Q_OBJECT
 
@@ -765,5 +765,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestBrenicWizard)
-#include "tst_brenicwizard.moc"
+VELKOR_TEST_MAIN(TestBrenicv54Wizard)
+#include "tst_brenicv54wizard.moc"

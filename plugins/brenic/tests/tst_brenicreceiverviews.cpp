@@ -12,7 +12,7 @@ using namespace BrenicReceiverTest;
 
 // What the receiver pages show of the controller's values and what the
 // user's choices write, page by page.
-class TestBrenicReceiverView : public QObject
+class TestBrenicReceiverViews : public QObject
 {
     Q_OBJECT
 
@@ -448,5 +448,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestBrenicReceiverView)
-#include "tst_brenicreceiverview.moc"
+VELKOR_TEST_MAIN(TestBrenicReceiverViews)
+#include "tst_brenicreceiverviews.moc"

@@ -101,7 +101,7 @@ bool deviceHolds(TarvoSimulator &device, const QMap<quint16, qint32> &values)
 
 } // namespace
 
-class TestTarvoBackupView : public QObject
+class TestTarvoFblv50BackupRestoreView : public QObject
 {
     Q_OBJECT
 
@@ -129,7 +129,7 @@ private slots:
     void restorePointSavesTheImageRange();
 };
 
-void TestTarvoBackupView::initTestCase()
+void TestTarvoFblv50BackupRestoreView::initTestCase()
 {
     QVERIFY(m_storage.isValid());
     m_bench = std::make_unique<TarvoTestBench>();
@@ -142,13 +142,13 @@ void TestTarvoBackupView::initTestCase()
     m_page->changeStoragePath(m_storage.path());
 }
 
-void TestTarvoBackupView::cleanupTestCase()
+void TestTarvoFblv50BackupRestoreView::cleanupTestCase()
 {
     m_page.reset();
     m_bench.reset();
 }
 
-void TestTarvoBackupView::stepsProfileAndPresetList()
+void TestTarvoFblv50BackupRestoreView::stepsProfileAndPresetList()
 {
     BackupPage page(nullptr);
     QCOMPARE(page.menuLayers->rowCount(), 3);
@@ -164,7 +164,7 @@ void TestTarvoBackupView::stepsProfileAndPresetList()
                                  "ALIGN T-Rex 700X Dominator", "KESTREL K45 XR"}));
 }
 
-void TestTarvoBackupView::presetContents_data()
+void TestTarvoFblv50BackupRestoreView::presetContents_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("count");
@@ -176,7 +176,7 @@ void TestTarvoBackupView::presetContents_data()
     QTest::newRow("K45 XR") << "Kestrel_K45XR" << 52;
 }
 
-void TestTarvoBackupView::presetContents()
+void TestTarvoFblv50BackupRestoreView::presetContents()
 {
     QFETCH(QString, file);
     QFETCH(int, count);
@@ -200,7 +200,7 @@ void TestTarvoBackupView::presetContents()
         QVERIFY2(large.contains(id), qPrintable(QString::number(id)));
 }
 
-void TestTarvoBackupView::largePresetsHoldTheirIds()
+void TestTarvoFblv50BackupRestoreView::largePresetsHoldTheirIds()
 {
     QCOMPARE(largePresetIds().size(), 72);
     const QMap<QString, QMap<quint16, qint32>> all = presetValues();
@@ -224,7 +224,7 @@ void TestTarvoBackupView::largePresetsHoldTheirIds()
     QCOMPARE(withServos, 5);
 }
 
-void TestTarvoBackupView::presetShownWhenSelected()
+void TestTarvoFblv50BackupRestoreView::presetShownWhenSelected()
 {
     BackupPage page(nullptr);
     selectPreset(page, QStringLiteral("KESTREL K45 XR"));
@@ -235,7 +235,7 @@ void TestTarvoBackupView::presetShownWhenSelected()
     QCOMPARE(shown.size(), preset.getImage().size());
 }
 
-void TestTarvoBackupView::presetWrittenAndConfirmed()
+void TestTarvoFblv50BackupRestoreView::presetWrittenAndConfirmed()
 {
     // The start-up load leaves out some of the presets' parameters; the
     // page fetches their definitions.
@@ -259,7 +259,7 @@ void TestTarvoBackupView::presetWrittenAndConfirmed()
     QVERIFY(deviceHolds(m_bench->device, values));
 }
 
-void TestTarvoBackupView::restorePointCreatedListedAndWrittenBack()
+void TestTarvoFblv50BackupRestoreView::restorePointCreatedListedAndWrittenBack()
 {
     QComboBox *points = restorePointList(*m_page);
     const int listed = points->count();
@@ -296,7 +296,7 @@ void TestTarvoBackupView::restorePointCreatedListedAndWrittenBack()
     QVERIFY(deviceHolds(m_bench->device, saved));
 }
 
-void TestTarvoBackupView::otherProfilesNotOffered()
+void TestTarvoFblv50BackupRestoreView::otherProfilesNotOffered()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -316,7 +316,7 @@ void TestTarvoBackupView::otherProfilesNotOffered()
     QCOMPARE(restorePointList(page)->count(), 1);
 }
 
-void TestTarvoBackupView::devicePageIsWired()
+void TestTarvoFblv50BackupRestoreView::devicePageIsWired()
 {
     auto *page = qobject_cast<TarvoFblv50BackupRestoreView *>(
         m_app->views().value(TarvoFblv50App::BackupRow));
@@ -344,12 +344,12 @@ void TestTarvoBackupView::devicePageIsWired()
     page->hide();
 }
 
-void TestTarvoBackupView::refusedValuesEndTheWrite_data()
+void TestTarvoFblv50BackupRestoreView::refusedValuesEndTheWrite_data()
 {
     addWriteSources();
 }
 
-void TestTarvoBackupView::refusedValuesEndTheWrite()
+void TestTarvoFblv50BackupRestoreView::refusedValuesEndTheWrite()
 {
     // Through the device's own page, as wired by the device, with its real
     // message boxes: the user confirms the question and reads the warning.
@@ -427,12 +427,12 @@ void TestTarvoBackupView::refusedValuesEndTheWrite()
     page->hide();
 }
 
-void TestTarvoBackupView::pulledLineMidWriteIsReported_data()
+void TestTarvoFblv50BackupRestoreView::pulledLineMidWriteIsReported_data()
 {
     addWriteSources();
 }
 
-void TestTarvoBackupView::pulledLineMidWriteIsReported()
+void TestTarvoFblv50BackupRestoreView::pulledLineMidWriteIsReported()
 {
     // A controller of its own: the line goes dead after 20 written values.
     QFETCH(bool, restorePoint);
@@ -479,7 +479,7 @@ void TestTarvoBackupView::pulledLineMidWriteIsReported()
 // A restore point holds every parameter the device's image has a value of
 // from 1000 to 12850, both ends included, with that value, and nothing
 // outside the range: compared with the image itself.
-void TestTarvoBackupView::restorePointSavesTheImageRange()
+void TestTarvoFblv50BackupRestoreView::restorePointSavesTheImageRange()
 {
     const QList<quint16> edges{999, 1000, 12850, 12851};
     for (quint16 id : edges) {
@@ -519,5 +519,5 @@ void TestTarvoBackupView::restorePointSavesTheImageRange()
                                 .arg(it.key()).arg(saved.value(it.key())).arg(it.value())));
 }
 
-VELKOR_TEST_MAIN(TestTarvoBackupView)
-#include "tst_tarvobackupview.moc"
+VELKOR_TEST_MAIN(TestTarvoFblv50BackupRestoreView)
+#include "tst_tarvofblv50backuprestoreview.moc"

@@ -74,7 +74,7 @@ struct Rig : WizardRig<Wizard>
 
 } // namespace
 
-class TestTarvoWizard : public QObject
+class TestTarvoFblv53Wizard : public QObject
 {
     Q_OBJECT
 
@@ -788,5 +788,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestTarvoWizard)
-#include "tst_tarvowizard.moc"
+VELKOR_TEST_MAIN(TestTarvoFblv53Wizard)
+#include "tst_tarvofblv53wizard.moc"

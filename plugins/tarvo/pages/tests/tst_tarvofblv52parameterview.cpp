@@ -33,7 +33,7 @@ struct Rig : ParameterPageRig<View>
 } // namespace
 
 
-class TestTarvoParameterView : public QObject
+class TestTarvoFblv52ParameterView : public QObject
 {
     Q_OBJECT
 
@@ -648,5 +648,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestTarvoParameterView)
-#include "tst_tarvoparameterview.moc"
+VELKOR_TEST_MAIN(TestTarvoFblv52ParameterView)
+#include "tst_tarvofblv52parameterview.moc"

@@ -142,7 +142,7 @@ struct Rig
 // the page limit, values, ranges and defaults from the controller, one
 // write per change, the control-style presets, the attitude modes, the
 // bank switch, the rescue-pitch test and bad input.
-class TestZR5410ParameterView : public QObject
+class TestZR5410FblV50ParameterView : public QObject
 {
     Q_OBJECT
 
@@ -752,5 +752,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZR5410ParameterView)
-#include "tst_zr5410parameterview.moc"
+QTEST_MAIN(TestZR5410FblV50ParameterView)
+#include "tst_zr5410fblv50parameterview.moc"

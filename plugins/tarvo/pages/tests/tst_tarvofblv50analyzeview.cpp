@@ -122,7 +122,7 @@ bool nothingScheduled(const TarvoFblv50AnalyzeView &page)
 
 } // namespace
 
-class TestTarvoAnalyzeView : public QObject
+class TestTarvoFblv50AnalyzeView : public QObject
 {
     Q_OBJECT
 private slots:
@@ -152,12 +152,12 @@ private slots:
     void leavingTheStepStopsTheSpectrum();
 };
 
-void TestTarvoAnalyzeView::initTestCase()
+void TestTarvoFblv50AnalyzeView::initTestCase()
 {
     TarvoTestBench::useShortTimeouts();
 }
 
-void TestTarvoAnalyzeView::formAndSteps()
+void TestTarvoFblv50AnalyzeView::formAndSteps()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     QCOMPARE(page.menuLayers->rowCount(), 2);
@@ -188,7 +188,7 @@ void TestTarvoAnalyzeView::formAndSteps()
     QVERIFY(child<FftWidget>(&page, "fftWidget")->minimumHeight() >= 300);
 }
 
-void TestTarvoAnalyzeView::stepSelection()
+void TestTarvoFblv50AnalyzeView::stepSelection()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     auto *stack = child<QStackedWidget>(&page, "stackedWidget");
@@ -211,7 +211,7 @@ void TestTarvoAnalyzeView::stepSelection()
     QCOMPARE(layers.takeFirst().at(0).toInt(), 0);
 }
 
-void TestTarvoAnalyzeView::logShowsTextsAndSortsByTime()
+void TestTarvoFblv50AnalyzeView::logShowsTextsAndSortsByTime()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     button(page, "pb_refresh")->click();
@@ -246,7 +246,7 @@ void TestTarvoAnalyzeView::logShowsTextsAndSortsByTime()
     QCOMPARE(table(page)->rowCount(), 0);
 }
 
-void TestTarvoAnalyzeView::logEndsWithEmptyReply()
+void TestTarvoFblv50AnalyzeView::logEndsWithEmptyReply()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     button(page, "pb_refresh")->click();
@@ -259,7 +259,7 @@ void TestTarvoAnalyzeView::logEndsWithEmptyReply()
     QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Refresh"));
 }
 
-void TestTarvoAnalyzeView::attitudeAnglesStartWithRollOnEachRead()
+void TestTarvoFblv50AnalyzeView::attitudeAnglesStartWithRollOnEachRead()
 {
     // Angles come as roll and pitch pairs, which one read may split between
     // two replies; each read, of this device or the next one, starts anew.
@@ -285,7 +285,7 @@ void TestTarvoAnalyzeView::attitudeAnglesStartWithRollOnEachRead()
     QCOMPARE(column(nextDevice, 1), QStringList({roll, pitch}));
 }
 
-void TestTarvoAnalyzeView::logReadInBatchesThroughController()
+void TestTarvoFblv50AnalyzeView::logReadInBatchesThroughController()
 {
     TarvoTestBench bench;
     bench.device.setEventLogReplies({entry(60005, 16, 0xFFD8) + entry(0, 1, 0) + entry(1200, 1, 0),
@@ -306,7 +306,7 @@ void TestTarvoAnalyzeView::logReadInBatchesThroughController()
     QVERIFY(text(&page, "lbl_logStatus").isEmpty());
 }
 
-void TestTarvoAnalyzeView::logEndsWithEmptyReplyThroughController()
+void TestTarvoFblv50AnalyzeView::logEndsWithEmptyReplyThroughController()
 {
     TarvoTestBench bench;
     bench.device.setEventLogReplies({entry(700, 1, 1), QByteArray()});
@@ -318,7 +318,7 @@ void TestTarvoAnalyzeView::logEndsWithEmptyReplyThroughController()
     QVERIFY(button(page, "pb_refresh")->isEnabled());
 }
 
-void TestTarvoAnalyzeView::logOfControllerThatStopsAnsweringIt()
+void TestTarvoFblv50AnalyzeView::logOfControllerThatStopsAnsweringIt()
 {
     // The log falls silent while the status poll goes on: the device stays,
     // the page keeps its rows and says what happened.
@@ -343,7 +343,7 @@ void TestTarvoAnalyzeView::logOfControllerThatStopsAnsweringIt()
     QVERIFY(text(&page, "lbl_logStatus").isEmpty());
 }
 
-void TestTarvoAnalyzeView::logEndRecordThroughController()
+void TestTarvoFblv50AnalyzeView::logEndRecordThroughController()
 {
     TarvoTestBench bench;
     bench.device.setEventLog(endRecord(3 * 60000 + 7));
@@ -356,7 +356,7 @@ void TestTarvoAnalyzeView::logEndRecordThroughController()
     QVERIFY(button(page, "pb_refresh")->isEnabled());
 }
 
-void TestTarvoAnalyzeView::logReaderIsBoundedThroughController()
+void TestTarvoFblv50AnalyzeView::logReaderIsBoundedThroughController()
 {
     // A controller that answers every request with the same entries never
     // sends the end record: the reader stops on its own.
@@ -374,7 +374,7 @@ void TestTarvoAnalyzeView::logReaderIsBoundedThroughController()
     QCOMPARE(text(&page, "pb_refresh"), QStringLiteral("Refresh"));
 }
 
-void TestTarvoAnalyzeView::logReadOfSilentController()
+void TestTarvoFblv50AnalyzeView::logReadOfSilentController()
 {
     // The whole controller falls silent: the device is lost sooner or
     // later, so this page is not the device's own.
@@ -395,7 +395,7 @@ void TestTarvoAnalyzeView::logReadOfSilentController()
     QVERIFY(button(page, "pb_refresh")->isEnabled());
 }
 
-void TestTarvoAnalyzeView::spectrumAssembledAndRepeated()
+void TestTarvoFblv50AnalyzeView::spectrumAssembledAndRepeated()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     auto *chart = child<FftWidget>(&page, "fftWidget");
@@ -415,7 +415,7 @@ void TestTarvoAnalyzeView::spectrumAssembledAndRepeated()
     QVERIFY(page.isSpectrumRunning());
 }
 
-void TestTarvoAnalyzeView::spectrumStopsAfterCurrentOne()
+void TestTarvoFblv50AnalyzeView::spectrumStopsAfterCurrentOne()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     page.update(QVariant(1));
@@ -434,7 +434,7 @@ void TestTarvoAnalyzeView::spectrumStopsAfterCurrentOne()
     QVERIFY(!page.isSpectrumPending());
 }
 
-void TestTarvoAnalyzeView::spectrumIgnoresBlocksOutsideTheBuffer()
+void TestTarvoFblv50AnalyzeView::spectrumIgnoresBlocksOutsideTheBuffer()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     auto *chart = child<FftWidget>(&page, "fftWidget");
@@ -456,7 +456,7 @@ void TestTarvoAnalyzeView::spectrumIgnoresBlocksOutsideTheBuffer()
     QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
 }
 
-void TestTarvoAnalyzeView::spectrumGivesUpOnUnusableReplies()
+void TestTarvoFblv50AnalyzeView::spectrumGivesUpOnUnusableReplies()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     page.update(QVariant(1));
@@ -474,7 +474,7 @@ void TestTarvoAnalyzeView::spectrumGivesUpOnUnusableReplies()
     QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
 }
 
-void TestTarvoAnalyzeView::spectrumGivesUpOnCountsWithoutBlocks()
+void TestTarvoFblv50AnalyzeView::spectrumGivesUpOnCountsWithoutBlocks()
 {
     // Counts alone (also one below a block) never make a spectrum: they
     // count as replies the page cannot use.
@@ -491,7 +491,7 @@ void TestTarvoAnalyzeView::spectrumGivesUpOnCountsWithoutBlocks()
     QVERIFY(!text(&page, "lbl_fftStatus").isEmpty());
 }
 
-void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
+void TestTarvoFblv50AnalyzeView::spectrumOfMisspeakingController()
 {
     // Blocks without the count in front never fit the widget: the page asks
     // a bounded number of times and says so.
@@ -511,7 +511,7 @@ void TestTarvoAnalyzeView::spectrumOfMisspeakingController()
     QCOMPARE(deviceOf(page)->state(), VelkorDevice::Connected);
 }
 
-void TestTarvoAnalyzeView::spectrumThroughController()
+void TestTarvoFblv50AnalyzeView::spectrumThroughController()
 {
     // Each axis carries a tone of its own: 5 turns over 128 samples on
     // Gyro X, 6 on Gyro Y and so on.
@@ -544,7 +544,7 @@ void TestTarvoAnalyzeView::spectrumThroughController()
     }
 }
 
-void TestTarvoAnalyzeView::spectrumBlocksOutOfRangeThroughController()
+void TestTarvoFblv50AnalyzeView::spectrumBlocksOutOfRangeThroughController()
 {
     TarvoTestBench bench;
     bench.device.setSpectrumReplies({countReply(64), toneBlock(3, 64), toneBlock(1, 64),
@@ -562,7 +562,7 @@ void TestTarvoAnalyzeView::spectrumBlocksOutOfRangeThroughController()
     QVERIFY(text(&page, "lbl_fftStatus").isEmpty());
 }
 
-void TestTarvoAnalyzeView::spectrumOfControllerThatStopsAnsweringIt()
+void TestTarvoFblv50AnalyzeView::spectrumOfControllerThatStopsAnsweringIt()
 {
     TarvoTestBench bench;
     bench.device.setSilentCommands({CommandSpectrum});
@@ -577,7 +577,7 @@ void TestTarvoAnalyzeView::spectrumOfControllerThatStopsAnsweringIt()
     QCOMPARE(deviceOf(page)->state(), VelkorDevice::Connected);
 }
 
-void TestTarvoAnalyzeView::statusRecordsReachThePage()
+void TestTarvoFblv50AnalyzeView::statusRecordsReachThePage()
 {
     TarvoTestBench bench;
     TarvoFblv50AnalyzeView *analyzer = loadedAnalyzer(bench);
@@ -592,7 +592,7 @@ void TestTarvoAnalyzeView::statusRecordsReachThePage()
     QCOMPARE(start->text(), QStringLiteral("Activate"));
 }
 
-void TestTarvoAnalyzeView::spectrumWaitsForReadyDevice()
+void TestTarvoFblv50AnalyzeView::spectrumWaitsForReadyDevice()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     page.update(QVariant(1));
@@ -620,7 +620,7 @@ void TestTarvoAnalyzeView::spectrumWaitsForReadyDevice()
     QCOMPARE(start->text(), QStringLiteral("Activate"));
 }
 
-void TestTarvoAnalyzeView::leavingTheStepStopsTheSpectrum()
+void TestTarvoFblv50AnalyzeView::leavingTheStepStopsTheSpectrum()
 {
     TarvoFblv50AnalyzeView page(nullptr);
     page.update(QVariant(1));
@@ -645,5 +645,5 @@ void TestTarvoAnalyzeView::leavingTheStepStopsTheSpectrum()
     page.setParent(nullptr);
 }
 
-VELKOR_TEST_MAIN(TestTarvoAnalyzeView)
-#include "tst_tarvoanalyzeview.moc"
+VELKOR_TEST_MAIN(TestTarvoFblv50AnalyzeView)
+#include "tst_tarvofblv50analyzeview.moc"

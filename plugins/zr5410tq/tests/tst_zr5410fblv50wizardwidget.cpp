@@ -358,7 +358,7 @@ struct Rows
 
 } // namespace
 
-class TestZR5410WizardForm : public QObject
+class TestZR5410FblV50WizardWidget : public QObject
 {
     Q_OBJECT
 
@@ -977,5 +977,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestZR5410WizardForm)
-#include "tst_zr5410wizardform.moc"
+VELKOR_TEST_MAIN(TestZR5410FblV50WizardWidget)
+#include "tst_zr5410fblv50wizardwidget.moc"

@@ -226,7 +226,7 @@ struct ScrolledRow
 
 Q_DECLARE_METATYPE(TarvoSimulator::Parameter)
 
-class TestTarvoReceiverView : public QObject
+class TestTarvoReceiverPage : public QObject
 {
     Q_OBJECT
 
@@ -1372,6 +1372,6 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestTarvoReceiverView)
-#include "tst_tarvoreceiverview.moc"
+VELKOR_TEST_MAIN(TestTarvoReceiverPage)
+#include "tst_tarvoreceiverpage.moc"
 

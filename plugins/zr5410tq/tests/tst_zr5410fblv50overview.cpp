@@ -52,7 +52,7 @@ QPair<int, int> cell(QGridLayout *grid, QWidget *widget)
 // record's states and fields, the bank display, the relay of in-menu
 // records, the menu access, the loading screen, the page buttons and
 // their arrangement, and update mode.
-class TestZR5410Overview : public QObject
+class TestZR5410FblV50Overview : public QObject
 {
     Q_OBJECT
 
@@ -352,5 +352,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestZR5410Overview)
-#include "tst_zr5410overview.moc"
+VELKOR_TEST_MAIN(TestZR5410FblV50Overview)
+#include "tst_zr5410fblv50overview.moc"

@@ -93,7 +93,7 @@ int readLog(FennicTestBench &bench, TarvoFblv50AnalyzeView *page, int timeoutMs 
 // edition, the family's event table (the governor rows differ from the
 // Tarvo family's), the log and a spectrum per axis read from the simulated
 // controller over a pseudo-terminal, and replies the page cannot use.
-class TestFennicAnalyzeView : public QObject
+class TestFennicAnalyzeViews : public QObject
 {
     Q_OBJECT
 private slots:
@@ -377,5 +377,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestFennicAnalyzeView)
-#include "tst_fennicanalyzeview.moc"
+VELKOR_TEST_MAIN(TestFennicAnalyzeViews)
+#include "tst_fennicanalyzeviews.moc"

@@ -40,7 +40,7 @@ void type(DebugPage &page, quint16 id, const QString &text)
 
 } // namespace
 
-class TestTarvoDebugView : public QObject
+class TestTarvoFblv50DebugView : public QObject
 {
     Q_OBJECT
 
@@ -70,7 +70,7 @@ private slots:
     void devicePageFilledByTheLoad();
 };
 
-void TestTarvoDebugView::initTestCase()
+void TestTarvoFblv50DebugView::initTestCase()
 {
     m_bench = std::make_unique<TarvoTestBench>();
     m_bench->device.setFirmware(5, 1, 0);
@@ -90,13 +90,13 @@ void TestTarvoDebugView::initTestCase()
     QVERIFY(waitUntil([&] { return cell(*m_page, 10120, TarvoFblv50DebugView::DefColumn) != ""; }));
 }
 
-void TestTarvoDebugView::cleanupTestCase()
+void TestTarvoFblv50DebugView::cleanupTestCase()
 {
     m_page.reset();
     m_bench.reset();
 }
 
-void TestTarvoDebugView::init()
+void TestTarvoFblv50DebugView::init()
 {
     QVERIFY(m_app);
     m_page->titles.clear();
@@ -104,7 +104,7 @@ void TestTarvoDebugView::init()
     m_page->answer = QMessageBox::No;
 }
 
-void TestTarvoDebugView::form()
+void TestTarvoFblv50DebugView::form()
 {
     DebugPage page(nullptr);
     QTableWidget *settings = table(page);
@@ -119,7 +119,7 @@ void TestTarvoDebugView::form()
     QCOMPARE(settings->horizontalHeader()->defaultSectionSize(), 50);
 }
 
-void TestTarvoDebugView::rowsOnlyForShownIds()
+void TestTarvoFblv50DebugView::rowsOnlyForShownIds()
 {
     DebugPage page(nullptr);
     page.definitionChanged(10200, 0, 10, 5);
@@ -153,7 +153,7 @@ void TestTarvoDebugView::rowsOnlyForShownIds()
     QVERIFY(page.titles.isEmpty());
 }
 
-void TestTarvoDebugView::tableThroughController()
+void TestTarvoFblv50DebugView::tableThroughController()
 {
     for (quint16 id : TarvoFblv50DebugView::shownIds()) {
         const TarvoSimulator::Parameter p = m_bench->device.parameter(id);
@@ -165,7 +165,7 @@ void TestTarvoDebugView::tableThroughController()
     }
 }
 
-void TestTarvoDebugView::typedValueIsWritten_data()
+void TestTarvoFblv50DebugView::typedValueIsWritten_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("typed");
@@ -178,7 +178,7 @@ void TestTarvoDebugView::typedValueIsWritten_data()
     QTest::newRow("plus sign") << 10110 << "+9" << 9;
 }
 
-void TestTarvoDebugView::typedValueIsWritten()
+void TestTarvoFblv50DebugView::typedValueIsWritten()
 {
     QFETCH(int, id);
     QFETCH(QString, typed);
@@ -194,7 +194,7 @@ void TestTarvoDebugView::typedValueIsWritten()
     QVERIFY(m_page->titles.isEmpty());
 }
 
-void TestTarvoDebugView::refusedText_data()
+void TestTarvoFblv50DebugView::refusedText_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("typed");
@@ -211,7 +211,7 @@ void TestTarvoDebugView::refusedText_data()
     QTest::newRow("signed above") << 10110 << "32768";
 }
 
-void TestTarvoDebugView::refusedText()
+void TestTarvoFblv50DebugView::refusedText()
 {
     QFETCH(int, id);
     QFETCH(QString, typed);
@@ -230,7 +230,7 @@ void TestTarvoDebugView::refusedText()
     QCOMPARE(m_bench->device.parameter(quint16(id)).value, stored);
 }
 
-void TestTarvoDebugView::outOfRangeAsksFirst()
+void TestTarvoFblv50DebugView::outOfRangeAsksFirst()
 {
     m_page->answer = QMessageBox::Yes;
     type(*m_page, 10105, QStringLiteral("101"));
@@ -238,7 +238,7 @@ void TestTarvoDebugView::outOfRangeAsksFirst()
     QVERIFY(waitUntil([&] { return m_bench->device.parameter(10105).value == 101; }));
 }
 
-void TestTarvoDebugView::declinedValueStaysUntilTheDeviceSpeaks()
+void TestTarvoFblv50DebugView::declinedValueStaysUntilTheDeviceSpeaks()
 {
     const int before = writes();
     type(*m_page, 10111, QStringLiteral("500"));
@@ -253,7 +253,7 @@ void TestTarvoDebugView::declinedValueStaysUntilTheDeviceSpeaks()
     }));
 }
 
-void TestTarvoDebugView::shownSortedById()
+void TestTarvoFblv50DebugView::shownSortedById()
 {
     DebugPage page(nullptr);
     const QList<quint16> ids = TarvoFblv50DebugView::shownIds();
@@ -266,7 +266,7 @@ void TestTarvoDebugView::shownSortedById()
         QCOMPARE(table(page)->item(row, 0)->text(), QString::number(ids.at(row)));
 }
 
-void TestTarvoDebugView::columnsFitTheirContents()
+void TestTarvoFblv50DebugView::columnsFitTheirContents()
 {
     // Only a short name: the name column keeps its 100 pixels.
     {
@@ -309,7 +309,7 @@ void TestTarvoDebugView::columnsFitTheirContents()
     }
 }
 
-void TestTarvoDebugView::devicePageFilledByTheLoad()
+void TestTarvoFblv50DebugView::devicePageFilledByTheLoad()
 {
     // The start-up load holds the page's ids; the page asks for nothing.
     auto *page = qobject_cast<TarvoFblv50DebugView *>(
@@ -327,5 +327,5 @@ void TestTarvoDebugView::devicePageFilledByTheLoad()
     }
 }
 
-VELKOR_TEST_MAIN(TestTarvoDebugView)
-#include "tst_tarvodebugview.moc"
+VELKOR_TEST_MAIN(TestTarvoFblv50DebugView)
+#include "tst_tarvofblv50debugview.moc"

@@ -98,7 +98,7 @@ const QString Orientation[8] = {
 
 } // namespace
 
-class TestZR5410Wizard : public QObject
+class TestZR5410FblV50Wizard : public QObject
 {
     Q_OBJECT
 
@@ -792,5 +792,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestZR5410Wizard)
-#include "tst_zr5410wizard.moc"
+VELKOR_TEST_MAIN(TestZR5410FblV50Wizard)
+#include "tst_zr5410fblv50wizard.moc"

@@ -67,7 +67,7 @@ struct Rig
 
 } // namespace
 
-class TestTarvoExpertView : public QObject
+class TestTarvoFblv52ExpertView : public QObject
 {
     Q_OBJECT
 
@@ -208,5 +208,5 @@ private slots:
     }
 };
 
-VELKOR_TEST_MAIN(TestTarvoExpertView)
-#include "tst_tarvoexpertview.moc"
+VELKOR_TEST_MAIN(TestTarvoFblv52ExpertView)
+#include "tst_tarvofblv52expertview.moc"
