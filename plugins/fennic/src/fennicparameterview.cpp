@@ -39,9 +39,9 @@ QByteArray bankName(const char *base, int bank, bool shortSuffix = false)
 // Bank 1's hover pitch flies live in point 9 of the parameter menu; the
 // tilt frame comes back enabled. The button's texts are looked up in the
 // page class's context (the newer line's stay in English).
-const TarvoHoverPitchTest::Setup RescuePitchTest = {
+const TarvoHoverPitchTest::Setup HoverTest = {
     FennicParameterView::ParameterMenu, FennicParameterView::RescuePitchTestPoint,
-    TarvoHoverPitchTest::TiltAfterTest::Enabled,
+    TarvoHoverPitchTest::Frames::LockedThenEnabled,
     QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
     QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")};
 
@@ -61,7 +61,7 @@ FennicParameterView::FennicParameterView(FennicApp *device)
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &FennicParameterView::updateProperty);
     // The test holds the controller in its menu point: left with the page.
-    connect(this, &VelkorView::leavingView, this, &FennicParameterView::stopRescuePitchTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_hoverTest.stop(); });
 }
 
 FennicParameterView::~FennicParameterView() = default;
@@ -91,7 +91,7 @@ quint16 FennicParameterView::bankId(int bank, quint16 offset)
 
 QPair<int, int> FennicParameterView::currentTestPoint() const
 {
-    return m_rescueTest.menuPoint();
+    return m_hoverTest.menuPoint();
 }
 
 void FennicParameterView::bindForm(Fennic::Edition edition)
@@ -100,7 +100,7 @@ void FennicParameterView::bindForm(Fennic::Edition edition)
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
     m_binding->bindForm(this, Fennic::parameterForm(edition));
     m_attitude.bindForm(this);
-    m_rescueTest.bindForm(this, m_device, &m_attitude, RescuePitchTest);
+    m_hoverTest.bindForm(this, m_device, &m_attitude, HoverTest);
 }
 
 bool FennicParameterView::hasBanks() const
@@ -187,7 +187,7 @@ void FennicParameterView::previousStep()
 
 void FennicParameterView::init()
 {
-    stopRescuePitchTest();
+    m_hoverTest.stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -218,7 +218,7 @@ void FennicParameterView::valueChanged(ushort id, int value)
 
 void FennicParameterView::applyAttitudeMode(int bank, int mode)
 {
-    m_attitude.applyMode(bank, mode, m_rescueTest.holdsTilt(bank));
+    m_attitude.applyMode(bank, mode, m_hoverTest.holdsTilt(bank));
 }
 
 void FennicParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -263,17 +263,12 @@ void FennicParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 
 void FennicParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    m_rescueTest.enableFrames(Enable, Flightmode);
+    m_hoverTest.enableFrames(Enable, Flightmode);
 }
 
 void FennicParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_rescueTest.toggle();
-}
-
-void FennicParameterView::stopRescuePitchTest()
-{
-    m_rescueTest.stop();
+    m_hoverTest.toggle();
 }
 
 void FennicParameterView::on_cb_parameterGains_bankswitchActive_bank_1_clicked(bool checked)

@@ -27,8 +27,8 @@ constexpr quint8 ParameterMenu = 3;
 constexpr quint8 RescueTestPoint = 12;
 
 // The tilt frame comes back enabled when the test ends.
-const TarvoHoverPitchTest::Setup RescueTest = {
-    ParameterMenu, RescueTestPoint, TarvoHoverPitchTest::TiltAfterTest::Enabled,
+const TarvoHoverPitchTest::Setup HoverTest = {
+    ParameterMenu, RescueTestPoint, TarvoHoverPitchTest::Frames::LockedThenEnabled,
     QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Test"),
     QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Exit")};
 
@@ -53,7 +53,7 @@ ZR5410FblV50ParameterView::ZR5410FblV50ParameterView(ZR5410FblV50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &ZR5410FblV50ParameterView::updateProperty);
     // The rescue test holds the controller in its menu: left with the page.
-    connect(this, &VelkorView::leavingView, this, &ZR5410FblV50ParameterView::endRescueTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_hoverTest.stop(); });
 }
 
 ZR5410FblV50ParameterView::~ZR5410FblV50ParameterView()
@@ -65,12 +65,12 @@ void ZR5410FblV50ParameterView::bindForm()
 {
     m_binding->bindForm(this, ZR5410Catalogue::parameterForm());
     m_attitude.bindForm(this);
-    m_rescueTest.bindForm(this, m_device, &m_attitude, RescueTest);
+    m_hoverTest.bindForm(this, m_device, &m_attitude, HoverTest);
 }
 
 QPair<int, int> ZR5410FblV50ParameterView::testMenuPoint() const
 {
-    return m_rescueTest.menuPoint();
+    return m_hoverTest.menuPoint();
 }
 
 bool ZR5410FblV50ParameterView::hasBanks() const
@@ -128,7 +128,7 @@ void ZR5410FblV50ParameterView::previousStep()
 
 void ZR5410FblV50ParameterView::init()
 {
-    endRescueTest();
+    m_hoverTest.stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -180,7 +180,7 @@ void ZR5410FblV50ParameterView::setBanksEnabled(bool Enable)
 
 void ZR5410FblV50ParameterView::applyAttitudeMode(int bank, int mode)
 {
-    m_attitude.applyMode(bank, mode, m_rescueTest.holdsTilt(bank));
+    m_attitude.applyMode(bank, mode, m_hoverTest.holdsTilt(bank));
 }
 
 void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
@@ -197,12 +197,7 @@ void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
 
 void ZR5410FblV50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_rescueTest.toggle();
-}
-
-void ZR5410FblV50ParameterView::endRescueTest()
-{
-    m_rescueTest.stop();
+    m_hoverTest.toggle();
 }
 
 void ZR5410FblV50ParameterView::on_cb_controlStyleAdvanced_1_clicked(bool checked)

@@ -223,7 +223,6 @@ private:
     int currentPage() const;
     void applyAttitudeMode(int bank, int mode);
     void showAdvanced(int bank, bool checked);
-    void stopRescuePitchTest();
 
     Q_DISABLE_COPY(FennicParameterView)
     FennicApp *m_device;
@@ -231,7 +230,7 @@ private:
     VelkorStepStack m_steps;
     bool m_bound = false;
     TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_rescueTest;
+    TarvoHoverPitchTest m_hoverTest;
 };
 
 // The page of the 5.x line, on the form FennicV50ParametersWidget.

@@ -142,7 +142,7 @@ bool TarvoHoverPitchTest::running() const
 
 bool TarvoHoverPitchTest::holdsTilt(int bank) const
 {
-    return bank == 1 && m_setup.tilt == TiltAfterTest::FollowsMode && running();
+    return bank == 1 && m_setup.frames == Frames::LockedThenByMode && running();
 }
 
 QString TarvoHoverPitchTest::text(const char *source) const
@@ -162,7 +162,8 @@ void TarvoHoverPitchTest::toggle()
         m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(m_setup.menu, m_setup.point));
     m_point = qMakePair(int(m_setup.menu), int(m_setup.point));
     m_button->setText(text(m_setup.exitText));
-    enableFrames(false, 1);
+    if (m_setup.frames != Frames::Untouched)
+        enableFrames(false, 1);
     emit m_page->blockCurrentView(true);
 }
 
@@ -172,14 +173,16 @@ void TarvoHoverPitchTest::stop()
         return;
     // Marked ended first, so that the mode applied below is no longer held.
     m_point.first = 0;
-    enable(m_frames[0][0], true);
-    enable(m_frames[0][1], true);
-    int mode = 0;
-    if (m_setup.tilt == TiltAfterTest::FollowsMode && m_attitude && m_device
-        && m_device->getValue(TarvoAttitudeBanks::modeId(1), mode))
-        m_attitude->applyMode(1, mode);
-    else
-        enable(m_frames[0][2], true);
+    if (m_setup.frames != Frames::Untouched) {
+        enable(m_frames[0][0], true);
+        enable(m_frames[0][1], true);
+        int mode = 0;
+        if (m_setup.frames == Frames::LockedThenByMode && m_attitude && m_device
+            && m_device->getValue(TarvoAttitudeBanks::modeId(1), mode))
+            m_attitude->applyMode(1, mode);
+        else
+            enable(m_frames[0][2], true);
+    }
     m_button->setText(text(m_setup.testText));
     emit m_page->blockCurrentView(false);
     if (m_device)

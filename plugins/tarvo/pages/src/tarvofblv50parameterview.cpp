@@ -17,9 +17,9 @@ namespace {
 
 // Bank 1's hover pitch flies live in point 12 of the parameter menu; the
 // tilt frame comes back as the mode the device holds decides.
-const TarvoHoverPitchTest::Setup RescueTest = {
+const TarvoHoverPitchTest::Setup HoverTest = {
     TarvoFblv50ParameterView::ParameterMenu, TarvoFblv50ParameterView::RescueTestPoint,
-    TarvoHoverPitchTest::TiltAfterTest::FollowsMode,
+    TarvoHoverPitchTest::Frames::LockedThenByMode,
     QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
     QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Exit")};
 
@@ -48,7 +48,7 @@ TarvoFblv50ParameterView::TarvoFblv50ParameterView(TarvoFblv50App *device)
                       ui->lbl_infotext_gains_bank1});
     // The rescue-pitch test holds the controller in its menu point: left
     // with the page.
-    connect(this, &VelkorView::leavingView, this, &TarvoFblv50ParameterView::stopRescueTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_hoverTest.stop(); });
 }
 
 TarvoFblv50ParameterView::~TarvoFblv50ParameterView()
@@ -61,12 +61,12 @@ void TarvoFblv50ParameterView::bindForm()
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V51));
 
     m_attitude.bindForm(this);
-    m_rescueTest.bindForm(this, m_device, &m_attitude, RescueTest);
+    m_hoverTest.bindForm(this, m_device, &m_attitude, HoverTest);
 }
 
 QPair<int, int> TarvoFblv50ParameterView::currentMenuPoint() const
 {
-    return m_rescueTest.menuPoint();
+    return m_hoverTest.menuPoint();
 }
 
 bool TarvoFblv50ParameterView::hasBanks() const
@@ -120,7 +120,7 @@ void TarvoFblv50ParameterView::previousStep()
 
 void TarvoFblv50ParameterView::init()
 {
-    stopRescueTest();
+    m_hoverTest.stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -175,7 +175,7 @@ void TarvoFblv50ParameterView::applyAttitudeMode(int bank, int mode)
 {
     // While the test runs bank 1's tilt frame stays locked; its end applies
     // the mode again.
-    m_attitude.applyMode(bank + 1, mode, m_rescueTest.holdsTilt(bank + 1));
+    m_attitude.applyMode(bank + 1, mode, m_hoverTest.holdsTilt(bank + 1));
 }
 
 void TarvoFblv50ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
@@ -190,7 +190,7 @@ void TarvoFblv50ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 
 void TarvoFblv50ParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    m_rescueTest.enableFrames(Enable, Flightmode);
+    m_hoverTest.enableFrames(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
@@ -201,12 +201,7 @@ void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
 
 void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_rescueTest.toggle();
-}
-
-void TarvoFblv50ParameterView::stopRescueTest()
-{
-    m_rescueTest.stop();
+    m_hoverTest.toggle();
 }
 
 void TarvoFblv50ParameterView::on_btnGrpParameters_help_buttonClicked(QAbstractButton *button)

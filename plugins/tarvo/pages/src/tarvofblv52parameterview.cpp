@@ -15,6 +15,18 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+namespace {
+
+// Bank 1's hover pitch flies live in point 12 of the parameter menu; the
+// user may change bank 1's mode meanwhile.
+const TarvoHoverPitchTest::Setup HoverTest = {
+    TarvoFblv52ParameterView::ParameterMenu, TarvoFblv52ParameterView::HoverTestPoint,
+    TarvoHoverPitchTest::Frames::Untouched,
+    QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Test"),
+    QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Exit")};
+
+} // namespace
+
 TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
     : VelkorView(device)
     , m_device(device)
@@ -32,7 +44,7 @@ TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &TarvoFblv52ParameterView::updateProperty);
     // The hover test holds the controller in its menu point: left with the page.
-    connect(this, &VelkorView::leavingView, this, &TarvoFblv52ParameterView::stopHoverTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_hoverTest.stop(); });
 }
 
 TarvoFblv52ParameterView::~TarvoFblv52ParameterView()
@@ -79,11 +91,12 @@ void TarvoFblv52ParameterView::bindForm()
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V52));
 
     m_attitude.bindForm(this);
+    m_hoverTest.bindForm(this, m_device, &m_attitude, HoverTest);
 }
 
 QPair<int, int> TarvoFblv52ParameterView::liveTestMenuPoint() const
 {
-    return m_liveTestMenuPoint;
+    return m_hoverTest.menuPoint();
 }
 
 bool TarvoFblv52ParameterView::hasBanks() const
@@ -154,7 +167,7 @@ void TarvoFblv52ParameterView::previousStep()
 
 void TarvoFblv52ParameterView::init()
 {
-    stopHoverTest();
+    m_hoverTest.stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -243,26 +256,7 @@ void TarvoFblv52ParameterView::showEvent(QShowEvent *event)
 
 void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    if (m_liveTestMenuPoint == qMakePair(int(ParameterMenu), int(HoverTestPoint))) {
-        stopHoverTest();
-        return;
-    }
-    if (m_device)
-        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ParameterMenu, HoverTestPoint));
-    m_liveTestMenuPoint = qMakePair(int(ParameterMenu), int(HoverTestPoint));
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Exit"));
-    emit blockCurrentView(true);
-}
-
-void TarvoFblv52ParameterView::stopHoverTest()
-{
-    if (m_liveTestMenuPoint.first != ParameterMenu || !m_formBuilt)
-        return;
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
-    emit blockCurrentView(false);
-    if (m_device)
-        m_device->sendExitMenu();
-    m_liveTestMenuPoint.first = 0;
+    m_hoverTest.toggle();
 }
 
 // The bank switch: written from the device's word; Next follows it at once.

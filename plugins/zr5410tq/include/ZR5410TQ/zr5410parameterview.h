@@ -175,7 +175,6 @@ private:
     void applyLimits(bool ignoreBankSwitch);
     void applyAttitudeMode(int bank, int mode);
     void showAdvanced(int bank, bool checked);
-    void endRescueTest();
 
     Q_DISABLE_COPY(ZR5410FblV50ParameterView)
     // The device owns the page; a page handed out of a window may outlive it.
@@ -185,5 +184,5 @@ private:
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
     TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_rescueTest;
+    TarvoHoverPitchTest m_hoverTest;
 };

@@ -78,27 +78,30 @@ private:
 // "pb_parameterAttCtrl_rescuePitch_bank_1" puts the controller in the
 // menu point that flies the hover pitch live, and a second click, the page
 // leaving the user's view or its initialisation take it out again (the
-// page connects those; never from a destructor). Meanwhile bank 1's mode,
-// features and tilt frames are locked, the button reads "Exit" and the
-// window keeps the page in front. The families differ only in data: the
-// menu point, how the tilt frame comes back and the button's texts in the
-// page's translation context.
+// page connects those; never from a destructor). Meanwhile the button
+// reads "Exit" and the window keeps the page in front. The families differ
+// only in data: the menu point, what becomes of bank 1's mode, feature and
+// tilt frames, and the button's texts in the page's translation context.
 class TARVO_EXPORT TarvoHoverPitchTest
 {
 public:
-    enum class TiltAfterTest {
-        // Enabled, as the other two frames.
-        Enabled,
-        // As bank 1's attitude mode held by the device decides (the tilt
-        // frame belongs to the angular mode only); a mode reported while
-        // the test runs leaves it locked.
-        FollowsMode,
+    // Bank 1's mode, feature and tilt frames while the test runs and after.
+    enum class Frames {
+        // Left as they are: the user may change the mode during the test.
+        Untouched,
+        // Locked, and all three enabled when it ends.
+        LockedThenEnabled,
+        // Locked; when it ends the mode and feature frames are enabled and
+        // the tilt frame follows bank 1's attitude mode as the device holds
+        // it (it belongs to the angular mode only). A mode reported while
+        // the test runs leaves the tilt frame locked.
+        LockedThenByMode,
     };
     struct Setup
     {
         quint8 menu;
         quint8 point;
-        TiltAfterTest tilt;
+        Frames frames;
         // Source texts in the page class's context, marked for translation
         // by the page.
         const char *testText;
@@ -133,7 +136,7 @@ private:
     // The device owns the page; a page handed out of a window may outlive it.
     QPointer<TarvoFblv50App> m_device;
     const TarvoAttitudeBanks *m_attitude = nullptr;
-    Setup m_setup{0, 0, TiltAfterTest::Enabled, nullptr, nullptr};
+    Setup m_setup{0, 0, Frames::Untouched, nullptr, nullptr};
     QAbstractButton *m_button = nullptr;
     QWidget *m_frames[TarvoAttitudeBanks::BankCount][3] = {};
     QPair<int, int> m_point{0, 0};

@@ -225,7 +225,6 @@ private:
     bool hasBanks() const;
     void applyStepLimits();
     void applyAttitudeMode(int bank, int mode);
-    void stopRescueTest();
     void advance(QStackedWidget *stack, QLabel *counter);
 
     Q_DISABLE_COPY(TarvoFblv50ParameterView)
@@ -236,5 +235,5 @@ private:
     VelkorStepStack m_steps;
     VelkorHelpLabels m_help;
     TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_rescueTest;
+    TarvoHoverPitchTest m_hoverTest;
 };

@@ -221,7 +221,6 @@ private:
     bool bankSwitching() const;
     void applyStepLimits();
     void applyAttitudeMode(int bank, int mode);
-    void stopHoverTest();
 
     Q_DISABLE_COPY(TarvoFblv52ParameterView)
     // The device owns the page; a page handed out of a window may outlive it.
@@ -230,7 +229,7 @@ private:
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
     TarvoAttitudeBanks m_attitude;
-    QPair<int, int> m_liveTestMenuPoint{0, 0};
+    TarvoHoverPitchTest m_hoverTest;
     bool m_formBuilt = false;
     // The control-style presets reported, by menu point.
     QHash<QPair<int, int>, int> m_presets;
