@@ -36,14 +36,24 @@ QByteArray bankName(const char *base, int bank, bool shortSuffix = false)
     return QByteArray(base) + (shortSuffix ? "_" : "_bank_") + QByteArray::number(bank);
 }
 
-// Bank 1's hover pitch flies live in point 9 of the parameter menu; the
-// tilt frame comes back enabled. The button's texts are looked up in the
-// page class's context (the newer line's stay in English).
-const TarvoHoverPitchTest::Setup HoverTest = {
-    FennicParameterView::ParameterMenu, FennicParameterView::RescuePitchTestPoint,
-    TarvoHoverPitchTest::Frames::LockedThenEnabled,
-    QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
-    QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")};
+// The pages of banks 2 and 3; the throttle-mix frames of the three banks
+// show only while the bank switch and bit 0x10 of its word are both set.
+const char *const BankWidgets[] = {"controlStyle2", "parameter2", "parameterAttCtrl2", "gains2",
+                                   "controlStyle3", "parameter3", "parameterAttCtrl3", "gains3"};
+const char *const ThrottleMixFrames[] = {"frm_throttleMix_Fm1", "frm_throttleMix_Fm2",
+                                         "frm_throttleMix_Fm3"};
+
+// The page's steps follow the banks feature alone (a rule of its own).
+const TarvoParameterBanks::Page Banks = {
+    BankWidgets, "cb_parameterGains_bankswitchActive_bank_1", TarvoParameterBanks::Steps::Own,
+    0, 0, 0, FennicParameterView::ThrottleMixBit, ThrottleMixFrames,
+    // Bank 1's hover pitch flies live in point 9 of the parameter menu; the
+    // tilt frame comes back enabled. The button's texts are looked up in
+    // the page class's context (the newer line's stay in English).
+    {FennicParameterView::ParameterMenu, FennicParameterView::RescuePitchTestPoint,
+     TarvoHoverPitchTest::Frames::LockedThenEnabled,
+     QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
+     QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")}};
 
 } // namespace
 
@@ -61,7 +71,7 @@ FennicParameterView::FennicParameterView(FennicApp *device)
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &FennicParameterView::updateProperty);
     // The test holds the controller in its menu point: left with the page.
-    connect(this, &VelkorView::leavingView, this, [this] { m_hoverTest.stop(); });
+    connect(this, &VelkorView::leavingView, this, [this] { m_banks.hoverTest().stop(); });
 }
 
 FennicParameterView::~FennicParameterView() = default;
@@ -91,7 +101,7 @@ quint16 FennicParameterView::bankId(int bank, quint16 offset)
 
 QPair<int, int> FennicParameterView::currentTestPoint() const
 {
-    return m_hoverTest.menuPoint();
+    return m_banks.hoverTest().menuPoint();
 }
 
 void FennicParameterView::bindForm(Fennic::Edition edition)
@@ -99,8 +109,7 @@ void FennicParameterView::bindForm(Fennic::Edition edition)
     m_bound = true;
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
     m_binding->bindForm(this, Fennic::parameterForm(edition));
-    m_attitude.bindForm(this);
-    m_hoverTest.bindForm(this, m_device, &m_attitude, HoverTest);
+    m_banks.bindForm(this, m_device, m_binding, nullptr, Banks);
 }
 
 bool FennicParameterView::hasBanks() const
@@ -187,7 +196,7 @@ void FennicParameterView::previousStep()
 
 void FennicParameterView::init()
 {
-    m_hoverTest.stop();
+    m_banks.hoverTest().stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -202,23 +211,7 @@ void FennicParameterView::updateMenuStatus(const QByteArray &status)
 
 void FennicParameterView::valueChanged(ushort id, int value)
 {
-    if (!m_bound || !m_binding->showValue(id, value))
-        return;
-    if (id == BankSwitchId) {
-        const bool banks = (value & BankSwitchBit) != 0;
-        setBanksEnabled(banks);
-        const int both = BankSwitchBit | ThrottleMixBit;
-        for (const char *frame : {"frm_throttleMix_Fm1", "frm_throttleMix_Fm2", "frm_throttleMix_Fm3"})
-            formWidget<QWidget>(frame)->setVisible((value & both) == both);
-        return;
-    }
-    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
-        applyAttitudeMode(bank, value);
-}
-
-void FennicParameterView::applyAttitudeMode(int bank, int mode)
-{
-    m_attitude.applyMode(bank, mode, m_hoverTest.holdsTilt(bank));
+    m_banks.valueChanged(id, value);
 }
 
 void FennicParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -246,29 +239,27 @@ void FennicParameterView::on_stackedWidget_currentChanged(int index)
 
 void FennicParameterView::setBanksEnabled(bool Enable)
 {
-    for (const char *page : {"controlStyle2", "parameter2", "parameterAttCtrl2", "gains2",
-                             "controlStyle3", "parameter3", "parameterAttCtrl3", "gains3"})
-        formWidget<QWidget>(page)->setEnabled(Enable);
+    m_banks.setBanksEnabled(Enable);
 }
 
 void FennicParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    m_attitude.enableBoost(Enable, Flightmode);
+    m_banks.attitude().enableBoost(Enable, Flightmode);
 }
 
 void FennicParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    m_attitude.enableTilt(Enable, Flightmode);
+    m_banks.attitude().enableTilt(Enable, Flightmode);
 }
 
 void FennicParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    m_hoverTest.enableFrames(Enable, Flightmode);
+    m_banks.hoverTest().enableFrames(Enable, Flightmode);
 }
 
 void FennicParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_hoverTest.toggle();
+    m_banks.hoverTest().toggle();
 }
 
 void FennicParameterView::on_cb_parameterGains_bankswitchActive_bank_1_clicked(bool checked)

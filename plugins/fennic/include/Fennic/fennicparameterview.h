@@ -221,7 +221,6 @@ private:
     QButtonGroup *group(const char *name) const;
     bool hasBanks() const;
     int currentPage() const;
-    void applyAttitudeMode(int bank, int mode);
     void showAdvanced(int bank, bool checked);
 
     Q_DISABLE_COPY(FennicParameterView)
@@ -229,8 +228,7 @@ private:
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
     bool m_bound = false;
-    TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_hoverTest;
+    TarvoParameterBanks m_banks;
 };
 
 // The page of the 5.x line, on the form FennicV50ParametersWidget.

@@ -15,13 +15,21 @@
 
 namespace {
 
-// Bank 1's hover pitch flies live in point 12 of the parameter menu; the
-// tilt frame comes back as the mode the device holds decides.
-const TarvoHoverPitchTest::Setup HoverTest = {
-    TarvoFblv50ParameterView::ParameterMenu, TarvoFblv50ParameterView::RescueTestPoint,
-    TarvoHoverPitchTest::Frames::LockedThenByMode,
-    QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
-    QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Exit")};
+// The header of bank 1's gains with its switch stays usable.
+const char *const BankWidgets[] = {"stk_gains_bank1", "controlStyle2", "parameter2",
+                                   "parameterAttCtrl2", "gains2", "controlStyle3",
+                                   "parameter3", "parameterAttCtrl3", "gains3"};
+
+const TarvoParameterBanks::Page Banks = {
+    BankWidgets, "cb_parameterGains_bankswitchActive", TarvoParameterBanks::Steps::ReportNext,
+    TarvoFblv50ParameterView::PageCount, TarvoFblv50ParameterView::PagesWithoutBanks,
+    TarvoFblv50ParameterView::LastBankOnePage, 0, {},
+    // Bank 1's hover pitch flies live in point 12 of the parameter menu;
+    // the tilt frame comes back as the mode the device holds decides.
+    {TarvoFblv50ParameterView::ParameterMenu, TarvoFblv50ParameterView::RescueTestPoint,
+     TarvoHoverPitchTest::Frames::LockedThenByMode,
+     QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
+     QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Exit")}};
 
 } // namespace
 
@@ -48,7 +56,7 @@ TarvoFblv50ParameterView::TarvoFblv50ParameterView(TarvoFblv50App *device)
                       ui->lbl_infotext_gains_bank1});
     // The rescue-pitch test holds the controller in its menu point: left
     // with the page.
-    connect(this, &VelkorView::leavingView, this, [this] { m_hoverTest.stop(); });
+    connect(this, &VelkorView::leavingView, this, [this] { m_banks.hoverTest().stop(); });
 }
 
 TarvoFblv50ParameterView::~TarvoFblv50ParameterView()
@@ -60,25 +68,17 @@ void TarvoFblv50ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V51));
 
-    m_attitude.bindForm(this);
-    m_hoverTest.bindForm(this, m_device, &m_attitude, HoverTest);
+    m_banks.bindForm(this, m_device, m_binding, &m_steps, Banks);
 }
 
 QPair<int, int> TarvoFblv50ParameterView::currentMenuPoint() const
 {
-    return m_hoverTest.menuPoint();
+    return m_banks.hoverTest().menuPoint();
 }
 
 bool TarvoFblv50ParameterView::hasBanks() const
 {
     return m_device && m_device->hasFeature(BanksFeature);
-}
-
-void TarvoFblv50ParameterView::applyStepLimits()
-{
-    const bool switching = ui->cb_parameterGains_bankswitchActive->isChecked();
-    m_steps.setStepLimit(hasBanks() ? PageCount : PagesWithoutBanks);
-    m_steps.setNextLimit(hasBanks() && !switching ? LastBankOnePage : -1);
 }
 
 void TarvoFblv50ParameterView::updateProperty(const QString &text)
@@ -97,30 +97,30 @@ void TarvoFblv50ParameterView::updateProperty(const QString &text)
         listed << titles[i]->text();
     listParameterSteps(this, listed, ui->stackedWidget, ui->frm_parametersQuickTrim_horizon,
                        hasBanks());
-    applyStepLimits();
+    m_banks.applyStepLimits();
 }
 
 void TarvoFblv50ParameterView::update(const QVariant &data)
 {
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.update(data);
 }
 
 void TarvoFblv50ParameterView::nextStep()
 {
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.nextStep();
 }
 
 void TarvoFblv50ParameterView::previousStep()
 {
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.previousStep();
 }
 
 void TarvoFblv50ParameterView::init()
 {
-    m_hoverTest.stop();
+    m_banks.hoverTest().stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -135,19 +135,7 @@ void TarvoFblv50ParameterView::updateMenuStatus(const QByteArray &status)
 
 void TarvoFblv50ParameterView::valueChanged(ushort id, int value)
 {
-    m_binding->showValue(id, value);
-    if (id == BankSwitchId) {
-        const bool on = (value & BankSwitchBit) != 0;
-        setBanksEnabled(on);
-        // Next follows what the device holds (a refused switch comes back).
-        applyStepLimits();
-        const int current = m_steps.current();
-        if (isVisible() && hasBanks() && current >= 0)
-            emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
-        return;
-    }
-    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
-        applyAttitudeMode(bank - 1, value);
+    m_banks.valueChanged(id, value);
 }
 
 void TarvoFblv50ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -163,34 +151,22 @@ void TarvoFblv50ParameterView::updatePreset(QPair<int, int> menupoint, int value
 
 void TarvoFblv50ParameterView::setBanksEnabled(bool Enable)
 {
-    // The header of bank 1's gains with its switch stays usable.
-    QWidget *widgets[] = {ui->stk_gains_bank1, ui->controlStyle2, ui->parameter2,
-                          ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
-                          ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
-    for (QWidget *widget : widgets)
-        widget->setEnabled(Enable);
-}
-
-void TarvoFblv50ParameterView::applyAttitudeMode(int bank, int mode)
-{
-    // While the test runs bank 1's tilt frame stays locked; its end applies
-    // the mode again.
-    m_attitude.applyMode(bank + 1, mode, m_hoverTest.holdsTilt(bank + 1));
+    m_banks.setBanksEnabled(Enable);
 }
 
 void TarvoFblv50ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    m_attitude.enableBoost(Enable, Flightmode);
+    m_banks.attitude().enableBoost(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    m_attitude.enableTilt(Enable, Flightmode);
+    m_banks.attitude().enableTilt(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    m_hoverTest.enableFrames(Enable, Flightmode);
+    m_banks.hoverTest().enableFrames(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
@@ -201,7 +177,7 @@ void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
 
 void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_hoverTest.toggle();
+    m_banks.hoverTest().toggle();
 }
 
 void TarvoFblv50ParameterView::on_btnGrpParameters_help_buttonClicked(QAbstractButton *button)

@@ -17,13 +17,21 @@
 
 namespace {
 
-// Bank 1's hover pitch flies live in point 12 of the parameter menu; the
-// user may change bank 1's mode meanwhile.
-const TarvoHoverPitchTest::Setup HoverTest = {
-    TarvoFblv52ParameterView::ParameterMenu, TarvoFblv52ParameterView::HoverTestPoint,
-    TarvoHoverPitchTest::Frames::Untouched,
-    QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Test"),
-    QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Exit")};
+// The header of bank 1's gains with its switch stays usable.
+const char *const BankWidgets[] = {"stk_parameter_gains_1", "controlStyle2", "parameter2",
+                                   "parameterAttCtrl2", "gains2", "controlStyle3",
+                                   "parameter3", "parameterAttCtrl3", "gains3"};
+
+const TarvoParameterBanks::Page Banks = {
+    BankWidgets, "cb_parameterGains_bankswitchActive", TarvoParameterBanks::Steps::ReportNext,
+    TarvoFblv52ParameterView::PageCount, TarvoFblv52ParameterView::PagesWithoutBanks,
+    TarvoFblv52ParameterView::LastBankOnePage, 0, {},
+    // Bank 1's hover pitch flies live in point 12 of the parameter menu;
+    // the user may change bank 1's mode meanwhile.
+    {TarvoFblv52ParameterView::ParameterMenu, TarvoFblv52ParameterView::HoverTestPoint,
+     TarvoHoverPitchTest::Frames::Untouched,
+     QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Test"),
+     QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Exit")}};
 
 } // namespace
 
@@ -44,7 +52,7 @@ TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &TarvoFblv52ParameterView::updateProperty);
     // The hover test holds the controller in its menu point: left with the page.
-    connect(this, &VelkorView::leavingView, this, [this] { m_hoverTest.stop(); });
+    connect(this, &VelkorView::leavingView, this, [this] { m_banks.hoverTest().stop(); });
 }
 
 TarvoFblv52ParameterView::~TarvoFblv52ParameterView()
@@ -89,30 +97,17 @@ void TarvoFblv52ParameterView::buildForm()
 void TarvoFblv52ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V52));
-
-    m_attitude.bindForm(this);
-    m_hoverTest.bindForm(this, m_device, &m_attitude, HoverTest);
+    m_banks.bindForm(this, m_device, m_binding, &m_steps, Banks);
 }
 
 QPair<int, int> TarvoFblv52ParameterView::liveTestMenuPoint() const
 {
-    return m_hoverTest.menuPoint();
+    return m_banks.hoverTest().menuPoint();
 }
 
 bool TarvoFblv52ParameterView::hasBanks() const
 {
     return m_device && m_device->hasFeature(BanksFeature);
-}
-
-bool TarvoFblv52ParameterView::bankSwitching() const
-{
-    return m_formBuilt && ui->cb_parameterGains_bankswitchActive->isChecked();
-}
-
-void TarvoFblv52ParameterView::applyStepLimits()
-{
-    m_steps.setStepLimit(hasBanks() ? PageCount : PagesWithoutBanks);
-    m_steps.setNextLimit(hasBanks() && !bankSwitching() ? LastBankOnePage : -1);
 }
 
 void TarvoFblv52ParameterView::updateProperty(const QString &text)
@@ -141,33 +136,33 @@ void TarvoFblv52ParameterView::updateProperty(const QString &text)
     listParameterSteps(this, listed, m_formBuilt ? ui->stackedWidget : nullptr,
                        m_formBuilt ? ui->frm_parametersQuickTrim_horizon : nullptr, hasBanks());
     if (m_formBuilt)
-        applyStepLimits();
+        m_banks.applyStepLimits();
 }
 
 void TarvoFblv52ParameterView::update(const QVariant &data)
 {
     buildForm();
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.update(data);
 }
 
 void TarvoFblv52ParameterView::nextStep()
 {
     buildForm();
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.nextStep();
 }
 
 void TarvoFblv52ParameterView::previousStep()
 {
     buildForm();
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.previousStep();
 }
 
 void TarvoFblv52ParameterView::init()
 {
-    m_hoverTest.stop();
+    m_banks.hoverTest().stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -182,22 +177,9 @@ void TarvoFblv52ParameterView::updateMenuStatus(const QByteArray &status)
 
 void TarvoFblv52ParameterView::valueChanged(ushort id, int value)
 {
-    // Before the form is built the device's image keeps what arrives.
-    if (!m_formBuilt)
-        return;
-    m_binding->showValue(id, value);
-    if (id == BankSwitchId) {
-        const bool on = (value & BankSwitchBit) != 0;
-        setBanksEnabled(on);
-        // Next follows what the device holds (a refused switch comes back).
-        applyStepLimits();
-        const int current = m_steps.current();
-        if (isVisible() && hasBanks() && current >= 0)
-            emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
-        return;
-    }
-    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
-        applyAttitudeMode(bank - 1, value);
+    // Before the form is built its binding holds nothing: the device's
+    // image keeps what arrives.
+    m_banks.valueChanged(id, value);
 }
 
 void TarvoFblv52ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -220,26 +202,17 @@ void TarvoFblv52ParameterView::updatePreset(QPair<int, int> menupoint, int value
 void TarvoFblv52ParameterView::setBanksEnabled(bool Enable)
 {
     buildForm();
-    QWidget *widgets[] = {ui->stk_parameter_gains_1, ui->controlStyle2, ui->parameter2,
-                          ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
-                          ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
-    for (QWidget *widget : widgets)
-        widget->setEnabled(Enable);
-}
-
-void TarvoFblv52ParameterView::applyAttitudeMode(int bank, int mode)
-{
-    m_attitude.applyMode(bank + 1, mode);
+    m_banks.setBanksEnabled(Enable);
 }
 
 void TarvoFblv52ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    m_attitude.enableBoost(Enable, Flightmode);
+    m_banks.attitude().enableBoost(Enable, Flightmode);
 }
 
 void TarvoFblv52ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    m_attitude.enableTilt(Enable, Flightmode);
+    m_banks.attitude().enableTilt(Enable, Flightmode);
 }
 
 void TarvoFblv52ParameterView::resizeEvent(QResizeEvent *event)
@@ -256,7 +229,7 @@ void TarvoFblv52ParameterView::showEvent(QShowEvent *event)
 
 void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_hoverTest.toggle();
+    m_banks.hoverTest().toggle();
 }
 
 // The bank switch: written from the device's word; Next follows it at once.

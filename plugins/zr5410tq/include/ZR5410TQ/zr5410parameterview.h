@@ -170,10 +170,6 @@ private slots:
 private:
     void bindForm();
     bool hasBanks() const;
-    // The step limits of the stack; Next up to the last page when
-    // ignoreBankSwitch is set.
-    void applyLimits(bool ignoreBankSwitch);
-    void applyAttitudeMode(int bank, int mode);
     void showAdvanced(int bank, bool checked);
 
     Q_DISABLE_COPY(ZR5410FblV50ParameterView)
@@ -183,6 +179,5 @@ private:
     Ui::ZR5410FblV50ParametersWidget *ui;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
-    TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_hoverTest;
+    TarvoParameterBanks m_banks;
 };

@@ -2,6 +2,9 @@
 
 #include <Tarvo/tarvo_global.h>
 
+#include <Velkor/velkorparameterbinding.h>
+
+#include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
@@ -12,6 +15,7 @@ class QObject;
 class QStackedWidget;
 class QWidget;
 class TarvoFblv50App;
+class VelkorStepStack;
 class VelkorView;
 
 // The attitude control of banks 1 to 3 on the parameter pages of the
@@ -140,6 +144,89 @@ private:
     QAbstractButton *m_button = nullptr;
     QWidget *m_frames[TarvoAttitudeBanks::BankCount][3] = {};
     QPair<int, int> m_point{0, 0};
+};
+
+// What the parameter pages of these families do with a value the device
+// reports once their binding has shown it: the bank switch (bit 0x4 of
+// the function word 2500) enables bank 1's gains and the pages of banks 2
+// and 3 and moves where Next ends, and a bank's attitude mode enables what
+// belongs to it (TarvoAttitudeBanks), bank 1's tilt frame staying locked
+// while the hover-pitch test holds it (TarvoHoverPitchTest). The pages
+// differ only in data (Page): the widgets the switch enables, how their
+// steps follow it, frames that follow a further bit of the word, and
+// their hover-pitch test. Banks are counted from 1, as the pages' slots
+// count them.
+class TARVO_EXPORT TarvoParameterBanks
+{
+public:
+    static constexpr quint16 BanksFeature = 0x4;
+    static constexpr quint16 SwitchId = 2500;
+    static constexpr int SwitchBit = 0x4;
+
+    // How a page's steps follow the switch.
+    enum class Steps {
+        // They do not: the page has a step rule of its own.
+        Own,
+        // stepCount steps, stepsWithoutBanks without the banks feature;
+        // while the switch is off Next ends at lastStepWhileOff. When the
+        // switch arrives on a page shown with the banks, the window hears
+        // whether Next shows for the step shown, if one is.
+        ReportNext,
+        // The same limits; the window hears both step buttons.
+        ReportButtons,
+    };
+
+    struct Page
+    {
+        // Enabled and disabled with the switch, in this order.
+        VelkorParameterForm::Rows<const char *> bankWidgets;
+        // The switch's check box: its state, which the user's click sets
+        // before the device confirms it, decides where Next ends.
+        const char *switchBox;
+        Steps steps;
+        int stepCount;
+        int stepsWithoutBanks;
+        int lastStepWhileOff;
+        // Shown while the switch and this further bit of the word are both
+        // set, hidden otherwise (0: no such frames).
+        int shownWithBit;
+        VelkorParameterForm::Rows<const char *> shownFrames;
+        TarvoHoverPitchTest::Setup hoverTest;
+    };
+
+    // Finds the page's widgets among its children, whose form is set up;
+    // steps may be null for Steps::Own.
+    void bindForm(VelkorView *page, TarvoFblv50App *device, VelkorParameterBinding *binding,
+                  VelkorStepStack *steps, const Page &setup);
+
+    // Shows the value through the binding and applies the page's rules; an
+    // id the binding does not hold (all of them before bindForm) changes
+    // nothing.
+    void valueChanged(quint16 id, int value);
+    // The widgets the switch enables.
+    void setBanksEnabled(bool enable) const;
+    // The step limits as the switch and the banks feature set them; with
+    // nextToLast Next leads on to the last step whatever the switch.
+    void applyStepLimits(bool nextToLast = false) const;
+
+    const TarvoAttitudeBanks &attitude() const { return m_attitude; }
+    TarvoHoverPitchTest &hoverTest() { return m_hoverTest; }
+    const TarvoHoverPitchTest &hoverTest() const { return m_hoverTest; }
+
+private:
+    bool hasBanks() const;
+    void switchReported(int value) const;
+
+    VelkorView *m_page = nullptr;
+    QPointer<TarvoFblv50App> m_device;
+    VelkorParameterBinding *m_binding = nullptr;
+    VelkorStepStack *m_steps = nullptr;
+    Page m_setup{};
+    QList<QWidget *> m_bankWidgets;
+    QList<QWidget *> m_shownFrames;
+    QAbstractButton *m_switchBox = nullptr;
+    TarvoAttitudeBanks m_attitude;
+    TarvoHoverPitchTest m_hoverTest;
 };
 
 // The step list of a parameter page, listed afresh on each feature report

@@ -223,8 +223,6 @@ private slots:
 private:
     void bindForm();
     bool hasBanks() const;
-    void applyStepLimits();
-    void applyAttitudeMode(int bank, int mode);
     void advance(QStackedWidget *stack, QLabel *counter);
 
     Q_DISABLE_COPY(TarvoFblv50ParameterView)
@@ -234,6 +232,5 @@ private:
     VelkorParameterBinding *m_binding = nullptr;
     VelkorStepStack m_steps;
     VelkorHelpLabels m_help;
-    TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_hoverTest;
+    TarvoParameterBanks m_banks;
 };

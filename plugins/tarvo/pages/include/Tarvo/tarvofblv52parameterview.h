@@ -218,9 +218,6 @@ private:
     void buildForm();
     void bindForm();
     bool hasBanks() const;
-    bool bankSwitching() const;
-    void applyStepLimits();
-    void applyAttitudeMode(int bank, int mode);
 
     Q_DISABLE_COPY(TarvoFblv52ParameterView)
     // The device owns the page; a page handed out of a window may outlive it.
@@ -228,8 +225,7 @@ private:
     Ui::TarvoFblv52ParametersWidget *ui;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
-    TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_hoverTest;
+    TarvoParameterBanks m_banks;
     bool m_formBuilt = false;
     // The control-style presets reported, by menu point.
     QHash<QPair<int, int>, int> m_presets;
