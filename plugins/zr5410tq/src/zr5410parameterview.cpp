@@ -205,417 +205,86 @@ void ZR5410FblV50ParameterView::on_stackedWidget_currentChanged(int index)
 
 // The user's changes, each handed to the binding -------------------------
 
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_aileron, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_elevator, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rudder, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_collective, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rollAxis, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_pitchAxis, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrpParametersB_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_1, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_2, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_3, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_StickDeadzone_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_StickDeadzone, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrp_rotorRotation_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrp_rotorRotation, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_1, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_1, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_2, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_2, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_3, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_3, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_3, value);
-}
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_collective)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrpParametersB_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrpParametersB_2)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrpParametersB_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_speedFlightStability_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_rudderRateConsistency_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_StickDeadzone)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_cyclicResponse_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_pitchBoost_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_cyclic_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_pitch_bank_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrp_rotorRotation)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_speedFlightStability_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_rudderRateConsistency_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_cyclicResponse_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_pitchBoost_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_cyclic_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_pitch_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_speedFlightStability_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_rudderRateConsistency_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_cyclicResponse_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_pitchBoost_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_cyclic_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_pitch_bank_3)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeMode_bank_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeFeatures_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostTime_bank_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeMode_bank_2)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeFeatures_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostTime_bank_2)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeMode_bank_3)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeFeatures_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostTime_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicGain_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicFF_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroGain_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroDynamic_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_attitudeGain_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicGain_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicFF_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroGain_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroDynamic_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_attitudeGain_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicGain_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicFF_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroGain_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_attitudeGain_bank_3)

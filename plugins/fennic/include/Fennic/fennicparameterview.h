@@ -16,9 +16,7 @@ class FennicApp;
 class FennicV58App;
 class Fennicv50App;
 class QAbstractButton;
-class QButtonGroup;
 class QResizeEvent;
-class TQAppButton;
 class VelkorParameterBinding;
 
 namespace Fennic {
@@ -217,8 +215,6 @@ private slots:
 private:
     template <typename T>
     T *formWidget(const char *name) const;
-    TQAppButton *valueButton(const char *name) const;
-    QButtonGroup *group(const char *name) const;
     bool hasBanks() const;
     int currentPage() const;
     void showAdvanced(int bank, bool checked);
@@ -356,8 +352,6 @@ private slots:
     void on_cb_controlStyleAdvanced_3_clicked(bool checked);
 
 private:
-    TQAppButton *valueButton(const char *name) const;
-    QButtonGroup *group(const char *name) const;
     bool hasBanks() const;
     void showAdvanced(int bank, bool checked);
 
