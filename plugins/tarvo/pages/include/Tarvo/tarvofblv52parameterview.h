@@ -48,8 +48,6 @@ class TARVO_EXPORT TarvoFblv52ParameterView : public VelkorView
     Q_OBJECT
 public:
     static constexpr quint16 BanksFeature = 0x4;
-    static constexpr quint16 BankSwitchId = 2500;
-    static constexpr int BankSwitchBit = 0x4;
     static constexpr quint16 RotorRotationId = 1002;
     static constexpr quint16 StickDeadzoneId = 1301;
     // Bank 1's ids; bank b adds (b - 1) x 1000.
