@@ -287,6 +287,22 @@ bool VelkorParameterBinding::find(const QObject *widget, quint16 &id, Kind &kind
     return false;
 }
 
+QObject *VelkorParameterBinding::boundWidget(const char *objectName) const
+{
+    const QLatin1String name(objectName);
+    for (const QList<Entry> &entries : m_entries) {
+        for (const Entry &entry : entries) {
+            if (entry.widget && entry.widget->objectName() == name)
+                return entry.widget;
+        }
+    }
+    for (const Preset &preset : m_presets) {
+        if (preset.group && preset.group->objectName() == name)
+            return preset.group;
+    }
+    return nullptr;
+}
+
 bool VelkorParameterBinding::hasImage() const
 {
     return m_device.value && m_device.definition;

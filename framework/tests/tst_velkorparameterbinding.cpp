@@ -591,6 +591,30 @@ private slots:
         QCOMPARE(connected.writes, (QList<W>{{1301, 5, false}, {2500, 5, false}}));
     }
 
+    // The one-line page slots reach their widget by the object name they
+    // are named for: only a widget or group the binding holds is found, so
+    // a slot of a widget the rows do not bind writes nothing.
+    void boundWidgetsByName()
+    {
+        ImageFixture f;
+        f.button->setObjectName(QStringLiteral("ab_StickDeadzone"));
+        f.label->setObjectName(QStringLiteral("label_47"));
+        QButtonGroup *styles = f.group({0, 1});
+        styles->setObjectName(QStringLiteral("btnGrpParametersB_1"));
+        auto *loose = new TQAppButton(&f.page);
+        loose->setObjectName(QStringLiteral("ab_unbound"));
+        f.binding->addButton(1301, f.button);
+        f.binding->addDefaultLabel(1301, f.label);
+        f.binding->addPresetGroup({3, 1}, styles, {10804});
+        QCOMPARE(f.binding->boundWidget("ab_StickDeadzone"), f.button);
+        QCOMPARE(f.binding->boundWidget("label_47"), f.label);
+        QCOMPARE(f.binding->boundWidget("btnGrpParametersB_1"), styles);
+        QCOMPARE(f.binding->boundWidget("ab_unbound"), nullptr);
+        QCOMPARE(f.binding->boundWidget("nothing_of_that_name"), nullptr);
+        delete f.button;
+        QCOMPARE(f.binding->boundWidget("ab_StickDeadzone"), nullptr);
+    }
+
     // Every change made for the user that is not taken gets the one box,
     // once for what belongs together: the binding's range guard, the
     // device's refusal of a plain write the binding sent (for a widget or

@@ -133,13 +133,12 @@ struct VelkorParameterForm
 // - ConnectSignals (the default): the binding connects to the widgets'
 //   signals itself.
 // - PageSlots: the page's form connects its own slots by name (a slot
-//   on_<object>_<signal> per widget) and each slot hands the signal on in
-//   one line; the binding connects nothing:
+//   on_<object>_<signal> per widget) and each slot hands the signal on;
+//   the binding connects nothing. The page declares its slots as any
+//   slots (moc reads them there) and defines each in one line of its
+//   source with the macros at the end of this header:
 //
-//       void Page::on_ab_pitchBoost_bank_1_valueChanged(int value)
-//       {
-//           m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
-//       }
+//       VELKOR_VALUE_SLOT(Page, ab_pitchBoost_bank_1)
 //
 // A page with the old, write-only device:
 //
@@ -323,6 +322,9 @@ public:
     bool userBurst(TQAppButton *button, int value, bool burst);
     bool userClicked(QButtonGroup *group, QAbstractButton *button);
     bool userToggled(QAbstractButton *box, bool checked);
+    // The widget or group bound under this object name, or nullptr: what
+    // the one-line page slots below hand on.
+    QObject *boundWidget(const char *objectName) const;
 
     // Shows value in a group of buttons carrying "value" as a bound group
     // does, with the signals of the button blocked; for a page that
@@ -437,3 +439,29 @@ private:
     bool m_boxDue = false;
     bool m_boxOpen = false;
 };
+
+// The definitions of a page's named slots (PageSlots), one line each in
+// the page's source; the page's binding is its member m_binding and the
+// slot's widget is the one the binding holds under the object name the
+// slot is named for:
+//
+//     VELKOR_VALUE_SLOT(Page, name)  on_<name>_valueChanged(int value)
+//     VELKOR_BURST_SLOT(Page, name)  on_<name>_valueChanged(int value, bool burstmode)
+//     VELKOR_GROUP_SLOT(Page, name)  on_<name>_buttonClicked(QAbstractButton *button)
+#define VELKOR_VALUE_SLOT(Page, name)                                                              \
+    void Page::on_##name##_valueChanged(int value)                                                 \
+    {                                                                                              \
+        m_binding->userReleased(qobject_cast<TQAppButton *>(m_binding->boundWidget(#name)), value); \
+    }
+#define VELKOR_BURST_SLOT(Page, name)                                                              \
+    void Page::on_##name##_valueChanged(int value, bool burstmode)                                 \
+    {                                                                                              \
+        m_binding->userBurst(qobject_cast<TQAppButton *>(m_binding->boundWidget(#name)), value,    \
+                             burstmode);                                                           \
+    }
+#define VELKOR_GROUP_SLOT(Page, name)                                                              \
+    void Page::on_##name##_buttonClicked(QAbstractButton *button)                                  \
+    {                                                                                              \
+        m_binding->userClicked(qobject_cast<QButtonGroup *>(m_binding->boundWidget(#name)),       \
+                               button);                                                            \
+    }

@@ -36,14 +36,24 @@ QByteArray bankName(const char *base, int bank, bool shortSuffix = false)
     return QByteArray(base) + (shortSuffix ? "_" : "_bank_") + QByteArray::number(bank);
 }
 
-// Bank 1's hover pitch flies live in point 9 of the parameter menu; the
-// tilt frame comes back enabled. The button's texts are looked up in the
-// page class's context (the newer line's stay in English).
-const TarvoHoverPitchTest::Setup RescuePitchTest = {
-    FennicParameterView::ParameterMenu, FennicParameterView::RescuePitchTestPoint,
-    TarvoHoverPitchTest::TiltAfterTest::Enabled,
-    QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
-    QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")};
+// The pages of banks 2 and 3; the throttle-mix frames of the three banks
+// show only while the bank switch and bit 0x10 of its word are both set.
+const char *const BankWidgets[] = {"controlStyle2", "parameter2", "parameterAttCtrl2", "gains2",
+                                   "controlStyle3", "parameter3", "parameterAttCtrl3", "gains3"};
+const char *const ThrottleMixFrames[] = {"frm_throttleMix_Fm1", "frm_throttleMix_Fm2",
+                                         "frm_throttleMix_Fm3"};
+
+// The page's steps follow the banks feature alone (a rule of its own).
+const TarvoParameterBanks::Page Banks = {
+    BankWidgets, "cb_parameterGains_bankswitchActive_bank_1", TarvoParameterBanks::Steps::Own,
+    0, 0, 0, FennicParameterView::ThrottleMixBit, ThrottleMixFrames,
+    // Bank 1's hover pitch flies live in point 9 of the parameter menu; the
+    // tilt frame comes back enabled. The button's texts are looked up in
+    // the page class's context (the newer line's stay in English).
+    {FennicParameterView::ParameterMenu, FennicParameterView::RescuePitchTestPoint,
+     TarvoHoverPitchTest::Frames::LockedThenEnabled,
+     QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
+     QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")}};
 
 } // namespace
 
@@ -61,7 +71,7 @@ FennicParameterView::FennicParameterView(FennicApp *device)
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &FennicParameterView::updateProperty);
     // The test holds the controller in its menu point: left with the page.
-    connect(this, &VelkorView::leavingView, this, &FennicParameterView::stopRescuePitchTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_banks.hoverTest().stop(); });
 }
 
 FennicParameterView::~FennicParameterView() = default;
@@ -74,16 +84,6 @@ T *FennicParameterView::formWidget(const char *name) const
     return widget;
 }
 
-TQAppButton *FennicParameterView::valueButton(const char *name) const
-{
-    return formWidget<TQAppButton>(name);
-}
-
-QButtonGroup *FennicParameterView::group(const char *name) const
-{
-    return formWidget<QButtonGroup>(name);
-}
-
 quint16 FennicParameterView::bankId(int bank, quint16 offset)
 {
     return quint16(9000 + 1000 * bank + offset);
@@ -91,7 +91,7 @@ quint16 FennicParameterView::bankId(int bank, quint16 offset)
 
 QPair<int, int> FennicParameterView::currentTestPoint() const
 {
-    return m_rescueTest.menuPoint();
+    return m_banks.hoverTest().menuPoint();
 }
 
 void FennicParameterView::bindForm(Fennic::Edition edition)
@@ -99,8 +99,7 @@ void FennicParameterView::bindForm(Fennic::Edition edition)
     m_bound = true;
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
     m_binding->bindForm(this, Fennic::parameterForm(edition));
-    m_attitude.bindForm(this);
-    m_rescueTest.bindForm(this, m_device, &m_attitude, RescuePitchTest);
+    m_banks.bindForm(this, m_device, m_binding, nullptr, Banks);
 }
 
 bool FennicParameterView::hasBanks() const
@@ -187,7 +186,7 @@ void FennicParameterView::previousStep()
 
 void FennicParameterView::init()
 {
-    stopRescuePitchTest();
+    m_banks.hoverTest().stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -202,23 +201,7 @@ void FennicParameterView::updateMenuStatus(const QByteArray &status)
 
 void FennicParameterView::valueChanged(ushort id, int value)
 {
-    if (!m_bound || !m_binding->showValue(id, value))
-        return;
-    if (id == BankSwitchId) {
-        const bool banks = (value & BankSwitchBit) != 0;
-        setBanksEnabled(banks);
-        const int both = BankSwitchBit | ThrottleMixBit;
-        for (const char *frame : {"frm_throttleMix_Fm1", "frm_throttleMix_Fm2", "frm_throttleMix_Fm3"})
-            formWidget<QWidget>(frame)->setVisible((value & both) == both);
-        return;
-    }
-    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
-        applyAttitudeMode(bank, value);
-}
-
-void FennicParameterView::applyAttitudeMode(int bank, int mode)
-{
-    m_attitude.applyMode(bank, mode, m_rescueTest.holdsTilt(bank));
+    m_banks.valueChanged(id, value);
 }
 
 void FennicParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -246,34 +229,27 @@ void FennicParameterView::on_stackedWidget_currentChanged(int index)
 
 void FennicParameterView::setBanksEnabled(bool Enable)
 {
-    for (const char *page : {"controlStyle2", "parameter2", "parameterAttCtrl2", "gains2",
-                             "controlStyle3", "parameter3", "parameterAttCtrl3", "gains3"})
-        formWidget<QWidget>(page)->setEnabled(Enable);
+    m_banks.setBanksEnabled(Enable);
 }
 
 void FennicParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    m_attitude.enableBoost(Enable, Flightmode);
+    m_banks.attitude().enableBoost(Enable, Flightmode);
 }
 
 void FennicParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    m_attitude.enableTilt(Enable, Flightmode);
+    m_banks.attitude().enableTilt(Enable, Flightmode);
 }
 
 void FennicParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    m_rescueTest.enableFrames(Enable, Flightmode);
+    m_banks.hoverTest().enableFrames(Enable, Flightmode);
 }
 
 void FennicParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_rescueTest.toggle();
-}
-
-void FennicParameterView::stopRescuePitchTest()
-{
-    m_rescueTest.stop();
+    m_banks.hoverTest().toggle();
 }
 
 void FennicParameterView::on_cb_parameterGains_bankswitchActive_bank_1_clicked(bool checked)
@@ -368,20 +344,6 @@ CoraxT7v50ParameterView::CoraxT7v50ParameterView(CoraxT7v50App *device)
 CoraxT7v50ParameterView::~CoraxT7v50ParameterView()
 {
     delete ui;
-}
-
-TQAppButton *CoraxT7v50ParameterView::valueButton(const char *name) const
-{
-    auto *button = findChild<TQAppButton *>(QLatin1String(name));
-    Q_ASSERT_X(button, "CoraxT7v50ParameterView", name);
-    return button;
-}
-
-QButtonGroup *CoraxT7v50ParameterView::group(const char *name) const
-{
-    auto *found = findChild<QButtonGroup *>(QLatin1String(name));
-    Q_ASSERT_X(found, "CoraxT7v50ParameterView", name);
-    return found;
 }
 
 bool CoraxT7v50ParameterView::hasBanks() const
@@ -490,161 +452,147 @@ void CoraxT7v50ParameterView::on_cb_controlStyleAdvanced_3_clicked(bool checked)
     showAdvanced(3, checked);
 }
 
-// The user's changes, each handed to the binding by the widget's name.
-#define FENNIC_VALUE_SLOT(Page, name)                                                              \
-    void Page::on_##name##_valueChanged(int value)                                                 \
-    {                                                                                              \
-        m_binding->userReleased(valueButton(#name), value);                                        \
-    }
-#define FENNIC_GROUP_SLOT(Page, name)                                                              \
-    void Page::on_##name##_buttonClicked(QAbstractButton *button)                                  \
-    {                                                                                              \
-        m_binding->userClicked(group(#name), button);                                              \
-    }
+// The user's changes, each handed to the binding.
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_collective)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_StickDeadzone)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleValue_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_1)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGrp_rotorRotation)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_1)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_1)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleValue_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_2)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_2)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_2)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_throttleValue_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_3)
+VELKOR_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_3)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_3)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_3)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGrpParametersB_1)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGrpParametersB_2)
+VELKOR_GROUP_SLOT(FennicParameterView, btnGrpParametersB_3)
 
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_aileron)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_elevator)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rudder)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_collective)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_rollAxis)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersQuickTrim_pitchAxis)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_StickDeadzone)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_1)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGrp_rotorRotation)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_1)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_1)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_2)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_2)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_2)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_aileronRate_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_rudderRate_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_speedFlightStability_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_rudderRateConsistency_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_cyclicResponse_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_pitchBoost_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_cyclic_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_doriVud_pitch_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_cyclic_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleMix_pitch_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_throttleValue_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterAttCtrl_boostTime_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicGain_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_cyclicFF_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroGain_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_gyroDynamic_bank_3)
-FENNIC_VALUE_SLOT(FennicParameterView, ab_parameterGains_attitudeGain_bank_3)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeMode_bank_3)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGroup_attitudeFeatures_bank_3)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_1)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_2)
-FENNIC_GROUP_SLOT(FennicParameterView, btnGrpParametersB_3)
-
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_aileron)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_elevator)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rudder)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_collective)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rollAxis)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_pitchAxis)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_2)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
-FENNIC_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_3)
-FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_2)
-FENNIC_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_3)
-
-#undef FENNIC_VALUE_SLOT
-#undef FENNIC_GROUP_SLOT
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_collective)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_2)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parametersControlStyle_throttle_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_speedFlightStability_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_rudderRateConsistency_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_cyclicResponse_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_pitchBoost_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_cyclic_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_doriVud_pitch_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_cyclic_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_throttleMix_pitch_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicGain_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_cyclicFF_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroGain_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
+VELKOR_VALUE_SLOT(CoraxT7v50ParameterView, ab_parameterGains_attitudeGain_bank_3)
+VELKOR_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_2)
+VELKOR_GROUP_SLOT(CoraxT7v50ParameterView, btnGrpParametersB_3)

@@ -214,75 +214,20 @@ void ZR5400Parameter::on_btnGrp_doriVudCustom_buttonClicked(QAbstractButton *but
     m_presets.clicked(ui->btnGrp_doriVudCustom, button);
 }
 
-void ZR5400Parameter::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
-}
-
-void ZR5400Parameter::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
-}
-
-void ZR5400Parameter::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
-}
-
-void ZR5400Parameter::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
-}
-
-void ZR5400Parameter::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
-}
-
-void ZR5400Parameter::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
-}
-
-void ZR5400Parameter::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
-}
-
-void ZR5400Parameter::on_ab_speedFlight_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlight, value);
-}
-
-void ZR5400Parameter::on_ab_rudderConsistency_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderConsistency, value);
-}
-
-void ZR5400Parameter::on_ab_stickDeadzone_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_stickDeadzone, value);
-}
-
-void ZR5400Parameter::on_ab_cyclicResponse_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse, value);
-}
-
-void ZR5400Parameter::on_ab_pitchBoost_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost, value);
-}
-
-void ZR5400Parameter::on_ab_doriVud_pitch_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch, value);
-}
-
-void ZR5400Parameter::on_ab_doriVud_cyclic_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic, value);
-}
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_aileronRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_elevatorRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_aileronExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_elevatorExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_collectiveExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_rudderRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_rudderExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_speedFlight)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_rudderConsistency)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_stickDeadzone)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_cyclicResponse)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_pitchBoost)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_doriVud_pitch)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_doriVud_cyclic)
 
 void ZR5400Parameter::on_cb_controlStyleAdvanced_1_clicked(bool checked)
 {
@@ -340,30 +285,11 @@ void ZR5400Parameter::on_btnGrp_throttleResponse_buttonClicked(QAbstractButton *
     m_presets.clicked(ui->btnGrp_throttleResponse, button);
 }
 
-void ZR5400Parameter::on_ab_govGearRatio_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_govGearRatio, value);
-}
-
-void ZR5400Parameter::on_ab_prescaler_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_prescaler, value);
-}
-
-void ZR5400Parameter::on_ab_spoolUp_custom_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_spoolUp_custom, value);
-}
-
-void ZR5400Parameter::on_ab_bailout_custom_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_bailout_custom, value);
-}
-
-void ZR5400Parameter::on_ab_throttleResponse_custom_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_throttleResponse_custom, value);
-}
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_govGearRatio)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_prescaler)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_spoolUp_custom)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_bailout_custom)
+VELKOR_VALUE_SLOT(ZR5400Parameter, ab_throttleResponse_custom)
 
 void ZR5400Parameter::on_cb_govThrottleResponse_advanced_clicked(bool checked)
 {

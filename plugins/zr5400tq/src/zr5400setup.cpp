@@ -326,10 +326,7 @@ void ZR5400Setup::on_btnGrp_setupC_buttonClicked(QAbstractButton *button)
     m_presets.clicked(ui->btnGrp_setupC, button);
 }
 
-void ZR5400Setup::on_ab_rudderPulse_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderPulse, value);
-}
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_rudderPulse)
 
 void ZR5400Setup::on_btnGrp_setupD_buttonClicked(QAbstractButton *button)
 {
@@ -342,35 +339,17 @@ void ZR5400Setup::on_ab_rudderFrequency_valueChanged(int value)
     m_binding->userReleased(ui->ab_rudderFrequency, value);
 }
 
-void ZR5400Setup::on_ab_setupEF_servo_left_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupEF_servo_left, value);
-}
-
-void ZR5400Setup::on_ab_setupEF_servo_right_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupEF_servo_right, value);
-}
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupEF_servo_left)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupEF_servo_right)
 
 void ZR5400Setup::on_btnGrp_setupF_buttonClicked(QAbstractButton *button)
 {
     m_presets.clicked(ui->btnGrp_setupF, button);
 }
 
-void ZR5400Setup::on_ab_setupH_ch1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupH_ch1, value);
-}
-
-void ZR5400Setup::on_ab_setupH_ch2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupH_ch2, value);
-}
-
-void ZR5400Setup::on_ab_setupH_ch3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupH_ch3, value);
-}
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupH_ch1)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupH_ch2)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupH_ch3)
 
 void ZR5400Setup::on_buttonGroup_3_buttonClicked(QAbstractButton *button)
 {
@@ -387,20 +366,9 @@ void ZR5400Setup::on_buttonGroup_buttonClicked(QAbstractButton *button)
     m_presets.clicked(ui->buttonGroup, button);
 }
 
-void ZR5400Setup::on_ab_setupK_pitch_positiv_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupK_pitch_positiv, value);
-}
-
-void ZR5400Setup::on_ab_setupK_pitch_negativ_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupK_pitch_negativ, value);
-}
-
-void ZR5400Setup::on_ab_setupL_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupL, value);
-}
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupK_pitch_positiv)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupK_pitch_negativ)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupL)
 
 void ZR5400Setup::on_buttonGroup_4_buttonClicked(QAbstractButton *button)
 {
@@ -509,35 +477,12 @@ void ZR5400Setup::tellRefused()
         Qt::QueuedConnection);
 }
 
-void ZR5400Setup::on_ab_setupG_servoCH1_angle_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupG_servoCH1_angle, value);
-}
-
-void ZR5400Setup::on_ab_setupG_servoCH2_angle_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupG_servoCH2_angle, value);
-}
-
-void ZR5400Setup::on_ab_setupG_servoCH3_angle_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupG_servoCH3_angle, value);
-}
-
-void ZR5400Setup::on_ab_setupG_servoCH1_ratio_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupG_servoCH1_ratio, value);
-}
-
-void ZR5400Setup::on_ab_setupG_servoCH2_ratio_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupG_servoCH2_ratio, value);
-}
-
-void ZR5400Setup::on_ab_setupG_servoCH3_ratio_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_setupG_servoCH3_ratio, value);
-}
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupG_servoCH1_angle)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupG_servoCH2_angle)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupG_servoCH3_angle)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupG_servoCH1_ratio)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupG_servoCH2_ratio)
+VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupG_servoCH3_ratio)
 
 void ZR5400Setup::on_cb_advancedSwashSetup_clicked(bool checked)
 {

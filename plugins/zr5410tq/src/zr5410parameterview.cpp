@@ -16,21 +16,26 @@
 
 namespace {
 
-// The word of function flags; bit 0x4 switches the banks.
-constexpr quint16 BankSwitchId = 2500;
-constexpr int BankSwitchBit = 0x4;
-
 // The controller's parameter menu (the control-style presets of banks 1
 // to 3, TarvoAttitudeBanks::stylePresetPoint) and the point that holds the
 // hover pitch for the rescue test.
 constexpr quint8 ParameterMenu = 3;
 constexpr quint8 RescueTestPoint = 12;
 
-// The tilt frame comes back enabled when the test ends.
-const TarvoHoverPitchTest::Setup RescueTest = {
-    ParameterMenu, RescueTestPoint, TarvoHoverPitchTest::TiltAfterTest::Enabled,
-    QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Test"),
-    QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Exit")};
+// The widgets bit 0x4 of the function word 2500 enables: bank 1's gains
+// (its header with the switch stays usable) and the pages of banks 2 and 3.
+const char *const BankWidgets[] = {"frm_gains1_gains", "controlStyle2", "parameter2",
+                                   "parameterAttCtrl2", "gains2", "controlStyle3",
+                                   "parameter3", "parameterAttCtrl3", "gains3"};
+
+const TarvoParameterBanks::Page Banks = {
+    BankWidgets, "cb_parameterGains_bankswitchActive", TarvoParameterBanks::Steps::ReportButtons,
+    ZR5410FblV50ParameterView::PageCount, ZR5410FblV50ParameterView::PagesWithoutBanks,
+    ZR5410FblV50ParameterView::LastBankOnePage, 0, {},
+    // The tilt frame comes back enabled when the test ends.
+    {ParameterMenu, RescueTestPoint, TarvoHoverPitchTest::Frames::LockedThenEnabled,
+     QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Test"),
+     QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Exit")}};
 
 } // namespace
 
@@ -53,7 +58,7 @@ ZR5410FblV50ParameterView::ZR5410FblV50ParameterView(ZR5410FblV50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &ZR5410FblV50ParameterView::updateProperty);
     // The rescue test holds the controller in its menu: left with the page.
-    connect(this, &VelkorView::leavingView, this, &ZR5410FblV50ParameterView::endRescueTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_banks.hoverTest().stop(); });
 }
 
 ZR5410FblV50ParameterView::~ZR5410FblV50ParameterView()
@@ -64,26 +69,17 @@ ZR5410FblV50ParameterView::~ZR5410FblV50ParameterView()
 void ZR5410FblV50ParameterView::bindForm()
 {
     m_binding->bindForm(this, ZR5410Catalogue::parameterForm());
-    m_attitude.bindForm(this);
-    m_rescueTest.bindForm(this, m_device, &m_attitude, RescueTest);
+    m_banks.bindForm(this, m_device, m_binding, &m_steps, Banks);
 }
 
 QPair<int, int> ZR5410FblV50ParameterView::testMenuPoint() const
 {
-    return m_rescueTest.menuPoint();
+    return m_banks.hoverTest().menuPoint();
 }
 
 bool ZR5410FblV50ParameterView::hasBanks() const
 {
     return m_device && m_device->hasFeature(BanksFeature);
-}
-
-void ZR5410FblV50ParameterView::applyLimits(bool ignoreBankSwitch)
-{
-    const bool banks = hasBanks();
-    m_steps.setStepLimit(banks ? PageCount : PagesWithoutBanks);
-    const bool switching = ui->cb_parameterGains_bankswitchActive->isChecked();
-    m_steps.setNextLimit(banks && !switching && !ignoreBankSwitch ? LastBankOnePage : -1);
 }
 
 void ZR5410FblV50ParameterView::updateProperty(const QString &text)
@@ -107,7 +103,7 @@ void ZR5410FblV50ParameterView::updateProperty(const QString &text)
 
 void ZR5410FblV50ParameterView::update(const QVariant &data)
 {
-    applyLimits(false);
+    m_banks.applyStepLimits();
     m_steps.update(data);
 }
 
@@ -115,20 +111,20 @@ void ZR5410FblV50ParameterView::nextStep()
 {
     // Next leads on through every reachable sub-page; only the button's
     // visibility follows the bank switch.
-    applyLimits(true);
+    m_banks.applyStepLimits(true);
     m_steps.nextStep();
-    applyLimits(false);
+    m_banks.applyStepLimits();
 }
 
 void ZR5410FblV50ParameterView::previousStep()
 {
-    applyLimits(false);
+    m_banks.applyStepLimits();
     m_steps.previousStep();
 }
 
 void ZR5410FblV50ParameterView::init()
 {
-    endRescueTest();
+    m_banks.hoverTest().stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -143,19 +139,7 @@ void ZR5410FblV50ParameterView::updateMenuStatus(const QByteArray &status)
 
 void ZR5410FblV50ParameterView::valueChanged(ushort id, int value)
 {
-    m_binding->showValue(id, value);
-    if (id == BankSwitchId) {
-        const bool on = (value & BankSwitchBit) != 0;
-        setBanksEnabled(on);
-        // Next shows what the controller holds, also after a switch it
-        // refused.
-        applyLimits(false);
-        if (isVisible() && hasBanks())
-            m_steps.reportButtons();
-        return;
-    }
-    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
-        applyAttitudeMode(bank, value);
+    m_banks.valueChanged(id, value);
 }
 
 void ZR5410FblV50ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -171,16 +155,7 @@ void ZR5410FblV50ParameterView::updatePreset(QPair<int, int> menupoint, int valu
 
 void ZR5410FblV50ParameterView::setBanksEnabled(bool Enable)
 {
-    QWidget *const widgets[] = {ui->frm_gains1_gains, ui->controlStyle2, ui->parameter2,
-                                ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
-                                ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
-    for (QWidget *widget : widgets)
-        widget->setEnabled(Enable);
-}
-
-void ZR5410FblV50ParameterView::applyAttitudeMode(int bank, int mode)
-{
-    m_attitude.applyMode(bank, mode, m_rescueTest.holdsTilt(bank));
+    m_banks.setBanksEnabled(Enable);
 }
 
 void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
@@ -197,12 +172,7 @@ void ZR5410FblV50ParameterView::showAdvanced(int bank, bool checked)
 
 void ZR5410FblV50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_rescueTest.toggle();
-}
-
-void ZR5410FblV50ParameterView::endRescueTest()
-{
-    m_rescueTest.stop();
+    m_banks.hoverTest().toggle();
 }
 
 void ZR5410FblV50ParameterView::on_cb_controlStyleAdvanced_1_clicked(bool checked)
@@ -235,417 +205,86 @@ void ZR5410FblV50ParameterView::on_stackedWidget_currentChanged(int index)
 
 // The user's changes, each handed to the binding -------------------------
 
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_aileron, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_elevator, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rudder, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_collective, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rollAxis, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_pitchAxis, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrpParametersB_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_1, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_2, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_3, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_StickDeadzone_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_StickDeadzone, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGrp_rotorRotation_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrp_rotorRotation, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_speedFlightStability_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_rudderRateConsistency_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_cyclicResponse_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_pitchBoost_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_cyclic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_doriVud_pitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_1, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_1, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_2, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_2, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeMode_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_3, button);
-}
-
-void ZR5410FblV50ParameterView::on_btnGroup_attitudeFeatures_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_3, button);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_1, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_2, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_3, value);
-}
-
-void ZR5410FblV50ParameterView::on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_3, value);
-}
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_collective)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderRate_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrpParametersB_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrpParametersB_2)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrpParametersB_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_speedFlightStability_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_rudderRateConsistency_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_StickDeadzone)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_cyclicResponse_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_pitchBoost_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_cyclic_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_pitch_bank_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGrp_rotorRotation)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_speedFlightStability_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_rudderRateConsistency_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_cyclicResponse_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_pitchBoost_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_cyclic_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_pitch_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_speedFlightStability_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_rudderRateConsistency_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_cyclicResponse_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_pitchBoost_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_cyclic_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_doriVud_pitch_bank_3)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeMode_bank_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeFeatures_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostTime_bank_1)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeMode_bank_2)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeFeatures_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostTime_bank_2)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeMode_bank_3)
+VELKOR_GROUP_SLOT(ZR5410FblV50ParameterView, btnGroup_attitudeFeatures_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterAttCtrl_boostTime_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicGain_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicFF_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroGain_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroDynamic_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_attitudeGain_bank_1)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicGain_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicFF_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroGain_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroDynamic_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_attitudeGain_bank_2)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicGain_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_cyclicFF_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroGain_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
+VELKOR_VALUE_SLOT(ZR5410FblV50ParameterView, ab_parameterGains_attitudeGain_bank_3)

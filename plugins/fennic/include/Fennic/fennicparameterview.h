@@ -16,9 +16,7 @@ class FennicApp;
 class FennicV58App;
 class Fennicv50App;
 class QAbstractButton;
-class QButtonGroup;
 class QResizeEvent;
-class TQAppButton;
 class VelkorParameterBinding;
 
 namespace Fennic {
@@ -217,21 +215,16 @@ private slots:
 private:
     template <typename T>
     T *formWidget(const char *name) const;
-    TQAppButton *valueButton(const char *name) const;
-    QButtonGroup *group(const char *name) const;
     bool hasBanks() const;
     int currentPage() const;
-    void applyAttitudeMode(int bank, int mode);
     void showAdvanced(int bank, bool checked);
-    void stopRescuePitchTest();
 
     Q_DISABLE_COPY(FennicParameterView)
     FennicApp *m_device;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
     bool m_bound = false;
-    TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_rescueTest;
+    TarvoParameterBanks m_banks;
 };
 
 // The page of the 5.x line, on the form FennicV50ParametersWidget.
@@ -359,8 +352,6 @@ private slots:
     void on_cb_controlStyleAdvanced_3_clicked(bool checked);
 
 private:
-    TQAppButton *valueButton(const char *name) const;
-    QButtonGroup *group(const char *name) const;
     bool hasBanks() const;
     void showAdvanced(int bank, bool checked);
 

@@ -2,6 +2,8 @@
 
 #include <Tarvo/tarvofblv50app.h>
 
+#include <Velkor/velkorparameterbinding.h>
+#include <Velkor/velkorstepstack.h>
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 
@@ -142,7 +144,7 @@ bool TarvoHoverPitchTest::running() const
 
 bool TarvoHoverPitchTest::holdsTilt(int bank) const
 {
-    return bank == 1 && m_setup.tilt == TiltAfterTest::FollowsMode && running();
+    return bank == 1 && m_setup.frames == Frames::LockedThenByMode && running();
 }
 
 QString TarvoHoverPitchTest::text(const char *source) const
@@ -162,7 +164,8 @@ void TarvoHoverPitchTest::toggle()
         m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(m_setup.menu, m_setup.point));
     m_point = qMakePair(int(m_setup.menu), int(m_setup.point));
     m_button->setText(text(m_setup.exitText));
-    enableFrames(false, 1);
+    if (m_setup.frames != Frames::Untouched)
+        enableFrames(false, 1);
     emit m_page->blockCurrentView(true);
 }
 
@@ -172,14 +175,16 @@ void TarvoHoverPitchTest::stop()
         return;
     // Marked ended first, so that the mode applied below is no longer held.
     m_point.first = 0;
-    enable(m_frames[0][0], true);
-    enable(m_frames[0][1], true);
-    int mode = 0;
-    if (m_setup.tilt == TiltAfterTest::FollowsMode && m_attitude && m_device
-        && m_device->getValue(TarvoAttitudeBanks::modeId(1), mode))
-        m_attitude->applyMode(1, mode);
-    else
-        enable(m_frames[0][2], true);
+    if (m_setup.frames != Frames::Untouched) {
+        enable(m_frames[0][0], true);
+        enable(m_frames[0][1], true);
+        int mode = 0;
+        if (m_setup.frames == Frames::LockedThenByMode && m_attitude && m_device
+            && m_device->getValue(TarvoAttitudeBanks::modeId(1), mode))
+            m_attitude->applyMode(1, mode);
+        else
+            enable(m_frames[0][2], true);
+    }
     m_button->setText(text(m_setup.testText));
     emit m_page->blockCurrentView(false);
     if (m_device)
@@ -192,6 +197,90 @@ void TarvoHoverPitchTest::enableFrames(bool on, int bank) const
         return;
     for (QWidget *frame : m_frames[bank - 1])
         enable(frame, on);
+}
+
+void TarvoParameterBanks::bindForm(VelkorView *page, TarvoFblv50App *device,
+                                   VelkorParameterBinding *binding, VelkorStepStack *steps,
+                                   const Page &setup)
+{
+    m_page = page;
+    m_device = device;
+    m_binding = binding;
+    m_steps = steps;
+    m_setup = setup;
+    const auto widgets = [page](const VelkorParameterForm::Rows<const char *> &names) {
+        QList<QWidget *> found;
+        for (const char *name : names) {
+            QWidget *widget = page->findChild<QWidget *>(QLatin1String(name));
+            Q_ASSERT_X(widget, "TarvoParameterBanks", name);
+            found << widget;
+        }
+        return found;
+    };
+    m_bankWidgets = widgets(setup.bankWidgets);
+    m_shownFrames = widgets(setup.shownFrames);
+    m_switchBox = page->findChild<QAbstractButton *>(QLatin1String(setup.switchBox));
+    Q_ASSERT_X(m_switchBox, "TarvoParameterBanks", setup.switchBox);
+    m_attitude.bindForm(page);
+    m_hoverTest.bindForm(page, device, &m_attitude, setup.hoverTest);
+}
+
+bool TarvoParameterBanks::hasBanks() const
+{
+    return m_device && m_device->hasFeature(BanksFeature);
+}
+
+void TarvoParameterBanks::valueChanged(quint16 id, int value)
+{
+    if (!m_binding || !m_binding->showValue(id, value))
+        return;
+    if (id == SwitchId) {
+        switchReported(value);
+        return;
+    }
+    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
+        m_attitude.applyMode(bank, value, m_hoverTest.holdsTilt(bank));
+}
+
+void TarvoParameterBanks::switchReported(int value) const
+{
+    const bool on = (value & SwitchBit) != 0;
+    setBanksEnabled(on);
+    if (m_setup.shownWithBit) {
+        const int both = SwitchBit | m_setup.shownWithBit;
+        for (QWidget *frame : m_shownFrames)
+            frame->setVisible((value & both) == both);
+    }
+    if (m_setup.steps == Steps::Own || !m_steps)
+        return;
+    // Next follows what the device holds (a refused switch comes back).
+    applyStepLimits();
+    if (!m_page->isVisible() || !hasBanks())
+        return;
+    if (m_setup.steps == Steps::ReportButtons) {
+        m_steps->reportButtons();
+        return;
+    }
+    const int current = m_steps->current();
+    if (current >= 0)
+        emit m_page->nextButtonVisible(current
+                                       < (on ? m_setup.stepCount - 1 : m_setup.lastStepWhileOff));
+}
+
+void TarvoParameterBanks::setBanksEnabled(bool on) const
+{
+    for (QWidget *widget : m_bankWidgets)
+        widget->setEnabled(on);
+}
+
+void TarvoParameterBanks::applyStepLimits(bool nextToLast) const
+{
+    if (m_setup.steps == Steps::Own || !m_steps)
+        return;
+    const bool banks = hasBanks();
+    const bool switching = m_switchBox && m_switchBox->isChecked();
+    m_steps->setStepLimit(banks ? m_setup.stepCount : m_setup.stepsWithoutBanks);
+    m_steps->setNextLimit(banks && !switching && !nextToLast ? m_setup.lastStepWhileOff : -1);
 }
 
 void listParameterSteps(VelkorView *page, const QStringList &titles, QStackedWidget *stack,

@@ -15,13 +15,21 @@
 
 namespace {
 
-// Bank 1's hover pitch flies live in point 12 of the parameter menu; the
-// tilt frame comes back as the mode the device holds decides.
-const TarvoHoverPitchTest::Setup RescueTest = {
-    TarvoFblv50ParameterView::ParameterMenu, TarvoFblv50ParameterView::RescueTestPoint,
-    TarvoHoverPitchTest::TiltAfterTest::FollowsMode,
-    QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
-    QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Exit")};
+// The header of bank 1's gains with its switch stays usable.
+const char *const BankWidgets[] = {"stk_gains_bank1", "controlStyle2", "parameter2",
+                                   "parameterAttCtrl2", "gains2", "controlStyle3",
+                                   "parameter3", "parameterAttCtrl3", "gains3"};
+
+const TarvoParameterBanks::Page Banks = {
+    BankWidgets, "cb_parameterGains_bankswitchActive", TarvoParameterBanks::Steps::ReportNext,
+    TarvoFblv50ParameterView::PageCount, TarvoFblv50ParameterView::PagesWithoutBanks,
+    TarvoFblv50ParameterView::LastBankOnePage, 0, {},
+    // Bank 1's hover pitch flies live in point 12 of the parameter menu;
+    // the tilt frame comes back as the mode the device holds decides.
+    {TarvoFblv50ParameterView::ParameterMenu, TarvoFblv50ParameterView::RescueTestPoint,
+     TarvoHoverPitchTest::Frames::LockedThenByMode,
+     QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
+     QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Exit")}};
 
 } // namespace
 
@@ -48,7 +56,7 @@ TarvoFblv50ParameterView::TarvoFblv50ParameterView(TarvoFblv50App *device)
                       ui->lbl_infotext_gains_bank1});
     // The rescue-pitch test holds the controller in its menu point: left
     // with the page.
-    connect(this, &VelkorView::leavingView, this, &TarvoFblv50ParameterView::stopRescueTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_banks.hoverTest().stop(); });
 }
 
 TarvoFblv50ParameterView::~TarvoFblv50ParameterView()
@@ -60,25 +68,17 @@ void TarvoFblv50ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V51));
 
-    m_attitude.bindForm(this);
-    m_rescueTest.bindForm(this, m_device, &m_attitude, RescueTest);
+    m_banks.bindForm(this, m_device, m_binding, &m_steps, Banks);
 }
 
 QPair<int, int> TarvoFblv50ParameterView::currentMenuPoint() const
 {
-    return m_rescueTest.menuPoint();
+    return m_banks.hoverTest().menuPoint();
 }
 
 bool TarvoFblv50ParameterView::hasBanks() const
 {
     return m_device && m_device->hasFeature(BanksFeature);
-}
-
-void TarvoFblv50ParameterView::applyStepLimits()
-{
-    const bool switching = ui->cb_parameterGains_bankswitchActive->isChecked();
-    m_steps.setStepLimit(hasBanks() ? PageCount : PagesWithoutBanks);
-    m_steps.setNextLimit(hasBanks() && !switching ? LastBankOnePage : -1);
 }
 
 void TarvoFblv50ParameterView::updateProperty(const QString &text)
@@ -97,30 +97,30 @@ void TarvoFblv50ParameterView::updateProperty(const QString &text)
         listed << titles[i]->text();
     listParameterSteps(this, listed, ui->stackedWidget, ui->frm_parametersQuickTrim_horizon,
                        hasBanks());
-    applyStepLimits();
+    m_banks.applyStepLimits();
 }
 
 void TarvoFblv50ParameterView::update(const QVariant &data)
 {
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.update(data);
 }
 
 void TarvoFblv50ParameterView::nextStep()
 {
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.nextStep();
 }
 
 void TarvoFblv50ParameterView::previousStep()
 {
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.previousStep();
 }
 
 void TarvoFblv50ParameterView::init()
 {
-    stopRescueTest();
+    m_banks.hoverTest().stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -135,19 +135,7 @@ void TarvoFblv50ParameterView::updateMenuStatus(const QByteArray &status)
 
 void TarvoFblv50ParameterView::valueChanged(ushort id, int value)
 {
-    m_binding->showValue(id, value);
-    if (id == BankSwitchId) {
-        const bool on = (value & BankSwitchBit) != 0;
-        setBanksEnabled(on);
-        // Next follows what the device holds (a refused switch comes back).
-        applyStepLimits();
-        const int current = m_steps.current();
-        if (isVisible() && hasBanks() && current >= 0)
-            emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
-        return;
-    }
-    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
-        applyAttitudeMode(bank - 1, value);
+    m_banks.valueChanged(id, value);
 }
 
 void TarvoFblv50ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -163,34 +151,22 @@ void TarvoFblv50ParameterView::updatePreset(QPair<int, int> menupoint, int value
 
 void TarvoFblv50ParameterView::setBanksEnabled(bool Enable)
 {
-    // The header of bank 1's gains with its switch stays usable.
-    QWidget *widgets[] = {ui->stk_gains_bank1, ui->controlStyle2, ui->parameter2,
-                          ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
-                          ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
-    for (QWidget *widget : widgets)
-        widget->setEnabled(Enable);
-}
-
-void TarvoFblv50ParameterView::applyAttitudeMode(int bank, int mode)
-{
-    // While the test runs bank 1's tilt frame stays locked; its end applies
-    // the mode again.
-    m_attitude.applyMode(bank + 1, mode, m_rescueTest.holdsTilt(bank + 1));
+    m_banks.setBanksEnabled(Enable);
 }
 
 void TarvoFblv50ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    m_attitude.enableBoost(Enable, Flightmode);
+    m_banks.attitude().enableBoost(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    m_attitude.enableTilt(Enable, Flightmode);
+    m_banks.attitude().enableTilt(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::enableFrames(bool Enable, int Flightmode)
 {
-    m_rescueTest.enableFrames(Enable, Flightmode);
+    m_banks.hoverTest().enableFrames(Enable, Flightmode);
 }
 
 void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
@@ -201,12 +177,7 @@ void TarvoFblv50ParameterView::resizeEvent(QResizeEvent *event)
 
 void TarvoFblv50ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    m_rescueTest.toggle();
-}
-
-void TarvoFblv50ParameterView::stopRescueTest()
-{
-    m_rescueTest.stop();
+    m_banks.hoverTest().toggle();
 }
 
 void TarvoFblv50ParameterView::on_btnGrpParameters_help_buttonClicked(QAbstractButton *button)
@@ -301,447 +272,92 @@ void TarvoFblv50ParameterView::on_pb_gains_next_bank_3_clicked()
 
 // The user's changes, each handed to the binding -------------------------
 
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_aileron, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_aileron, value, burstmode);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_elevator, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_elevator, value, burstmode);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rudder, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_rudder, value, burstmode);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_collective, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_collective, value, burstmode);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rollAxis, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_rollAxis, value, burstmode);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_pitchAxis, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_pitchAxis, value, burstmode);
-}
-
-void TarvoFblv50ParameterView::on_ab_StickDeadzone_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_StickDeadzone, value);
-}
-
-void TarvoFblv50ParameterView::on_btnGrp_rotorRotation_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrp_rotorRotation, button);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_rudderRateConsistency_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_doriVud_pitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_doriVud_cyclic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_speedFlightStability_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_pitchBoost_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_cyclicResponse_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicFF_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_gyroGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_gyroDynamic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_attitudeGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_1, value);
-}
-
-void TarvoFblv50ParameterView::on_btnGroup_attitudeMode_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_1, button);
-}
-
-void TarvoFblv50ParameterView::on_btnGroup_attitudeFeatures_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_1, button);
-}
-
-void TarvoFblv50ParameterView::on_btnGrpParametersB_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_1, button);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_rudderRateConsistency_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_doriVud_pitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_doriVud_cyclic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_speedFlightStability_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_pitchBoost_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_cyclicResponse_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_2, value);
-}
-
-void TarvoFblv50ParameterView::on_btnGroup_attitudeMode_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_2, button);
-}
-
-void TarvoFblv50ParameterView::on_btnGroup_attitudeFeatures_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_2, button);
-}
-
-void TarvoFblv50ParameterView::on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_2, button);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_rudderRateConsistency_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_doriVud_pitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_doriVud_cyclic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_speedFlightStability_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_pitchBoost_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_cyclicResponse_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterAttCtrl_boostTime_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_3, value);
-}
-
-void TarvoFblv50ParameterView::on_btnGroup_attitudeMode_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_3, button);
-}
-
-void TarvoFblv50ParameterView::on_btnGroup_attitudeFeatures_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_3, button);
-}
-
-void TarvoFblv50ParameterView::on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_3, button);
-}
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_BURST_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_BURST_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_BURST_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_collective)
+VELKOR_BURST_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_collective)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_BURST_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_BURST_SLOT(TarvoFblv50ParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_StickDeadzone)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGrp_rotorRotation)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_aileronRate_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_rudderRate_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_rudderRateConsistency_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_doriVud_pitch_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_doriVud_cyclic_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_speedFlightStability_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_pitchBoost_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_cyclicResponse_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_boostTime_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_cyclicGain_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_cyclicFF_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_gyroGain_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_gyroDynamic_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_attitudeGain_bank_1)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGroup_attitudeMode_bank_1)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGroup_attitudeFeatures_bank_1)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGrpParametersB_1)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_rudderRateConsistency_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_doriVud_pitch_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_doriVud_cyclic_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_speedFlightStability_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_pitchBoost_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_cyclicResponse_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_boostTime_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_cyclicGain_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_cyclicFF_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_gyroGain_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_gyroDynamic_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_attitudeGain_bank_2)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGroup_attitudeMode_bank_2)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGroup_attitudeFeatures_bank_2)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGrpParametersB_2)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_rudderRateConsistency_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_doriVud_pitch_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_doriVud_cyclic_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_speedFlightStability_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_pitchBoost_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_cyclicResponse_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterAttCtrl_boostTime_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_cyclicGain_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_cyclicFF_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_gyroGain_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_gyroDynamic_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv50ParameterView, ab_parameterGains_attitudeGain_bank_3)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGroup_attitudeMode_bank_3)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGroup_attitudeFeatures_bank_3)
+VELKOR_GROUP_SLOT(TarvoFblv50ParameterView, btnGrpParametersB_3)

@@ -15,6 +15,26 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 
+namespace {
+
+// The header of bank 1's gains with its switch stays usable.
+const char *const BankWidgets[] = {"stk_parameter_gains_1", "controlStyle2", "parameter2",
+                                   "parameterAttCtrl2", "gains2", "controlStyle3",
+                                   "parameter3", "parameterAttCtrl3", "gains3"};
+
+const TarvoParameterBanks::Page Banks = {
+    BankWidgets, "cb_parameterGains_bankswitchActive", TarvoParameterBanks::Steps::ReportNext,
+    TarvoFblv52ParameterView::PageCount, TarvoFblv52ParameterView::PagesWithoutBanks,
+    TarvoFblv52ParameterView::LastBankOnePage, 0, {},
+    // Bank 1's hover pitch flies live in point 12 of the parameter menu;
+    // the user may change bank 1's mode meanwhile.
+    {TarvoFblv52ParameterView::ParameterMenu, TarvoFblv52ParameterView::HoverTestPoint,
+     TarvoHoverPitchTest::Frames::Untouched,
+     QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Test"),
+     QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Exit")}};
+
+} // namespace
+
 TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
     : VelkorView(device)
     , m_device(device)
@@ -32,7 +52,7 @@ TarvoFblv52ParameterView::TarvoFblv52ParameterView(TarvoFblv50App *device)
         connect(device, &VelkorDevice::propertyChanged, this,
                 &TarvoFblv52ParameterView::updateProperty);
     // The hover test holds the controller in its menu point: left with the page.
-    connect(this, &VelkorView::leavingView, this, &TarvoFblv52ParameterView::stopHoverTest);
+    connect(this, &VelkorView::leavingView, this, [this] { m_banks.hoverTest().stop(); });
 }
 
 TarvoFblv52ParameterView::~TarvoFblv52ParameterView()
@@ -77,29 +97,17 @@ void TarvoFblv52ParameterView::buildForm()
 void TarvoFblv52ParameterView::bindForm()
 {
     m_binding->bindForm(this, TarvoCatalogue::parameterForm(TarvoCatalogue::ParameterPage::V52));
-
-    m_attitude.bindForm(this);
+    m_banks.bindForm(this, m_device, m_binding, &m_steps, Banks);
 }
 
 QPair<int, int> TarvoFblv52ParameterView::liveTestMenuPoint() const
 {
-    return m_liveTestMenuPoint;
+    return m_banks.hoverTest().menuPoint();
 }
 
 bool TarvoFblv52ParameterView::hasBanks() const
 {
     return m_device && m_device->hasFeature(BanksFeature);
-}
-
-bool TarvoFblv52ParameterView::bankSwitching() const
-{
-    return m_formBuilt && ui->cb_parameterGains_bankswitchActive->isChecked();
-}
-
-void TarvoFblv52ParameterView::applyStepLimits()
-{
-    m_steps.setStepLimit(hasBanks() ? PageCount : PagesWithoutBanks);
-    m_steps.setNextLimit(hasBanks() && !bankSwitching() ? LastBankOnePage : -1);
 }
 
 void TarvoFblv52ParameterView::updateProperty(const QString &text)
@@ -128,33 +136,33 @@ void TarvoFblv52ParameterView::updateProperty(const QString &text)
     listParameterSteps(this, listed, m_formBuilt ? ui->stackedWidget : nullptr,
                        m_formBuilt ? ui->frm_parametersQuickTrim_horizon : nullptr, hasBanks());
     if (m_formBuilt)
-        applyStepLimits();
+        m_banks.applyStepLimits();
 }
 
 void TarvoFblv52ParameterView::update(const QVariant &data)
 {
     buildForm();
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.update(data);
 }
 
 void TarvoFblv52ParameterView::nextStep()
 {
     buildForm();
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.nextStep();
 }
 
 void TarvoFblv52ParameterView::previousStep()
 {
     buildForm();
-    applyStepLimits();
+    m_banks.applyStepLimits();
     m_steps.previousStep();
 }
 
 void TarvoFblv52ParameterView::init()
 {
-    stopHoverTest();
+    m_banks.hoverTest().stop();
     if (!m_device)
         return;
     TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
@@ -169,22 +177,9 @@ void TarvoFblv52ParameterView::updateMenuStatus(const QByteArray &status)
 
 void TarvoFblv52ParameterView::valueChanged(ushort id, int value)
 {
-    // Before the form is built the device's image keeps what arrives.
-    if (!m_formBuilt)
-        return;
-    m_binding->showValue(id, value);
-    if (id == BankSwitchId) {
-        const bool on = (value & BankSwitchBit) != 0;
-        setBanksEnabled(on);
-        // Next follows what the device holds (a refused switch comes back).
-        applyStepLimits();
-        const int current = m_steps.current();
-        if (isVisible() && hasBanks() && current >= 0)
-            emit nextButtonVisible(current < (on ? PageCount - 1 : LastBankOnePage));
-        return;
-    }
-    if (const int bank = TarvoAttitudeBanks::bankOfMode(id))
-        applyAttitudeMode(bank - 1, value);
+    // Before the form is built its binding holds nothing: the device's
+    // image keeps what arrives.
+    m_banks.valueChanged(id, value);
 }
 
 void TarvoFblv52ParameterView::definitionChanged(ushort id, int min, int max, int def)
@@ -207,26 +202,17 @@ void TarvoFblv52ParameterView::updatePreset(QPair<int, int> menupoint, int value
 void TarvoFblv52ParameterView::setBanksEnabled(bool Enable)
 {
     buildForm();
-    QWidget *widgets[] = {ui->stk_parameter_gains_1, ui->controlStyle2, ui->parameter2,
-                          ui->parameterAttCtrl2, ui->gains2, ui->controlStyle3,
-                          ui->parameter3, ui->parameterAttCtrl3, ui->gains3};
-    for (QWidget *widget : widgets)
-        widget->setEnabled(Enable);
-}
-
-void TarvoFblv52ParameterView::applyAttitudeMode(int bank, int mode)
-{
-    m_attitude.applyMode(bank + 1, mode);
+    m_banks.setBanksEnabled(Enable);
 }
 
 void TarvoFblv52ParameterView::enableAttitudeBoost(bool Enable, int Flightmode)
 {
-    m_attitude.enableBoost(Enable, Flightmode);
+    m_banks.attitude().enableBoost(Enable, Flightmode);
 }
 
 void TarvoFblv52ParameterView::enableAttitudeTilt(bool Enable, int Flightmode)
 {
-    m_attitude.enableTilt(Enable, Flightmode);
+    m_banks.attitude().enableTilt(Enable, Flightmode);
 }
 
 void TarvoFblv52ParameterView::resizeEvent(QResizeEvent *event)
@@ -243,26 +229,7 @@ void TarvoFblv52ParameterView::showEvent(QShowEvent *event)
 
 void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
-    if (m_liveTestMenuPoint == qMakePair(int(ParameterMenu), int(HoverTestPoint))) {
-        stopHoverTest();
-        return;
-    }
-    if (m_device)
-        m_device->sendEnterMenu(TarvoFblv50App::MenuPoint(ParameterMenu, HoverTestPoint));
-    m_liveTestMenuPoint = qMakePair(int(ParameterMenu), int(HoverTestPoint));
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Exit"));
-    emit blockCurrentView(true);
-}
-
-void TarvoFblv52ParameterView::stopHoverTest()
-{
-    if (m_liveTestMenuPoint.first != ParameterMenu || !m_formBuilt)
-        return;
-    ui->pb_parameterAttCtrl_rescuePitch_bank_1->setText(tr("Test"));
-    emit blockCurrentView(false);
-    if (m_device)
-        m_device->sendExitMenu();
-    m_liveTestMenuPoint.first = 0;
+    m_banks.hoverTest().toggle();
 }
 
 // The bank switch: written from the device's word; Next follows it at once.
@@ -274,450 +241,95 @@ void TarvoFblv52ParameterView::on_cb_parameterGains_bankswitchActive_clicked(boo
 
 // The user's changes, each handed to the binding -------------------------
 
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_aileron, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_aileron_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_aileron, value, burstmode);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_elevator, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_elevator_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_elevator, value, burstmode);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rudder, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rudder_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_rudder, value, burstmode);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_collective, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_collective_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_collective, value, burstmode);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_rollAxis, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_rollAxis_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_rollAxis, value, burstmode);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersQuickTrim_pitchAxis, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersQuickTrim_pitchAxis_valueChanged(int value, bool burstmode)
-{
-    m_binding->userBurst(ui->ab_parametersQuickTrim_pitchAxis, value, burstmode);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderRate_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_rudderRateConsistency_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_doriVud_pitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_doriVud_cyclic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_speedFlightStability_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_StickDeadzone_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_StickDeadzone, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_pitchBoost_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_cyclicResponse_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostTime_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicFF_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_gyroGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_gyroDynamic_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_attitudeGain_bank_1_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_1, value);
-}
-
-void TarvoFblv52ParameterView::on_btnGrp_rotorRotation_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrp_rotorRotation, button);
-}
-
-void TarvoFblv52ParameterView::on_btnGroup_attitudeMode_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_1, button);
-}
-
-void TarvoFblv52ParameterView::on_btnGroup_attitudeFeatures_bank_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_1, button);
-}
-
-void TarvoFblv52ParameterView::on_btnGrpParametersB_1_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_1, button);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderRate_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_rudderRateConsistency_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_doriVud_pitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_doriVud_cyclic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_speedFlightStability_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_pitchBoost_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_cyclicResponse_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostTime_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicFF_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_gyroGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_gyroDynamic_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_attitudeGain_bank_2_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_2, value);
-}
-
-void TarvoFblv52ParameterView::on_btnGroup_attitudeMode_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_2, button);
-}
-
-void TarvoFblv52ParameterView::on_btnGroup_attitudeFeatures_bank_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_2, button);
-}
-
-void TarvoFblv52ParameterView::on_btnGrpParametersB_2_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_2, button);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronRate_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorRate_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_aileronExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_aileronExpo_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_elevatorExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_elevatorExpo_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_collectiveExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_collectiveExpo_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderRate_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderRate_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parametersControlStyle_rudderExpo_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parametersControlStyle_rudderExpo_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_rudderRateConsistency_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_rudderRateConsistency_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_doriVud_pitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_pitch_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_doriVud_cyclic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_doriVud_cyclic_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_speedFlightStability_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_speedFlightStability_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_pitchBoost_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_pitchBoost_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_cyclicResponse_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_cyclicResponse_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_rescuePitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_rescuePitch_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_maxTilt_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_maxTilt_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostPitch_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostPitch_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterAttCtrl_boostTime_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterAttCtrl_boostTime_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicGain_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_cyclicFF_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_cyclicFF_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_gyroGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroGain_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_gyroDynamic_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_gyroDynamic_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_ab_parameterGains_attitudeGain_bank_3_valueChanged(int value)
-{
-    m_binding->userReleased(ui->ab_parameterGains_attitudeGain_bank_3, value);
-}
-
-void TarvoFblv52ParameterView::on_btnGroup_attitudeMode_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeMode_bank_3, button);
-}
-
-void TarvoFblv52ParameterView::on_btnGroup_attitudeFeatures_bank_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGroup_attitudeFeatures_bank_3, button);
-}
-
-void TarvoFblv52ParameterView::on_btnGrpParametersB_3_buttonClicked(QAbstractButton *button)
-{
-    m_binding->userClicked(ui->btnGrpParametersB_3, button);
-}
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_BURST_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_aileron)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_BURST_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_elevator)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_BURST_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_rudder)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_collective)
+VELKOR_BURST_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_collective)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_BURST_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_rollAxis)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_BURST_SLOT(TarvoFblv52ParameterView, ab_parametersQuickTrim_pitchAxis)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_aileronRate_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_elevatorRate_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_aileronExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_elevatorExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_collectiveExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_rudderRate_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_rudderExpo_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_rudderRateConsistency_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_doriVud_pitch_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_doriVud_cyclic_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_speedFlightStability_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_StickDeadzone)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_pitchBoost_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_cyclicResponse_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_rescuePitch_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_maxTilt_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_boostPitch_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_boostTime_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_cyclicGain_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_cyclicFF_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_gyroGain_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_gyroDynamic_bank_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_attitudeGain_bank_1)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGrp_rotorRotation)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGroup_attitudeMode_bank_1)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGroup_attitudeFeatures_bank_1)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGrpParametersB_1)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_aileronRate_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_elevatorRate_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_aileronExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_elevatorExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_collectiveExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_rudderRate_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_rudderExpo_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_rudderRateConsistency_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_doriVud_pitch_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_doriVud_cyclic_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_speedFlightStability_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_pitchBoost_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_cyclicResponse_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_rescuePitch_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_maxTilt_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_boostPitch_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_boostTime_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_cyclicGain_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_cyclicFF_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_gyroGain_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_gyroDynamic_bank_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_attitudeGain_bank_2)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGroup_attitudeMode_bank_2)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGroup_attitudeFeatures_bank_2)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGrpParametersB_2)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_aileronRate_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_elevatorRate_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_aileronExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_elevatorExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_collectiveExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_rudderRate_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parametersControlStyle_rudderExpo_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_rudderRateConsistency_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_doriVud_pitch_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_doriVud_cyclic_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_speedFlightStability_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_pitchBoost_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_cyclicResponse_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_rescuePitch_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_maxTilt_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_boostPitch_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterAttCtrl_boostTime_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_cyclicGain_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_cyclicFF_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_gyroGain_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_gyroDynamic_bank_3)
+VELKOR_VALUE_SLOT(TarvoFblv52ParameterView, ab_parameterGains_attitudeGain_bank_3)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGroup_attitudeMode_bank_3)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGroup_attitudeFeatures_bank_3)
+VELKOR_GROUP_SLOT(TarvoFblv52ParameterView, btnGrpParametersB_3)
 
 // Stack buttons: the next page of their inner stack --------------------
 

@@ -435,10 +435,20 @@ private slots:
         QCOMPARE(test->text(), QStringLiteral("Test"));
         QCOMPARE(r.page->liveTestMenuPoint(), qMakePair(0, 0));
         const int exits = r.bench.device.menuExitCount();
+        // Unlike the 5.1 page's test, this one leaves bank 1's mode,
+        // features and tilt as they are: the user may change them meanwhile.
+        const char *const frames[] = {"frm_parameterAttCtrl_mode_bank_1",
+                                      "frm_parameterAttCtrl_features_bank_1",
+                                      "frm_parameterAttCtrl_tilt_bank_1"};
+        QList<bool> framesBefore;
+        for (const char *frame : frames)
+            framesBefore << r.widget<QWidget>(frame)->isEnabled();
 
         test->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.menuPoint(), qMakePair(quint8(3), quint8(12)), 10000);
         QCOMPARE(test->text(), QStringLiteral("Exit"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(r.widget<QWidget>(frames[i])->isEnabled() == framesBefore.at(i), frames[i]);
         QCOMPARE(block.takeFirst().at(0).toBool(), true);
         QCOMPARE(r.page->liveTestMenuPoint(), qMakePair(3, 12));
         test->click();

@@ -170,12 +170,7 @@ private slots:
 private:
     void bindForm();
     bool hasBanks() const;
-    // The step limits of the stack; Next up to the last page when
-    // ignoreBankSwitch is set.
-    void applyLimits(bool ignoreBankSwitch);
-    void applyAttitudeMode(int bank, int mode);
     void showAdvanced(int bank, bool checked);
-    void endRescueTest();
 
     Q_DISABLE_COPY(ZR5410FblV50ParameterView)
     // The device owns the page; a page handed out of a window may outlive it.
@@ -184,6 +179,5 @@ private:
     Ui::ZR5410FblV50ParametersWidget *ui;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
-    TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_rescueTest;
+    TarvoParameterBanks m_banks;
 };

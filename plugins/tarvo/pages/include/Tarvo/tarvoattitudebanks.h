@@ -2,6 +2,9 @@
 
 #include <Tarvo/tarvo_global.h>
 
+#include <Velkor/velkorparameterbinding.h>
+
+#include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
@@ -12,6 +15,7 @@ class QObject;
 class QStackedWidget;
 class QWidget;
 class TarvoFblv50App;
+class VelkorStepStack;
 class VelkorView;
 
 // The attitude control of banks 1 to 3 on the parameter pages of the
@@ -78,27 +82,30 @@ private:
 // "pb_parameterAttCtrl_rescuePitch_bank_1" puts the controller in the
 // menu point that flies the hover pitch live, and a second click, the page
 // leaving the user's view or its initialisation take it out again (the
-// page connects those; never from a destructor). Meanwhile bank 1's mode,
-// features and tilt frames are locked, the button reads "Exit" and the
-// window keeps the page in front. The families differ only in data: the
-// menu point, how the tilt frame comes back and the button's texts in the
-// page's translation context.
+// page connects those; never from a destructor). Meanwhile the button
+// reads "Exit" and the window keeps the page in front. The families differ
+// only in data: the menu point, what becomes of bank 1's mode, feature and
+// tilt frames, and the button's texts in the page's translation context.
 class TARVO_EXPORT TarvoHoverPitchTest
 {
 public:
-    enum class TiltAfterTest {
-        // Enabled, as the other two frames.
-        Enabled,
-        // As bank 1's attitude mode held by the device decides (the tilt
-        // frame belongs to the angular mode only); a mode reported while
-        // the test runs leaves it locked.
-        FollowsMode,
+    // Bank 1's mode, feature and tilt frames while the test runs and after.
+    enum class Frames {
+        // Left as they are: the user may change the mode during the test.
+        Untouched,
+        // Locked, and all three enabled when it ends.
+        LockedThenEnabled,
+        // Locked; when it ends the mode and feature frames are enabled and
+        // the tilt frame follows bank 1's attitude mode as the device holds
+        // it (it belongs to the angular mode only). A mode reported while
+        // the test runs leaves the tilt frame locked.
+        LockedThenByMode,
     };
     struct Setup
     {
         quint8 menu;
         quint8 point;
-        TiltAfterTest tilt;
+        Frames frames;
         // Source texts in the page class's context, marked for translation
         // by the page.
         const char *testText;
@@ -133,10 +140,93 @@ private:
     // The device owns the page; a page handed out of a window may outlive it.
     QPointer<TarvoFblv50App> m_device;
     const TarvoAttitudeBanks *m_attitude = nullptr;
-    Setup m_setup{0, 0, TiltAfterTest::Enabled, nullptr, nullptr};
+    Setup m_setup{0, 0, Frames::Untouched, nullptr, nullptr};
     QAbstractButton *m_button = nullptr;
     QWidget *m_frames[TarvoAttitudeBanks::BankCount][3] = {};
     QPair<int, int> m_point{0, 0};
+};
+
+// What the parameter pages of these families do with a value the device
+// reports once their binding has shown it: the bank switch (bit 0x4 of
+// the function word 2500) enables bank 1's gains and the pages of banks 2
+// and 3 and moves where Next ends, and a bank's attitude mode enables what
+// belongs to it (TarvoAttitudeBanks), bank 1's tilt frame staying locked
+// while the hover-pitch test holds it (TarvoHoverPitchTest). The pages
+// differ only in data (Page): the widgets the switch enables, how their
+// steps follow it, frames that follow a further bit of the word, and
+// their hover-pitch test. Banks are counted from 1, as the pages' slots
+// count them.
+class TARVO_EXPORT TarvoParameterBanks
+{
+public:
+    static constexpr quint16 BanksFeature = 0x4;
+    static constexpr quint16 SwitchId = 2500;
+    static constexpr int SwitchBit = 0x4;
+
+    // How a page's steps follow the switch.
+    enum class Steps {
+        // They do not: the page has a step rule of its own.
+        Own,
+        // stepCount steps, stepsWithoutBanks without the banks feature;
+        // while the switch is off Next ends at lastStepWhileOff. When the
+        // switch arrives on a page shown with the banks, the window hears
+        // whether Next shows for the step shown, if one is.
+        ReportNext,
+        // The same limits; the window hears both step buttons.
+        ReportButtons,
+    };
+
+    struct Page
+    {
+        // Enabled and disabled with the switch, in this order.
+        VelkorParameterForm::Rows<const char *> bankWidgets;
+        // The switch's check box: its state, which the user's click sets
+        // before the device confirms it, decides where Next ends.
+        const char *switchBox;
+        Steps steps;
+        int stepCount;
+        int stepsWithoutBanks;
+        int lastStepWhileOff;
+        // Shown while the switch and this further bit of the word are both
+        // set, hidden otherwise (0: no such frames).
+        int shownWithBit;
+        VelkorParameterForm::Rows<const char *> shownFrames;
+        TarvoHoverPitchTest::Setup hoverTest;
+    };
+
+    // Finds the page's widgets among its children, whose form is set up;
+    // steps may be null for Steps::Own.
+    void bindForm(VelkorView *page, TarvoFblv50App *device, VelkorParameterBinding *binding,
+                  VelkorStepStack *steps, const Page &setup);
+
+    // Shows the value through the binding and applies the page's rules; an
+    // id the binding does not hold (all of them before bindForm) changes
+    // nothing.
+    void valueChanged(quint16 id, int value);
+    // The widgets the switch enables.
+    void setBanksEnabled(bool enable) const;
+    // The step limits as the switch and the banks feature set them; with
+    // nextToLast Next leads on to the last step whatever the switch.
+    void applyStepLimits(bool nextToLast = false) const;
+
+    const TarvoAttitudeBanks &attitude() const { return m_attitude; }
+    TarvoHoverPitchTest &hoverTest() { return m_hoverTest; }
+    const TarvoHoverPitchTest &hoverTest() const { return m_hoverTest; }
+
+private:
+    bool hasBanks() const;
+    void switchReported(int value) const;
+
+    VelkorView *m_page = nullptr;
+    QPointer<TarvoFblv50App> m_device;
+    VelkorParameterBinding *m_binding = nullptr;
+    VelkorStepStack *m_steps = nullptr;
+    Page m_setup{};
+    QList<QWidget *> m_bankWidgets;
+    QList<QWidget *> m_shownFrames;
+    QAbstractButton *m_switchBox = nullptr;
+    TarvoAttitudeBanks m_attitude;
+    TarvoHoverPitchTest m_hoverTest;
 };
 
 // The step list of a parameter page, listed afresh on each feature report

@@ -52,8 +52,6 @@ class TARVO_EXPORT TarvoFblv50ParameterView : public VelkorView
     Q_OBJECT
 public:
     static constexpr quint16 BanksFeature = 0x4;
-    static constexpr quint16 BankSwitchId = 2500;
-    static constexpr int BankSwitchBit = 0x4;
     static constexpr quint16 RotorRotationId = 1002;
     static constexpr quint16 StickDeadzoneId = 1301;
     // Bank 1's ids; bank b adds (b - 1) x 1000.
@@ -223,9 +221,6 @@ private slots:
 private:
     void bindForm();
     bool hasBanks() const;
-    void applyStepLimits();
-    void applyAttitudeMode(int bank, int mode);
-    void stopRescueTest();
     void advance(QStackedWidget *stack, QLabel *counter);
 
     Q_DISABLE_COPY(TarvoFblv50ParameterView)
@@ -235,6 +230,5 @@ private:
     VelkorParameterBinding *m_binding = nullptr;
     VelkorStepStack m_steps;
     VelkorHelpLabels m_help;
-    TarvoAttitudeBanks m_attitude;
-    TarvoHoverPitchTest m_rescueTest;
+    TarvoParameterBanks m_banks;
 };

@@ -48,8 +48,6 @@ class TARVO_EXPORT TarvoFblv52ParameterView : public VelkorView
     Q_OBJECT
 public:
     static constexpr quint16 BanksFeature = 0x4;
-    static constexpr quint16 BankSwitchId = 2500;
-    static constexpr int BankSwitchBit = 0x4;
     static constexpr quint16 RotorRotationId = 1002;
     static constexpr quint16 StickDeadzoneId = 1301;
     // Bank 1's ids; bank b adds (b - 1) x 1000.
@@ -218,10 +216,6 @@ private:
     void buildForm();
     void bindForm();
     bool hasBanks() const;
-    bool bankSwitching() const;
-    void applyStepLimits();
-    void applyAttitudeMode(int bank, int mode);
-    void stopHoverTest();
 
     Q_DISABLE_COPY(TarvoFblv52ParameterView)
     // The device owns the page; a page handed out of a window may outlive it.
@@ -229,8 +223,7 @@ private:
     Ui::TarvoFblv52ParametersWidget *ui;
     VelkorParameterBinding *m_binding;
     VelkorStepStack m_steps;
-    TarvoAttitudeBanks m_attitude;
-    QPair<int, int> m_liveTestMenuPoint{0, 0};
+    TarvoParameterBanks m_banks;
     bool m_formBuilt = false;
     // The control-style presets reported, by menu point.
     QHash<QPair<int, int>, int> m_presets;
