@@ -25,7 +25,8 @@
 // (TARVO_LINE_CLASS), or also the update-only choice after recovery
 // (TARVO_UPDATABLE_LINE_CLASS, whose plugin may be of the type Plugin). Its
 // base takes (plugin, name, port, link word, recovery, update-only, icon,
-// line) and, for a family base that wants them, further arguments given
+// line), and after the line what a family base wants besides (Fennic's
+// edition): the arguments TARVO_UPDATABLE_LINE_CLASS_DEFINITION is given
 // after the lines.
 
 #define TARVO_LINE_CLASS_MEMBERS_(Class, Parameters)                                            \
