@@ -2,11 +2,16 @@
 
 #include <Brenic/brenicprotocol.h>
 #include <Brenic/brenicreceiverviews.h>
+#include <Brenic/brenicunknown.h>
 #include <Brenic/brenicv50app.h>
 #include <Brenic/brenicv54wizard.h>
 #include <Brenic/brenicviews.h>
 
+#include <Tarvo/tarvolineclass.h>
 #include <Tarvo/tarvopagetable.h>
+#include <Tarvo/tarvorecognition.h>
+
+using namespace TarvoRecognition;
 
 namespace {
 
@@ -42,23 +47,51 @@ constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6]
     }};
 }
 
+// The demo device's feature text, in each line class's own context
+// (written out so that each class has its own catalogue entries); the
+// governor bit has no name here.
+using TarvoProtocol::FeatureName;
+using TarvoProtocol::FeatureSpelling;
+constexpr FeatureName Demo54Names[] = {
+    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("Brenicv54App", "Rescue, Bankswitch")},
+    {TarvoProtocol::FeatureTelemetry, QT_TRANSLATE_NOOP("Brenicv54App", "Telemetry")},
+    {TarvoProtocol::FeatureTailMotor, QT_TRANSLATE_NOOP("Brenicv54App", "Tailmotor")},
+    {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("Brenicv54App", "Beta")}};
+constexpr FeatureSpelling Demo54 = {"Brenicv54App", Demo54Names, int(std::size(Demo54Names)), 0,
+                                    nullptr};
+constexpr FeatureName Demo56Names[] = {
+    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("Brenicv56App", "Rescue, Bankswitch")},
+    {TarvoProtocol::FeatureTelemetry, QT_TRANSLATE_NOOP("Brenicv56App", "Telemetry")},
+    {TarvoProtocol::FeatureTailMotor, QT_TRANSLATE_NOOP("Brenicv56App", "Tailmotor")},
+    {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("Brenicv56App", "Beta")}};
+constexpr FeatureSpelling Demo56 = {"Brenicv56App", Demo56Names, int(std::size(Demo56Names)), 0,
+                                    nullptr};
+constexpr FeatureName Demo57Names[] = {
+    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("Brenicv57App", "Rescue, Bankswitch")},
+    {TarvoProtocol::FeatureTelemetry, QT_TRANSLATE_NOOP("Brenicv57App", "Telemetry")},
+    {TarvoProtocol::FeatureTailMotor, QT_TRANSLATE_NOOP("Brenicv57App", "Tailmotor")},
+    {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("Brenicv57App", "Beta")}};
+constexpr FeatureSpelling Demo57 = {"Brenicv57App", Demo57Names, int(std::size(Demo57Names)), 0,
+                                    nullptr};
+
 // A firmware line of the family: the device type is the family's one, the
-// demo device shows the family's features and controller id, its version
-// and the line's feature text.
-constexpr App::FirmwareLine line(const App::PageTable &pages, const int (&firmware)[3],
-                                 const TarvoProtocol::FeatureSpelling &spelling)
+// demo device shows telemetry, governor, rescue and banks, the family's
+// controller id, the version demoVersion and the feature text spelling.
+constexpr App::FirmwareLine brenicLine(const App::PageTable &pages, const int (&demoVersion)[3],
+                                       const FeatureSpelling &spelling)
 {
     return {false,
             &TarvoPageTable::startPage<Brenicv50Overview, Brenicv50App>,
             pages,
-            {BrenicProtocol::DemoFeatures,
-             {firmware[0], firmware[1], firmware[2]},
+            {TarvoProtocol::FeatureTelemetry | TarvoProtocol::FeatureGovernor
+                 | TarvoProtocol::FeatureRescueBanks,
+             {demoVersion[0], demoVersion[1], demoVersion[2]},
              nullptr,
              TarvoProtocol::DemoUniqueId,
              &spelling}};
 }
 
-// Firmware 5.4 and 5.5, recovery.
+// Firmware 5.4 and 5.5.
 constexpr const char *Titles54[] = {
     QT_TRANSLATE_NOOP("Brenicv54App", "Control setup"),
     QT_TRANSLATE_NOOP("Brenicv54App", "Basic heli setup"),
@@ -68,8 +101,6 @@ constexpr const char *Titles54[] = {
     QT_TRANSLATE_NOOP("Brenicv54App", "Analyzation")};
 constexpr auto Pages54 =
     linePages(Titles54, brenicPage<Brenicv54ReceiverView, App::ControlPage>);
-constexpr App::FirmwareLine Line54 =
-    line(App::pageTable(Pages54), BrenicProtocol::DemoVersion54, BrenicProtocol::DemoBrenicv54App);
 
 // Firmware 5.6.
 constexpr const char *Titles56[] = {
@@ -81,10 +112,8 @@ constexpr const char *Titles56[] = {
     QT_TRANSLATE_NOOP("Brenicv56App", "Analyzation")};
 constexpr auto Pages56 =
     linePages(Titles56, brenicPage<Brenicv56ReceiverView, App::ControlPage>);
-constexpr App::FirmwareLine Line56 =
-    line(App::pageTable(Pages56), BrenicProtocol::DemoVersion56, BrenicProtocol::DemoBrenicv56App);
 
-// Firmware 5.7 and 5.8, the demo device.
+// Firmware 5.7 and 5.8.
 constexpr const char *Titles57[] = {
     QT_TRANSLATE_NOOP("Brenicv57App", "Control setup"),
     QT_TRANSLATE_NOOP("Brenicv57App", "Basic heli setup"),
@@ -94,27 +123,38 @@ constexpr const char *Titles57[] = {
     QT_TRANSLATE_NOOP("Brenicv57App", "Analyzation")};
 constexpr auto Pages57 =
     linePages(Titles57, brenicPage<Brenicv57ReceiverView, App::ControlPage>);
-constexpr App::FirmwareLine Line57 =
-    line(App::pageTable(Pages57), BrenicProtocol::DemoVersion57, BrenicProtocol::DemoBrenicv57App);
+
+// The family's lines, which recognition and the line classes both read:
+// 5.4 and 5.5 and 5.6 up to patch 9, 5.7 and 5.8 in every patch; the
+// demo device is the last line's.
+constexpr Line Lines[] = {
+    line<Brenicv54App>({{exactly(5), between(4, 5), upTo(9)}},
+                       brenicLine(App::pageTable(Pages54), {5, 4, 1}, Demo54)),
+    line<Brenicv56App>({{exactly(5), exactly(6), upTo(9)}},
+                       brenicLine(App::pageTable(Pages56), {5, 6, 0}, Demo56)),
+    line<Brenicv57App>({{exactly(5), between(7, 8), any()}},
+                       brenicLine(App::pageTable(Pages57), {5, 7, 0}, Demo57)),
+};
+
+// Any other firmware opens as the family's unknown device; one found in
+// the bootloader opens as the first line's class in recovery.
+constexpr Family BrenicRecognition =
+    family(BrenicProtocol::HardwareCode, Lines, unserved<BrenicUnknown>(),
+           lineMaker<Brenicv54App>());
 
 } // namespace
 
+const TarvoRecognition::Family &brenicFirmwareLines()
+{
+    return BrenicRecognition;
+}
+
+// The line classes: each is built of its row above.
+TARVO_LINE_CLASS_DEFINITION(Brenicv54App, Brenicv50App, brenicFirmwareLines())
+TARVO_LINE_CLASS_DEFINITION(Brenicv56App, Brenicv50App, brenicFirmwareLines())
+TARVO_LINE_CLASS_DEFINITION(Brenicv57App, Brenicv50App, brenicFirmwareLines())
+
 namespace BrenicLines {
-
-const TarvoFblv50App::FirmwareLine &v54()
-{
-    return Line54;
-}
-
-const TarvoFblv50App::FirmwareLine &v56()
-{
-    return Line56;
-}
-
-const TarvoFblv50App::FirmwareLine &v57()
-{
-    return Line57;
-}
 
 DeviceUnknown::StartPageMaker unsupportedStartPage()
 {

@@ -48,15 +48,16 @@ BrenicPlugin::~BrenicPlugin() = default;
 
 QString BrenicPlugin::classForVersion(int major, int minor, int patch)
 {
-    return QLatin1String(
-        TarvoRecognition::rowForVersion(brenicFirmwareLines(), major, minor, patch).className);
+    const TarvoRecognition::Opening opening =
+        TarvoRecognition::openingForVersion(brenicFirmwareLines(), major, minor, patch);
+    return QLatin1String(opening.className());
 }
 
 QString BrenicPlugin::classForIdentification(const QByteArray &payload)
 {
-    const TarvoRecognition::VersionRow *row =
-        TarvoRecognition::rowForIdentification(brenicFirmwareLines(), payload);
-    return row ? QLatin1String(row->className) : QString();
+    const std::optional<TarvoRecognition::Opening> opening =
+        TarvoRecognition::openingForIdentification(brenicFirmwareLines(), payload);
+    return opening ? QLatin1String(opening->className()) : QString();
 }
 
 bool BrenicPlugin::isFamilyBootloader(const QByteArray &payload)

@@ -1,5 +1,3 @@
-#include "fenniclines.h"
-
 #include <Fennic/fennicanalyzeview.h>
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicoverview.h>
@@ -9,13 +7,19 @@
 #include <Fennic/fennicviews.h>
 #include <Fennic/fennicwizard.h>
 
+#include <Tarvo/tarvolineclass.h>
 #include <Tarvo/tarvopagetable.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <type_traits>
+
+using namespace TarvoRecognition;
 
 namespace {
 
 using App = TarvoFblv50App;
+using TarvoProtocol::FeatureName;
+using TarvoProtocol::FeatureSpelling;
 
 // The page list of every edition: titles (marked in the edition class's
 // context, or plain where the edition keeps them in English) in their
@@ -56,16 +60,27 @@ App::StartPage editionStartPage(App *device, bool)
 }
 
 // The demo device of an edition: its features, its version, the family's
-// controller id, its feature text.
+// controller id (01 to 0B, then 0D), its feature text.
+constexpr char DemoUniqueId[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
 constexpr App::DemoValues demo(quint16 features, const int (&firmware)[3],
-                               const TarvoProtocol::FeatureSpelling &spelling)
+                               const FeatureSpelling &spelling)
 {
-    return {features,
-            {firmware[0], firmware[1], firmware[2]},
-            nullptr,
-            FennicProtocol::DemoUniqueId,
-            &spelling};
+    return {features, {firmware[0], firmware[1], firmware[2]}, nullptr, DemoUniqueId, &spelling};
 }
+
+// The demo devices' feature texts: the newer line's, and a fixed one of the
+// 5.x line (which the plugin never puts on the demo port).
+constexpr FeatureName DemoV58Names[] = {{TarvoProtocol::FeatureRescueBanks, "Rescue, Bankswitch"},
+                                        {TarvoProtocol::FeatureTelemetry, "Telemetry"},
+                                        {TarvoProtocol::FeatureTailMotor, "Tailmotor"},
+                                        {TarvoProtocol::FeatureBeta, "Beta"}};
+constexpr FeatureSpelling DemoV58Features = {"FennicV58App", DemoV58Names,
+                                             int(std::size(DemoV58Names)), 0, nullptr};
+constexpr FeatureName DemoV50Names[] = {
+    {TarvoProtocol::FeatureRescueBanks,
+     QT_TRANSLATE_NOOP("Fennicv50App", "Governor, ZezeduzoRaverov")}};
+constexpr FeatureSpelling DemoV50Features = {"Fennicv50App", DemoV50Names,
+                                             int(std::size(DemoV50Names)), 0, nullptr};
 
 // The 5.x line from 5.1.6 on.
 constexpr const char *TitlesV50[] = {
@@ -81,12 +96,6 @@ constexpr const char *TitlesV50[] = {
 constexpr auto PagesV50 =
     editionPages<Fennicv50App, Fennicv50ReceiverView, Fennicv50Wizard, Fennicv50ParameterView,
                  Fennicv50BackupRestoreView, FennicV50AnalyzeView>(TitlesV50, true);
-constexpr App::FirmwareLine LineV50 = {
-    false,
-    &editionStartPage<FennicV50Overview, Fennicv50App>,
-    App::pageTable(PagesV50),
-    demo(FennicProtocol::DemoV50FeatureWord, {5, 1, 6}, FennicProtocol::DemoV50Features),
-};
 
 // The newer line's edition: its texts stay in English in every language.
 constexpr const char *TitlesV58[] = {"Control setup", "Basic heli setup", "Parameter setup",
@@ -94,13 +103,6 @@ constexpr const char *TitlesV58[] = {"Control setup", "Basic heli setup", "Param
 constexpr auto PagesV58 =
     editionPages<FennicV58App, FennicV58ReceiverView, FennicV58Wizard, FennicV58ParameterView,
                  FennicV58BackupRestoreView, FennicV58AnalyzeView>(TitlesV58, false);
-constexpr App::FirmwareLine LineV58 = {
-    false,
-    &editionStartPage<FennicV58Overview, FennicV58App>,
-    App::pageTable(PagesV58),
-    demo(FennicProtocol::DemoFeatures, FennicProtocol::DemoVersion,
-         FennicProtocol::DemoV58Features),
-};
 
 // The helicopter edition, never the demo device: it has no demo values.
 constexpr const char *TitlesCorax[] = {
@@ -115,12 +117,36 @@ constexpr auto PagesCorax =
     editionPages<CoraxT7v50App, CoraxT7v50ReceiverView, CoraxT7v50Wizard,
                  CoraxT7v50ParameterView, CoraxT7v50BackupRestoreView, CoraxT7v50AnalyzeView>(
         TitlesCorax, true);
-constexpr App::FirmwareLine LineCorax = {
-    false,
-    &editionStartPage<CoraxT7v50Overview, CoraxT7v50App>,
-    App::pageTable(PagesCorax),
-    {},
+
+// The family's lines, which recognition and the edition classes both read.
+// The served firmware: the line's minor version from its first served
+// patch on, as the FENNIC edition under the line's major version and as
+// the CORAX T7 edition under the edition's own. The newer line's edition
+// serves no firmware: the plugin makes it for the demo port only, where it
+// shows rescue and banks, telemetry and governor and firmware 5.8.3.
+constexpr Line Lines[] = {
+    line<Fennicv50App>({{exactly(FennicProtocol::LineMajor), exactly(FennicProtocol::LineMinor),
+                         from(FennicProtocol::FirstPatch)}},
+                       {false, &editionStartPage<FennicV50Overview, Fennicv50App>,
+                        App::pageTable(PagesV50),
+                        demo(TarvoProtocol::FeatureRescueBanks, {5, 1, 6}, DemoV50Features)}),
+    line<CoraxT7v50App>({{exactly(FennicProtocol::CoraxMajor), exactly(FennicProtocol::LineMinor),
+                          from(FennicProtocol::FirstPatch)}},
+                        {false, &editionStartPage<CoraxT7v50Overview, CoraxT7v50App>,
+                         App::pageTable(PagesCorax), {}}),
+    line<FennicV58App>({},
+                       {false, &editionStartPage<FennicV58Overview, FennicV58App>,
+                        App::pageTable(PagesV58),
+                        demo(TarvoProtocol::FeatureRescueBanks | TarvoProtocol::FeatureTelemetry
+                                 | TarvoProtocol::FeatureGovernor,
+                             {5, 8, 3}, DemoV58Features)}),
 };
+
+// Any other firmware opens as the FENNIC edition for its update only; one
+// found in the bootloader opens as the FENNIC edition in recovery.
+constexpr Family FennicRecognition = family(FennicProtocol::HardwareCode, Lines,
+                                            forUpdateOnly<Fennicv50App>(),
+                                            lineMaker<Fennicv50App>());
 
 // Every edition lists its pages in one order: the family's rows are any
 // edition's.
@@ -144,21 +170,16 @@ const int FennicApp::FennicBackupRow = Rows.rowOf(App::PageKind::Backup);
 const int FennicApp::FennicAnalysisRow = Rows.rowOf(App::PageKind::Analyzer);
 const int FennicApp::FennicUpdateRow = Rows.updateRow();
 
-namespace FennicLines {
-
-const TarvoFblv50App::FirmwareLine &v50()
+const TarvoRecognition::Family &fennicFirmwareLines()
 {
-    return LineV50;
+    return FennicRecognition;
 }
 
-const TarvoFblv50App::FirmwareLine &v58()
-{
-    return LineV58;
-}
-
-const TarvoFblv50App::FirmwareLine &coraxT7()
-{
-    return LineCorax;
-}
-
-} // namespace FennicLines
+// The editions: each is built of its row above with its edition's family
+// record.
+TARVO_UPDATABLE_LINE_CLASS_DEFINITION(Fennicv50App, VelkorPlugin, FennicApp, fennicFirmwareLines(),
+                                      Fennic::Edition::V50)
+TARVO_UPDATABLE_LINE_CLASS_DEFINITION(FennicV58App, VelkorPlugin, FennicApp, fennicFirmwareLines(),
+                                      Fennic::Edition::V58)
+TARVO_UPDATABLE_LINE_CLASS_DEFINITION(CoraxT7v50App, VelkorPlugin, FennicApp,
+                                      fennicFirmwareLines(), Fennic::Edition::CoraxT7)

@@ -48,18 +48,18 @@ FennicPlugin::~FennicPlugin() = default;
 
 FennicPlugin::Choice FennicPlugin::choiceForVersion(int major, int minor, int patch)
 {
-    const TarvoRecognition::VersionRow &row =
-        TarvoRecognition::rowForVersion(fennicFirmwareLines(), major, minor, patch);
-    return {QLatin1String(row.className), row.updateOnly};
+    const TarvoRecognition::Opening opening =
+        TarvoRecognition::openingForVersion(fennicFirmwareLines(), major, minor, patch);
+    return {QLatin1String(opening.className()), opening.updateOnly};
 }
 
 FennicPlugin::Choice FennicPlugin::choiceForIdentification(const QByteArray &payload)
 {
-    const TarvoRecognition::VersionRow *row =
-        TarvoRecognition::rowForIdentification(fennicFirmwareLines(), payload);
-    if (!row)
+    const std::optional<TarvoRecognition::Opening> opening =
+        TarvoRecognition::openingForIdentification(fennicFirmwareLines(), payload);
+    if (!opening)
         return {};
-    return {QLatin1String(row->className), row->updateOnly};
+    return {QLatin1String(opening->className()), opening->updateOnly};
 }
 
 bool FennicPlugin::isFamilyBootloader(const QByteArray &payload)

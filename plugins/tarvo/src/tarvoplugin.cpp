@@ -54,8 +54,9 @@ TarvoPlugin::~TarvoPlugin() = default;
 
 QString TarvoPlugin::classForVersion(int major, int minor, int patch)
 {
-    return QLatin1String(
-        TarvoRecognition::rowForVersion(tarvoFirmwareLines(), major, minor, patch).className);
+    const TarvoRecognition::Opening opening =
+        TarvoRecognition::openingForVersion(tarvoFirmwareLines(), major, minor, patch);
+    return QLatin1String(opening.className());
 }
 
 void TarvoPlugin::discoverDevices(bool DemoActive)
@@ -76,9 +77,9 @@ bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data
 
 QString TarvoPlugin::classForIdentification(const QByteArray &payload)
 {
-    const TarvoRecognition::VersionRow *row =
-        TarvoRecognition::rowForIdentification(tarvoFirmwareLines(), payload);
-    return row ? QLatin1String(row->className) : QString();
+    const std::optional<TarvoRecognition::Opening> opening =
+        TarvoRecognition::openingForIdentification(tarvoFirmwareLines(), payload);
+    return opening ? QLatin1String(opening->className()) : QString();
 }
 
 bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)

@@ -4,32 +4,42 @@
 
 namespace TarvoRecognition {
 
-const VersionRow &rowForVersion(const Family &lines, int major, int minor, int patch)
+Opening openingForVersion(const Family &lines, int major, int minor, int patch)
 {
     for (int i = 0; i < lines.count; ++i) {
-        if (lines.rows[i].holds(major, minor, patch))
-            return lines.rows[i];
+        const Line &row = lines.lines[i];
+        if (row.serves(major, minor, patch))
+            return {row.type, false, row.make};
     }
     return lines.otherwise;
 }
 
-const VersionRow *rowForIdentification(const Family &lines, const QByteArray &payload)
+std::optional<Opening> openingForIdentification(const Family &lines, const QByteArray &payload)
 {
     const TarvoProbe::Identification id = TarvoProbe::identification(payload);
     if (!id.valid || id.hardwareCode != lines.hardwareCode)
-        return nullptr;
-    return &rowForVersion(lines, id.major, id.minor, id.patch);
+        return std::nullopt;
+    return openingForVersion(lines, id.major, id.minor, id.patch);
+}
+
+const TarvoFblv50App::FirmwareLine &lineOf(const Family &lines, const QMetaObject &type)
+{
+    for (int i = 0; i < lines.count; ++i) {
+        if (lines.lines[i].type == &type)
+            return lines.lines[i].firmware;
+    }
+    qFatal("No row of the family's lines builds %s", type.className());
 }
 
 VelkorDevice *deviceForIdentification(const Family &lines, const QByteArray &payload,
                                       VelkorPlugin *plugin, const QString &name,
                                       TQSerialPort *port)
 {
-    const VersionRow *row = rowForIdentification(lines, payload);
-    if (!row)
+    const std::optional<Opening> opening = openingForIdentification(lines, payload);
+    if (!opening)
         return nullptr;
-    return row->make(plugin, name, port, TarvoProbe::identification(payload).linkWord, false,
-                     row->updateOnly);
+    return opening->make(plugin, name, port, TarvoProbe::identification(payload).linkWord, false,
+                         opening->updateOnly);
 }
 
 VelkorDevice *deviceForBootloader(const Family &lines, const QByteArray &payload,

@@ -1,5 +1,3 @@
-#include "zr5410lines.h"
-
 #include <ZR5410TQ/zr5410fblapp.h>
 #include <ZR5410TQ/zr5410governorview.h>
 #include <ZR5410TQ/zr5410parameterview.h>
@@ -8,7 +6,11 @@
 #include <ZR5410TQ/zr5410views.h>
 #include <ZR5410TQ/zr5410wizard.h>
 
+#include <Tarvo/tarvolineclass.h>
 #include <Tarvo/tarvopagetable.h>
+#include <Tarvo/tarvorecognition.h>
+
+using namespace TarvoRecognition;
 
 namespace {
 
@@ -35,26 +37,43 @@ constexpr App::PageEntry PagesV50[] = {
     {Kind::Analyzer, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Analyzation"), true, false,
      page<ZR5410Fblv50AnalyzeView, App::AnalyzerPage>},
 };
-// Its demo device shows a text for its serial.
-constexpr App::FirmwareLine LineV50 = {
-    false,
-    &TarvoPageTable::startPage<ZR5410FblV50Overview, ZR5410FblV50App>,
-    App::pageTable(PagesV50),
-    {ZR5410Protocol::DemoFeatures,
-     {ZR5410Protocol::DemoVersion[0], ZR5410Protocol::DemoVersion[1],
-      ZR5410Protocol::DemoVersion[2]},
-     QT_TRANSLATE_NOOP("ZR5410FblV50App", "DEMO MODE"),
-     nullptr,
-     &ZR5410Protocol::DemoFeatureSpelling},
+
+// The demo device names its rescue and banks bit by the governor and the
+// rescue function together.
+constexpr TarvoProtocol::FeatureName DemoFeatureNames[] = {
+    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor")},
+    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("ZR5410FblV50App", "ZezeduzoRaverov")}};
+constexpr TarvoProtocol::FeatureSpelling DemoFeatureSpelling = {
+    "ZR5410FblV50App", DemoFeatureNames, int(std::size(DemoFeatureNames)), 0, nullptr};
+
+// The controller's one line, which recognition and the line class both
+// read: firmware 5.1 in every patch. Its demo device shows firmware 5.1.3
+// and a text for its serial.
+constexpr Line Lines[] = {
+    line<ZR5410FblV50App>(
+        {{exactly(ZR5410Protocol::SupportedMajor), exactly(ZR5410Protocol::SupportedMinor), any()}},
+        {false,
+         &TarvoPageTable::startPage<ZR5410FblV50Overview, ZR5410FblV50App>,
+         App::pageTable(PagesV50),
+         {ZR5410Protocol::DemoFeatures,
+          {5, 1, 3},
+          QT_TRANSLATE_NOOP("ZR5410FblV50App", "DEMO MODE"),
+          nullptr,
+          &DemoFeatureSpelling}}),
 };
+
+// Any other firmware opens for its update only; one found in the
+// bootloader opens in recovery.
+constexpr Family ZR5410Recognition = family(ZR5410Protocol::HardwareCode, Lines,
+                                            forUpdateOnly<ZR5410FblV50App>(),
+                                            lineMaker<ZR5410FblV50App>());
 
 } // namespace
 
-namespace ZR5410Lines {
-
-const TarvoFblv50App::FirmwareLine &v50()
+const TarvoRecognition::Family &zr5410FirmwareLines()
 {
-    return LineV50;
+    return ZR5410Recognition;
 }
 
-} // namespace ZR5410Lines
+// The line class: built of its row above.
+TARVO_UPDATABLE_LINE_CLASS_DEFINITION(ZR5410FblV50App, QObject, ZR5410FblApp, zr5410FirmwareLines())

@@ -48,11 +48,11 @@ ZR5410Plugin::~ZR5410Plugin() = default;
 
 ZR5410Plugin::Opening ZR5410Plugin::openingFor(const QByteArray &identificationPayload)
 {
-    const TarvoRecognition::VersionRow *row =
-        TarvoRecognition::rowForIdentification(zr5410FirmwareLines(), identificationPayload);
-    if (!row)
+    const std::optional<TarvoRecognition::Opening> opening =
+        TarvoRecognition::openingForIdentification(zr5410FirmwareLines(), identificationPayload);
+    if (!opening)
         return Opening::None;
-    return row->updateOnly ? Opening::UpdateOnly : Opening::Normal;
+    return opening->updateOnly ? Opening::UpdateOnly : Opening::Normal;
 }
 
 bool ZR5410Plugin::isFamilyBootloader(const QByteArray &payload)

@@ -19,9 +19,10 @@ public:
 
 protected:
     // Only the firmware classes are made; recovery marks a device found in
-    // its bootloader. The firmware class hands its line on and builds it.
+    // its bootloader (the family's classes are never opened for their
+    // update only). The firmware class hands its line on and builds it.
     BrenicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-              bool recovery, const QIcon &icon, const FirmwareLine &line);
+              bool recovery, bool updateOnly, const QIcon &icon, const FirmwareLine &line);
 
 private:
     Q_DISABLE_COPY(BrenicApp)

@@ -54,14 +54,6 @@ constexpr char Catalogue[] = "brenic";
 constexpr const char *PresetNames[] = {"ALIGN_TRex300X", "ALIGN_TRex450L", "ALIGN_TRex550L",
                                        "ALIGN_TRex600N", "ALIGN_TRex700X", "Varnis_280QX"};
 
-// Firmware lines and the demo device's version of each.
-constexpr int DemoVersion54[3] = {5, 4, 1};
-constexpr int DemoVersion56[3] = {5, 6, 0};
-constexpr int DemoVersion57[3] = {5, 7, 0};
-// The demo device's feature word: telemetry, governor, rescue and banks.
-constexpr quint16 DemoFeatures = TarvoProtocol::FeatureTelemetry | TarvoProtocol::FeatureGovernor
-                                 | TarvoProtocol::FeatureRescueBanks;
-
 using TarvoProtocol::FeatureName;
 using TarvoProtocol::FeatureSpelling;
 
@@ -73,33 +65,5 @@ constexpr FeatureName FeatureNames[] = {
     {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("Brenicv50App", "Beta")}};
 constexpr FeatureSpelling Features = {"Brenicv50App", FeatureNames, int(std::size(FeatureNames)),
                                       0, nullptr};
-
-// The demo device's feature text, in each version class's own context
-// (written out so that each class has its own catalogue entries); the
-// governor bit has no name here.
-
-constexpr FeatureName DemoBrenicv54AppNames[] = {
-    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("Brenicv54App", "Rescue, Bankswitch")},
-    {TarvoProtocol::FeatureTelemetry, QT_TRANSLATE_NOOP("Brenicv54App", "Telemetry")},
-    {TarvoProtocol::FeatureTailMotor, QT_TRANSLATE_NOOP("Brenicv54App", "Tailmotor")},
-    {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("Brenicv54App", "Beta")}};
-constexpr FeatureSpelling DemoBrenicv54App = {"Brenicv54App", DemoBrenicv54AppNames, int(std::size(DemoBrenicv54AppNames)), 0,
-                                       nullptr};
-
-constexpr FeatureName DemoBrenicv56AppNames[] = {
-    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("Brenicv56App", "Rescue, Bankswitch")},
-    {TarvoProtocol::FeatureTelemetry, QT_TRANSLATE_NOOP("Brenicv56App", "Telemetry")},
-    {TarvoProtocol::FeatureTailMotor, QT_TRANSLATE_NOOP("Brenicv56App", "Tailmotor")},
-    {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("Brenicv56App", "Beta")}};
-constexpr FeatureSpelling DemoBrenicv56App = {"Brenicv56App", DemoBrenicv56AppNames, int(std::size(DemoBrenicv56AppNames)), 0,
-                                       nullptr};
-
-constexpr FeatureName DemoBrenicv57AppNames[] = {
-    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("Brenicv57App", "Rescue, Bankswitch")},
-    {TarvoProtocol::FeatureTelemetry, QT_TRANSLATE_NOOP("Brenicv57App", "Telemetry")},
-    {TarvoProtocol::FeatureTailMotor, QT_TRANSLATE_NOOP("Brenicv57App", "Tailmotor")},
-    {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("Brenicv57App", "Beta")}};
-constexpr FeatureSpelling DemoBrenicv57App = {"Brenicv57App", DemoBrenicv57AppNames, int(std::size(DemoBrenicv57AppNames)), 0,
-                                       nullptr};
 
 } // namespace BrenicProtocol

@@ -2,6 +2,8 @@
 
 #include <Brenic/brenicapp.h>
 
+#include <Tarvo/tarvolineclass.h>
+
 // The device class of firmware 5.x of the square generation and the common
 // base of its firmware-version classes: the Tarvo 5.x protocol (menus,
 // status poll, burst writes, log, spectrum, restore points, firmware update
@@ -18,7 +20,7 @@ protected:
     // in recovery the overview and the update page only) and its demo
     // device.
     Brenicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                 bool recovery, const QIcon &icon, const FirmwareLine &line);
+                 bool recovery, bool updateOnly, const QIcon &icon, const FirmwareLine &line);
 
 private:
     Q_DISABLE_COPY(Brenicv50App)
@@ -28,54 +30,21 @@ private:
 class BRENIC_EXPORT Brenicv54App : public Brenicv50App
 {
     Q_OBJECT
-public:
-    Brenicv54App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                 bool recovery, const QIcon &icon);
-    ~Brenicv54App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(Brenicv54App)
+    TARVO_LINE_CLASS(Brenicv54App)
 };
 
 // Firmware 5.6.
 class BRENIC_EXPORT Brenicv56App : public Brenicv50App
 {
     Q_OBJECT
-public:
-    Brenicv56App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                 bool recovery, const QIcon &icon);
-    ~Brenicv56App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(Brenicv56App)
+    TARVO_LINE_CLASS(Brenicv56App)
 };
 
 // Firmware 5.7 and 5.8, and the demo device.
 class BRENIC_EXPORT Brenicv57App : public Brenicv50App
 {
     Q_OBJECT
-public:
-    Brenicv57App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                 bool recovery, const QIcon &icon);
-    ~Brenicv57App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(Brenicv57App)
+    TARVO_LINE_CLASS(Brenicv57App)
 };
 
 // The family's firmware lines by version: which line class each firmware

@@ -4,6 +4,7 @@
 #include <Fennic/fennicfamily.h>
 
 #include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvolineclass.h>
 
 // The device base of the Fennic family: the Tarvo 5.x device class with an
 // edition's family record (Fennic::family()): device type 5, hardware id 3,
@@ -45,8 +46,8 @@ protected:
     // control, wizard, parameter, backup, analysis), its start page and its
     // demo device.
     FennicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 deviceWord,
-              bool recovery, bool updateOnly, const QIcon &icon, Fennic::Edition edition,
-              const FirmwareLine &line);
+              bool recovery, bool updateOnly, const QIcon &icon, const FirmwareLine &line,
+              Fennic::Edition edition);
 
 private:
     Q_DISABLE_COPY(FennicApp)
@@ -59,18 +60,7 @@ private:
 class FENNIC_EXPORT Fennicv50App : public FennicApp
 {
     Q_OBJECT
-public:
-    Fennicv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                 quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
-    ~Fennicv50App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(Fennicv50App)
+    TARVO_UPDATABLE_LINE_CLASS(Fennicv50App, VelkorPlugin)
 };
 
 // The edition with the newer line's pages; the plugin makes it for the demo
@@ -78,18 +68,7 @@ private:
 class FENNIC_EXPORT FennicV58App : public FennicApp
 {
     Q_OBJECT
-public:
-    FennicV58App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                 quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
-    ~FennicV58App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(FennicV58App)
+    TARVO_UPDATABLE_LINE_CLASS(FennicV58App, VelkorPlugin)
 };
 
 // The helicopter edition CoraxT7 (firmware 2005.1.6 on), always in normal
@@ -97,18 +76,7 @@ private:
 class FENNIC_EXPORT CoraxT7v50App : public FennicApp
 {
     Q_OBJECT
-public:
-    CoraxT7v50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                  quint16 deviceWord, bool recovery, bool updateOnly, const QIcon &icon);
-    ~CoraxT7v50App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(CoraxT7v50App)
+    TARVO_UPDATABLE_LINE_CLASS(CoraxT7v50App, VelkorPlugin)
 };
 
 // The family's firmware lines by version and edition: which edition class

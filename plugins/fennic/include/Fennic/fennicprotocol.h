@@ -59,13 +59,6 @@ constexpr int CoraxMajor = 2005;
 constexpr int LineMinor = 1;
 constexpr int FirstPatch = 6;
 
-// The demo device (the newer line's edition) and its feature word: rescue
-// and banks, telemetry, governor.
-constexpr int DemoVersion[3] = {5, 8, 3};
-constexpr quint16 DemoFeatures = 7;
-// The demo serial number's unique ID: 01 to 0B, then 0D.
-constexpr char DemoUniqueId[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
-
 using TarvoProtocol::FeatureName;
 using TarvoProtocol::FeatureSpelling;
 
@@ -92,21 +85,6 @@ constexpr FeatureName CoraxFeatureNames[] = {
 constexpr FeatureSpelling CoraxFeatures = {"CoraxT7v50App", CoraxFeatureNames,
                                            int(std::size(CoraxFeatureNames)), 0, nullptr,
                                            "Corax T7 Heli"};
-
-// The demo devices' feature texts: the newer line's, and a fixed one of the
-// 5.x line (which the plugin never puts on the demo port).
-constexpr FeatureName DemoV58Names[] = {{TarvoProtocol::FeatureRescueBanks, "Rescue, Bankswitch"},
-                                        {TarvoProtocol::FeatureTelemetry, "Telemetry"},
-                                        {TarvoProtocol::FeatureTailMotor, "Tailmotor"},
-                                        {TarvoProtocol::FeatureBeta, "Beta"}};
-constexpr FeatureSpelling DemoV58Features = {"FennicV58App", DemoV58Names,
-                                             int(std::size(DemoV58Names)), 0, nullptr};
-constexpr quint16 DemoV50FeatureWord = TarvoProtocol::FeatureRescueBanks;
-constexpr FeatureName DemoV50Names[] = {
-    {TarvoProtocol::FeatureRescueBanks,
-     QT_TRANSLATE_NOOP("Fennicv50App", "Governor, ZezeduzoRaverov")}};
-constexpr FeatureSpelling DemoV50Features = {"Fennicv50App", DemoV50Names,
-                                             int(std::size(DemoV50Names)), 0, nullptr};
 
 // The governor's rows of the event log, where they differ from the Tarvo
 // family's: both bits read whatever the sign, bit 14 names the throttle

@@ -4,6 +4,7 @@
 #include <Tarvo/tarvofblapp.h>
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvolegacypages.h>
+#include <Tarvo/tarvorecognition.h>
 #include <Tarvo/tarvostatusoverview.h>
 
 #include <Velkor/velkorpagehost.h>
@@ -20,8 +21,8 @@
 TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, const QIcon &icon,
                                bool fromSubclass, const TarvoFamily &family)
-    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon, TarvoLines::v51(),
-                     family)
+    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon,
+                     TarvoRecognition::lineOf(tarvoFirmwareLines(), staticMetaObject), family)
 {
     if (!fromSubclass)
         buildDevice();

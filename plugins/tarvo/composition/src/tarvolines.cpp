@@ -14,15 +14,20 @@
 #include <Tarvo/tarvofblv52parameterview.h>
 #include <Tarvo/tarvofblv52receiverview.h>
 #include <Tarvo/tarvofblv52wizard.h>
+#include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvofblv53wizard.h>
+#include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvolineclass.h>
 #include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvopagetable.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvorecognition.h>
 #include <Tarvo/tarvov57receiverview.h>
 
 using namespace TarvoProtocol;
 using namespace TarvoPageTable;
+using namespace TarvoRecognition;
 
 namespace {
 
@@ -51,16 +56,6 @@ constexpr App::PageEntry Pages51[] = {
      &page<TarvoFblv50DebugView, App::GovernorPage>},
 };
 
-// The device type of firmware 5.1 is the family's first; its demo device
-// shows a text for its serial.
-constexpr App::FirmwareLine Line51 = {
-    false,
-    StartPage,
-    App::pageTable(Pages51),
-    {FeatureGovernor, {5, 1, 0}, QT_TRANSLATE_NOOP("TarvoFblv50App", "DEMO MODE"), nullptr,
-     &Demo51Features},
-};
-
 // The page list of the lines from 5.2 on: the line's receiver page and
 // wizard (each a control page), the parameter, governor, backup, analyzer
 // and expert pages.
@@ -83,8 +78,7 @@ constexpr std::array<App::PageEntry, 7> newerPages(const char *const (&titles)[7
     }};
 }
 
-// Firmware 5.2: its demo device shows a text for its serial and the base
-// feature names.
+// Firmware 5.2.
 constexpr const char *Titles52[] = {
     QT_TRANSLATE_NOOP("TarvoFblv52App", "Control setup"),
     QT_TRANSLATE_NOOP("TarvoFblv52App", "Basic heli setup"),
@@ -96,13 +90,6 @@ constexpr const char *Titles52[] = {
 constexpr auto Pages52 =
     newerPages(Titles52, true, &page<TarvoFblv52ReceiverView, App::ControlPage, TarvoFblv52App>,
                &page<TarvoFblv52Wizard, App::ControlPage>);
-constexpr App::FirmwareLine Line52 = {
-    true,
-    StartPage,
-    App::pageTable(Pages52),
-    {FeatureGovernor, {5, 2, 0}, QT_TRANSLATE_NOOP("TarvoFblv52App", "DEMO MODE"), nullptr,
-     &BaseFeatures},
-};
 
 // Firmware 5.3 to 5.5. The expert page's title stays untranslated here.
 constexpr const char *Titles53[] = {
@@ -116,16 +103,8 @@ constexpr const char *Titles53[] = {
 constexpr auto Pages53 =
     newerPages(Titles53, false, &page<TarvoFblv53ReceiverView, App::ControlPage>,
                &page<TarvoFblv53Wizard, App::ControlPage>);
-constexpr App::FirmwareLine Line53 = {
-    true,
-    StartPage,
-    App::pageTable(Pages53),
-    {FeatureTelemetry | FeatureGovernor | FeatureRescueBanks, {5, 4, 0}, nullptr, DemoUniqueId,
-     &Demo53Features},
-};
 
-// Firmware 5.7 and 5.8, and the demo device. The expert page's title stays
-// untranslated here.
+// Firmware 5.7 and 5.8. The expert page's title stays untranslated here.
 constexpr const char *Titles57[] = {
     QT_TRANSLATE_NOOP("TarvoFblv57App", "Control setup"),
     QT_TRANSLATE_NOOP("TarvoFblv57App", "Basic heli setup"),
@@ -137,24 +116,61 @@ constexpr const char *Titles57[] = {
 constexpr auto Pages57 =
     newerPages(Titles57, false, &page<Tarvov57ReceiverView, App::ControlPage>,
                &page<TarvoFblv53Wizard, App::ControlPage>);
-constexpr App::FirmwareLine Line57 = {
-    true,
-    StartPage,
-    App::pageTable(Pages57),
-    {FeatureTelemetry | FeatureGovernor | FeatureRescueBanks | FeatureTailMotor,
-     {5, 8, 2},
-     nullptr,
-     DemoUniqueId,
-     &Demo53Features},
+
+// The family's lines, which recognition and the device classes both read:
+// the class of each, the firmware it serves (the first line that serves a
+// version wins), its device type (the family's first or its newer one),
+// start page, page table and demo device.
+constexpr Line Lines[] = {
+    // Firmware 5.1 up to patch 9; its demo device shows a text for its
+    // serial.
+    line<TarvoFblv50App>({{exactly(5), exactly(1), upTo(9)}},
+                         {false,
+                          StartPage,
+                          App::pageTable(Pages51),
+                          {FeatureGovernor, {5, 1, 0},
+                           QT_TRANSLATE_NOOP("TarvoFblv50App", "DEMO MODE"), nullptr,
+                           &Demo51Features}}),
+    // Firmware 5.2 up to patch 9; its demo device shows a text for its
+    // serial and the base feature names.
+    line<TarvoFblv52App>({{exactly(5), exactly(2), upTo(9)}},
+                         {true,
+                          StartPage,
+                          App::pageTable(Pages52),
+                          {FeatureGovernor, {5, 2, 0},
+                           QT_TRANSLATE_NOOP("TarvoFblv52App", "DEMO MODE"), nullptr,
+                           &BaseFeatures}}),
+    // Firmware 5.3 from patch 101 on, 5.4 and 5.5 up to patch 9.
+    line<TarvoFblv53App>({{exactly(5), exactly(3), from(101)},
+                          {exactly(5), between(4, 5), upTo(9)}},
+                         {true,
+                          StartPage,
+                          App::pageTable(Pages53),
+                          {FeatureTelemetry | FeatureGovernor | FeatureRescueBanks, {5, 4, 0},
+                           nullptr, DemoUniqueId, &Demo53Features}}),
+    // Firmware 5.7 and 5.8 in every patch, and the demo device.
+    line<TarvoFblv57App>({{exactly(5), between(7, 8), any()}},
+                         {true,
+                          StartPage,
+                          App::pageTable(Pages57),
+                          {FeatureTelemetry | FeatureGovernor | FeatureRescueBanks
+                               | FeatureTailMotor,
+                           {5, 8, 2}, nullptr, DemoUniqueId, &Demo53Features}}),
 };
+
+// Any other firmware opens as the unknown device; one found in the
+// bootloader opens as the first line's class in recovery.
+constexpr Family TarvoRecognitionTable = family(HardwareCode, Lines, unserved<DeviceUnknown>(),
+                                                lineMaker<TarvoFblv50App>());
 
 // Every line lists its pages in one order: the family's rows are any
 // line's.
-constexpr App::PageTable Tables[] = {Line51.pages, Line52.pages, Line53.pages, Line57.pages};
+constexpr const App::PageTable &FirstPages = Lines[0].firmware.pages;
 constexpr bool linesAgree()
 {
-    const App::PageTable &first = Tables[0];
-    for (const App::PageTable &table : Tables) {
+    const App::PageTable &first = FirstPages;
+    for (const Line &row : Lines) {
+        const App::PageTable &table = row.firmware.pages;
         if (table.updateRow() != first.updateRow())
             return false;
         for (int i = 0; i < table.count; ++i)
@@ -167,36 +183,27 @@ static_assert(linesAgree(), "every Tarvo line lists its pages in one order");
 
 } // namespace
 
-const int TarvoFblv50App::ControlRow = Tables[0].rowOf(Kind::Control);
-const int TarvoFblv50App::WizardRow = Tables[0].rowOf(Kind::Wizard);
-const int TarvoFblv50App::ParameterRow = Tables[0].rowOf(Kind::Parameter);
-const int TarvoFblv50App::GovernorRow = Tables[0].rowOf(Kind::Governor);
-const int TarvoFblv50App::BackupRow = Tables[0].rowOf(Kind::Backup);
-const int TarvoFblv50App::AnalyzeRow = Tables[0].rowOf(Kind::Analyzer);
-const int TarvoFblv50App::ExpertRow = Tables[0].rowOf(Kind::Expert);
-const int TarvoFblv50App::UpdateRow = Tables[0].updateRow();
+const int TarvoFblv50App::ControlRow = FirstPages.rowOf(Kind::Control);
+const int TarvoFblv50App::WizardRow = FirstPages.rowOf(Kind::Wizard);
+const int TarvoFblv50App::ParameterRow = FirstPages.rowOf(Kind::Parameter);
+const int TarvoFblv50App::GovernorRow = FirstPages.rowOf(Kind::Governor);
+const int TarvoFblv50App::BackupRow = FirstPages.rowOf(Kind::Backup);
+const int TarvoFblv50App::AnalyzeRow = FirstPages.rowOf(Kind::Analyzer);
+const int TarvoFblv50App::ExpertRow = FirstPages.rowOf(Kind::Expert);
+const int TarvoFblv50App::UpdateRow = FirstPages.updateRow();
+
+const TarvoRecognition::Family &tarvoFirmwareLines()
+{
+    return TarvoRecognitionTable;
+}
+
+// The line classes after the first: each is built of its row above on the
+// family base.
+TARVO_LINE_CLASS_DEFINITION(TarvoFblv52App, TarvoFblv50App, tarvoFirmwareLines())
+TARVO_LINE_CLASS_DEFINITION(TarvoFblv53App, TarvoFblv50App, tarvoFirmwareLines())
+TARVO_LINE_CLASS_DEFINITION(TarvoFblv57App, TarvoFblv50App, tarvoFirmwareLines())
 
 namespace TarvoLines {
-
-const TarvoFblv50App::FirmwareLine &v51()
-{
-    return Line51;
-}
-
-const TarvoFblv50App::FirmwareLine &v52()
-{
-    return Line52;
-}
-
-const TarvoFblv50App::FirmwareLine &v53()
-{
-    return Line53;
-}
-
-const TarvoFblv50App::FirmwareLine &v57()
-{
-    return Line57;
-}
 
 DeviceUnknown::StartPageMaker unsupportedStartPage()
 {

@@ -144,8 +144,10 @@ public:
     };
 
     // One firmware line: everything its device class does differently from
-    // the other lines of the family. The class of the line is a shell that
-    // hands its line to the family base and has it built (buildDevice()).
+    // the other lines of the family. It stands in the line's row of the
+    // family's table of lines (TarvoRecognition::Line), which recognition
+    // reads as well; the class of the line hands it to the family base and
+    // has it built (buildDevice(), <Tarvo/tarvolineclass.h>).
     struct FirmwareLine
     {
         // Whether the device takes the family's newer device type
@@ -245,7 +247,7 @@ protected:
     // (updateOnly). The final class calls buildDevice() once it is whole.
     TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                    quint16 linkWord, bool recovery, bool updateOnly, const QIcon &icon,
-                   const FirmwareLine &line, const TarvoFamily &family);
+                   const FirmwareLine &line, const TarvoFamily &family = TarvoFamily::tarvo());
 
     // Builds the device of its line: its device type, its pages
     // (addViews()), and on the demo port the demo device

@@ -1,22 +1,12 @@
 #pragma once
 
 #include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvolineclass.h>
 
 // The device class of firmware 5.3.101 and later, 5.4.x and 5.5.x: the protocol of
 // firmware 5.1 with the pages and the demo device of its firmware line.
 class TARVO_EXPORT TarvoFblv53App : public TarvoFblv50App
 {
     Q_OBJECT
-public:
-    TarvoFblv53App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                   quint16 linkWord, bool recovery, const QIcon &icon);
-    ~TarvoFblv53App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(TarvoFblv53App)
+    TARVO_LINE_CLASS(TarvoFblv53App)
 };

@@ -1,23 +1,33 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvofblv50app.h>
+
+// The makers hand their plugin on, also to a class that takes it as a
+// QObject.
+#include <Velkor/velkorplugin.h>
 
 #include <QIcon>
+#include <QMetaObject>
 #include <QString>
 
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 class QByteArray;
 class TQSerialPort;
 class VelkorDevice;
-class VelkorPlugin;
 
 // How a family that speaks the Tarvo protocol tells its firmware lines
-// apart: a table of firmware version ranges, each naming the device class
-// that serves it and whether that class opens the device for its firmware
-// update only, and the class that serves any version outside the table.
-// Every family's plugin decides through the one lookup below, so a version
-// is matched the same way in each of them.
+// apart and builds their devices: one table of the family's lines, each row
+// naming its class, the firmware versions it serves and what its device is
+// made of (TarvoFblv50App::FirmwareLine), and what any version outside the
+// table opens as. The plugin finds the class of a version in the table and
+// the device of that class takes its row from the same table, so a version
+// is matched the same way in every family and a line is written once.
 namespace TarvoRecognition {
 
 // Makes the device of a row's class on port: found in its bootloader
@@ -50,6 +60,18 @@ VelkorDevice *makeUnserved(VelkorPlugin *plugin, const QString &name, TQSerialPo
 {
     return new App(plugin, name, port, linkWord, QIcon());
 }
+// The maker of a line class as its constructor has it: with the update-only
+// choice where the class takes one. (The plugin's type is left open, as a
+// class may take its plugin as a QObject.)
+template <class App>
+constexpr DeviceMaker lineMaker()
+{
+    if constexpr (std::is_constructible_v<App, std::nullptr_t, const QString &, TQSerialPort *,
+                                          quint16, bool, bool, const QIcon &>)
+        return &makeUpdatableLine<App>;
+    else
+        return &makeLine<App>;
+}
 
 // A closed range of one part of a version number.
 struct Range
@@ -79,16 +101,12 @@ constexpr Range any()
     return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 }
 
-// One row of a family's table: the versions it takes and what they open as.
-struct VersionRow
+// Firmware versions: a range of each part of the number.
+struct Versions
 {
     Range major;
     Range minor;
     Range patch;
-    // The name of the class, as the plugin reports it.
-    const char *className;
-    bool updateOnly;
-    DeviceMaker make;
 
     constexpr bool holds(int maj, int min, int pat) const
     {
@@ -96,31 +114,98 @@ struct VersionRow
     }
 };
 
-// A family's recognition: its hardware code, its version rows (the first
-// that holds a version wins), the row of any other version, and the maker
-// of the device found in the family's bootloader.
+// What a firmware version opens as: the class (its meta-object, which
+// names it as the plugin reports it), whether it opens the device for its
+// firmware update only, and what makes the device.
+struct Opening
+{
+    const QMetaObject *type;
+    bool updateOnly;
+    DeviceMaker make;
+
+    const char *className() const { return type->className(); }
+};
+// Firmware the family does not serve opens as App, which has no recovery
+// and no update.
+template <class App>
+constexpr Opening unserved()
+{
+    return {&App::staticMetaObject, false, &makeUnserved<App>};
+}
+// Firmware the family does not serve opens as the line class App, for its
+// firmware update only.
+template <class App>
+constexpr Opening forUpdateOnly()
+{
+    return {&App::staticMetaObject, true, lineMaker<App>()};
+}
+
+// One firmware line of a family: its class, the versions it serves (none
+// for a line the plugin makes for the demo port only), and what the device
+// of that class is built of. The class comes from the row's template
+// argument (line<App>()), so its name is its meta-object's, never typed
+// beside it.
+struct Line
+{
+    static constexpr int MaxVersions = 2;
+
+    const QMetaObject *type;
+    DeviceMaker make;
+    Versions versions[MaxVersions];
+    int versionCount;
+    TarvoFblv50App::FirmwareLine firmware;
+
+    constexpr bool serves(int maj, int min, int pat) const
+    {
+        for (int i = 0; i < versionCount; ++i)
+            if (versions[i].holds(maj, min, pat))
+                return true;
+        return false;
+    }
+};
+// The row of the line class App: the versions it serves, in the order they
+// are matched, and its line.
+template <class App>
+constexpr Line line(std::initializer_list<Versions> versions,
+                    const TarvoFblv50App::FirmwareLine &firmware)
+{
+    Line row{&App::staticMetaObject, lineMaker<App>(), {}, 0, firmware};
+    // More versions than a row holds do not compile: the write below leaves
+    // the array.
+    for (const Versions &served : versions)
+        row.versions[row.versionCount++] = served;
+    return row;
+}
+
+// A family's recognition: its hardware code, its lines (the first that
+// serves a version wins), what any other version opens as, and the maker of
+// the device found in the family's bootloader.
 struct Family
 {
     quint16 hardwareCode;
-    const VersionRow *rows;
+    const Line *lines;
     int count;
-    VersionRow otherwise;
+    Opening otherwise;
     DeviceMaker recovery;
 };
 template <int N>
-constexpr Family family(quint16 hardwareCode, const VersionRow (&rows)[N],
-                        const VersionRow &otherwise, DeviceMaker recovery)
+constexpr Family family(quint16 hardwareCode, const Line (&lines)[N], const Opening &otherwise,
+                        DeviceMaker recovery)
 {
-    return {hardwareCode, rows, N, otherwise, recovery};
+    return {hardwareCode, lines, N, otherwise, recovery};
 }
 
-// The row a firmware version opens with.
-TARVO_EXPORT const VersionRow &rowForVersion(const Family &lines, int major, int minor,
-                                             int patch);
-// The row an identification answer's payload opens with; null when the
+// What a firmware version opens with.
+TARVO_EXPORT Opening openingForVersion(const Family &lines, int major, int minor, int patch);
+// What an identification answer's payload opens with; nothing when the
 // answer is not a valid one of the family's hardware code.
-TARVO_EXPORT const VersionRow *rowForIdentification(const Family &lines,
-                                                    const QByteArray &payload);
+TARVO_EXPORT std::optional<Opening> openingForIdentification(const Family &lines,
+                                                             const QByteArray &payload);
+// The line of the family's class type: what the device of that class is
+// built of. Every line class has its row; one without is a fault of the
+// build and stops the program.
+TARVO_EXPORT const TarvoFblv50App::FirmwareLine &lineOf(const Family &lines,
+                                                        const QMetaObject &type);
 // The device for an identification answer's payload on port, named name;
 // null when the answer is not one of the family's.
 TARVO_EXPORT VelkorDevice *deviceForIdentification(const Family &lines,

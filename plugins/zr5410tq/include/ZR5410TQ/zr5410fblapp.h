@@ -3,6 +3,7 @@
 #include <ZR5410TQ/zr5410tq_global.h>
 
 #include <Tarvo/tarvofblv50app.h>
+#include <Tarvo/tarvolineclass.h>
 
 // The request and reply core of the receiver-integrated controller: the
 // Tarvo 5.x device base with the ZR5410TQ family's record (ZR5410::family():
@@ -42,18 +43,7 @@ private:
 class ZR5410TQ_EXPORT ZR5410FblV50App : public ZR5410FblApp
 {
     Q_OBJECT
-public:
-    ZR5410FblV50App(QObject *plugin, const QString &name, TQSerialPort *port,
-                    quint16 sessionWord, bool recovery, bool updateOnly, const QIcon &icon);
-    ~ZR5410FblV50App() override;
-
-protected slots:
-    // Listed as this class's own slots; what they build is its line's row.
-    void addViews(bool Recovery) override;
-    void addDemoDevice() override;
-
-private:
-    Q_DISABLE_COPY(ZR5410FblV50App)
+    TARVO_UPDATABLE_LINE_CLASS(ZR5410FblV50App, QObject)
 };
 
 // The controller's firmware lines by version: the one line it serves and

@@ -57,8 +57,7 @@ constexpr const char *PresetNames[] = {"ALIGN_TRex450L", "ALIGN_TRex550L", "ALIG
                                        "ALIGN_TRex700X"};
 constexpr char PresetPrefix[] = ":/Tarvo/Resources/";
 
-// The demo device: firmware 5.1.3, rescue and banks.
-constexpr int DemoVersion[3] = {5, 1, 3};
+// The demo device's feature word: rescue and banks.
 constexpr quint16 DemoFeatures = TarvoProtocol::FeatureRescueBanks;
 
 using TarvoProtocol::FeatureName;
@@ -71,13 +70,5 @@ constexpr FeatureName FeatureNames[] = {
     {TarvoProtocol::FeatureBeta, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Beta")}};
 constexpr FeatureSpelling Features = {"ZR5410FblV50App", FeatureNames,
                                       int(std::size(FeatureNames)), 0, nullptr};
-
-// The demo device names its rescue and banks bit by the governor and the
-// rescue function together.
-constexpr FeatureName DemoFeatureNames[] = {
-    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Governor")},
-    {TarvoProtocol::FeatureRescueBanks, QT_TRANSLATE_NOOP("ZR5410FblV50App", "ZezeduzoRaverov")}};
-constexpr FeatureSpelling DemoFeatureSpelling = {"ZR5410FblV50App", DemoFeatureNames,
-                                                 int(std::size(DemoFeatureNames)), 0, nullptr};
 
 } // namespace ZR5410Protocol
