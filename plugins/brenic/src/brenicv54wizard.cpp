@@ -24,7 +24,7 @@ const char *const StepTitles[Brenicv54Wizard::StepCount] = {
 } // namespace
 
 Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::Brenicv54WizardWidget)
 {
     if (device)
@@ -423,5 +423,5 @@ void Brenicv54Wizard::on_stkbtn_setup_J_clicked()
 
 void Brenicv54Wizard::resetStacks()
 {
-    TarvoFblv50WizardBase::resetStacks();
+    TarvoWizardEngine::resetStacks();
 }

@@ -35,7 +35,7 @@ const char *const PulseFormat =
 } // namespace
 
 FennicWizard::FennicWizard(FennicApp *device, const char *context)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , m_context(context)
 {
 }
@@ -310,7 +310,7 @@ FennicV58Wizard::~FennicV58Wizard()
 // CoraxT7v50Wizard ------------------------------------------------------------
 
 CoraxT7v50Wizard::CoraxT7v50Wizard(CoraxT7v50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::CoraxT7v50WizardWidget)
 {
     ui->setupUi(this);

@@ -5,7 +5,7 @@
 #include <ZR5410TQ/zr5410fblapp.h>
 
 ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::ZR5410FblV50WizardWidget)
 {
     ui->setupUi(this);

@@ -5,7 +5,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 TarvoFblv50Wizard::TarvoFblv50Wizard(TarvoFblv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::TarvoFblv50WizardWidget)
 {
     ui->setupUi(this);

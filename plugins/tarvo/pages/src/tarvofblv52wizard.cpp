@@ -5,7 +5,7 @@
 #include <Tarvo/tarvofblv50app.h>
 
 TarvoFblv52Wizard::TarvoFblv52Wizard(TarvoFblv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::TarvoFblv52WizardWidget)
 {
     // The form shows step A with every stack on its first page, the

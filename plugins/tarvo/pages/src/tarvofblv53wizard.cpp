@@ -27,7 +27,7 @@ const char *const StepTopics[TarvoFblv53Wizard::StepCount] = {
 } // namespace
 
 TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::TarvoFblv53WizardWidget)
 {
     if (device)
@@ -432,5 +432,5 @@ void TarvoFblv53Wizard::on_stkbtn_setup_J_clicked()
 
 void TarvoFblv53Wizard::resetStacks()
 {
-    TarvoFblv50WizardBase::resetStacks();
+    TarvoWizardEngine::resetStacks();
 }

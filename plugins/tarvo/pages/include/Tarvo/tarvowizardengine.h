@@ -76,7 +76,7 @@ class VelkorParameterBinding;
 // the rudder-rate correction refused at load) is named to the user in the
 // one box of the parameter binding (VelkorParameterBinding's refusals), in
 // the binding's words; a page hidden meanwhile shows it when it is shown.
-class TARVO_EXPORT TarvoFblv50WizardBase : public VelkorView
+class TARVO_EXPORT TarvoWizardEngine : public VelkorView
 {
     Q_OBJECT
 public:
@@ -284,7 +284,7 @@ public:
     // tail motor.
     static Options inMenuOptions();
 
-    ~TarvoFblv50WizardBase() override;
+    ~TarvoWizardEngine() override;
 
     // The menu point the wizard last sent the controller into; the point 13
     // after init and the exit button; type 0 once it left the menu.
@@ -306,7 +306,7 @@ public:
     void updatePreset(QPair<int, int> menupoint, int value) override;
 
 protected:
-    explicit TarvoFblv50WizardBase(TarvoFblv50App *device);
+    explicit TarvoWizardEngine(TarvoFblv50App *device);
 
     // After the page's setupUi(this), or with Options::buildUi.
     void setUpForm(const Options &options);
@@ -384,7 +384,7 @@ private:
     void leaveMenu();
     void enterAgain();
 
-    Q_DISABLE_COPY(TarvoFblv50WizardBase)
+    Q_DISABLE_COPY(TarvoWizardEngine)
     // The device owns the page; a page handed out of a window may outlive it.
     QPointer<TarvoFblv50App> app;
     Options m_options;
@@ -416,27 +416,27 @@ private:
 // engine's rules: one line defines them for a wizard. A wizard without
 // presets declares no updatePreset and uses TARVO_WIZARD_STEP_FORWARDS.
 #define TARVO_WIZARD_STEP_FORWARDS(Class)                                                        \
-    void Class::init() { TarvoFblv50WizardBase::init(); }                                        \
+    void Class::init() { TarvoWizardEngine::init(); }                                            \
     void Class::updateMenuStatus(const QByteArray &status)                                       \
     {                                                                                            \
-        TarvoFblv50WizardBase::updateMenuStatus(status);                                         \
+        TarvoWizardEngine::updateMenuStatus(status);                                             \
     }                                                                                            \
-    void Class::resizeEvent(QResizeEvent *event) { TarvoFblv50WizardBase::resizeEvent(event); } \
-    void Class::update(const QVariant &data) { TarvoFblv50WizardBase::update(data); }            \
+    void Class::resizeEvent(QResizeEvent *event) { TarvoWizardEngine::resizeEvent(event); }      \
+    void Class::update(const QVariant &data) { TarvoWizardEngine::update(data); }                \
     void Class::valueChanged(ushort id, int value)                                               \
     {                                                                                            \
-        TarvoFblv50WizardBase::valueChanged(id, value);                                          \
+        TarvoWizardEngine::valueChanged(id, value);                                              \
     }                                                                                            \
     void Class::definitionChanged(ushort id, int min, int max, int def)                          \
     {                                                                                            \
-        TarvoFblv50WizardBase::definitionChanged(id, min, max, def);                             \
+        TarvoWizardEngine::definitionChanged(id, min, max, def);                                 \
     }                                                                                            \
-    void Class::nextStep() { TarvoFblv50WizardBase::nextStep(); }                                \
-    void Class::previousStep() { TarvoFblv50WizardBase::previousStep(); }
+    void Class::nextStep() { TarvoWizardEngine::nextStep(); }                                    \
+    void Class::previousStep() { TarvoWizardEngine::previousStep(); }
 
 #define TARVO_WIZARD_FORWARDS(Class)                                                             \
     TARVO_WIZARD_STEP_FORWARDS(Class)                                                            \
     void Class::updatePreset(QPair<int, int> menupoint, int value)                               \
     {                                                                                            \
-        TarvoFblv50WizardBase::updatePreset(menupoint, value);                                   \
+        TarvoWizardEngine::updatePreset(menupoint, value);                                       \
     }

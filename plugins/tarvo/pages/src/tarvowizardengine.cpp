@@ -1,4 +1,4 @@
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 #include <Tarvo/tarvobinding.h>
 #include <Tarvo/tarvofblv50app.h>
@@ -63,7 +63,7 @@ int shownOf(const TQAppButton *button, int value)
 
 } // namespace
 
-TarvoFblv50WizardBase::TarvoFblv50WizardBase(TarvoFblv50App *device)
+TarvoWizardEngine::TarvoWizardEngine(TarvoFblv50App *device)
     : VelkorView(device)
     , app(device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
@@ -77,17 +77,17 @@ TarvoFblv50WizardBase::TarvoFblv50WizardBase(TarvoFblv50App *device)
                                });
 }
 
-TarvoFblv50WizardBase::~TarvoFblv50WizardBase()
+TarvoWizardEngine::~TarvoWizardEngine()
 {
     // Never a menu request from here: the device may already be gone.
 }
 
-QList<TarvoFblv50WizardBase::Step> TarvoFblv50WizardBase::stepsOf(const Step (&table)[StepCount])
+QList<TarvoWizardEngine::Step> TarvoWizardEngine::stepsOf(const Step (&table)[StepCount])
 {
     return QList<Step>(std::begin(table), std::end(table));
 }
 
-TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::outsideMenuOptions()
+TarvoWizardEngine::Options TarvoWizardEngine::outsideMenuOptions()
 {
     Options options;
     options.steps = stepsOf(OutsideMenuSteps);
@@ -100,7 +100,7 @@ TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::outsideMenuOptions()
     return options;
 }
 
-TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::inMenuOptions()
+TarvoWizardEngine::Options TarvoWizardEngine::inMenuOptions()
 {
     Options options;
     options.steps = stepsOf(InMenuSteps);
@@ -114,24 +114,24 @@ TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::inMenuOptions()
 }
 
 template <class T>
-T *TarvoFblv50WizardBase::widget(const QString &name) const
+T *TarvoWizardEngine::widget(const QString &name) const
 {
     T *found = findChild<T *>(name);
-    Q_ASSERT_X(found, "TarvoFblv50WizardBase", qPrintable(name));
+    Q_ASSERT_X(found, "TarvoWizardEngine", qPrintable(name));
     return found;
 }
 
-QStackedWidget *TarvoFblv50WizardBase::innerStack(const QString &step) const
+QStackedWidget *TarvoWizardEngine::innerStack(const QString &step) const
 {
     return widget<QStackedWidget>(QStringLiteral("stk_parameter_") + step);
 }
 
-QButtonGroup *TarvoFblv50WizardBase::group(const char *suffix) const
+QButtonGroup *TarvoWizardEngine::group(const char *suffix) const
 {
     return widget<QButtonGroup>(QStringLiteral("btnGrpSetup") + m_prefix + QLatin1String(suffix));
 }
 
-void TarvoFblv50WizardBase::setUpForm(const Options &options)
+void TarvoWizardEngine::setUpForm(const Options &options)
 {
     // What stands before the form: the step list, the menu rules, the
     // write sets. The form follows at once, or on the first show.
@@ -202,19 +202,19 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
     }
     m_steps.setEnterShownStep(options.enterShownStep);
     m_steps.setReportNegativeStep(options.reportNegativeStep);
-    connect(this, &VelkorView::leavingView, this, &TarvoFblv50WizardBase::leaveMenu);
-    connect(this, &VelkorView::backInView, this, &TarvoFblv50WizardBase::enterAgain);
+    connect(this, &VelkorView::leavingView, this, &TarvoWizardEngine::leaveMenu);
+    connect(this, &VelkorView::backInView, this, &TarvoWizardEngine::enterAgain);
 
     m_mixing = new TarvoWizardWriteSet(app.data(), this);
-    connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::mixingRefused);
+    connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoWizardEngine::mixingRefused);
     m_pitch = new TarvoWizardWriteSet(app.data(), this);
-    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::pitchRefused);
+    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &TarvoWizardEngine::pitchRefused);
 
     if (!options.buildUi)
         buildForm();
 }
 
-void TarvoFblv50WizardBase::buildForm()
+void TarvoWizardEngine::buildForm()
 {
     // Step A with every inner stack on its first page; no step is entered
     // on the way.
@@ -304,7 +304,7 @@ void TarvoFblv50WizardBase::buildForm()
         m_binding->showPreset({SetupMenu, SwashTypePoint}, *m_swashPreset);
 }
 
-void TarvoFblv50WizardBase::bindForm()
+void TarvoWizardEngine::bindForm()
 {
     using Binding = VelkorParameterBinding;
     Binding &b = *m_binding;
@@ -365,17 +365,17 @@ void TarvoFblv50WizardBase::bindForm()
     }
 }
 
-QPair<int, int> TarvoFblv50WizardBase::menuPoint() const
+QPair<int, int> TarvoWizardEngine::menuPoint() const
 {
     return m_steps.menuPoint();
 }
 
-bool TarvoFblv50WizardBase::hasForm() const
+bool TarvoWizardEngine::hasForm() const
 {
     return m_formBuilt;
 }
 
-bool TarvoFblv50WizardBase::hasStep(const char *letters) const
+bool TarvoWizardEngine::hasStep(const char *letters) const
 {
     for (const Step &step : m_options.steps) {
         if (qstrcmp(step.letters, letters) == 0)
@@ -384,17 +384,17 @@ bool TarvoFblv50WizardBase::hasStep(const char *letters) const
     return false;
 }
 
-bool TarvoFblv50WizardBase::showsFeedback(quint16 id) const
+bool TarvoWizardEngine::showsFeedback(quint16 id) const
 {
     return m_options.feedbackIds.isEmpty() || m_options.feedbackIds.contains(id);
 }
 
-bool TarvoFblv50WizardBase::hasTailMotor() const
+bool TarvoWizardEngine::hasTailMotor() const
 {
     return app && app->hasFeature(m_options.tailMotorFeature);
 }
 
-std::optional<int> TarvoFblv50WizardBase::held(quint16 id) const
+std::optional<int> TarvoWizardEngine::held(quint16 id) const
 {
     int value = 0;
     if (app && app->getValue(id, value))
@@ -404,13 +404,13 @@ std::optional<int> TarvoFblv50WizardBase::held(quint16 id) const
 
 // Steps -------------------------------------------------------------------
 
-void TarvoFblv50WizardBase::askSwashType()
+void TarvoWizardEngine::askSwashType()
 {
     if (app)
         app->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(SetupMenu, SwashTypePoint));
 }
 
-void TarvoFblv50WizardBase::init()
+void TarvoWizardEngine::init()
 {
     // Only the page on show leads the controller back into its setup menu;
     // the device's own initialisation of every page (its features, a
@@ -426,7 +426,7 @@ void TarvoFblv50WizardBase::init()
         askSwashType();
 }
 
-void TarvoFblv50WizardBase::showFirstStep()
+void TarvoWizardEngine::showFirstStep()
 {
     // The device's first initialisation of its pages leaves the controller
     // where it is.
@@ -451,30 +451,30 @@ void TarvoFblv50WizardBase::showFirstStep()
         m_steps.pageChanged(0);
 }
 
-void TarvoFblv50WizardBase::update(const QVariant &data)
+void TarvoWizardEngine::update(const QVariant &data)
 {
     buildForm();
     m_steps.update(data);
 }
 
-void TarvoFblv50WizardBase::nextStep()
+void TarvoWizardEngine::nextStep()
 {
     buildForm();
     m_steps.nextStep();
 }
 
-void TarvoFblv50WizardBase::previousStep()
+void TarvoWizardEngine::previousStep()
 {
     buildForm();
     m_steps.previousStep();
 }
 
-void TarvoFblv50WizardBase::pageChanged(int index)
+void TarvoWizardEngine::pageChanged(int index)
 {
     m_steps.pageChanged(index);
 }
 
-void TarvoFblv50WizardBase::exitClicked()
+void TarvoWizardEngine::exitClicked()
 {
     // Handed over, the overview takes the controller out of its menu.
     if (m_options.handOverOnExit)
@@ -484,7 +484,7 @@ void TarvoFblv50WizardBase::exitClicked()
     emit backToOverview();
 }
 
-void TarvoFblv50WizardBase::leaveMenu()
+void TarvoWizardEngine::leaveMenu()
 {
     // Hidden, or the focus flag taken: the page leaves the user's view.
     // Hidden with its minimised window, it comes back with the window.
@@ -492,7 +492,7 @@ void TarvoFblv50WizardBase::leaveMenu()
     m_leftWithWindow = m_steps.leaveMenu() && isHiddenWithWindow();
 }
 
-void TarvoFblv50WizardBase::enterAgain()
+void TarvoWizardEngine::enterAgain()
 {
     // The step on show enters its point again, as when it is opened: from
     // outside every step's point, so that the home step counts as reached
@@ -503,25 +503,25 @@ void TarvoFblv50WizardBase::enterAgain()
     m_steps.pageChanged(widget<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex());
 }
 
-void TarvoFblv50WizardBase::showEvent(QShowEvent *event)
+void TarvoWizardEngine::showEvent(QShowEvent *event)
 {
     m_onShow = true;
     buildForm();
     VelkorView::showEvent(event);
 }
 
-void TarvoFblv50WizardBase::resizeEvent(QResizeEvent *event)
+void TarvoWizardEngine::resizeEvent(QResizeEvent *event)
 {
     setOrientationFor(event->size());
     event->accept();
 }
 
-void TarvoFblv50WizardBase::helpClicked(QAbstractButton *button)
+void TarvoWizardEngine::helpClicked(QAbstractButton *button)
 {
     m_help.toggle(button);
 }
 
-void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
+void TarvoWizardEngine::showInnerPage(const char *step, int value)
 {
     // Leafing through step G shows the preset the controller holds now.
     if (qstrcmp(step, "G") == 0)
@@ -531,22 +531,22 @@ void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
         inner->setCurrentIndex(value - 1);
 }
 
-void TarvoFblv50WizardBase::turnInnerPage(const char *step)
+void TarvoWizardEngine::turnInnerPage(const char *step)
 {
     stkbutton_advanced_clicked(innerStack(QLatin1String(step)));
 }
 
-void TarvoFblv50WizardBase::advanceInnerPage(const char *step)
+void TarvoWizardEngine::advanceInnerPage(const char *step)
 {
     m_steps.advance(innerStack(QLatin1String(step)));
 }
 
-void TarvoFblv50WizardBase::resetStacks()
+void TarvoWizardEngine::resetStacks()
 {
     m_steps.resetStacks();
 }
 
-void TarvoFblv50WizardBase::showAdvancedView(bool checked)
+void TarvoWizardEngine::showAdvancedView(bool checked)
 {
     // Either view shows the preset the controller holds now.
     askSwashType();
@@ -557,7 +557,7 @@ void TarvoFblv50WizardBase::showAdvancedView(bool checked)
 
 // Orientation ---------------------------------------------------------------
 
-void TarvoFblv50WizardBase::showOrientation(int value)
+void TarvoWizardEngine::showOrientation(int value)
 {
     const int k = Rules::orientationIndex(value, 8);
     const QString &text = m_options.texts.orientation[k];
@@ -565,7 +565,7 @@ void TarvoFblv50WizardBase::showOrientation(int value)
     widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_pic"))->setPixmap(orientationPictures[k]);
 }
 
-void TarvoFblv50WizardBase::stepOrientation(int delta)
+void TarvoWizardEngine::stepOrientation(int delta)
 {
     if (!app)
         return;
@@ -581,14 +581,14 @@ void TarvoFblv50WizardBase::stepOrientation(int delta)
 
 // What the device reports -----------------------------------------------------
 
-void TarvoFblv50WizardBase::updateMenuStatus(const QByteArray &status)
+void TarvoWizardEngine::updateMenuStatus(const QByteArray &status)
 {
     // Live sticks matter only on show; a form built later starts afresh.
     if (m_formBuilt)
         m_feedback->showMenuStatus(status);
 }
 
-void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
+void TarvoWizardEngine::valueChanged(ushort id, int value)
 {
     // The rate rule holds whether the page has been opened or not. What a
     // form built late shows of the image was reported before, and put
@@ -606,7 +606,7 @@ void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
         m_feedback->showValue(id, value);
 }
 
-void TarvoFblv50WizardBase::definitionChanged(ushort id, int min, int max, int def)
+void TarvoWizardEngine::definitionChanged(ushort id, int min, int max, int def)
 {
     if (!m_formBuilt)
         return;
@@ -615,7 +615,7 @@ void TarvoFblv50WizardBase::definitionChanged(ushort id, int min, int max, int d
         m_feedback->showDefinition(id, min, max, def);
 }
 
-void TarvoFblv50WizardBase::updatePreset(QPair<int, int> menupoint, int value)
+void TarvoWizardEngine::updatePreset(QPair<int, int> menupoint, int value)
 {
     if (menupoint == qMakePair(int(SetupMenu), SwashTypePoint))
         m_swashPreset = value;
@@ -623,13 +623,13 @@ void TarvoFblv50WizardBase::updatePreset(QPair<int, int> menupoint, int value)
         m_binding->showPreset(menupoint, value);
 }
 
-void TarvoFblv50WizardBase::propertyChanged(const QString &name)
+void TarvoWizardEngine::propertyChanged(const QString &name)
 {
     if (m_formBuilt && name == QLatin1String(VelkorProperty::FeatureString))
         showTail();
 }
 
-void TarvoFblv50WizardBase::showTail()
+void TarvoWizardEngine::showTail()
 {
     const bool motor = hasTailMotor();
     for (const TailText &text : qAsConst(m_options.tailTexts))
@@ -652,28 +652,28 @@ void TarvoFblv50WizardBase::showTail()
 
 // The user's changes ------------------------------------------------------------
 
-void TarvoFblv50WizardBase::released(const char *button, int value)
+void TarvoWizardEngine::released(const char *button, int value)
 {
     m_binding->userReleased(widget<TQAppButton>(QLatin1String(button)), value);
 }
 
-void TarvoFblv50WizardBase::burst(const char *button, int value, bool burstmode)
+void TarvoWizardEngine::burst(const char *button, int value, bool burstmode)
 {
     m_binding->userBurst(widget<TQAppButton>(QLatin1String(button)), value, burstmode);
 }
 
-void TarvoFblv50WizardBase::clicked(const char *suffix, QAbstractButton *button)
+void TarvoWizardEngine::clicked(const char *suffix, QAbstractButton *button)
 {
     m_binding->userClicked(group(suffix), button);
 }
 
-void TarvoFblv50WizardBase::clickedOnDial(const char *step, QAbstractButton *button)
+void TarvoWizardEngine::clickedOnDial(const char *step, QAbstractButton *button)
 {
     // A preset the binding refused, it has named to the user.
     m_feedback->presetOnDial(*m_binding, step[0], group(step), button);
 }
 
-void TarvoFblv50WizardBase::writeThrow(bool left, int value, bool burst)
+void TarvoWizardEngine::writeThrow(bool left, int value, bool burst)
 {
     const int limit = Rules::throwLimit(left ? Rules::ThrowButton::Left : Rules::ThrowButton::Right,
                                         held(Feedback::RudderDirectionId));
@@ -682,7 +682,7 @@ void TarvoFblv50WizardBase::writeThrow(bool left, int value, bool burst)
              left ? "ab_setupEF_servo_left" : "ab_setupEF_servo_right", value, burst);
 }
 
-void TarvoFblv50WizardBase::tail(quint16 id, const char *name, int value, bool burst)
+void TarvoWizardEngine::tail(quint16 id, const char *name, int value, bool burst)
 {
     if (!app)
         return;
@@ -703,7 +703,7 @@ void TarvoFblv50WizardBase::tail(quint16 id, const char *name, int value, bool b
     m_binding->writeForUser(id, value, false);
 }
 
-void TarvoFblv50WizardBase::pitchClicked(const char *suffix, QAbstractButton *button)
+void TarvoWizardEngine::pitchClicked(const char *suffix, QAbstractButton *button)
 {
     // A change of direction exchanges the limits the controller holds, once
     // it has taken the direction; the three writes are one set.
@@ -711,7 +711,7 @@ void TarvoFblv50WizardBase::pitchClicked(const char *suffix, QAbstractButton *bu
         m_binding->tellRefused();
 }
 
-void TarvoFblv50WizardBase::pitchRefused()
+void TarvoWizardEngine::pitchRefused()
 {
     // The image holds the values from before the click again (the writes
     // putting them back are on their way).
@@ -724,7 +724,7 @@ void TarvoFblv50WizardBase::pitchRefused()
     m_binding->tellRefused();
 }
 
-void TarvoFblv50WizardBase::showMixing()
+void TarvoWizardEngine::showMixing()
 {
     // Until the device reports the CH3 ratio the form's "On" stands.
     const std::optional<int> ratio = held(CH3RatioId);
@@ -738,7 +738,7 @@ void TarvoFblv50WizardBase::showMixing()
     enableMixed(on);
 }
 
-void TarvoFblv50WizardBase::enableMixed(bool on)
+void TarvoWizardEngine::enableMixed(bool on)
 {
     // A mixed swashplate sets its servos' angles and the third ratio; the
     // plain one has them fixed.
@@ -748,7 +748,7 @@ void TarvoFblv50WizardBase::enableMixed(bool on)
         widget<QWidget>(QLatin1String(name))->setEnabled(on);
 }
 
-void TarvoFblv50WizardBase::mixingClicked(QAbstractButton *button)
+void TarvoWizardEngine::mixingClicked(QAbstractButton *button)
 {
     const QVariant choice = button ? button->property("value") : QVariant();
     if (!choice.isValid())
@@ -774,7 +774,7 @@ void TarvoFblv50WizardBase::mixingClicked(QAbstractButton *button)
     enableMixed(on);
 }
 
-void TarvoFblv50WizardBase::mixingRefused()
+void TarvoWizardEngine::mixingRefused()
 {
     // The image holds the geometry from before the click again (the writes
     // putting it back are on their way): every value of it shows now. The
@@ -787,7 +787,7 @@ void TarvoFblv50WizardBase::mixingRefused()
     m_binding->tellRefused();
 }
 
-void TarvoFblv50WizardBase::throwStickClicked()
+void TarvoWizardEngine::throwStickClicked()
 {
     // Either button: the throw stick to its centre, then to full travel.
     if (!app)
