@@ -193,7 +193,8 @@ void TarvoWizardEngine::setUp(const StepTable &steps, const Edition &edition,
     m_steps.setSteps(table);
     if (servoOnly) {
         m_steps.setSkipRule([this](int step) {
-            return m_table.steps[step].rule == Step::ServoOnly && hasTailMotor();
+            return step >= 0 && step < m_table.steps.size()
+                   && m_table.steps[step].rule == Step::ServoOnly && hasTailMotor();
         });
     }
     const bool inside = steps.rules == MenuRules::Inside;

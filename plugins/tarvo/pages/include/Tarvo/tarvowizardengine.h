@@ -487,14 +487,13 @@ protected:
     explicit TarvoWizardEngine(TarvoFblv50App *device);
 
     // After the page's setupUi(this).
-    void setUpForm(const StepTable &steps, const Edition &edition,
-                   const TarvoWizardConfig::FormTraits &form);
+    void setUpForm(const StepTable &steps, const Edition &edition, const FormTraits &form);
     // Before the form: setupUi builds it on the page on the first show,
     // step, or init on show; topics are the step topics its labels will
     // show.
     void setUpFormOnFirstShow(const StepTable &steps, const Edition &edition,
-                              const TarvoWizardConfig::FormTraits &form,
-                              const QStringList &topics, std::function<void()> setupUi);
+                              const FormTraits &form, const QStringList &topics,
+                              std::function<void()> setupUi);
 
     void showEvent(QShowEvent *event) override;
 
@@ -569,14 +568,14 @@ private:
     void leaveMenu();
     void enterAgain();
 
-    Q_DISABLE_COPY(TarvoWizardEngine)
-    // The device owns the page; a page handed out of a window may outlive it.
-    QPointer<TarvoFblv50App> app;
     void setUp(const StepTable &steps, const Edition &edition, const FormTraits &form,
                const QStringList &topics);
     // The stick of the throw step's command.
     uchar throwStick() const;
 
+    Q_DISABLE_COPY(TarvoWizardEngine)
+    // The device owns the page; a page handed out of a window may outlive it.
+    QPointer<TarvoFblv50App> app;
     StepTable m_table{};
     Edition m_edition;
     FormTraits m_form{"", "", FormSteps::Menu51, Help::Always};
@@ -596,7 +595,8 @@ private:
     // A form built late is showing what the image held before.
     bool m_replaying = false;
     // Whether the device's first initialisation of its pages has run, and
-    // whether the window shows the page to the user (initShowsFirstStep).
+    // whether the window shows the page to the user
+    // (MenuRules::OutsideRestartedByInit).
     bool m_initialised = false;
     bool m_onShow = false;
     // The page left the setup menu as its window was minimised.
