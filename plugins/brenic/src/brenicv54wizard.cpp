@@ -21,19 +21,37 @@ const char *const StepTitles[Brenicv54Wizard::StepCount] = {
     QT_TRANSLATE_NOOP("Brenicv54WizardWidget", "Collective pitch adjustment"),
     QT_TRANSLATE_NOOP("Brenicv54WizardWidget", "Swashplate servo range")};
 
+using Write = TarvoWizardEngine::Write;
+
+// The tail buttons write in bursts while held.
+constexpr TarvoWizardEngine::ValueButton TailButtons[] = {
+    {1333, "ab_setupEF_servo_center", Write::Burst},
+    {1208, "ab_setupEF_motor_off", Write::Burst},
+    {1202, "ab_setupEF_left_boost", Write::Burst}};
+
+// The later form, helped by its content stacks; step J's trim page works in
+// the parameter menu; the motor-off and revo-boost rows take input only for
+// a tail motor.
+constexpr TarvoWizardEngine::FormTraits Form =
+    TarvoWizardEngine::FormTraits{"Brenic", ":/Brenic", TarvoWizardEngine::FormSteps::LaterMenus,
+                                  TarvoWizardEngine::Help::Stacks}
+        .withInnerStacks(TarvoWizardConfig::LaterInnerStacks)
+        .withInnerPoint("J")
+        .withTailButtons(TailButtons)
+        .withTailSwitch(TarvoWizardConfig::MotorRows);
+
 } // namespace
 
 Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::Brenicv54WizardWidget)
 {
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &Brenicv54Wizard::updateProperty);
 
-    Options options = inMenuOptions();
-    options.family = QStringLiteral("Brenic");
-    options.picturePrefix = QStringLiteral(":/Brenic");
-    options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
+    Edition edition(&Brenicv50App::staticMetaObject);
+    // A tail motor: the throw is its throttle range, the centre its offset.
+    edition.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
                       tr("<html>vertical,btn. up<br />(socket front)</html>"),
                       tr("<html>inverted<br />(socket front)</html>"),
                       tr("<html>vertical,btn. down<br />(socket front)</html>"),
@@ -44,26 +62,19 @@ Brenicv54Wizard::Brenicv54Wizard(Brenicv50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s")};
-    options.deviceClass = &Brenicv50App::staticMetaObject;
+                     tr("Default: %1 <html>&mu;</html>s"),
+                     {{"lbl_setupEF_servo_throw", tr("Servo throw"), tr("Tail throttle")},
+                      {"lbl_setupEF_servo_throw_left", tr("left"), tr("low")},
+                      {"lbl_setupEF_servo_throw_right", tr("right"), tr("high")},
+                      {"lbl_setupEF_servo_center", tr("Center position"), tr("Offset")}}};
+    edition.rudderRateCap = RudderRateCap;
+    edition.throwRanges = ThrowRanges::FollowDirection;
+    QStringList topics;
     for (const char *title : StepTitles)
-        options.topics << QCoreApplication::translate("Brenicv54WizardWidget", title);
+        topics << QCoreApplication::translate("Brenicv54WizardWidget", title);
     // Built on the first show, step or init on show.
-    options.buildUi = [this] { ui->setupUi(this); };
-    // The tail buttons write in bursts while held. A tail motor: the throw
-    // is its throttle range, the centre its offset, and its motor-off and
-    // revo-boost rows take input.
-    options.tailButtons = {{1333, "ab_setupEF_servo_center", true},
-                           {1208, "ab_setupEF_motor_off", true},
-                           {1202, "ab_setupEF_left_boost", true}};
-    options.tailTexts = {{"lbl_setupEF_servo_throw", tr("Servo throw"), tr("Tail throttle")},
-                         {"lbl_setupEF_servo_throw_left", tr("left"), tr("low")},
-                         {"lbl_setupEF_servo_throw_right", tr("right"), tr("high")},
-                         {"lbl_setupEF_servo_center", tr("Center position"), tr("Offset")}};
-    options.tailMotorFeature = TailMotorFeature;
-    options.rudderRateCap = RudderRateCap;
-    options.throwRangesFollowDirection = true;
-    setUpForm(options);
+    setUpFormOnFirstShow(TarvoWizardConfig::InMenu, edition, Form, topics,
+                         [this] { ui->setupUi(this); });
 }
 
 Brenicv54Wizard::~Brenicv54Wizard()
@@ -423,5 +434,5 @@ void Brenicv54Wizard::on_stkbtn_setup_J_clicked()
 
 void Brenicv54Wizard::resetStacks()
 {
-    TarvoFblv50WizardBase::resetStacks();
+    TarvoWizardEngine::resetStacks();
 }

@@ -32,10 +32,46 @@ const char *const RateFormat = QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1
 const char *const PulseFormat =
     QT_TRANSLATE_NOOP("Fennicv50Wizard", "Default: %1 <html>&mu;</html>s");
 
+// The 5.1 menu's form, its help texts shown all the time, with three
+// swashplate servos without angles or ratios: the swashplate type sets the
+// virtual phasing and the three servos' angles and ratios itself.
+constexpr const char *ThreeServos[] = {"1", "2", "3"};
+constexpr TarvoWizardEngine::FormTraits Form =
+    TarvoWizardEngine::FormTraits{"Tarvo", ":/Fennic", TarvoWizardEngine::FormSteps::Menu51,
+                                  TarvoWizardEngine::Help::Always}
+        .withSwashServos(ThreeServos, TarvoWizardEngine::ServoGeometry::SetByType);
+
+// The helicopter edition's steps: E & F, H, K and M, each entering its
+// point; the first one again on a later init of the page on show.
+using Step = TarvoWizardEngine::Step;
+constexpr Step HeliSteps[] = {{"EF", Step::Enter, 5},
+                              {"H", Step::Enter, 7},
+                              {"K", Step::Enter, 10},
+                              {"M", Step::Enter, 12}};
+constexpr TarvoWizardEngine::StepTable HeliTable{
+    HeliSteps, TarvoWizardEngine::MenuRules::OutsideRestartedByInit};
+
+// Beside the rudder centre: the three swashplate servo centres and the two
+// collective pitch limits, written in bursts while held.
+using Write = TarvoWizardEngine::Write;
+constexpr TarvoWizardEngine::ValueButton HeliButtons[] = {
+    {1120, "ab_setupH_ch1", Write::Burst},
+    {1121, "ab_setupH_ch2", Write::Burst},
+    {1122, "ab_setupH_ch3", Write::Burst},
+    {TarvoWizardFeedback::PitchMinId, "ab_setupK_pitch_negativ", Write::Burst},
+    {TarvoWizardFeedback::PitchMaxId, "ab_setupK_pitch_positiv", Write::Burst}};
+// The live steps and value buttons alone, help texts shown all the time;
+// the feedback shows the rudder limits and the direction that places them
+// (no rates, no dials).
+constexpr TarvoWizardEngine::FormTraits HeliForm =
+    TarvoWizardEngine::FormTraits{"", "", TarvoWizardEngine::FormSteps::LiveButtonsOnly,
+                                  TarvoWizardEngine::Help::Always}
+        .withValueButtons(HeliButtons);
+
 } // namespace
 
 FennicWizard::FennicWizard(FennicApp *device, const char *context)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , m_context(context)
 {
 }
@@ -48,30 +84,19 @@ void FennicWizard::attachForm()
     const auto text = [this](const char *source) {
         return QCoreApplication::translate(m_context, source);
     };
-    Options options = outsideMenuOptions();
-    options.family = QStringLiteral("Tarvo");
-    options.picturePrefix = QStringLiteral(":/Fennic");
+    Edition edition(&FennicApp::staticMetaObject);
     for (int i = 0; i < 8; ++i)
-        options.texts.orientation[i] = text(OrientationTexts[i]);
-    options.texts.feedback = {text(StickTexts[0]), text(StickTexts[1]), text(StickTexts[2]),
+        edition.texts.orientation[i] = text(OrientationTexts[i]);
+    edition.texts.feedback = {text(StickTexts[0]), text(StickTexts[1]), text(StickTexts[2]),
                               text(StickTexts[3]), text(StickTexts[4]), text(StickTexts[5]),
                               text(StickTexts[6])};
-    options.texts.rateDefault = text(RateFormat);
-    options.texts.pulseDefault = text(PulseFormat);
-    options.deviceClass = &FennicApp::staticMetaObject;
-    // The form shows its help texts all the time.
-    options.help = Help::Always;
-    // Three swashplate servos without angles or ratios: the swashplate
-    // type sets the virtual phasing and the three servos' angles and
-    // ratios itself.
-    options.channels = QStringList{"1", "2", "3"};
-    options.servoGeometry = false;
-    options.swashPresetIds = {1160, 1170, 1171, 1172, 1180, 1181, 1182};
+    edition.texts.rateDefault = text(RateFormat);
+    edition.texts.pulseDefault = text(PulseFormat);
     // A limit shown by the button the direction gives it takes that
     // limit's range, again whenever the direction changes, so that a shown
     // value is never clamped to the other limit's range and written.
-    options.throwRangesFollowDirection = true;
-    setUpForm(options);
+    edition.throwRanges = ThrowRanges::FollowDirection;
+    setUpForm(TarvoWizardConfig::OutsideMenu, edition, Form);
 }
 
 TARVO_WIZARD_FORWARDS(FennicWizard)
@@ -310,37 +335,16 @@ FennicV58Wizard::~FennicV58Wizard()
 // CoraxT7v50Wizard ------------------------------------------------------------
 
 CoraxT7v50Wizard::CoraxT7v50Wizard(CoraxT7v50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::CoraxT7v50WizardWidget)
 {
     ui->setupUi(this);
-    Options options = outsideMenuOptions();
-    // The helicopter edition's steps: E & F, H, K and M, each entering its
-    // point; the first one again on a later init of the page on show.
-    options.steps = {{"EF", Step::Enter, 5},
-                     {"H", Step::Enter, 7},
-                     {"K", Step::Enter, 10},
-                     {"M", Step::Enter, 12}};
-    options.initShowsFirstStep = true;
-    options.form = Form::ButtonsOnly;
-    options.texts.feedback = {tr("Increase!"), tr("right"),    tr("left"),    tr("forwards"),
+    Edition edition(&CoraxT7v50App::staticMetaObject);
+    edition.texts.feedback = {tr("Increase!"), tr("right"),    tr("left"),    tr("forwards"),
                               tr("backwards"), tr("positive"), tr("negative")};
-    options.deviceClass = &CoraxT7v50App::staticMetaObject;
-    options.help = Help::Always;
-    // Beside the rudder centre: the three swashplate servo centres and the
-    // two collective pitch limits, written in bursts while held.
-    options.valueButtons = {{1120, "ab_setupH_ch1", true},
-                            {1121, "ab_setupH_ch2", true},
-                            {1122, "ab_setupH_ch3", true},
-                            {Feedback::PitchMinId, "ab_setupK_pitch_negativ", true},
-                            {Feedback::PitchMaxId, "ab_setupK_pitch_positiv", true}};
-    // What the feedback shows of the reported values here: the rudder
-    // limits and the direction that places them (no rates, no dials), with
-    // the ranges following the direction.
-    options.feedbackIds = {Feedback::TailLimitId, Feedback::TailLimitId + 1,
-                           Feedback::RudderDirectionId};
-    options.throwRangesFollowDirection = true;
-    setUpForm(options);
+    // The throw ranges follow the direction.
+    edition.throwRanges = ThrowRanges::FollowDirection;
+    setUpForm(HeliTable, edition, HeliForm);
 }
 
 CoraxT7v50Wizard::~CoraxT7v50Wizard()

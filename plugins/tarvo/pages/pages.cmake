@@ -119,7 +119,7 @@ set(_tarvo_pages_sources
     ${_pages}/include/Tarvo/tarvofblv52parameterview.h
     ${_pages}/include/Tarvo/tarvofblv50parameterview.h
     ${_pages}/include/Tarvo/tarvofblv50wizard.h
-    ${_pages}/include/Tarvo/tarvofblv50wizardbase.h
+    ${_pages}/include/Tarvo/tarvowizardengine.h
     ${_pages}/include/Tarvo/tarvofblv52wizard.h
     ${_pages}/include/Tarvo/tarvofblv53wizard.h
     ${_pages}/include/Tarvo/tarvowizardfeedback.h
@@ -162,7 +162,7 @@ set(_tarvo_pages_sources
     ${_pages}/src/tarvofblv50parameterview.ui
     ${_pages}/src/tarvowizardfeedback.cpp
     ${_pages}/src/tarvofblv50wizard.cpp
-    ${_pages}/src/tarvofblv50wizardbase.cpp
+    ${_pages}/src/tarvowizardengine.cpp
     ${_pages}/src/tarvofblv50wizard.ui
     ${_pages}/src/tarvofblv52wizard.cpp
     ${_pages}/src/tarvofblv52wizard.ui

@@ -4,16 +4,25 @@
 
 #include <ZR5410TQ/zr5410fblapp.h>
 
+namespace {
+
+// The 5.1 menu's form, its help texts shown all the time; step G's check
+// box switches its inner view.
+constexpr TarvoWizardEngine::FormTraits Form =
+    TarvoWizardEngine::FormTraits{"zr5410", ":/ZR5410", TarvoWizardEngine::FormSteps::Menu51,
+                                  TarvoWizardEngine::Help::Always}
+        .withAdvancedView("stackedWidget_50");
+
+} // namespace
+
 ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::ZR5410FblV50WizardWidget)
 {
     ui->setupUi(this);
-    Options options = outsideMenuOptions();
-    options.family = QStringLiteral("zr5410");
-    options.picturePrefix = QStringLiteral(":/ZR5410");
+    Edition edition(&ZR5410FblV50App::staticMetaObject);
     // The controller's own texts, translated in this page's context.
-    options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
+    edition.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
                       tr("<html>vertical,btn. up<br />(socket front)</html>"),
                       tr("<html>inverted<br />(socket front)</html>"),
                       tr("<html>vertical,btn. down<br />(socket front)</html>"),
@@ -24,15 +33,11 @@ ZR5410FblV50Wizard::ZR5410FblV50Wizard(ZR5410FblV50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s")};
+                     tr("Default: %1 <html>&mu;</html>s"),
+                     {}};
     // The throw buttons take the range of the limit they write.
-    options.throwRangesFollowDirection = true;
-    // The form shows its help texts all the time; step G's check box
-    // switches its inner view.
-    options.help = Help::Always;
-    options.advancedViewStack = QStringLiteral("stackedWidget_50");
-    options.deviceClass = &ZR5410FblV50App::staticMetaObject;
-    setUpForm(options);
+    edition.throwRanges = ThrowRanges::FollowDirection;
+    setUpForm(TarvoWizardConfig::OutsideMenu, edition, Form);
 }
 
 ZR5410FblV50Wizard::~ZR5410FblV50Wizard()

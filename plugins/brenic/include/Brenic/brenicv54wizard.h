@@ -2,7 +2,7 @@
 
 #include <Brenic/brenic_global.h>
 
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 class QAbstractButton;
 class QResizeEvent;
@@ -21,7 +21,7 @@ class Brenicv54WizardWidget;
 // commands; the live stick positions the controller reports show on the
 // sides of the rudder, cyclic and collective steps.
 //
-// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// The page runs on the wizard engine (TarvoWizardEngine) with the
 // family's table: every step enters its point, step A only on the way back
 // from another setup point, the subtrim gear moves step J into the
 // parameter menu; the square generation's rudder-rate cap of 400 Hz, throw
@@ -33,7 +33,7 @@ class Brenicv54WizardWidget;
 // no point. When the page is hidden while the controller is in one of the
 // wizard's points, or loses the focus flag, the exit request goes out
 // once; never from the destructor.
-class BRENIC_EXPORT Brenicv54Wizard : public TarvoFblv50WizardBase
+class BRENIC_EXPORT Brenicv54Wizard : public TarvoWizardEngine
 {
     Q_OBJECT
 public:

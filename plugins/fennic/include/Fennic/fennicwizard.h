@@ -2,7 +2,7 @@
 
 #include <Fennic/fennic_global.h>
 
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 #include <Velkor/velkorview.h>
 #include <Velkor/velkorwizard.h>
@@ -51,7 +51,7 @@ class FennicV58WizardWidget;
 // context of the page's own texts, which is the line's class: the newer
 // line's stay in English.
 //
-// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// The page runs on the wizard engine (TarvoWizardEngine) with the
 // rules and form of the 5.1 menu (cyclic directions at point 12, throw at
 // 9, collective at 10), three swashplate servos without angles or ratios,
 // and throw ranges that follow the rudder direction; its named slots
@@ -61,7 +61,7 @@ class FennicV58WizardWidget;
 // initialisation of its pages asks for the swashplate preset but enters no
 // point. Hidden or losing the focus flag inside a setup point, the page
 // sends the exit request itself; never from the destructor.
-class FENNIC_EXPORT FennicWizard : public TarvoFblv50WizardBase
+class FENNIC_EXPORT FennicWizard : public TarvoWizardEngine
 {
     Q_OBJECT
 public:
@@ -177,10 +177,10 @@ private:
 // window tells its page: shown (opened) until hidden, or until the focus
 // flag is taken from it in a window that gives one.
 //
-// The page runs on the wizard engine (TarvoFblv50WizardBase) with the menu
+// The page runs on the wizard engine (TarvoWizardEngine) with the menu
 // rules of the 5.1 line and a form of value buttons alone; its step table
 // and options say what differs, its named slots forward to the engine.
-class FENNIC_EXPORT CoraxT7v50Wizard : public TarvoFblv50WizardBase
+class FENNIC_EXPORT CoraxT7v50Wizard : public TarvoWizardEngine
 {
     Q_OBJECT
 public:

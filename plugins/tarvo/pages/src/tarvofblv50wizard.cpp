@@ -4,15 +4,23 @@
 
 #include <Tarvo/tarvofblv50app.h>
 
+namespace {
+
+// The 5.1 menu's form: a "?" button per step, four swashplate servos whose
+// angles and ratios step G sets.
+constexpr TarvoWizardEngine::FormTraits Form{"Tarvo", ":/Tarvo",
+                                             TarvoWizardEngine::FormSteps::Menu51,
+                                             TarvoWizardEngine::Help::Buttons};
+
+} // namespace
+
 TarvoFblv50Wizard::TarvoFblv50Wizard(TarvoFblv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::TarvoFblv50WizardWidget)
 {
     ui->setupUi(this);
-    Options options = outsideMenuOptions();
-    options.family = QStringLiteral("Tarvo");
-    options.picturePrefix = QStringLiteral(":/Tarvo");
-    options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
+    Edition edition(&TarvoFblv50App::staticMetaObject);
+    edition.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
                       tr("<html>vertical,btn. up<br />(socket front)</html>"),
                       tr("<html>inverted<br />(socket front)</html>"),
                       tr("<html>vertical,btn. down<br />(socket front)</html>"),
@@ -23,9 +31,9 @@ TarvoFblv50Wizard::TarvoFblv50Wizard(TarvoFblv50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s")};
-    options.deviceClass = &TarvoFblv50App::staticMetaObject;
-    setUpForm(options);
+                     tr("Default: %1 <html>&mu;</html>s"),
+                     {}};
+    setUpForm(TarvoWizardConfig::OutsideMenu, edition, Form);
 }
 
 TarvoFblv50Wizard::~TarvoFblv50Wizard()

@@ -4,17 +4,26 @@
 
 #include <Tarvo/tarvofblv50app.h>
 
+namespace {
+
+// The 5.2 menu on the later form: its throw step moves stick 3, its trim
+// page is worked in the parameter menu, content stacks hold its help.
+constexpr TarvoWizardEngine::FormTraits Form =
+    TarvoWizardEngine::FormTraits{"Tarvo", ":/Tarvo", TarvoWizardEngine::FormSteps::LaterMenus,
+                                  TarvoWizardEngine::Help::Stacks}
+        .withInnerPoint("J");
+
+} // namespace
+
 TarvoFblv52Wizard::TarvoFblv52Wizard(TarvoFblv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::TarvoFblv52WizardWidget)
 {
     // The form shows step A with every stack on its first page, the
     // swashplate step on its servo page; no step is entered on the way.
     ui->setupUi(this);
-    Options options = outsideMenuOptions();
-    options.family = QStringLiteral("Tarvo");
-    options.picturePrefix = QStringLiteral(":/Tarvo");
-    options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
+    Edition edition(&TarvoFblv50App::staticMetaObject);
+    edition.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
                       tr("<html>vertical,btn. up<br />(socket front)</html>"),
                       tr("<html>inverted<br />(socket front)</html>"),
                       tr("<html>vertical,btn. down<br />(socket front)</html>"),
@@ -25,15 +34,9 @@ TarvoFblv52Wizard::TarvoFblv52Wizard(TarvoFblv50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s")};
-    options.deviceClass = &TarvoFblv50App::staticMetaObject;
-    // The 5.2 menu on the later form: its throw step moves stick 3, its
-    // trim page is worked in the parameter menu.
-    options.form = Form::Menu52;
-    options.throwStick = 3;
-    options.help = Help::Stacks;
-    options.innerPointStep = QStringLiteral("J");
-    setUpForm(options);
+                     tr("Default: %1 <html>&mu;</html>s"),
+                     {}};
+    setUpForm(TarvoWizardConfig::OutsideMenu, edition, Form);
 }
 
 TarvoFblv52Wizard::~TarvoFblv52Wizard()

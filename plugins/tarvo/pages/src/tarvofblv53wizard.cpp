@@ -6,8 +6,42 @@
 
 namespace {
 
-// The rudder-servo step, entered only for a tail servo.
-constexpr int RudderServoStep = 2;
+using Step = TarvoWizardEngine::Step;
+using Write = TarvoWizardEngine::Write;
+using PulseButton = TarvoWizardEngine::PulseButton;
+
+// The later menus' steps, the rudder-servo step C entered only for a tail
+// servo.
+constexpr Step InMenuServoSteps[TarvoWizardEngine::StepCount] = {
+    {"A", Step::Home, 0}, {"B", Step::Enter, 1}, {"C", Step::ServoOnly, 2},
+    {"D", Step::Enter, 3}, {"EF", Step::Enter, 5}, {"G", Step::Enter, 6},
+    {"H", Step::Enter, 7}, {"I", Step::Enter, 8}, {"J", Step::Enter, 9},
+    {"K", Step::Enter, 10}, {"L", Step::Enter, 11}, {"M", Step::Enter, 12}};
+constexpr TarvoWizardEngine::StepTable Steps{InMenuServoSteps,
+                                             TarvoWizardEngine::MenuRules::Inside};
+
+// The centre and the motor-off point write through tail(): in pulse widths
+// they never rewrite what they show of the device's own value.
+constexpr TarvoWizardEngine::ValueButton TailButtons[] = {
+    {1333, "ab_setupEF_servo_center", Write::Plain},
+    {1208, "ab_setupEF_motor_off", Write::Plain},
+    {1202, "ab_setupEF_left_boost", Write::Burst}};
+constexpr PulseButton PulseButtons[] = {{"ab_setupEF_servo_left", 1513, PulseButton::Falling},
+                                        {"ab_setupEF_servo_right", 1510, PulseButton::Rising},
+                                        {"ab_setupEF_servo_center", 1513, PulseButton::Rising},
+                                        {"ab_setupEF_motor_off", 1514, PulseButton::Rising}};
+constexpr const char *ServoWidgets[] = {"rbSetupTailSensorNor", "rbSetupTailSensorRev"};
+
+// The later form, helped by its content stacks; step J's trim page works in
+// the parameter menu; a tail motor's values show as pulse widths, its
+// motor-off and revo-boost rows take input, the tail direction does not.
+constexpr TarvoWizardEngine::FormTraits Form =
+    TarvoWizardEngine::FormTraits{"Tarvo", ":/Tarvo", TarvoWizardEngine::FormSteps::LaterMenus,
+                                  TarvoWizardEngine::Help::Stacks}
+        .withInnerStacks(TarvoWizardConfig::LaterInnerStacks)
+        .withInnerPoint("J")
+        .withTailButtons(TailButtons)
+        .withTailSwitch(TarvoWizardConfig::MotorRows, ServoWidgets, PulseButtons);
 
 // The step topics, as the form's topic labels show them.
 const char *const StepTopics[TarvoFblv53Wizard::StepCount] = {
@@ -27,16 +61,14 @@ const char *const StepTopics[TarvoFblv53Wizard::StepCount] = {
 } // namespace
 
 TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
-    : TarvoFblv50WizardBase(device)
+    : TarvoWizardEngine(device)
     , ui(new Ui::TarvoFblv53WizardWidget)
 {
     if (device)
         connect(device, &VelkorDevice::propertyChanged, this, &TarvoFblv53Wizard::updateProperty);
 
-    Options options = inMenuOptions();
-    options.family = QStringLiteral("Tarvo");
-    options.picturePrefix = QStringLiteral(":/Tarvo");
-    options.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
+    Edition edition(&TarvoFblv50App::staticMetaObject);
+    edition.texts = {{tr("<html>horizontal<br />(socket front)</html>"),
                       tr("<html>vertical,btn. up<br />(socket front)</html>"),
                       tr("<html>inverted<br />(socket front)</html>"),
                       tr("<html>vertical,btn. down<br />(socket front)</html>"),
@@ -47,32 +79,19 @@ TarvoFblv53Wizard::TarvoFblv53Wizard(TarvoFblv50App *device)
                      {tr("Increase!"), tr("right"), tr("left"), tr("forwards"), tr("backwards"),
                       tr("positive"), tr("negative")},
                      tr("Default: %1 Hz"),
-                     tr("Default: %1 <html>&mu;</html>s")};
-    options.deviceClass = &TarvoFblv50App::staticMetaObject;
-    options.steps[RudderServoStep].rule = Step::ServoOnly;
+                     tr("Default: %1 <html>&mu;</html>s"),
+                     {{"lbl_setupEF_servo_throw", tr("Servo throw"), tr("Tail motor")},
+                      {"lbl_setupEF_servo_throw_left", tr("left"), tr("Idle")},
+                      {"lbl_setupEF_servo_throw_right", tr("right"), tr("Max")},
+                      {"lbl_setupEF_servo_center", tr("Tail servo"), tr("Tail motor")}}};
+    // The demo holds no orientation: the buttons write and show nothing.
+    edition.demoOrientation = DemoOrientation::StepsOnceHeld;
+    QStringList topics;
     for (const char *topic : StepTopics)
-        options.topics << QCoreApplication::translate("TarvoFblv53WizardWidget", topic);
+        topics << QCoreApplication::translate("TarvoFblv53WizardWidget", topic);
     // A device creates its pages on connect and most sessions never open
     // this one: the form is built on the first show.
-    options.buildUi = [this] { ui->setupUi(this); };
-    // The centre and the motor-off point write through tail(): in pulse
-    // widths they never rewrite what they show of the device's own value.
-    options.tailButtons = {{1333, "ab_setupEF_servo_center", false},
-                           {1208, "ab_setupEF_motor_off", false},
-                           {1202, "ab_setupEF_left_boost", true}};
-    options.tailTexts = {{"lbl_setupEF_servo_throw", tr("Servo throw"), tr("Tail motor")},
-                         {"lbl_setupEF_servo_throw_left", tr("left"), tr("Idle")},
-                         {"lbl_setupEF_servo_throw_right", tr("right"), tr("Max")},
-                         {"lbl_setupEF_servo_center", tr("Tail servo"), tr("Tail motor")}};
-    options.pulseButtons = {{"ab_setupEF_servo_left", 1513, true},
-                            {"ab_setupEF_servo_right", 1510, false},
-                            {"ab_setupEF_servo_center", 1513, false},
-                            {"ab_setupEF_motor_off", 1514, false}};
-    options.servoWidgets = QStringList{"rbSetupTailSensorNor", "rbSetupTailSensorRev"};
-    options.tailMotorFeature = TailMotorFeature;
-    // The demo holds no orientation: the buttons write and show nothing.
-    options.demoStepsFromFirst = false;
-    setUpForm(options);
+    setUpFormOnFirstShow(Steps, edition, Form, topics, [this] { ui->setupUi(this); });
 }
 
 TarvoFblv53Wizard::~TarvoFblv53Wizard()
@@ -432,5 +451,5 @@ void TarvoFblv53Wizard::on_stkbtn_setup_J_clicked()
 
 void TarvoFblv53Wizard::resetStacks()
 {
-    TarvoFblv50WizardBase::resetStacks();
+    TarvoWizardEngine::resetStacks();
 }

@@ -2,7 +2,7 @@
 
 #include <ZR5410TQ/zr5410tq_global.h>
 
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -17,13 +17,13 @@ class ZR5410FblV50WizardWidget;
 // "Basic heli setup" of the ZR5410TQ: the twelve steps A to M of the
 // controller's setup menu (E and F on one page), in the order of the
 // receiver-integrated firmware, which is that of the Tarvo 5.1 menu. The
-// page runs on TarvoFblv50WizardBase with its own form
+// page runs on TarvoWizardEngine with its own form
 // (ZR5410FblV50WizardWidget): help texts always shown, the fourth swashplate
 // servo on AUX3, and step G switched between its presets and the servo
 // geometry by the "Advanced view" check box. Its own texts, its throw
 // buttons' ranges following the rudder direction; its slots, connected by
 // name by the form, forward to the base.
-class ZR5410TQ_EXPORT ZR5410FblV50Wizard : public TarvoFblv50WizardBase
+class ZR5410TQ_EXPORT ZR5410FblV50Wizard : public TarvoWizardEngine
 {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include <Tarvo/tarvo_global.h>
 
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 class QAbstractButton;
 class QHideEvent;
@@ -14,10 +14,10 @@ class TarvoFblv50WizardWidget;
 }
 
 // "Basic heli setup" of firmware 5.1: the twelve steps of the 5.1 setup
-// menu on the 5.1 wizard's form (TarvoFblv50WizardBase holds what the page
+// menu on the 5.1 wizard's form (TarvoWizardEngine holds what the page
 // does). The page builds its form, translates its texts and forwards its
 // slots, which the form connects by name.
-class TARVO_EXPORT TarvoFblv50Wizard : public TarvoFblv50WizardBase
+class TARVO_EXPORT TarvoFblv50Wizard : public TarvoWizardEngine
 {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include <Tarvo/tarvo_global.h>
 
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 class QAbstractButton;
 class QResizeEvent;
@@ -29,10 +29,10 @@ class TarvoFblv52WizardWidget;
 //   point, the page sends the exit request itself, once; never from the
 //   destructor.
 //
-// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// The page runs on the wizard engine (TarvoWizardEngine) with the
 // rules of the 5.1 and 5.2 menus on the later form: its named slots
 // forward to the engine.
-class TARVO_EXPORT TarvoFblv52Wizard : public TarvoFblv50WizardBase
+class TARVO_EXPORT TarvoFblv52Wizard : public TarvoWizardEngine
 {
     Q_OBJECT
 public:

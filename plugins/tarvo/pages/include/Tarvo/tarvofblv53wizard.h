@@ -1,7 +1,7 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 class QAbstractButton;
 class QResizeEvent;
@@ -19,7 +19,7 @@ class TarvoFblv53WizardWidget;
 // commands; the live stick positions the controller reports show as "OK"
 // or "Increase!" on the sides of steps E & F, I and L.
 //
-// The page runs on the wizard engine (TarvoFblv50WizardBase) with the
+// The page runs on the wizard engine (TarvoWizardEngine) with the
 // table of this edition: every step enters its point, the rudder-servo
 // step only for a tail servo (skipped on a tail motor), the subtrim gear
 // moves step J into the parameter menu; the tail buttons show a tail
@@ -29,7 +29,7 @@ class TarvoFblv53WizardWidget;
 // hidden while it is in one (another page, the window closing) or loses
 // the focus flag, the exit request goes out once; never from the
 // destructor.
-class TARVO_EXPORT TarvoFblv53Wizard : public TarvoFblv50WizardBase
+class TARVO_EXPORT TarvoFblv53Wizard : public TarvoWizardEngine
 {
     Q_OBJECT
 public:

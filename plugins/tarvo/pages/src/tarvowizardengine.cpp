@@ -1,4 +1,4 @@
-#include <Tarvo/tarvofblv50wizardbase.h>
+#include <Tarvo/tarvowizardengine.h>
 
 #include <Tarvo/tarvobinding.h>
 #include <Tarvo/tarvofblv50app.h>
@@ -28,6 +28,8 @@ using Steps = VelkorWizardSteps;
 using Feedback = TarvoWizardFeedback;
 
 constexpr quint16 OrientationId = 1000;
+// The feature bit of a tail motor (a tail servo without it).
+constexpr quint16 TailMotorFeature = 0x8;
 // The swashplate-type preset of step G.
 constexpr int SwashTypePoint = Feedback::SwashTypePoint;
 // The stick command of the throw step reaches full travel at 1600.
@@ -63,7 +65,7 @@ int shownOf(const TQAppButton *button, int value)
 
 } // namespace
 
-TarvoFblv50WizardBase::TarvoFblv50WizardBase(TarvoFblv50App *device)
+TarvoWizardEngine::TarvoWizardEngine(TarvoFblv50App *device)
     : VelkorView(device)
     , app(device)
     , m_binding(new VelkorParameterBinding(TarvoBinding::device(device),
@@ -77,88 +79,82 @@ TarvoFblv50WizardBase::TarvoFblv50WizardBase(TarvoFblv50App *device)
                                });
 }
 
-TarvoFblv50WizardBase::~TarvoFblv50WizardBase()
+TarvoWizardEngine::~TarvoWizardEngine()
 {
     // Never a menu request from here: the device may already be gone.
 }
 
-QList<TarvoFblv50WizardBase::Step> TarvoFblv50WizardBase::stepsOf(const Step (&table)[StepCount])
-{
-    return QList<Step>(std::begin(table), std::end(table));
-}
-
-TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::outsideMenuOptions()
-{
-    Options options;
-    options.steps = stepsOf(OutsideMenuSteps);
-    options.form = Form::Menu51;
-    options.enterShownStep = false;
-    options.reportNegativeStep = true;
-    options.handOverOnExit = true;
-    options.throwStick = 1;
-    options.tailButtons = {{1333, "ab_setupEF_servo_center", true}};
-    return options;
-}
-
-TarvoFblv50WizardBase::Options TarvoFblv50WizardBase::inMenuOptions()
-{
-    Options options;
-    options.steps = stepsOf(InMenuSteps);
-    options.initLeadsHome = true;
-    options.help = Help::Stacks;
-    options.innerStacks = QStringList{"B", "C", "D", "EF", "G", "J"};
-    options.innerPointStep = QStringLiteral("J");
-    options.motorWidgets = QStringList{"lbl_setupEF_motor_off", "ab_setupEF_motor_off",
-                                       "lbl_setupEF_motor_off_2", "ab_setupEF_left_boost"};
-    return options;
-}
-
 template <class T>
-T *TarvoFblv50WizardBase::widget(const QString &name) const
+T *TarvoWizardEngine::widget(const QString &name) const
 {
     T *found = findChild<T *>(name);
-    Q_ASSERT_X(found, "TarvoFblv50WizardBase", qPrintable(name));
+    Q_ASSERT_X(found, "TarvoWizardEngine", qPrintable(name));
     return found;
 }
 
-QStackedWidget *TarvoFblv50WizardBase::innerStack(const QString &step) const
+QStackedWidget *TarvoWizardEngine::innerStack(const QString &step) const
 {
     return widget<QStackedWidget>(QStringLiteral("stk_parameter_") + step);
 }
 
-QButtonGroup *TarvoFblv50WizardBase::group(const char *suffix) const
+QButtonGroup *TarvoWizardEngine::group(const char *suffix) const
 {
     return widget<QButtonGroup>(QStringLiteral("btnGrpSetup") + m_prefix + QLatin1String(suffix));
 }
 
-void TarvoFblv50WizardBase::setUpForm(const Options &options)
+void TarvoWizardEngine::setUpForm(const StepTable &steps, const Edition &edition,
+                                  const FormTraits &form)
+{
+    setUp(steps, edition, form, {});
+    buildForm();
+}
+
+void TarvoWizardEngine::setUpFormOnFirstShow(const StepTable &steps, const Edition &edition,
+                                             const FormTraits &form, const QStringList &topics,
+                                             std::function<void()> setupUi)
+{
+    Q_ASSERT(setupUi && topics.size() == steps.steps.size());
+    m_buildUi = std::move(setupUi);
+    setUp(steps, edition, form, topics);
+}
+
+uchar TarvoWizardEngine::throwStick() const
+{
+    return m_form.m_steps == FormSteps::LaterMenus ? 3 : 1;
+}
+
+void TarvoWizardEngine::setUp(const StepTable &steps, const Edition &edition,
+                              const FormTraits &form, const QStringList &topics)
 {
     // What stands before the form: the step list, the menu rules, the
     // write sets. The form follows at once, or on the first show.
-    m_options = options;
-    m_prefix = options.family + QStringLiteral("Overview");
+    m_table = steps;
+    m_edition = edition;
+    m_form = form;
+    m_prefix = QLatin1String(form.m_family) + QStringLiteral("Overview");
 
     menuLayers = new VelkorViewModel(this);
-    for (int i = 0; i < options.steps.size(); ++i) {
-        const QString topic = i < options.topics.size()
-                                  ? options.topics.at(i)
+    for (int i = 0; i < steps.steps.size(); ++i) {
+        const QString topic = i < topics.size()
+                                  ? topics.at(i)
                                   : widget<QLabel>(QStringLiteral("lbl_setup%1_topic")
-                                                       .arg(QLatin1String(options.steps.at(i).letters)))
+                                                       .arg(QLatin1String(steps.steps[i].letters)))
                                         ->text();
         menuLayers->appendItem(new VelkorViewItem(this, topic));
     }
     for (int i = 0; i < 8 && hasStep("A"); ++i)
-        orientationPictures[i] = QPixmap(options.picturePrefix + QStringLiteral("/Resources/png/large/")
+        orientationPictures[i] = QPixmap(QLatin1String(form.m_pictures)
+                                         + QStringLiteral("/Resources/png/large/")
                                          + QLatin1String(OrientationPictures[i])
                                          + QStringLiteral(".png"));
-    if (options.help == Help::Stacks)
+    if (form.m_help == Help::Stacks)
         qApp->installEventFilter(this);
 
     // A device on its way out (its own destructor hiding its pages through
     // the window) is no longer of the page's device class: nothing is sent
     // to it.
     QPointer<TarvoFblv50App> target(app);
-    const QMetaObject *deviceClass = options.deviceClass;
+    const QMetaObject *deviceClass = edition.deviceClass;
     Q_ASSERT(deviceClass);
     const auto live = [target, deviceClass]() -> TarvoFblv50App * {
         TarvoFblv50App *device = target.data();
@@ -176,7 +172,7 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
         });
     QList<Steps::Step> table;
     bool servoOnly = false;
-    for (const Step &step : options.steps) {
+    for (const Step &step : steps.steps) {
         const Steps::MenuPoint point(SetupMenu, step.point);
         switch (step.rule) {
         case Step::Leave:
@@ -197,35 +193,34 @@ void TarvoFblv50WizardBase::setUpForm(const Options &options)
     m_steps.setSteps(table);
     if (servoOnly) {
         m_steps.setSkipRule([this](int step) {
-            return m_options.steps.at(step).rule == Step::ServoOnly && hasTailMotor();
+            return step >= 0 && step < m_table.steps.size()
+                   && m_table.steps[step].rule == Step::ServoOnly && hasTailMotor();
         });
     }
-    m_steps.setEnterShownStep(options.enterShownStep);
-    m_steps.setReportNegativeStep(options.reportNegativeStep);
-    connect(this, &VelkorView::leavingView, this, &TarvoFblv50WizardBase::leaveMenu);
-    connect(this, &VelkorView::backInView, this, &TarvoFblv50WizardBase::enterAgain);
+    const bool inside = steps.rules == MenuRules::Inside;
+    m_steps.setEnterShownStep(inside);
+    m_steps.setReportNegativeStep(!inside);
+    connect(this, &VelkorView::leavingView, this, &TarvoWizardEngine::leaveMenu);
+    connect(this, &VelkorView::backInView, this, &TarvoWizardEngine::enterAgain);
 
     m_mixing = new TarvoWizardWriteSet(app.data(), this);
-    connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::mixingRefused);
+    connect(m_mixing, &TarvoWizardWriteSet::refused, this, &TarvoWizardEngine::mixingRefused);
     m_pitch = new TarvoWizardWriteSet(app.data(), this);
-    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &TarvoFblv50WizardBase::pitchRefused);
-
-    if (!options.buildUi)
-        buildForm();
+    connect(m_pitch, &TarvoWizardWriteSet::refused, this, &TarvoWizardEngine::pitchRefused);
 }
 
-void TarvoFblv50WizardBase::buildForm()
+void TarvoWizardEngine::buildForm()
 {
     // Step A with every inner stack on its first page; no step is entered
     // on the way.
     if (m_formBuilt)
         return;
     m_formBuilt = true;
-    const bool late = bool(m_options.buildUi);
+    const bool late = bool(m_buildUi);
     if (late)
-        m_options.buildUi();
+        m_buildUi();
     const Feedback::Layout layout =
-        m_options.form == Form::Menu52 ? Feedback::Layout52 : Feedback::Layout51;
+        m_form.m_steps == FormSteps::LaterMenus ? Feedback::Layout52 : Feedback::Layout51;
 
     // Until the controller reports its throw position, "measure" is the
     // one offered (a form without the throw step has neither).
@@ -241,29 +236,30 @@ void TarvoFblv50WizardBase::buildForm()
     // Step E & F holds the help of the controller's points E and F in one.
     int help = 0;
     QList<QLabel *> labels;
-    for (const Step &step : qAsConst(m_options.steps)) {
+    for (const Step &step : m_table.steps) {
         const QLatin1String letters(step.letters);
         const int count = letters == QLatin1String("EF") ? 2 : 1;
         for (int i = 0; i < count; ++i) {
-            if (m_options.help == Help::Buttons)
+            if (m_form.m_help == Help::Buttons)
                 labels << widget<QLabel>(QStringLiteral("lbl_infotext_setup") + letters);
-            else if (m_options.help == Help::Stacks && help < HelpStackCount)
+            else if (m_form.m_help == Help::Stacks && help < HelpStackCount)
                 helpStack[help++] =
                     widget<QStackedWidget>(QStringLiteral("stack_content_setup") + letters);
         }
     }
-    if (m_options.help == Help::Buttons)
+    if (m_form.m_help == Help::Buttons)
         m_help.setLabels(labels);
 
     m_steps.setStack(this, widget<QStackedWidget>(QStringLiteral("stackedWidget")));
     int throwIndex = -1;
-    for (int i = 0; i < m_options.steps.size(); ++i) {
-        const QLatin1String letters(m_options.steps.at(i).letters);
+    const TarvoWizardConfig::InnerPoint &inner = m_form.m_innerPoint;
+    for (int i = 0; i < m_table.steps.size(); ++i) {
+        const QLatin1String letters(m_table.steps[i].letters);
         if (letters == throwStep)
             throwIndex = i;
-        if (letters == m_options.innerPointStep)
-            m_steps.setInnerPoint(i, innerStack(letters), m_options.innerPointPage,
-                                  m_options.innerPoint);
+        if (inner.step && letters == QLatin1String(inner.step))
+            m_steps.setInnerPoint(i, innerStack(letters), inner.page,
+                                  Steps::MenuPoint(inner.menu, inner.point));
     }
     // Entering the throw step: "neutral" is where the controller starts,
     // shown without sending the stick command.
@@ -273,12 +269,13 @@ void TarvoFblv50WizardBase::buildForm()
             neutral->setChecked(true);
         });
     }
-    for (const QString &step : qAsConst(m_options.innerStacks))
-        m_steps.addInnerStack(innerStack(step));
+    for (const char *step : m_form.m_innerStacks)
+        m_steps.addInnerStack(innerStack(QLatin1String(step)));
 
-    m_feedback = std::make_unique<Feedback>(this, app.data(), m_options.texts.feedback, layout);
-    m_feedback->setRudderRateCap(m_options.rudderRateCap);
-    m_feedback->setThrowRangesFollowDirection(m_options.throwRangesFollowDirection);
+    m_feedback = std::make_unique<Feedback>(this, app.data(), m_edition.texts.feedback, layout);
+    m_feedback->setRudderRateCap(m_edition.rudderRateCap);
+    m_feedback->setThrowRangesFollowDirection(m_edition.throwRanges
+                                              == ThrowRanges::FollowDirection);
     bindForm();
     if (hasStep("A"))
         showOrientation(0);
@@ -304,25 +301,26 @@ void TarvoFblv50WizardBase::buildForm()
         m_binding->showPreset({SetupMenu, SwashTypePoint}, *m_swashPreset);
 }
 
-void TarvoFblv50WizardBase::bindForm()
+void TarvoWizardEngine::bindForm()
 {
     using Binding = VelkorParameterBinding;
     Binding &b = *m_binding;
     const auto button = [this](const QString &name) { return widget<TQAppButton>(name); };
-    if (m_options.form == Form::ButtonsOnly) {
+    const Texts &texts = m_edition.texts;
+    if (m_form.m_steps == FormSteps::LiveButtonsOnly) {
         // Value buttons alone, below.
-    } else if (m_options.form == Form::Menu52) {
-        m_feedback->bindSteps(b, m_options.family, m_options.texts.rateDefault,
-                              m_options.texts.pulseDefault);
+    } else if (m_form.m_steps == FormSteps::LaterMenus) {
+        m_feedback->bindSteps(b, QLatin1String(m_form.m_family), texts.rateDefault,
+                              texts.pulseDefault);
     } else {
         const struct
         {
             quint16 id;
             const char *letter;
             const QString &format;
-        } rates[] = {{Feedback::SwashRateId, "B", m_options.texts.rateDefault},
-                     {Feedback::RudderPulseId, "C", m_options.texts.pulseDefault},
-                     {Feedback::RudderRateId, "D", m_options.texts.rateDefault}};
+        } rates[] = {{Feedback::SwashRateId, "B", texts.rateDefault},
+                     {Feedback::RudderPulseId, "C", texts.pulseDefault},
+                     {Feedback::RudderRateId, "D", texts.rateDefault}};
         for (const auto &rate : rates) {
             const QLatin1String letter(rate.letter);
             b.addButton(rate.id, button(QStringLiteral("ab_setup") + letter));
@@ -334,9 +332,17 @@ void TarvoFblv50WizardBase::bindForm()
         // the feedback.
         b.addGroup(Feedback::RudderDirectionId, group("EF"), Binding::ClearUnmatched);
         b.addButton(1160, button(QStringLiteral("ab_setupG")));
-        for (int i = 0; i < m_options.channels.size(); ++i) {
-            const QString &ch = m_options.channels.at(i);
-            if (m_options.servoGeometry) {
+        // The swashplate preset sets the type and each channel's angle and
+        // ratio, read again after it.
+        const TarvoWizardConfig::Names &channels = m_form.m_channels;
+        QList<quint16> swashPresetIds{1160};
+        for (int i = 0; i < channels.size(); ++i)
+            swashPresetIds << quint16(1170 + i);
+        for (int i = 0; i < channels.size(); ++i)
+            swashPresetIds << quint16(1180 + i);
+        for (int i = 0; i < channels.size(); ++i) {
+            const QLatin1String ch(channels[i]);
+            if (m_form.m_geometry == ServoGeometry::Settable) {
                 const QString servo = QStringLiteral("ab_setupG_servoCH") + ch;
                 b.addButton(quint16(1170 + i), button(servo + QStringLiteral("_angle")));
                 b.addButton(quint16(1180 + i), button(servo + QStringLiteral("_ratio")));
@@ -346,7 +352,7 @@ void TarvoFblv50WizardBase::bindForm()
                        widget<QButtonGroup>(QStringLiteral("btnGrpSetup%1I_ch%2").arg(m_prefix, ch)),
                        Binding::ClearUnmatched);
         }
-        b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), m_options.swashPresetIds);
+        b.addPresetGroup({SetupMenu, SwashTypePoint}, group("G"), swashPresetIds);
         b.addBurstButton(1150, button(QStringLiteral("ab_setupJ")));
         b.addBurstButton(10800, button(QStringLiteral("ab_setupK_pitch_negativ")));
         b.addBurstButton(10801, button(QStringLiteral("ab_setupK_pitch_positiv")));
@@ -357,44 +363,51 @@ void TarvoFblv50WizardBase::bindForm()
     }
     // The tail buttons of step E & F (the throw buttons write through
     // writeThrow) and the form's further value buttons.
-    for (const TailButton &tail : m_options.tailButtons + m_options.valueButtons) {
-        if (tail.burst)
-            b.addBurstButton(tail.id, button(QLatin1String(tail.name)));
-        else
-            b.addButton(tail.id, button(QLatin1String(tail.name)));
+    for (const auto &buttons : {m_form.m_tailButtons, m_form.m_valueButtons}) {
+        for (const ValueButton &value : buttons) {
+            if (value.write == Write::Burst)
+                b.addBurstButton(value.id, button(QLatin1String(value.name)));
+            else
+                b.addButton(value.id, button(QLatin1String(value.name)));
+        }
     }
 }
 
-QPair<int, int> TarvoFblv50WizardBase::menuPoint() const
+QPair<int, int> TarvoWizardEngine::menuPoint() const
 {
     return m_steps.menuPoint();
 }
 
-bool TarvoFblv50WizardBase::hasForm() const
+bool TarvoWizardEngine::hasForm() const
 {
     return m_formBuilt;
 }
 
-bool TarvoFblv50WizardBase::hasStep(const char *letters) const
+bool TarvoWizardEngine::hasStep(const char *letters) const
 {
-    for (const Step &step : m_options.steps) {
+    for (const Step &step : m_table.steps) {
         if (qstrcmp(step.letters, letters) == 0)
             return true;
     }
     return false;
 }
 
-bool TarvoFblv50WizardBase::showsFeedback(quint16 id) const
+bool TarvoWizardEngine::showsFeedback(quint16 id) const
 {
-    return m_options.feedbackIds.isEmpty() || m_options.feedbackIds.contains(id);
+    // The helicopter edition's form shows the rudder limits and the
+    // direction that places them alone.
+    if (m_form.m_steps != FormSteps::LiveButtonsOnly)
+        return true;
+    return id == Feedback::TailLimitId || id == Feedback::TailLimitId + 1
+           || id == Feedback::RudderDirectionId;
 }
 
-bool TarvoFblv50WizardBase::hasTailMotor() const
+bool TarvoWizardEngine::hasTailMotor() const
 {
-    return app && app->hasFeature(m_options.tailMotorFeature);
+    return app && app->hasFeature(TailMotorFeature);
 }
 
-std::optional<int> TarvoFblv50WizardBase::held(quint16 id) const
+std::optional<int> TarvoWizardEngine::held(quint16 id) const
 {
     int value = 0;
     if (app && app->getValue(id, value))
@@ -404,20 +417,20 @@ std::optional<int> TarvoFblv50WizardBase::held(quint16 id) const
 
 // Steps -------------------------------------------------------------------
 
-void TarvoFblv50WizardBase::askSwashType()
+void TarvoWizardEngine::askSwashType()
 {
     if (app)
         app->getPresetForMenuPoint(TarvoFblv50App::MenuPoint(SetupMenu, SwashTypePoint));
 }
 
-void TarvoFblv50WizardBase::init()
+void TarvoWizardEngine::init()
 {
     // Only the page on show leads the controller back into its setup menu;
     // the device's own initialisation of every page (its features, a
     // factory reset) never puts it there unseen.
-    if (m_options.initShowsFirstStep)
+    if (m_table.rules == MenuRules::OutsideRestartedByInit)
         showFirstStep();
-    if (m_options.initLeadsHome) {
+    if (m_table.rules == MenuRules::Inside) {
         if (hasHelpFocus())
             buildForm();
         m_steps.init(hasHelpFocus());
@@ -426,7 +439,7 @@ void TarvoFblv50WizardBase::init()
         askSwashType();
 }
 
-void TarvoFblv50WizardBase::showFirstStep()
+void TarvoWizardEngine::showFirstStep()
 {
     // The device's first initialisation of its pages leaves the controller
     // where it is.
@@ -451,40 +464,40 @@ void TarvoFblv50WizardBase::showFirstStep()
         m_steps.pageChanged(0);
 }
 
-void TarvoFblv50WizardBase::update(const QVariant &data)
+void TarvoWizardEngine::update(const QVariant &data)
 {
     buildForm();
     m_steps.update(data);
 }
 
-void TarvoFblv50WizardBase::nextStep()
+void TarvoWizardEngine::nextStep()
 {
     buildForm();
     m_steps.nextStep();
 }
 
-void TarvoFblv50WizardBase::previousStep()
+void TarvoWizardEngine::previousStep()
 {
     buildForm();
     m_steps.previousStep();
 }
 
-void TarvoFblv50WizardBase::pageChanged(int index)
+void TarvoWizardEngine::pageChanged(int index)
 {
     m_steps.pageChanged(index);
 }
 
-void TarvoFblv50WizardBase::exitClicked()
+void TarvoWizardEngine::exitClicked()
 {
     // Handed over, the overview takes the controller out of its menu.
-    if (m_options.handOverOnExit)
+    if (m_table.rules != MenuRules::Inside)
         m_steps.handOverMenu();
     else
         m_steps.exitWizard();
     emit backToOverview();
 }
 
-void TarvoFblv50WizardBase::leaveMenu()
+void TarvoWizardEngine::leaveMenu()
 {
     // Hidden, or the focus flag taken: the page leaves the user's view.
     // Hidden with its minimised window, it comes back with the window.
@@ -492,7 +505,7 @@ void TarvoFblv50WizardBase::leaveMenu()
     m_leftWithWindow = m_steps.leaveMenu() && isHiddenWithWindow();
 }
 
-void TarvoFblv50WizardBase::enterAgain()
+void TarvoWizardEngine::enterAgain()
 {
     // The step on show enters its point again, as when it is opened: from
     // outside every step's point, so that the home step counts as reached
@@ -503,25 +516,25 @@ void TarvoFblv50WizardBase::enterAgain()
     m_steps.pageChanged(widget<QStackedWidget>(QStringLiteral("stackedWidget"))->currentIndex());
 }
 
-void TarvoFblv50WizardBase::showEvent(QShowEvent *event)
+void TarvoWizardEngine::showEvent(QShowEvent *event)
 {
     m_onShow = true;
     buildForm();
     VelkorView::showEvent(event);
 }
 
-void TarvoFblv50WizardBase::resizeEvent(QResizeEvent *event)
+void TarvoWizardEngine::resizeEvent(QResizeEvent *event)
 {
     setOrientationFor(event->size());
     event->accept();
 }
 
-void TarvoFblv50WizardBase::helpClicked(QAbstractButton *button)
+void TarvoWizardEngine::helpClicked(QAbstractButton *button)
 {
     m_help.toggle(button);
 }
 
-void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
+void TarvoWizardEngine::showInnerPage(const char *step, int value)
 {
     // Leafing through step G shows the preset the controller holds now.
     if (qstrcmp(step, "G") == 0)
@@ -531,41 +544,41 @@ void TarvoFblv50WizardBase::showInnerPage(const char *step, int value)
         inner->setCurrentIndex(value - 1);
 }
 
-void TarvoFblv50WizardBase::turnInnerPage(const char *step)
+void TarvoWizardEngine::turnInnerPage(const char *step)
 {
     stkbutton_advanced_clicked(innerStack(QLatin1String(step)));
 }
 
-void TarvoFblv50WizardBase::advanceInnerPage(const char *step)
+void TarvoWizardEngine::advanceInnerPage(const char *step)
 {
     m_steps.advance(innerStack(QLatin1String(step)));
 }
 
-void TarvoFblv50WizardBase::resetStacks()
+void TarvoWizardEngine::resetStacks()
 {
     m_steps.resetStacks();
 }
 
-void TarvoFblv50WizardBase::showAdvancedView(bool checked)
+void TarvoWizardEngine::showAdvancedView(bool checked)
 {
     // Either view shows the preset the controller holds now.
     askSwashType();
-    if (m_options.advancedViewStack.isEmpty())
+    if (!m_form.m_advancedView)
         return;
-    widget<QStackedWidget>(m_options.advancedViewStack)->setCurrentIndex(checked ? 1 : 0);
+    widget<QStackedWidget>(QLatin1String(m_form.m_advancedView))->setCurrentIndex(checked ? 1 : 0);
 }
 
 // Orientation ---------------------------------------------------------------
 
-void TarvoFblv50WizardBase::showOrientation(int value)
+void TarvoWizardEngine::showOrientation(int value)
 {
     const int k = Rules::orientationIndex(value, 8);
-    const QString &text = m_options.texts.orientation[k];
+    const QString &text = m_edition.texts.orientation[k];
     widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_text"))->setText(text);
     widget<QLabel>(QStringLiteral("lbl_setupA_deviceOrientation_pic"))->setPixmap(orientationPictures[k]);
 }
 
-void TarvoFblv50WizardBase::stepOrientation(int delta)
+void TarvoWizardEngine::stepOrientation(int delta)
 {
     if (!app)
         return;
@@ -575,20 +588,22 @@ void TarvoFblv50WizardBase::stepOrientation(int delta)
     if (current)
         m_binding->writeForUser(OrientationId, next);
     // The demo device never answers: it shows the step at once.
-    if (app->isDemo() && m_formBuilt && (current || m_options.demoStepsFromFirst))
+    if (app->isDemo() && m_formBuilt && (current
+                                                || m_edition.demoOrientation
+                                                       == DemoOrientation::StepsFromFirstEntry))
         showOrientation(next);
 }
 
 // What the device reports -----------------------------------------------------
 
-void TarvoFblv50WizardBase::updateMenuStatus(const QByteArray &status)
+void TarvoWizardEngine::updateMenuStatus(const QByteArray &status)
 {
     // Live sticks matter only on show; a form built later starts afresh.
     if (m_formBuilt)
         m_feedback->showMenuStatus(status);
 }
 
-void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
+void TarvoWizardEngine::valueChanged(ushort id, int value)
 {
     // The rate rule holds whether the page has been opened or not. What a
     // form built late shows of the image was reported before, and put
@@ -596,7 +611,7 @@ void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
     // so that the rate step reaches as far as the rate the page asks for,
     // not the one it puts right.
     if (id == Feedback::RudderPulseId && showsFeedback(id) && !m_replaying)
-        Feedback::correctRudderRate(*m_binding, app, value, m_options.rudderRateCap);
+        Feedback::correctRudderRate(*m_binding, app, value, m_edition.rudderRateCap);
     if (!m_formBuilt)
         return;
     m_binding->showValue(id, value);
@@ -606,7 +621,7 @@ void TarvoFblv50WizardBase::valueChanged(ushort id, int value)
         m_feedback->showValue(id, value);
 }
 
-void TarvoFblv50WizardBase::definitionChanged(ushort id, int min, int max, int def)
+void TarvoWizardEngine::definitionChanged(ushort id, int min, int max, int def)
 {
     if (!m_formBuilt)
         return;
@@ -615,7 +630,7 @@ void TarvoFblv50WizardBase::definitionChanged(ushort id, int min, int max, int d
         m_feedback->showDefinition(id, min, max, def);
 }
 
-void TarvoFblv50WizardBase::updatePreset(QPair<int, int> menupoint, int value)
+void TarvoWizardEngine::updatePreset(QPair<int, int> menupoint, int value)
 {
     if (menupoint == qMakePair(int(SetupMenu), SwashTypePoint))
         m_swashPreset = value;
@@ -623,57 +638,57 @@ void TarvoFblv50WizardBase::updatePreset(QPair<int, int> menupoint, int value)
         m_binding->showPreset(menupoint, value);
 }
 
-void TarvoFblv50WizardBase::propertyChanged(const QString &name)
+void TarvoWizardEngine::propertyChanged(const QString &name)
 {
     if (m_formBuilt && name == QLatin1String(VelkorProperty::FeatureString))
         showTail();
 }
 
-void TarvoFblv50WizardBase::showTail()
+void TarvoWizardEngine::showTail()
 {
     const bool motor = hasTailMotor();
-    for (const TailText &text : qAsConst(m_options.tailTexts))
+    for (const TarvoWizardConfig::TailText &text : qAsConst(m_edition.texts.tail))
         widget<QLabel>(QLatin1String(text.label))->setText(motor ? text.motor : text.servo);
     // The motor's values show as pulse widths around its centre; the servo
     // form only drops the conversion.
-    for (const PulseButton &pulse : qAsConst(m_options.pulseButtons)) {
+    for (const PulseButton &pulse : m_form.m_pulseButtons) {
         TQAppButton *button = widget<TQAppButton>(QLatin1String(pulse.name));
         button->setProperty("convert", motor);
         if (motor) {
             button->setProperty("base", pulse.base);
-            button->setProperty("inverted", pulse.inverted);
+            button->setProperty("inverted", pulse.sense == PulseButton::Falling);
         }
     }
-    for (const QString &name : qAsConst(m_options.motorWidgets))
-        widget<QWidget>(name)->setEnabled(motor);
-    for (const QString &name : qAsConst(m_options.servoWidgets))
-        widget<QWidget>(name)->setEnabled(!motor);
+    for (const char *name : m_form.m_motorWidgets)
+        widget<QWidget>(QLatin1String(name))->setEnabled(motor);
+    for (const char *name : m_form.m_servoWidgets)
+        widget<QWidget>(QLatin1String(name))->setEnabled(!motor);
 }
 
 // The user's changes ------------------------------------------------------------
 
-void TarvoFblv50WizardBase::released(const char *button, int value)
+void TarvoWizardEngine::released(const char *button, int value)
 {
     m_binding->userReleased(widget<TQAppButton>(QLatin1String(button)), value);
 }
 
-void TarvoFblv50WizardBase::burst(const char *button, int value, bool burstmode)
+void TarvoWizardEngine::burst(const char *button, int value, bool burstmode)
 {
     m_binding->userBurst(widget<TQAppButton>(QLatin1String(button)), value, burstmode);
 }
 
-void TarvoFblv50WizardBase::clicked(const char *suffix, QAbstractButton *button)
+void TarvoWizardEngine::clicked(const char *suffix, QAbstractButton *button)
 {
     m_binding->userClicked(group(suffix), button);
 }
 
-void TarvoFblv50WizardBase::clickedOnDial(const char *step, QAbstractButton *button)
+void TarvoWizardEngine::clickedOnDial(const char *step, QAbstractButton *button)
 {
     // A preset the binding refused, it has named to the user.
     m_feedback->presetOnDial(*m_binding, step[0], group(step), button);
 }
 
-void TarvoFblv50WizardBase::writeThrow(bool left, int value, bool burst)
+void TarvoWizardEngine::writeThrow(bool left, int value, bool burst)
 {
     const int limit = Rules::throwLimit(left ? Rules::ThrowButton::Left : Rules::ThrowButton::Right,
                                         held(Feedback::RudderDirectionId));
@@ -682,7 +697,7 @@ void TarvoFblv50WizardBase::writeThrow(bool left, int value, bool burst)
              left ? "ab_setupEF_servo_left" : "ab_setupEF_servo_right", value, burst);
 }
 
-void TarvoFblv50WizardBase::tail(quint16 id, const char *name, int value, bool burst)
+void TarvoWizardEngine::tail(quint16 id, const char *name, int value, bool burst)
 {
     if (!app)
         return;
@@ -703,7 +718,7 @@ void TarvoFblv50WizardBase::tail(quint16 id, const char *name, int value, bool b
     m_binding->writeForUser(id, value, false);
 }
 
-void TarvoFblv50WizardBase::pitchClicked(const char *suffix, QAbstractButton *button)
+void TarvoWizardEngine::pitchClicked(const char *suffix, QAbstractButton *button)
 {
     // A change of direction exchanges the limits the controller holds, once
     // it has taken the direction; the three writes are one set.
@@ -711,7 +726,7 @@ void TarvoFblv50WizardBase::pitchClicked(const char *suffix, QAbstractButton *bu
         m_binding->tellRefused();
 }
 
-void TarvoFblv50WizardBase::pitchRefused()
+void TarvoWizardEngine::pitchRefused()
 {
     // The image holds the values from before the click again (the writes
     // putting them back are on their way).
@@ -724,7 +739,7 @@ void TarvoFblv50WizardBase::pitchRefused()
     m_binding->tellRefused();
 }
 
-void TarvoFblv50WizardBase::showMixing()
+void TarvoWizardEngine::showMixing()
 {
     // Until the device reports the CH3 ratio the form's "On" stands.
     const std::optional<int> ratio = held(CH3RatioId);
@@ -738,7 +753,7 @@ void TarvoFblv50WizardBase::showMixing()
     enableMixed(on);
 }
 
-void TarvoFblv50WizardBase::enableMixed(bool on)
+void TarvoWizardEngine::enableMixed(bool on)
 {
     // A mixed swashplate sets its servos' angles and the third ratio; the
     // plain one has them fixed.
@@ -748,7 +763,7 @@ void TarvoFblv50WizardBase::enableMixed(bool on)
         widget<QWidget>(QLatin1String(name))->setEnabled(on);
 }
 
-void TarvoFblv50WizardBase::mixingClicked(QAbstractButton *button)
+void TarvoWizardEngine::mixingClicked(QAbstractButton *button)
 {
     const QVariant choice = button ? button->property("value") : QVariant();
     if (!choice.isValid())
@@ -774,7 +789,7 @@ void TarvoFblv50WizardBase::mixingClicked(QAbstractButton *button)
     enableMixed(on);
 }
 
-void TarvoFblv50WizardBase::mixingRefused()
+void TarvoWizardEngine::mixingRefused()
 {
     // The image holds the geometry from before the click again (the writes
     // putting it back are on their way): every value of it shows now. The
@@ -787,11 +802,11 @@ void TarvoFblv50WizardBase::mixingRefused()
     m_binding->tellRefused();
 }
 
-void TarvoFblv50WizardBase::throwStickClicked()
+void TarvoWizardEngine::throwStickClicked()
 {
     // Either button: the throw stick to its centre, then to full travel.
     if (!app)
         return;
-    app->sendStickControl(m_options.throwStick, 0);
-    app->sendStickControl(m_options.throwStick, ThrowTravel);
+    app->sendStickControl(throwStick(), 0);
+    app->sendStickControl(throwStick(), ThrowTravel);
 }
