@@ -430,14 +430,6 @@
         <source>&lt;html&gt;vertical&lt;/html&gt;</source>
         <translation>&lt;html&gt;senkrecht&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
-    </message>
 </context>
 <context>
     <name>ZR5400SetupWidget</name>

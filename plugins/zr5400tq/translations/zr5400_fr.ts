@@ -430,14 +430,6 @@
         <source>&lt;html&gt;vertical&lt;/html&gt;</source>
         <translation>&lt;html&gt;vertical&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
-    </message>
 </context>
 <context>
     <name>ZR5400SetupWidget</name>

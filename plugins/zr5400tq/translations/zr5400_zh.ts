@@ -430,14 +430,6 @@
         <source>&lt;html&gt;vertical&lt;/html&gt;</source>
         <translation>&lt;html&gt;垂直&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
-    </message>
 </context>
 <context>
     <name>ZR5400SetupWidget</name>
