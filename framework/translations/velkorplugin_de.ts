@@ -578,14 +578,6 @@ Wenn das Problem weiterhin besteht, wenden Sie sich an</translation>
         <translation>Es ist kein Gerät verbunden. Es wurde nichts geflasht.</translation>
     </message>
     <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>Der Dienst hat eine leere Datei gesendet. Es wurde nichts geflasht.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>Die heruntergeladene Datei ist beschädigt (ihre Prüfsumme stimmt nicht). Es wurde nichts geflasht.</translation>
-    </message>
-    <message>
         <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>
         <translation>Die heruntergeladene Datei ist keine gültige Firmware-Update-Datei. Es wurde nichts geflasht.</translation>
     </message>

@@ -578,14 +578,6 @@ Si le problème persiste, contactez</translation>
         <translation>Aucun appareil n&apos;est connecté. Rien n&apos;a été flashé.</translation>
     </message>
     <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
-    </message>
-    <message>
         <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>
         <translation>Le fichier téléchargé n&apos;est pas un fichier de mise à jour du micrologiciel valide. Rien n&apos;a été flashé.</translation>
     </message>

@@ -219,6 +219,17 @@
     </message>
 </context>
 <context>
+    <name>DVNetFlashRefusal</name>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetMWDriver</name>
     <message>
         <source>Not connected.</source>
@@ -427,14 +438,6 @@ Status: </source>
     <message>
         <source>The download failed (%1). Nothing was flashed.</source>
         <translation>Le téléchargement a échoué (%1). Rien n&apos;a été flashé.</translation>
-    </message>
-    <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
     </message>
 </context>
 <context>
