@@ -52,22 +52,6 @@
         <translation>Letzte Aktualisierung: </translation>
     </message>
     <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>Das Protokoll wurde nach %1 Antworten ohne sein Ende abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>Das Gerät antwortet nicht mehr. Die Tabelle zeigt die bisher gelesenen Einträge.</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>Das Gerät hat kein brauchbares Spektrum gesendet. Das Diagramm zeigt das letzte vollständige.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>Das Gerät antwortet nicht mehr. Das Diagramm zeigt das letzte vollständige Spektrum.</translation>
-    </message>
-    <message>
         <source>Device booting!</source>
         <translation>Gerät startet!</translation>
     </message>
@@ -820,22 +804,6 @@
     <message>
         <source>Last update: </source>
         <translation>Letzte Aktualisierung: </translation>
-    </message>
-    <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>Das Protokoll wurde nach %1 Antworten ohne sein Ende abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>Das Gerät antwortet nicht mehr. Die Tabelle zeigt die bisher gelesenen Einträge.</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>Das Gerät hat kein brauchbares Spektrum gesendet. Das Diagramm zeigt das letzte vollständige.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>Das Gerät antwortet nicht mehr. Das Diagramm zeigt das letzte vollständige Spektrum.</translation>
     </message>
     <message>
         <source>Device booting!</source>

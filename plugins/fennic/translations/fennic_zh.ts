@@ -52,22 +52,6 @@
         <translation>最后更新：</translation>
     </message>
     <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>日志在 %1 次应答后仍未结束，已中止读取。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>设备已停止应答。表格显示目前已读取的条目。</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>设备未发送可用的频谱。图表显示最后一个完整的频谱。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>设备已停止应答。图表显示最后一个完整的频谱。</translation>
-    </message>
-    <message>
         <source>Device booting!</source>
         <translation>设备正在启动！</translation>
     </message>
@@ -820,22 +804,6 @@
     <message>
         <source>Last update: </source>
         <translation>最后更新：</translation>
-    </message>
-    <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>日志在 %1 次应答后仍未结束，已中止读取。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>设备已停止应答。表格显示目前已读取的条目。</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>设备未发送可用的频谱。图表显示最后一个完整的频谱。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>设备已停止应答。图表显示最后一个完整的频谱。</translation>
     </message>
     <message>
         <source>Device booting!</source>
