@@ -553,7 +553,7 @@ Bitte stellen Sie sicher, dass Sie eine Verbindung zum Internet haben.</translat
     </message>
     <message>
         <source>Server Message</source>
-        <translation>Servernachricht</translation>
+        <translation>Servermeldung</translation>
     </message>
     <message>
         <source>Connectivity Problem</source>

@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete the selected RestorePoint?</source>
-        <translation>Soll der ausgewählte Wiederherstellungspunkt wirklich gelöscht werden?</translation>
+        <translation>Möchten Sie den ausgewählten Wiederherstellungspunkt wirklich löschen?</translation>
     </message>
     <message>
         <source>Export RestorePoint to file</source>
