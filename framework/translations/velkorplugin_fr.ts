@@ -507,7 +507,7 @@ Voulez-vous vraiment supprimer le compte ?</translation>
     </message>
     <message>
         <source>Your current password is not correct.</source>
-        <translation>Votre mot de passe actuel n&apos;est pas correct.</translation>
+        <translation>Votre mot de passe actuel est incorrect.</translation>
     </message>
     <message>
         <source>Password changed</source>

@@ -484,7 +484,7 @@ Status: </source>
     </message>
     <message>
         <source>Rescue/Banks</source>
-        <translation>Sauvetage/Banques</translation>
+        <translation>Sauvetage/banques</translation>
     </message>
     <message>
         <source>Tail motor</source>
@@ -701,7 +701,7 @@ Voulez-vous enregistrer cet appareil ?</translation>
     <name>LogonDialog</name>
     <message>
         <source>Error Message</source>
-        <translation>Message d’erreur</translation>
+        <translation>Message d&apos;erreur</translation>
     </message>
     <message>
         <source>Server Message</source>

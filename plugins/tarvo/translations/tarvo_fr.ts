@@ -887,7 +887,7 @@
     </message>
     <message>
         <source>There is a new firmware available for your device. It is recommended to update soon.</source>
-        <translation>Un nouveau firmware est disponible pour votre appareil. Il est recommandé de le mettre à jour rapidement.</translation>
+        <translation>Un nouveau firmware est disponible pour votre appareil. Il est recommandé de le mettre à jour bientôt.</translation>
     </message>
     <message>
         <source>OK</source>
