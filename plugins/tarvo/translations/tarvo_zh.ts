@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Swashplate-Servo Throw</source>
-        <translation>十字盘舵机行程</translation>
+        <translation>斜盘舵机行程</translation>
     </message>
     <message>
         <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
@@ -1859,7 +1859,7 @@ Do you want to teach the control functions of your radio now or load the default
     </message>
     <message>
         <source>Data signal</source>
-        <translation>数字信号</translation>
+        <translation>数据信号</translation>
     </message>
     <message>
         <source>SPPM</source>
