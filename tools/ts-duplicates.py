@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lists the texts of the translation catalogues that stand more than once.
 
-    tools/ts-duplicates.py [--given <folder>] [--root <folder>]
+    tools/ts-duplicates.py [--given <folder>] [--root <folder>] [--build <folder>]
 
 Reads every translations/*.ts below the root (build folders left out) and
 prints two lists:
@@ -40,19 +40,27 @@ def catalogues(root):
                 yield os.path.join(folder, name)
 
 
-def form_texts(root):
+def form_texts(root, build=None):
     """Form class -> the texts of its .ui file: a place whose context is a
-    form and that form holds the text is marked as the form's."""
+    form and that form holds the text is marked as the form's. Forms made
+    at build time are found in the build folder, when one is given."""
     forms = collections.defaultdict(set)
-    for folder, subfolders, files in os.walk(root):
-        subfolders[:] = sorted(d for d in subfolders
-                               if d not in SKIPPED_FOLDERS and not d.startswith("build"))
+    walks = [(root, True)] + ([(build, False)] if build else [])
+    for top, skip_builds in walks:
+        for form in form_files(top, skip_builds):
+            ui = ET.parse(form).getroot()
+            forms[ui.findtext("class", default="")].update(
+                s.text or "" for s in ui.iter("string"))
+    return forms
+
+
+def form_files(top, skip_builds):
+    for folder, subfolders, files in os.walk(top):
+        subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS
+                               and not (skip_builds and d.startswith("build")))
         for name in files:
             if name.endswith(".ui"):
-                ui = ET.parse(os.path.join(folder, name)).getroot()
-                forms[ui.findtext("class", default="")].update(
-                    s.text or "" for s in ui.iter("string"))
-    return forms
+                yield os.path.join(folder, name)
 
 
 def given_documents(folder):
@@ -115,11 +123,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), os.pardir))
     parser.add_argument("--given", help="folder of Markdown documents whose quoted texts are given")
+    parser.add_argument("--build", help="build folder, for the forms made at build time")
     args = parser.parse_args()
 
     documents = given_documents(args.given)
     found = read(args.root)
-    forms = form_texts(args.root)
+    forms = form_texts(args.root, args.build)
 
     def place_shown(key, place):
         context = place.split(":", 1)[1]
