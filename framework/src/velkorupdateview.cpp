@@ -12,6 +12,7 @@
 
 #include <dvnetClient/dvnetclient.h>
 #include <dvnetClient/dvnetdriver.h>
+#include <dvnetClient/dvnetflashrefusal.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
 #include <dvnetClient/dvnetoperator.h>
 
@@ -653,9 +654,9 @@ void VelkorUpdateView::dvnetOnlineContentReady(DVNetDataDescriptor descriptor, Q
     if (!dev) {
         refusal = tr("No device is connected. Nothing was flashed.");
     } else if (data.isEmpty()) {
-        refusal = tr("The service sent an empty file. Nothing was flashed.");
+        refusal = DVNetFlashRefusal::emptyFile();
     } else if (descriptor.checksum() != 0 && crc != quint16(descriptor.checksum())) {
-        refusal = tr("The downloaded file is damaged (its checksum does not match). Nothing was flashed.");
+        refusal = DVNetFlashRefusal::damagedFile();
     } else if (!image.fromData(data)) {
         refusal = tr("The downloaded file is not a valid firmware update file. Nothing was flashed.");
     } else if (image.getChunks().isEmpty()) {

@@ -876,6 +876,30 @@ private slots:
         QTest::newRow("zh") << "zh" << "登录" << "未登录" << "条款和条件";
     }
 
+    void downloadRefusalsAreTheClientsWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de", "fr", "zh"})
+            QTest::newRow(language) << language;
+    }
+
+    // The page refuses an empty or damaged download in the online
+    // client's words, which its catalogue translates; the framework's
+    // catalogue holds them under no page of its own.
+    void downloadRefusalsAreTheClientsWords()
+    {
+        QFETCH(QString, language);
+        QTranslator framework;
+        QVERIFY(framework.load(QStringLiteral(":/Resources/Translations/velkorplugin_%1.qm").arg(language)));
+        QTranslator client;
+        QVERIFY(client.load(QStringLiteral(":/Resources/Translations/dvnetclient_%1.qm").arg(language)));
+        for (const char *text : {"The service sent an empty file. Nothing was flashed.",
+                                 "The downloaded file is damaged (its checksum does not match). Nothing was flashed."}) {
+            QVERIFY2(framework.translate("VelkorUpdateView", text).isEmpty(), text);
+            QVERIFY2(!client.translate("DVNetFlashRefusal", text).isEmpty(), text);
+        }
+    }
+
     void catalogueTranslatesThePage()
     {
         QFETCH(QString, language);

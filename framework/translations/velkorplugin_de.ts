@@ -553,7 +553,7 @@ Bitte stellen Sie sicher, dass Sie eine Verbindung zum Internet haben.</translat
     </message>
     <message>
         <source>Server Message</source>
-        <translation>Servernachricht</translation>
+        <translation>Servermeldung</translation>
     </message>
     <message>
         <source>Connectivity Problem</source>
@@ -576,14 +576,6 @@ Wenn das Problem weiterhin besteht, wenden Sie sich an</translation>
     <message>
         <source>No device is connected. Nothing was flashed.</source>
         <translation>Es ist kein Gerät verbunden. Es wurde nichts geflasht.</translation>
-    </message>
-    <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>Der Dienst hat eine leere Datei gesendet. Es wurde nichts geflasht.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>Die heruntergeladene Datei ist beschädigt (ihre Prüfsumme stimmt nicht). Es wurde nichts geflasht.</translation>
     </message>
     <message>
         <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>

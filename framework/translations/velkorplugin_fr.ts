@@ -507,7 +507,7 @@ Voulez-vous vraiment supprimer le compte ?</translation>
     </message>
     <message>
         <source>Your current password is not correct.</source>
-        <translation>Votre mot de passe actuel n&apos;est pas correct.</translation>
+        <translation>Votre mot de passe actuel est incorrect.</translation>
     </message>
     <message>
         <source>Password changed</source>
@@ -576,14 +576,6 @@ Si le problème persiste, contactez</translation>
     <message>
         <source>No device is connected. Nothing was flashed.</source>
         <translation>Aucun appareil n&apos;est connecté. Rien n&apos;a été flashé.</translation>
-    </message>
-    <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
     </message>
     <message>
         <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>

@@ -578,14 +578,6 @@ If the problem persists contact</source>
         <translation>未连接设备。未刷写任何内容。</translation>
     </message>
     <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>服务发送了一个空文件。未刷写任何内容。</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>下载的文件已损坏（校验和不匹配）。未刷写任何内容。</translation>
-    </message>
-    <message>
         <source>The downloaded file is not a valid firmware update file. Nothing was flashed.</source>
         <translation>下载的文件不是有效的固件更新文件。未刷写任何内容。</translation>
     </message>

@@ -1,4 +1,5 @@
 #include <dvnetClient/dvnetclient.h>
+#include <dvnetClient/dvnetflashrefusal.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
 
 #include "dvnetcontentaccess_p.h"
@@ -502,11 +503,10 @@ bool DVNetOnlineContentMinimized::openRemote(const DVNetData &entry)
     case DVNetContentAccess::Gone:
         return false;
     case DVNetContentAccess::EmptyData:
-        showFirmwareRejected(tr("The service sent an empty file. Nothing was flashed."));
+        showFirmwareRejected(DVNetFlashRefusal::emptyFile());
         return false;
     case DVNetContentAccess::ChecksumMismatch:
-        showFirmwareRejected(tr("The downloaded file is damaged (its checksum does not match). Nothing was "
-                                "flashed."));
+        showFirmwareRejected(DVNetFlashRefusal::damagedFile());
         return false;
     default: {
         const DVNetError error = d->access.error();

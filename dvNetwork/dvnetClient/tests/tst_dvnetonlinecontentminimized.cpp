@@ -556,6 +556,42 @@ private slots:
         QTRY_COMPARE(flashButton()->text(), QStringLiteral("Flash to device"));
     }
 
+    // Why a download is not flashed is told in the words the program's
+    // update page uses too, translated once under DVNetFlashRefusal.
+    void damagedDownloadSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("de") << "de"
+                            << "Die heruntergeladene Datei ist beschädigt (ihre Prüfsumme stimmt nicht). Es "
+                               "wurde nichts geflasht.";
+        QTest::newRow("fr") << "fr"
+                            << "Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). "
+                               "Rien n'a été flashé.";
+        QTest::newRow("zh") << "zh" << "下载的文件已损坏（校验和不匹配）。未刷写任何内容。";
+    }
+
+    void damagedDownloadSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/Resources/Translations/dvnetclient_%1.qm").arg(language)));
+        for (const char *text : {"The service sent an empty file. Nothing was flashed.",
+                                 "The downloaded file is damaged (its checksum does not match). Nothing was flashed."})
+            QVERIFY2(translator.translate("DVNetOnlineContentMinimized", text).isEmpty(), text);
+        const QByteArray good("firmware bytes");
+        service.setPayload(25, good);
+        service.setDataList({entry(25, "Tarvo V5.8.1", "done", 0, FirmwareOffer::checksumOf(good) ^ 0x1111)});
+        showDevice(ownDevice());
+        QCoreApplication::installTranslator(&translator);
+        flashButton()->click();
+        widget<QPushButton>("pb_start_update")->click();
+        const QString shown = status()->text();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, reason);
+    }
+
     void cachedDocumentsAreListedAndOpened()
     {
         QDir(panel->cacheDirectory()).removeRecursively();

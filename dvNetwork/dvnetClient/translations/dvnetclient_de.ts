@@ -219,6 +219,17 @@
     </message>
 </context>
 <context>
+    <name>DVNetFlashRefusal</name>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>Der Dienst hat eine leere Datei gesendet. Es wurde nichts geflasht.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt (ihre Prüfsumme stimmt nicht). Es wurde nichts geflasht.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetMWDriver</name>
     <message>
         <source>Not connected.</source>
@@ -427,14 +438,6 @@ Status: </translation>
     <message>
         <source>The download failed (%1). Nothing was flashed.</source>
         <translation>Der Download ist fehlgeschlagen (%1). Es wurde nichts geflasht.</translation>
-    </message>
-    <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>Der Dienst hat eine leere Datei gesendet. Es wurde nichts geflasht.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>Die heruntergeladene Datei ist beschädigt (ihre Prüfsumme stimmt nicht). Es wurde nichts geflasht.</translation>
     </message>
 </context>
 <context>

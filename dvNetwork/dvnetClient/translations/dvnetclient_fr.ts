@@ -219,6 +219,17 @@
     </message>
 </context>
 <context>
+    <name>DVNetFlashRefusal</name>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
+    </message>
+</context>
+<context>
     <name>DVNetMWDriver</name>
     <message>
         <source>Not connected.</source>
@@ -428,14 +439,6 @@ Status: </source>
         <source>The download failed (%1). Nothing was flashed.</source>
         <translation>Le téléchargement a échoué (%1). Rien n&apos;a été flashé.</translation>
     </message>
-    <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>Le service a envoyé un fichier vide. Rien n&apos;a été flashé.</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>Le fichier téléchargé est endommagé (sa somme de contrôle ne correspond pas). Rien n&apos;a été flashé.</translation>
-    </message>
 </context>
 <context>
     <name>DVNetOnlineContentMinimizedWidget</name>
@@ -481,7 +484,7 @@ Status: </source>
     </message>
     <message>
         <source>Rescue/Banks</source>
-        <translation>Sauvetage/Banques</translation>
+        <translation>Sauvetage/banques</translation>
     </message>
     <message>
         <source>Tail motor</source>
@@ -698,7 +701,7 @@ Voulez-vous enregistrer cet appareil ?</translation>
     <name>LogonDialog</name>
     <message>
         <source>Error Message</source>
-        <translation>Message d’erreur</translation>
+        <translation>Message d&apos;erreur</translation>
     </message>
     <message>
         <source>Server Message</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Value</source>
-        <translation>值</translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>Server Message</source>
@@ -216,6 +216,17 @@
     <message>
         <source>Not Connected</source>
         <translation>未连接</translation>
+    </message>
+</context>
+<context>
+    <name>DVNetFlashRefusal</name>
+    <message>
+        <source>The service sent an empty file. Nothing was flashed.</source>
+        <translation>服务发送了一个空文件。未刷写任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
+        <translation>下载的文件已损坏（校验和不匹配）。未刷写任何内容。</translation>
     </message>
 </context>
 <context>
@@ -427,14 +438,6 @@ Status: </source>
     <message>
         <source>The download failed (%1). Nothing was flashed.</source>
         <translation>下载失败（%1）。未刷写任何内容。</translation>
-    </message>
-    <message>
-        <source>The service sent an empty file. Nothing was flashed.</source>
-        <translation>服务发送了一个空文件。未刷写任何内容。</translation>
-    </message>
-    <message>
-        <source>The downloaded file is damaged (its checksum does not match). Nothing was flashed.</source>
-        <translation>下载的文件已损坏（校验和不匹配）。未刷写任何内容。</translation>
     </message>
 </context>
 <context>

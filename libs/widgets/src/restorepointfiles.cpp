@@ -39,3 +39,13 @@ QString RestorePointFiles::importPoint(const QString &filePath, const QString &d
             .arg(QDir::toNativeSeparators(directory));
     return QString();
 }
+
+QString RestorePointFiles::exportTitle()
+{
+    return tr("Export RestorePoint");
+}
+
+QString RestorePointFiles::importTitle()
+{
+    return tr("Import RestorePoint");
+}

@@ -19,4 +19,7 @@ public:
     // Copies the point of filePath into directory under a fresh name,
     // written in the current file version; the chosen file stays where it is.
     static QString importPoint(const QString &filePath, const QString &directory);
+    // The titles of the boxes that tell of a failed export or import.
+    static QString exportTitle();
+    static QString importTitle();
 };

@@ -228,7 +228,7 @@ void RestorePointListWidget::exportPoint(const RestorePoint &point)
         return;
     const QString error = RestorePointFiles::exportPoint(point, fileName);
     if (!error.isEmpty())
-        TQMessages::show(this, QMessageBox::Warning, tr("Export RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::exportTitle(), error);
 }
 
 void RestorePointListWidget::importPoint()
@@ -239,7 +239,7 @@ void RestorePointListWidget::importPoint()
         return;
     const QString error = RestorePointFiles::importPoint(fileName, storagePath());
     if (!error.isEmpty()) {
-        TQMessages::show(this, QMessageBox::Warning, tr("Import RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::importTitle(), error);
         return;
     }
     reload(false);

@@ -257,14 +257,14 @@ void RestorePointWidgetV2::on_pb_exportRestorePoint_clicked()
     if (fileName.isEmpty() || row < 0)
         return;
     const RestorePoint point =
-        wholePoint(d->model->sourceData(row), tr("Export RestorePoint"),
+        wholePoint(d->model->sourceData(row), RestorePointFiles::exportTitle(),
                    tr("The restore point %1 has been changed, damaged or removed since the list was read. "
                       "Nothing was exported; the list is read again."));
     if (!point.isValid())
         return;
     const QString error = RestorePointFiles::exportPoint(point, fileName);
     if (!error.isEmpty())
-        TQMessages::show(this, QMessageBox::Warning, tr("Export RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::exportTitle(), error);
 }
 
 void RestorePointWidgetV2::on_pb_importRestorePoint_clicked()
@@ -282,7 +282,7 @@ void RestorePointWidgetV2::importPoint(const QString &fileName)
 {
     const QString error = RestorePointFiles::importPoint(fileName, storageDirectory());
     if (!error.isEmpty()) {
-        TQMessages::show(this, QMessageBox::Warning, tr("Import RestorePoint"), error);
+        TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::importTitle(), error);
         return;
     }
     reload(false);

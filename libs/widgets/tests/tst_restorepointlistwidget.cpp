@@ -11,6 +11,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <TQCore/restorepointlistmodel.h>
 
@@ -289,6 +290,50 @@ private slots:
         QCOMPARE(table.messages.size(), 2);
         QVERIFY(table.messages.last().startsWith(QLatin1String("Import RestorePoint: ")));
         QCOMPARE(Files::fileNames(storage.path()).size(), 6);
+    }
+
+    // The titles of the failure boxes are the file work's, translated once
+    // under RestorePointFiles for the table and the panel alike.
+    void failureTitlesSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("exportTitle");
+        QTest::addColumn<QString>("importTitle");
+        QTest::newRow("German") << "de" << "Wiederherstellungspunkt exportieren"
+                                << "Wiederherstellungspunkt importieren";
+        QTest::newRow("French") << "fr" << "Exporter le point de restauration"
+                                << "Importer un point de restauration";
+        QTest::newRow("Chinese") << "zh" << "导出还原点" << "导入还原点";
+    }
+    void failureTitlesSpeakTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, exportTitle);
+        QFETCH(QString, importTitle);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/Resources/Translations/tqwidgets_%1.qm").arg(language)));
+        for (const char *context : {"RestorePointListWidget", "RestorePointWidgetV2"}) {
+            QVERIFY2(catalogue.translate(context, "Export RestorePoint").isEmpty(), context);
+            QVERIFY2(catalogue.translate(context, "Import RestorePoint").isEmpty(), context);
+        }
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        QTemporaryDir other;
+        Table table;
+        showStorage(table);
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.choose = catalogue.translate("RestorePointListWidget", "Export RestorePoint to file...");
+        table.saveAnswer = QDir(other.path()).filePath(QStringLiteral("no/such/dir.rsp"));
+        rightClick(table, 0);
+        table.choose = catalogue.translate("RestorePointListWidget", "Import RestorePoint from file...");
+        table.openAnswer = QDir(other.path()).filePath(QStringLiteral("tampered.rsp"));
+        QVERIFY(Files::writeBytes(table.openAnswer, Files::damaged(other.path(), Files::Damage::Tampered)));
+        rightClick(table, -1);
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(table.messages.size(), 2);
+        QVERIFY2(table.messages.first().startsWith(exportTitle + QLatin1String(": ")),
+                 qPrintable(table.messages.first()));
+        QVERIFY2(table.messages.last().startsWith(importTitle + QLatin1String(": ")),
+                 qPrintable(table.messages.last()));
     }
 
     void contextMenuReloads()

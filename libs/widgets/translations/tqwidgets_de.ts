@@ -58,6 +58,14 @@
         <source>The restore point could not be stored in %1. Nothing was imported.</source>
         <translation>Der Wiederherstellungspunkt konnte nicht in %1 gespeichert werden. Es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>Export RestorePoint</source>
+        <translation>Wiederherstellungspunkt exportieren</translation>
+    </message>
+    <message>
+        <source>Import RestorePoint</source>
+        <translation>Wiederherstellungspunkt importieren</translation>
+    </message>
 </context>
 <context>
     <name>RestorePointListWidget</name>
@@ -111,7 +119,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete the selected RestorePoint?</source>
-        <translation>Soll der ausgewählte Wiederherstellungspunkt wirklich gelöscht werden?</translation>
+        <translation>Möchten Sie den ausgewählten Wiederherstellungspunkt wirklich löschen?</translation>
     </message>
     <message>
         <source>Export RestorePoint to file</source>
@@ -122,16 +130,8 @@
         <translation>Wiederherstellungspunkte (*.rsp)</translation>
     </message>
     <message>
-        <source>Export RestorePoint</source>
-        <translation>Wiederherstellungspunkt exportieren</translation>
-    </message>
-    <message>
         <source>Import RestorePoint from file</source>
         <translation>Wiederherstellungspunkt aus Datei importieren</translation>
-    </message>
-    <message>
-        <source>Import RestorePoint</source>
-        <translation>Wiederherstellungspunkt importieren</translation>
     </message>
 </context>
 <context>
@@ -145,16 +145,8 @@
         <translation>Wiederherstellungspunkte (*.rsp)</translation>
     </message>
     <message>
-        <source>Export RestorePoint</source>
-        <translation>Wiederherstellungspunkt exportieren</translation>
-    </message>
-    <message>
         <source>Import RestorePoint from file</source>
         <translation>Wiederherstellungspunkt aus Datei importieren</translation>
-    </message>
-    <message>
-        <source>Import RestorePoint</source>
-        <translation>Wiederherstellungspunkt importieren</translation>
     </message>
     <message>
         <source>Load RestorePoint</source>

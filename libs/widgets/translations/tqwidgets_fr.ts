@@ -58,6 +58,14 @@
         <source>The restore point could not be stored in %1. Nothing was imported.</source>
         <translation>Le point de restauration n&apos;a pas pu être enregistré dans %1. Rien n&apos;a été importé.</translation>
     </message>
+    <message>
+        <source>Export RestorePoint</source>
+        <translation>Exporter le point de restauration</translation>
+    </message>
+    <message>
+        <source>Import RestorePoint</source>
+        <translation>Importer un point de restauration</translation>
+    </message>
 </context>
 <context>
     <name>RestorePointListWidget</name>
@@ -122,16 +130,8 @@
         <translation>Points de restauration (*.rsp)</translation>
     </message>
     <message>
-        <source>Export RestorePoint</source>
-        <translation>Exporter le point de restauration</translation>
-    </message>
-    <message>
         <source>Import RestorePoint from file</source>
         <translation>Importer un point de restauration depuis un fichier</translation>
-    </message>
-    <message>
-        <source>Import RestorePoint</source>
-        <translation>Importer un point de restauration</translation>
     </message>
 </context>
 <context>
@@ -145,16 +145,8 @@
         <translation>Points de restauration (*.rsp)</translation>
     </message>
     <message>
-        <source>Export RestorePoint</source>
-        <translation>Exporter le point de restauration</translation>
-    </message>
-    <message>
         <source>Import RestorePoint from file</source>
         <translation>Importer un point de restauration depuis un fichier</translation>
-    </message>
-    <message>
-        <source>Import RestorePoint</source>
-        <translation>Importer un point de restauration</translation>
     </message>
     <message>
         <source>Load RestorePoint</source>

@@ -58,6 +58,14 @@
         <source>The restore point could not be stored in %1. Nothing was imported.</source>
         <translation>无法将还原点保存到 %1。未导入任何内容。</translation>
     </message>
+    <message>
+        <source>Export RestorePoint</source>
+        <translation>导出还原点</translation>
+    </message>
+    <message>
+        <source>Import RestorePoint</source>
+        <translation>导入还原点</translation>
+    </message>
 </context>
 <context>
     <name>RestorePointListWidget</name>
@@ -122,16 +130,8 @@
         <translation>还原点 (*.rsp)</translation>
     </message>
     <message>
-        <source>Export RestorePoint</source>
-        <translation>导出还原点</translation>
-    </message>
-    <message>
         <source>Import RestorePoint from file</source>
         <translation>从文件导入还原点</translation>
-    </message>
-    <message>
-        <source>Import RestorePoint</source>
-        <translation>导入还原点</translation>
     </message>
 </context>
 <context>
@@ -145,16 +145,8 @@
         <translation>还原点 (*.rsp)</translation>
     </message>
     <message>
-        <source>Export RestorePoint</source>
-        <translation>导出还原点</translation>
-    </message>
-    <message>
         <source>Import RestorePoint from file</source>
         <translation>从文件导入还原点</translation>
-    </message>
-    <message>
-        <source>Import RestorePoint</source>
-        <translation>导入还原点</translation>
     </message>
     <message>
         <source>Load RestorePoint</source>

@@ -11,30 +11,16 @@ namespace {
 // The texts the shared page logic sets at run time and the event texts, in
 // the contexts of the editions the catalogue translates (the newer line's
 // edition stays in English), so that the plugin's catalogue alone
-// translates the page.
+// translates the page. The page's sentences about a log or spectrum that
+// could not be read are not the family's: the Tarvo catalogue translates
+// them once, under the shared page.
 [[maybe_unused]] const char *const RunTimeTexts[] = {
     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "Wait..."),
     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "Stop"),
     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "Last update: "),
-    QT_TRANSLATE_NOOP("FennicV50AnalyzeView",
-                      "The log was cut short after %1 replies without its end."),
-    QT_TRANSLATE_NOOP("FennicV50AnalyzeView",
-                      "The device stopped answering. The table shows the entries read so far."),
-    QT_TRANSLATE_NOOP("FennicV50AnalyzeView",
-                      "The device sent no usable spectrum. The chart shows the last complete one."),
-    QT_TRANSLATE_NOOP("FennicV50AnalyzeView",
-                      "The device stopped answering. The chart shows the last complete spectrum."),
     QT_TRANSLATE_NOOP("CoraxT7v50AnalyzeView", "Wait..."),
     QT_TRANSLATE_NOOP("CoraxT7v50AnalyzeView", "Stop"),
     QT_TRANSLATE_NOOP("CoraxT7v50AnalyzeView", "Last update: "),
-    QT_TRANSLATE_NOOP("CoraxT7v50AnalyzeView",
-                      "The log was cut short after %1 replies without its end."),
-    QT_TRANSLATE_NOOP("CoraxT7v50AnalyzeView",
-                      "The device stopped answering. The table shows the entries read so far."),
-    QT_TRANSLATE_NOOP("CoraxT7v50AnalyzeView",
-                      "The device sent no usable spectrum. The chart shows the last complete one."),
-    QT_TRANSLATE_NOOP("CoraxT7v50AnalyzeView",
-                      "The device stopped answering. The chart shows the last complete spectrum."),
     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "Device booting!"),
     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "Starting sensor init."),
     QT_TRANSLATE_NOOP("FennicV50AnalyzeView", "Waiting for receiver."),

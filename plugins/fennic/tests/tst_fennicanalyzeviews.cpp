@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -337,6 +338,58 @@ private slots:
         QCOMPARE(readLog(bench, page), 2);
         QCOMPARE(column(page, 1), QStringList({"GOVERNOR: Throttle"}));
         QVERIFY(text(page, "lbl_logStatus").isEmpty());
+    }
+
+    // The page's own sentence about a log that stopped coming is the
+    // shared page's, translated once by the Tarvo catalogue, which the
+    // program installs beside the family's; the family's catalogue holds no
+    // copy under its editions.
+    void silentLogSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("de") << "de"
+                            << "Das Gerät antwortet nicht mehr. Die Tabelle zeigt die bisher gelesenen "
+                               "Einträge.";
+        QTest::newRow("fr") << "fr" << "L'appareil ne répond plus. Le tableau affiche les entrées lues "
+                                       "jusqu'ici.";
+        QTest::newRow("zh") << "zh" << "设备已停止应答。表格显示目前已读取的条目。";
+    }
+    void silentLogSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, status);
+        QTranslator family;
+        QVERIFY(family.load(QStringLiteral(":/Translations/Resources/translations/fennic_%1.qm").arg(language)));
+        for (const char *context : {"FennicV50AnalyzeView", "CoraxT7v50AnalyzeView"}) {
+            for (const char *sentence :
+                 {"The log was cut short after %1 replies without its end.",
+                  "The device stopped answering. The table shows the entries read so far.",
+                  "The device sent no usable spectrum. The chart shows the last complete one.",
+                  "The device stopped answering. The chart shows the last complete spectrum."})
+                QVERIFY2(family.translate(context, sentence).isEmpty(), sentence);
+        }
+        QTranslator shared;
+        QVERIFY(shared.load(
+            QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_%1.qm").arg(language)));
+        FennicTestBench bench;
+        bench.device.setEventLog(entry(1500, 16, 0x6064));
+        TarvoFblv50AnalyzeView *page = loadedAnalysis(bench);
+        QVERIFY(page);
+        QVERIFY(QCoreApplication::installTranslator(&shared));
+        // The French catalogue is empty on purpose, and an empty one is not
+        // installed.
+        QCOMPARE(QCoreApplication::installTranslator(&family), !family.isEmpty());
+        auto *app = qobject_cast<TarvoFblv50App *>(page->device());
+        QSignalSpy batches(app, &TarvoFblv50App::logDataReceived);
+        child<QPushButton>(page, "pb_refresh")->click();
+        QVERIFY(waitUntil([&] { return batches.count() >= 1; }));
+        bench.device.setSilentCommands({CommandEventLog});
+        QVERIFY(waitUntil([&] { return !page->isReadingLog(); }));
+        const QString shown = text(page, "lbl_logStatus");
+        QCoreApplication::removeTranslator(&family);
+        QCoreApplication::removeTranslator(&shared);
+        QCOMPARE(shown, status);
     }
 
     void badSpectrumReplies_data()

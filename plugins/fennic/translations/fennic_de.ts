@@ -52,22 +52,6 @@
         <translation>Letzte Aktualisierung: </translation>
     </message>
     <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>Das Protokoll wurde nach %1 Antworten ohne sein Ende abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>Das Gerät antwortet nicht mehr. Die Tabelle zeigt die bisher gelesenen Einträge.</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>Das Gerät hat kein brauchbares Spektrum gesendet. Das Diagramm zeigt das letzte vollständige.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>Das Gerät antwortet nicht mehr. Das Diagramm zeigt das letzte vollständige Spektrum.</translation>
-    </message>
-    <message>
         <source>Device booting!</source>
         <translation>Gerät startet!</translation>
     </message>
@@ -822,22 +806,6 @@
         <translation>Letzte Aktualisierung: </translation>
     </message>
     <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>Das Protokoll wurde nach %1 Antworten ohne sein Ende abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>Das Gerät antwortet nicht mehr. Die Tabelle zeigt die bisher gelesenen Einträge.</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>Das Gerät hat kein brauchbares Spektrum gesendet. Das Diagramm zeigt das letzte vollständige.</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>Das Gerät antwortet nicht mehr. Das Diagramm zeigt das letzte vollständige Spektrum.</translation>
-    </message>
-    <message>
         <source>Device booting!</source>
         <translation>Gerät startet!</translation>
     </message>
@@ -1252,7 +1220,7 @@
     </message>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Rescue boost</source>
@@ -1397,15 +1365,15 @@
         <source>&lt;b&gt;&lt;p&gt;Scan successful!&lt;/p&gt;&lt;/b&gt;
 Do you want to teach the control functions of your radio now or load the default function assignment?</source>
         <translation>&lt;b&gt;&lt;p&gt;Suche erfolgreich!&lt;/p&gt;&lt;/b&gt;
-Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die Standardbelegung laden?</translation>
+Möchten Sie die Steuerfunktionen Ihres Senders jetzt anlernen oder die Standard-Funktionszuordnung laden?</translation>
     </message>
     <message>
         <source>Teach</source>
-        <translation>Einlernen</translation>
+        <translation>Anlernen</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation>Standard verwenden</translation>
+        <translation>Standard nutzen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1413,11 +1381,11 @@ Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die S
     </message>
     <message>
         <source>Do you want to teach the throttle failsafe position now?</source>
-        <translation>Möchten Sie jetzt die Failsafe-Position des Gases einlernen?</translation>
+        <translation>Möchten Sie die Gas-Failsafe-Position jetzt anlernen?</translation>
     </message>
     <message>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will unlock for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.</source>
-        <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Zum Einlernen der Failsafe-Position wird der Gasausgang freigegeben. Nehmen Sie bei Elektrohubschraubern das Motorritzel vom Hauptzahnrad und halten Sie Abstand zum Motor, da er anlaufen kann.</translation>
+        <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Zum Anlernen der Failsafe-Position wird der Gasausgang freigegeben. Bei Elektrohubschraubern den Motor vom Hauptzahnrad trennen und Abstand zum Motor halten, da er anlaufen kann.</translation>
     </message>
     <message>
         <source>Proceed</source>
@@ -1453,7 +1421,7 @@ Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die S
     </message>
     <message>
         <source>Gyro</source>
-        <translation>Gyro</translation>
+        <translation>Kreisel</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -1818,7 +1786,7 @@ Möchten Sie die Steuerfunktionen Ihrer Fernsteuerung jetzt einlernen oder die S
     <name>Fennicv50ParameterView</name>
     <message>
         <source>Test</source>
-        <translation>Test</translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Exit</source>

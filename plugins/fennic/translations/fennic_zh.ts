@@ -52,22 +52,6 @@
         <translation>最后更新：</translation>
     </message>
     <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>日志在 %1 次应答后仍未结束，已中止读取。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>设备已停止应答。表格显示目前已读取的条目。</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>设备未发送可用的频谱。图表显示最后一个完整的频谱。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>设备已停止应答。图表显示最后一个完整的频谱。</translation>
-    </message>
-    <message>
         <source>Device booting!</source>
         <translation>设备正在启动！</translation>
     </message>
@@ -493,7 +477,7 @@
     </message>
     <message>
         <source>ZezeduzoRaverov gain</source>
-        <translation>ZezeduzoRaverov 感度</translation>
+        <translation>ZezeduzoRaverov 增益</translation>
     </message>
     <message>
         <source>Flightmode 2 - Control style</source>
@@ -820,22 +804,6 @@
     <message>
         <source>Last update: </source>
         <translation>最后更新：</translation>
-    </message>
-    <message>
-        <source>The log was cut short after %1 replies without its end.</source>
-        <translation>日志在 %1 次应答后仍未结束，已中止读取。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The table shows the entries read so far.</source>
-        <translation>设备已停止应答。表格显示目前已读取的条目。</translation>
-    </message>
-    <message>
-        <source>The device sent no usable spectrum. The chart shows the last complete one.</source>
-        <translation>设备未发送可用的频谱。图表显示最后一个完整的频谱。</translation>
-    </message>
-    <message>
-        <source>The device stopped answering. The chart shows the last complete spectrum.</source>
-        <translation>设备已停止应答。图表显示最后一个完整的频谱。</translation>
     </message>
     <message>
         <source>Device booting!</source>
@@ -1292,7 +1260,7 @@
     </message>
     <message>
         <source>Bank switching active</source>
-        <translation>启用组切换</translation>
+        <translation>参数组切换已启用</translation>
     </message>
     <message>
         <source>Cyclic gain</source>
@@ -1312,7 +1280,7 @@
     </message>
     <message>
         <source>ZezeduzoRaverov gain</source>
-        <translation>ZezeduzoRaverov 感度</translation>
+        <translation>ZezeduzoRaverov 增益</translation>
     </message>
     <message>
         <source>Bank 2 - Control style</source>
@@ -1397,7 +1365,7 @@
         <source>&lt;b&gt;&lt;p&gt;Scan successful!&lt;/p&gt;&lt;/b&gt;
 Do you want to teach the control functions of your radio now or load the default function assignment?</source>
         <translation>&lt;b&gt;&lt;p&gt;扫描成功！&lt;/p&gt;&lt;/b&gt;
-现在要学习遥控器的控制功能，还是载入默认功能分配？</translation>
+要现在学习遥控器的各控制功能，还是加载默认功能分配？</translation>
     </message>
     <message>
         <source>Teach</source>
@@ -1417,7 +1385,7 @@ Do you want to teach the control functions of your radio now or load the default
     </message>
     <message>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The throttle output will unlock for teaching the failsafe position. On electric helicopters remove the motor from the main gear and keep out of reach of the motor as it may start to run.</source>
-        <translation>&lt;b&gt;警告！&lt;/b&gt;学习失控保护位置时油门输出将解锁。电动直升机请将电机与主齿轮分离，并远离电机，因为它可能会启动。</translation>
+        <translation>&lt;b&gt;警告！&lt;/b&gt;学习失控保护位置时油门输出将被解锁。电动直升机请先将电机与主齿轮脱开，并远离电机，因为电机可能启动。</translation>
     </message>
     <message>
         <source>Proceed</source>
@@ -1453,7 +1421,7 @@ Do you want to teach the control functions of your radio now or load the default
     </message>
     <message>
         <source>Gyro</source>
-        <translation>陀螺仪</translation>
+        <translation>陀螺</translation>
     </message>
     <message>
         <source>Throttle</source>
@@ -1473,7 +1441,7 @@ Do you want to teach the control functions of your radio now or load the default
     </message>
     <message>
         <source>Set</source>
-        <translation>设定</translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>

@@ -103,17 +103,6 @@
     </message>
 </context>
 <context>
-    <name>Expert</name>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
-    </message>
-</context>
-<context>
     <name>ExpertWidget</name>
     <message>
         <source>Expert Settings</source>
@@ -158,17 +147,6 @@
     <message>
         <source>Maximum Tilt-Angle in Hover-Trainer</source>
         <translation>Maximaler Neigungswinkel im Schwebetrainer</translation>
-    </message>
-</context>
-<context>
-    <name>Governor</name>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
     </message>
 </context>
 <context>
@@ -239,14 +217,6 @@
     <message>
         <source>%1 (Custom Value)</source>
         <translation>%1 (eigener Wert)</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
     </message>
 </context>
 <context>
@@ -501,14 +471,6 @@
     <message>
         <source>us</source>
         <translation>µs</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
     </message>
 </context>
 <context>
@@ -1239,10 +1201,6 @@
 </context>
 <context>
     <name>TarvoFblv50DebugView</name>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is not a value the device can take. Enter a whole number from %2 to %3.</source>
         <translation>„%1“ ist kein Wert, den das Gerät annehmen kann. Geben Sie eine ganze Zahl von %2 bis %3 ein.</translation>

@@ -103,17 +103,6 @@
     </message>
 </context>
 <context>
-    <name>Expert</name>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
-    </message>
-</context>
-<context>
     <name>ExpertWidget</name>
     <message>
         <source>Expert Settings</source>
@@ -158,17 +147,6 @@
     <message>
         <source>Maximum Tilt-Angle in Hover-Trainer</source>
         <translation>Angle d&apos;inclinaison maximal en aide au vol stationnaire</translation>
-    </message>
-</context>
-<context>
-    <name>Governor</name>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
     </message>
 </context>
 <context>
@@ -239,14 +217,6 @@
     <message>
         <source>%1 (Custom Value)</source>
         <translation>%1 (valeur personnalisée)</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
     </message>
 </context>
 <context>
@@ -501,14 +471,6 @@
     <message>
         <source>us</source>
         <translation>µs</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
     </message>
 </context>
 <context>
@@ -925,7 +887,7 @@
     </message>
     <message>
         <source>There is a new firmware available for your device. It is recommended to update soon.</source>
-        <translation>Un nouveau firmware est disponible pour votre appareil. Il est recommandé de le mettre à jour rapidement.</translation>
+        <translation>Un nouveau firmware est disponible pour votre appareil. Il est recommandé de le mettre à jour bientôt.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1239,10 +1201,6 @@
 </context>
 <context>
     <name>TarvoFblv50DebugView</name>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is not a value the device can take. Enter a whole number from %2 to %3.</source>
         <translation>« %1 » n&apos;est pas une valeur que l&apos;appareil accepte. Saisissez un nombre entier de %2 à %3.</translation>

@@ -103,17 +103,6 @@
     </message>
 </context>
 <context>
-    <name>Expert</name>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
-    </message>
-</context>
-<context>
     <name>ExpertWidget</name>
     <message>
         <source>Expert Settings</source>
@@ -158,17 +147,6 @@
     <message>
         <source>Maximum Tilt-Angle in Hover-Trainer</source>
         <translation>悬停教练最大倾斜角</translation>
-    </message>
-</context>
-<context>
-    <name>Governor</name>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
     </message>
 </context>
 <context>
@@ -239,14 +217,6 @@
     <message>
         <source>%1 (Custom Value)</source>
         <translation>%1（自定义值）</translation>
-    </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
     </message>
 </context>
 <context>
@@ -502,14 +472,6 @@
         <source>us</source>
         <translation>微秒</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
-    </message>
 </context>
 <context>
     <name>SetupWidget</name>
@@ -695,7 +657,7 @@
     </message>
     <message>
         <source>Swashplate-Servo Throw</source>
-        <translation>十字盘舵机行程</translation>
+        <translation>斜盘舵机行程</translation>
     </message>
     <message>
         <source>Adjust 6° cyclic pitch on the roll axis (blades aligned with fuselage) by moving the aileron stick.</source>
@@ -1239,10 +1201,6 @@
 </context>
 <context>
     <name>TarvoFblv50DebugView</name>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
     <message>
         <source>&quot;%1&quot; is not a value the device can take. Enter a whole number from %2 to %3.</source>
         <translation>“%1”不是设备可接受的数值。请输入 %2 到 %3 之间的整数。</translation>
@@ -1901,7 +1859,7 @@ Do you want to teach the control functions of your radio now or load the default
     </message>
     <message>
         <source>Data signal</source>
-        <translation>数字信号</translation>
+        <translation>数据信号</translation>
     </message>
     <message>
         <source>SPPM</source>

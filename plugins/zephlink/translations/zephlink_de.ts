@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>DEMO MODE</source>
-        <translation>DEMOMODUS</translation>
+        <translation>DEMO-MODUS</translation>
     </message>
     <message>
         <source>The adapter did not accept the name.</source>

@@ -470,9 +470,8 @@ void ZR5400Setup::tellRefused()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            showMessage(QMessageBox::Warning, tr("Value refused"),
-                        tr("The controller did not accept the new setting. The page shows the "
-                           "setting the controller keeps."));
+            showMessage(QMessageBox::Warning, VelkorParameterBinding::refusedTitle(),
+                        VelkorParameterBinding::refusedText());
         },
         Qt::QueuedConnection);
 }

@@ -712,13 +712,23 @@ private slots:
             }
         }
         QCOMPARE(helps, 14 + 7 + (pellar ? 0 : 4));
-        // The orientation texts, and the box about a refused swashplate
-        // geometry.
-        for (const char *text : {"<html>horizontal</html>", "<html>vertical</html>", "Value refused",
-                                 "The controller did not accept the new setting. The page shows "
-                                 "the setting the controller keeps."})
+        // The orientation texts.
+        for (const char *text : {"<html>horizontal</html>", "<html>vertical</html>"})
             QVERIFY2(!catalogue.translate(pellar ? "PelSetup" : "ZR5400Setup", text).isEmpty(),
                      text);
+        // The box about a refused swashplate geometry speaks the words of
+        // every refusal box, translated once by the framework's catalogue
+        // and not again under the page.
+        QTranslator framework;
+        QVERIFY(framework.load(
+            QStringLiteral(":/Resources/Translations/velkorplugin_%1.qm").arg(language)));
+        for (const char *text : {"Value refused",
+                                 "The controller did not accept the new setting. The page shows "
+                                 "the setting the controller keeps."}) {
+            QVERIFY2(!framework.translate("VelkorParameterBinding", text).isEmpty(), text);
+            QVERIFY2(catalogue.translate(pellar ? "PelSetup" : "ZR5400Setup", text).isEmpty(),
+                     text);
+        }
     }
 };
 

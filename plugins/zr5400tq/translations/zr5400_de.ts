@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Parameter setup</source>
-        <translation>Parametereinstellung</translation>
+        <translation>Parameter einstellen</translation>
     </message>
     <message>
         <source>Backup and Presets</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Please wait, data transfer in progress.</source>
-        <translation>Bitte warten, Datenübertragung läuft.</translation>
+        <translation>Bitte warten, Daten werden übertragen.</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Control style</source>
-        <translation>Steuercharakteristik</translation>
+        <translation>Steuerverhalten</translation>
     </message>
     <message>
         <source>&lt;p&gt;Choose how the ZR5400TQ receiver turns the helicopter for your stick inputs. Each preset combines rotation rates and stick expo to suit a flying style, from calm beginner flying to extreme 3D.&lt;/p&gt;&lt;p&gt;With a custom setup you adjust the rate and expo of every axis yourself.&lt;/p&gt;</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Gering</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Rudder rate consistency</source>
-        <translation>Gleichmäßigkeit der Heckdrehrate</translation>
+        <translation>Gleichmäßige Heckdrehrate</translation>
     </message>
     <message>
         <source>&lt;p&gt;How hard the ZR5400TQ receiver holds a rotation rate on the tail in heading-lock mode.&lt;/p&gt;&lt;p&gt;Too low a value gives inconsistent pirouettes; too high a value makes the rudder delayed and imprecise.&lt;/p&gt;</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Low - normal</source>
-        <translation>Gering - normal</translation>
+        <translation>Niedrig - normal</translation>
     </message>
     <message>
         <source>High - normal</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Low - reversed</source>
-        <translation>Gering - umgekehrt</translation>
+        <translation>Niedrig - umgekehrt</translation>
     </message>
     <message>
         <source>High - reversed</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Cyclic response</source>
-        <translation>Zyklische Reaktion</translation>
+        <translation>Zyklisches Ansprechverhalten</translation>
     </message>
     <message>
         <source>&lt;p&gt;A more aggressive response of the ZR5400TQ receiver to roll and pitch commands, for a feel like a flybarred helicopter.&lt;/p&gt;&lt;p&gt;Start with &quot;slightly increased&quot;.&lt;/p&gt;</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Some parts of this setting can only be made on the device.</source>
-        <translation>Manche Teile dieser Einstellung sind nur am Gerät möglich.</translation>
+        <translation>Einige Teile dieser Einstellung sind nur am Gerät möglich.</translation>
     </message>
     <message>
         <source>&lt;p&gt;The governor keeps a constant rotor head speed. It needs a motor speed sensor on the AUX3 port.&lt;/p&gt;&lt;p&gt;Switch the function on here and set the parameters from which the rotor speed is computed.&lt;/p&gt;</source>
@@ -430,14 +430,6 @@
         <source>&lt;html&gt;vertical&lt;/html&gt;</source>
         <translation>&lt;html&gt;senkrecht&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Wert abgelehnt</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Der Controller hat die neue Einstellung nicht übernommen. Die Seite zeigt die Einstellung, die der Controller behält.</translation>
-    </message>
 </context>
 <context>
     <name>ZR5400SetupWidget</name>
@@ -455,7 +447,7 @@
     </message>
     <message>
         <source>Swashplate servo update rate</source>
-        <translation>Bildrate der Taumelscheibenservos</translation>
+        <translation>Taumelscheibe: Servo-Bildrate</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -499,11 +491,11 @@
     </message>
     <message>
         <source>760 µs (special gyro servo)</source>
-        <translation>760 µs (spezielles Heckservo)</translation>
+        <translation>760 µs (spezielles Kreiselservo)</translation>
     </message>
     <message>
         <source>960 µs (Logictec gyro servo)</source>
-        <translation>960 µs (Logictec-Heckservo)</translation>
+        <translation>960 µs (Logictec-Kreiselservo)</translation>
     </message>
     <message>
         <source>Rudder servo update rate</source>
@@ -527,7 +519,7 @@
     </message>
     <message>
         <source>333 Hz (high speed gyro servo)</source>
-        <translation>333 Hz (schnelles Heckservo)</translation>
+        <translation>333 Hz (schnelles Kreiselservo)</translation>
     </message>
     <message>
         <source>560 Hz (760µs pulse servo only)</source>
@@ -579,7 +571,7 @@
     </message>
     <message>
         <source>Swashplate servo center position</source>
-        <translation>Mittenstellung der Taumelscheibenservos</translation>
+        <translation>Mittelstellung der Taumelscheibenservos</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Adjust the servo centers in menu point G of the device with the sticks: the elevator stick trims, the rudder stick switches to the next servo.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the centers here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -599,7 +591,7 @@
     </message>
     <message>
         <source>Swashplate type and mixing</source>
-        <translation>Taumelscheibentyp und Mischung</translation>
+        <translation>Taumelscheibe und Mischung</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Choose the swashplate type. Connect the servos in the order CH1 elevator, CH2 roll left, CH3 roll right; with mCCPM CH1 elevator, CH2 roll, CH3 pitch.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Use the custom setting for multi-blade heads and special swashplates.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -631,11 +623,11 @@
     </message>
     <message>
         <source>Virtual phasing</source>
-        <translation>Virtuelle Phase</translation>
+        <translation>Virtuelle Phasenverschiebung</translation>
     </message>
     <message>
         <source>Swash mixing (eCCPM)</source>
-        <translation>Taumelscheibenmischung (eCCPM)</translation>
+        <translation>Taumelscheibenmischer (eCCPM)</translation>
     </message>
     <message>
         <source>On</source>
@@ -667,7 +659,7 @@
     </message>
     <message>
         <source>Swashplate servo directions</source>
-        <translation>Richtungen der Taumelscheibenservos</translation>
+        <translation>Taumelscheibe: Servorichtung</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the servo directions so that collective pitch moves the swashplate up and down evenly.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Then reverse aileron and elevator in the transmitter where they move the wrong way.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -731,7 +723,7 @@
     </message>
     <message>
         <source>Exit Wizard</source>
-        <translation>Assistent beenden</translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

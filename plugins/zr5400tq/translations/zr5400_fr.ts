@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Please wait, data transfer in progress.</source>
-        <translation>Veuillez patienter, transfert de données en cours.</translation>
+        <translation>Veuillez patienter, transfert des données en cours.</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Stick deadzone</source>
-        <translation>Zone morte des manches</translation>
+        <translation>Zone morte du manche</translation>
     </message>
     <message>
         <source>&lt;p&gt;The range around stick centre in which the ZR5400TQ receiver ignores stick input.&lt;/p&gt;&lt;p&gt;If your transmitter sticks do not return exactly to centre and the helicopter drifts, raise the deadzone step by step only until the drift stops.&lt;/p&gt;</source>
@@ -430,14 +430,6 @@
         <source>&lt;html&gt;vertical&lt;/html&gt;</source>
         <translation>&lt;html&gt;vertical&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>Valeur refusée</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>Le contrôleur n&apos;a pas accepté le nouveau réglage. La page affiche le réglage que le contrôleur conserve.</translation>
-    </message>
 </context>
 <context>
     <name>ZR5400SetupWidget</name>
@@ -455,7 +447,7 @@
     </message>
     <message>
         <source>Swashplate servo update rate</source>
-        <translation>Fréquence des servos de plateau</translation>
+        <translation>Fréquence des servos du plateau</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -475,7 +467,7 @@
     </message>
     <message>
         <source>165 Hz (high quality servo)</source>
-        <translation>165 Hz (servo haut de gamme)</translation>
+        <translation>165 Hz (servo de qualité)</translation>
     </message>
     <message>
         <source>200 Hz (high speed servo)</source>
@@ -487,7 +479,7 @@
     </message>
     <message>
         <source>Rudder servo center pulse width</source>
-        <translation>Impulsion de neutre du servo d&apos;anticouple</translation>
+        <translation>Neutre du servo d&apos;anticouple</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Almost all servos use a center pulse width of 1520 µs. Special servos state their own center pulse; choose it here.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -499,11 +491,11 @@
     </message>
     <message>
         <source>760 µs (special gyro servo)</source>
-        <translation>760 µs (servo spécial gyroscope)</translation>
+        <translation>760 µs (servo spécial gyro)</translation>
     </message>
     <message>
         <source>960 µs (Logictec gyro servo)</source>
-        <translation>960 µs (servo gyroscope Logictec)</translation>
+        <translation>960 µs (servo gyro Logictec)</translation>
     </message>
     <message>
         <source>Rudder servo update rate</source>
@@ -523,15 +515,15 @@
     </message>
     <message>
         <source>200 Hz (high quality servo)</source>
-        <translation>200 Hz (servo haut de gamme)</translation>
+        <translation>200 Hz (servo de qualité)</translation>
     </message>
     <message>
         <source>333 Hz (high speed gyro servo)</source>
-        <translation>333 Hz (servo gyroscope rapide)</translation>
+        <translation>333 Hz (servo gyro rapide)</translation>
     </message>
     <message>
         <source>560 Hz (760µs pulse servo only)</source>
-        <translation>560 Hz (servos à impulsion 760µs uniquement)</translation>
+        <translation>560 Hz (servo 760µs seulement)</translation>
     </message>
     <message>
         <source>Rudder servo adjustment</source>
@@ -579,7 +571,7 @@
     </message>
     <message>
         <source>Swashplate servo center position</source>
-        <translation>Neutre des servos de plateau</translation>
+        <translation>Positions neutres des servos du plateau</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Adjust the servo centers in menu point G of the device with the sticks: the elevator stick trims, the rudder stick switches to the next servo.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;You can readjust the centers here later.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -591,11 +583,11 @@
     </message>
     <message>
         <source>Servo CH2 (Aileron left)</source>
-        <translation>Servo CH2 (ailerons gauche)</translation>
+        <translation>Servo CH2 (aileron gauche)</translation>
     </message>
     <message>
         <source>Servo CH3 (Aileron right)</source>
-        <translation>Servo CH3 (ailerons droit)</translation>
+        <translation>Servo CH3 (aileron droit)</translation>
     </message>
     <message>
         <source>Swashplate type and mixing</source>
@@ -611,7 +603,7 @@
     </message>
     <message>
         <source>no Mixing (mCCPM)</source>
-        <translation>sans mixage (mCCPM)</translation>
+        <translation>pas de mixage (mCCPM)</translation>
     </message>
     <message>
         <source>90 deg</source>
@@ -619,11 +611,11 @@
     </message>
     <message>
         <source>120 deg (mostly used)</source>
-        <translation>120 degrés (le plus courant)</translation>
+        <translation>120 deg (le plus courant)</translation>
     </message>
     <message>
         <source>135/140 deg</source>
-        <translation>135/140 degrés</translation>
+        <translation>135/140 deg</translation>
     </message>
     <message>
         <source>Custom values</source>
@@ -631,7 +623,7 @@
     </message>
     <message>
         <source>Virtual phasing</source>
-        <translation>Calage virtuel</translation>
+        <translation>Déphasage virtuel</translation>
     </message>
     <message>
         <source>Swash mixing (eCCPM)</source>
@@ -667,7 +659,7 @@
     </message>
     <message>
         <source>Swashplate servo directions</source>
-        <translation>Sens des servos de plateau</translation>
+        <translation>Sens des servos du plateau</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the servo directions so that collective pitch moves the swashplate up and down evenly.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Then reverse aileron and elevator in the transmitter where they move the wrong way.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -699,7 +691,7 @@
     </message>
     <message>
         <source>Cyclic limit adjustment</source>
-        <translation>Limite du cyclique</translation>
+        <translation>Réglage de la limite cyclique</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;With full positive and full negative thrust stick, add aileron and elevator up to the end point and raise the limit as far as no servo jams.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The limit acts on a circle and on all servos at once.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -731,7 +723,7 @@
     </message>
     <message>
         <source>Exit Wizard</source>
-        <translation>Quitter l&apos;assistant</translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Backup and Presets</source>
-        <translation>备份和预设</translation>
+        <translation>备份与预设</translation>
     </message>
     <message>
         <source>Firmware update</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Backup and Presets</source>
-        <translation>备份和预设</translation>
+        <translation>备份与预设</translation>
     </message>
     <message>
         <source>Firmware update</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Rudder rate consistency</source>
-        <translation>尾舵速率一致性</translation>
+        <translation>尾旋速率一致性</translation>
     </message>
     <message>
         <source>&lt;p&gt;How hard the ZR5400TQ receiver holds a rotation rate on the tail in heading-lock mode.&lt;/p&gt;&lt;p&gt;Too low a value gives inconsistent pirouettes; too high a value makes the rudder delayed and imprecise.&lt;/p&gt;</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Cyclic response</source>
-        <translation>周期响应</translation>
+        <translation>循环响应</translation>
     </message>
     <message>
         <source>&lt;p&gt;A more aggressive response of the ZR5400TQ receiver to roll and pitch commands, for a feel like a flybarred helicopter.&lt;/p&gt;&lt;p&gt;Start with &quot;slightly increased&quot;.&lt;/p&gt;</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Pitch boost</source>
-        <translation>总距增强</translation>
+        <translation>螺距增强</translation>
     </message>
     <message>
         <source>&lt;p&gt;Extra collective pitch that the ZR5400TQ receiver adds for fast movements of the thrust stick.&lt;/p&gt;&lt;p&gt;Start with &quot;low&quot;: too high a boost feels spongy and overshoots.&lt;/p&gt;</source>
@@ -430,14 +430,6 @@
         <source>&lt;html&gt;vertical&lt;/html&gt;</source>
         <translation>&lt;html&gt;垂直&lt;/html&gt;</translation>
     </message>
-    <message>
-        <source>Value refused</source>
-        <translation>数值被拒绝</translation>
-    </message>
-    <message>
-        <source>The controller did not accept the new setting. The page shows the setting the controller keeps.</source>
-        <translation>控制器未接受新的设置。页面显示控制器保留的设置。</translation>
-    </message>
 </context>
 <context>
     <name>ZR5400SetupWidget</name>
@@ -455,7 +447,7 @@
     </message>
     <message>
         <source>Swashplate servo update rate</source>
-        <translation>斜盘舵机刷新频率</translation>
+        <translation>斜盘舵机刷新率</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the swashplate servos as high as your servos allow.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servos.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -499,15 +491,15 @@
     </message>
     <message>
         <source>760 µs (special gyro servo)</source>
-        <translation>760 µs（特殊陀螺仪舵机）</translation>
+        <translation>760 µs（专用陀螺舵机）</translation>
     </message>
     <message>
         <source>960 µs (Logictec gyro servo)</source>
-        <translation>960 µs（Logictec 陀螺仪舵机）</translation>
+        <translation>960 µs（Logictec 陀螺舵机）</translation>
     </message>
     <message>
         <source>Rudder servo update rate</source>
-        <translation>尾舵机刷新频率</translation>
+        <translation>尾舵机刷新率</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Set the update rate of the rudder servo as high as your servo allows.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;&lt;b&gt;Too high an update rate can damage the servo.&lt;/b&gt;&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The &lt;a href=&quot;https://wiki.dorvane.net/index.php/The_TORQEN_servo_list/en?setlang=en&quot;&gt;&lt;span style=&quot; text-decoration: none; color:#ffaa00;&quot;&gt;TORQEN servo list&lt;/span&gt;&lt;/a&gt; gives recommendations.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -527,11 +519,11 @@
     </message>
     <message>
         <source>333 Hz (high speed gyro servo)</source>
-        <translation>333 Hz（高速陀螺仪舵机）</translation>
+        <translation>333 Hz（高速陀螺舵机）</translation>
     </message>
     <message>
         <source>560 Hz (760µs pulse servo only)</source>
-        <translation>560 Hz（仅限 760µs 脉冲舵机）</translation>
+        <translation>560 Hz（仅限 760µs 脉宽舵机）</translation>
     </message>
     <message>
         <source>Rudder servo adjustment</source>
@@ -635,7 +627,7 @@
     </message>
     <message>
         <source>Swash mixing (eCCPM)</source>
-        <translation>斜盘混控（eCCPM）</translation>
+        <translation>斜盘混控 (eCCPM)</translation>
     </message>
     <message>
         <source>On</source>
@@ -679,7 +671,7 @@
     </message>
     <message>
         <source>This setting can only be made on the device.</source>
-        <translation>此设置只能在设备上完成。</translation>
+        <translation>此设置只能在设备上进行。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Enter setup point J of the device and set exactly 6 degrees of cyclic pitch on the roll axis with the aileron stick.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;Store the setting with the button of the device.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -699,7 +691,7 @@
     </message>
     <message>
         <source>Cyclic limit adjustment</source>
-        <translation>周期限制调整</translation>
+        <translation>循环限位调整</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;With full positive and full negative thrust stick, add aileron and elevator up to the end point and raise the limit as far as no servo jams.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;The limit acts on a circle and on all servos at once.&lt;/p&gt;&lt;p style=&quot; margin-top:0px; margin-bottom:6px;&quot;&gt;For further information refer to the manual.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

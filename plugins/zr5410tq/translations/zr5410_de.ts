@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Control setup</source>
-        <translation>Steuerung einstellen</translation>
+        <translation>Steuerung einrichten</translation>
     </message>
     <message>
         <source>Basic heli setup</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Sensor init</source>
-        <translation>Sensoren starten</translation>
+        <translation>Sensor wird initialisiert</translation>
     </message>
     <message>
         <source>Radio init</source>
-        <translation>Empfänger startet</translation>
+        <translation>Funk wird initialisiert</translation>
     </message>
     <message>
         <source>System ready</source>
@@ -238,19 +238,19 @@
     </message>
     <message>
         <source>Error! No radio signal.</source>
-        <translation>Fehler! Kein Sendersignal.</translation>
+        <translation>Fehler! Kein Funksignal.</translation>
     </message>
     <message>
         <source>Flightmode/Bank 1</source>
-        <translation>Flugphase/Bank 1</translation>
+        <translation>Flugmodus/Bank 1</translation>
     </message>
     <message>
         <source>Flightmode/Bank 2</source>
-        <translation>Flugphase/Bank 2</translation>
+        <translation>Flugmodus/Bank 2</translation>
     </message>
     <message>
         <source>Flightmode/Bank 3</source>
-        <translation>Flugphase/Bank 3</translation>
+        <translation>Flugmodus/Bank 3</translation>
     </message>
     <message>
         <source>Loading data...%1%</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>There is a new firmware available for your device. It is recommended to update soon.</source>
-        <translation>Für Ihr Gerät ist eine neue Firmware verfügbar. Wir empfehlen, bald zu aktualisieren.</translation>
+        <translation>Für Ihr Gerät ist eine neue Firmware verfügbar. Es wird empfohlen, bald zu aktualisieren.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1308,7 +1308,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Timestamp (ms)</source>
-        <translation>Zeit (ms)</translation>
+        <translation>Zeitstempel (ms)</translation>
     </message>
     <message>
         <source>Event</source>

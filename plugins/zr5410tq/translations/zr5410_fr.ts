@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Sensor init</source>
-        <translation>Initialisation des capteurs</translation>
+        <translation>Initialisation du capteur</translation>
     </message>
     <message>
         <source>Radio init</source>
-        <translation>Initialisation de la radio</translation>
+        <translation>Initialisation radio</translation>
     </message>
     <message>
         <source>System ready</source>
@@ -234,11 +234,11 @@
     </message>
     <message>
         <source>Error! Sensor failure.</source>
-        <translation>Erreur ! Défaillance d&apos;un capteur.</translation>
+        <translation>Erreur ! Défaillance du capteur.</translation>
     </message>
     <message>
         <source>Error! No radio signal.</source>
-        <translation>Erreur ! Pas de signal radio.</translation>
+        <translation>Erreur ! Aucun signal radio.</translation>
     </message>
     <message>
         <source>Flightmode/Bank 1</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>The gyro is disabled. Do not attempt to fly!</source>
-        <translation>Le gyroscope est désactivé. N&apos;essayez pas de voler !</translation>
+        <translation>Le gyro est désactivé. N&apos;essayez pas de voler !</translation>
     </message>
     <message>
         <source>Status</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>off</source>
-        <translation>arrêt</translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>Attitude:</source>
@@ -1308,7 +1308,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Timestamp (ms)</source>
-        <translation>Temps (ms)</translation>
+        <translation>Horodatage (ms)</translation>
     </message>
     <message>
         <source>Event</source>

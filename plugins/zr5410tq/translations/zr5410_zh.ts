@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Rescue, Banks</source>
-        <translation>救援, 参数组</translation>
+        <translation>救机，参数组</translation>
     </message>
     <message>
         <source>Beta</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Control setup</source>
-        <translation>控制设置</translation>
+        <translation>遥控设置</translation>
     </message>
     <message>
         <source>Basic heli setup</source>
@@ -95,7 +95,7 @@
     <name>ZR5410FblV50GovernorWidget</name>
     <message>
         <source>Form</source>
-        <translation>窗体</translation>
+        <translation>表单</translation>
     </message>
     <message>
         <source>Governor Basic Setup</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Radio init</source>
-        <translation>接收机初始化</translation>
+        <translation>遥控初始化</translation>
     </message>
     <message>
         <source>System ready</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Warning! Reset occured.</source>
-        <translation>警告！发生了复位。</translation>
+        <translation>警告！设备发生了复位。</translation>
     </message>
     <message>
         <source>Error! Sensor failure.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>The gyro is disabled. Do not attempt to fly!</source>
-        <translation>陀螺仪已关闭。请勿尝试飞行！</translation>
+        <translation>陀螺仪已关闭。切勿尝试飞行！</translation>
     </message>
     <message>
         <source>Status</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Control setup</source>
-        <translation>控制设置</translation>
+        <translation>遥控设置</translation>
     </message>
     <message>
         <source>Basic heli setup</source>
@@ -804,7 +804,7 @@ p, li { white-space: pre-wrap; }
     <name>ZR5410FblV50ReceiverSetupWidget</name>
     <message>
         <source>Form</source>
-        <translation>窗体</translation>
+        <translation>表单</translation>
     </message>
     <message>
         <source>Function assignment</source>
@@ -1320,7 +1320,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Last Update: </source>
-        <translation>最后更新： </translation>
+        <translation>最后更新：</translation>
     </message>
     <message>
         <source>Frequency spektrum</source>

@@ -67,10 +67,7 @@ Expert::Expert(VelkorDevice *device)
     m_points.addCustom(custom);
     m_points.addGated(ui->governor, TarvoProtocol::FeatureGovernor);
     m_points.addGated(ui->attitudeControl, TarvoProtocol::FeatureRescueBanks);
-    m_points.setRefusalMessage(
-        tr("Value refused"),
-        tr("The controller did not accept the new setting. The page shows the setting the "
-           "controller keeps."));
+    m_points.reportRefusals();
 
     m_flags->addFlag(OptionWord, ui->governorBypassSoftstart, SoftStartOffBit);
     m_flags->addFlag(AttitudeFeatures, ui->attitudeLevelBeforeTurn, LevelBeforeTurnBit);

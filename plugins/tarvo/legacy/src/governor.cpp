@@ -45,10 +45,7 @@ Governor::Governor(VelkorDevice *device)
     custom.decimals = 2;
     m_points.addCustom(custom);
     m_points.addGated(this, TarvoProtocol::FeatureGovernor);
-    m_points.setRefusalMessage(
-        tr("Value refused"),
-        tr("The controller did not accept the new setting. The page shows the setting the "
-           "controller keeps."));
+    m_points.reportRefusals();
 
     if (m_device)
         connect(m_device, &TarvoFblApp::valueChanged, this, &Governor::valueChanged);

@@ -115,10 +115,7 @@ Parameter::Parameter(VelkorDevice *device)
                               static_cast<QWidget *>(ui->govFastRampUpCustomVal)})
         m_points.addGated(governed, TarvoProtocol::FeatureGovernor);
     m_points.addGated(ui->parameterL_id, TarvoProtocol::FeatureRescueBanks);
-    m_points.setRefusalMessage(
-        tr("Value refused"),
-        tr("The controller did not accept the new setting. The page shows the setting the "
-           "controller keeps."));
+    m_points.reportRefusals();
 
     if (m_device)
         connect(m_device, &TarvoFblApp::valueChanged, this, &Parameter::valueChanged);

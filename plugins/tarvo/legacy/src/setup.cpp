@@ -154,10 +154,7 @@ Setup::Setup(VelkorDevice *device)
             return false;
         }
     });
-    m_points.setRefusalMessage(
-        tr("Value refused"),
-        tr("The controller did not accept the new setting. The page shows the setting the "
-           "controller keeps."));
+    m_points.reportRefusals();
 
     if (m_device)
         connect(m_device, &TarvoFblApp::valueChanged, this, &Setup::valueChanged);

@@ -5,6 +5,8 @@
 
 #include <TQWidgets/tqmessages.h>
 
+#include <Velkor/velkorparameterbinding.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListView>
@@ -65,10 +67,10 @@ void TarvoMenuPoints::setWriteCheck(const WriteCheck &check)
     m_check = check;
 }
 
-void TarvoMenuPoints::setRefusalMessage(const QString &title, const QString &text)
+void TarvoMenuPoints::reportRefusals()
 {
-    m_refusedTitle = title;
-    m_refusedText = text;
+    m_refusedTitle = VelkorParameterBinding::refusedTitle();
+    m_refusedText = VelkorParameterBinding::refusedText();
 }
 
 void TarvoMenuPoints::init()

@@ -169,7 +169,7 @@ void TarvoFblv50AnalyzeView::updateLogData(const QByteArray &data)
     }
     appendLogRows(data);
     if (m_logBatches >= MaxLogBatches) {
-        finishLog(familyTr("The log was cut short after %1 replies without its end.")
+        finishLog(tr("The log was cut short after %1 replies without its end.")
                       .arg(m_logBatches));
         return;
     }
@@ -211,7 +211,7 @@ void TarvoFblv50AnalyzeView::logUnanswered()
 {
     if (!m_readingLog)
         return;
-    finishLog(familyTr("The device stopped answering. The table shows the entries read so far."));
+    finishLog(tr("The device stopped answering. The table shows the entries read so far."));
 }
 
 void TarvoFblv50AnalyzeView::readFailed(int kind, const QString &)
@@ -290,7 +290,7 @@ void TarvoFblv50AnalyzeView::updateFftWidget(const QByteArray &status)
         break;
     }
     if (++m_unusableReplies >= MaxUnusableReplies) {
-        finishSpectrum(familyTr("The device sent no usable spectrum. The chart shows the last "
+        finishSpectrum(tr("The device sent no usable spectrum. The chart shows the last "
                           "complete one."));
         return;
     }
@@ -301,7 +301,7 @@ void TarvoFblv50AnalyzeView::spectrumUnanswered()
 {
     if (!m_spectrumPending)
         return;
-    finishSpectrum(familyTr("The device stopped answering. The chart shows the last complete "
+    finishSpectrum(tr("The device stopped answering. The chart shows the last complete "
                       "spectrum."));
 }
 

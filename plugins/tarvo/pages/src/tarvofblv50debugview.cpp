@@ -5,6 +5,8 @@
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvocatalogue.h>
 
+#include <Velkor/velkorparameterbinding.h>
+
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethod>
@@ -168,7 +170,7 @@ void TarvoFblv50DebugView::on_tbl_settings_itemChanged(QTableWidgetItem *item)
         // The box names what was typed, not the value put back.
         const QString refused = item->text();
         restoreValue(row);
-        showMessage(QMessageBox::Warning, tr("Value refused"),
+        showMessage(QMessageBox::Warning, VelkorParameterBinding::refusedTitle(),
                     tr("\"%1\" is not a value the device can take. Enter a whole number from "
                        "%2 to %3.")
                         .arg(refused, QString::number(min < 0 ? -32768 : 0),

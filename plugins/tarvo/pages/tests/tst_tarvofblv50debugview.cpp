@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTranslator>
 
 using namespace StatusTest;
 using namespace TarvoProtocol;
@@ -63,6 +64,8 @@ private slots:
     void typedValueIsWritten();
     void refusedText_data();
     void refusedText();
+    void refusalTitleSpeaksTheLanguage_data();
+    void refusalTitleSpeaksTheLanguage();
     void outOfRangeAsksFirst();
     void declinedValueStaysUntilTheDeviceSpeaks();
     void shownSortedById();
@@ -228,6 +231,39 @@ void TestTarvoFblv50DebugView::refusedText()
     QVERIFY(passBarrier(m_app));
     QCOMPARE(writes(), before);
     QCOMPARE(m_bench->device.parameter(quint16(id)).value, stored);
+}
+
+void TestTarvoFblv50DebugView::refusalTitleSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << "de" << "Wert abgelehnt";
+    QTest::newRow("French") << "fr" << "Valeur refusée";
+    QTest::newRow("Chinese") << "zh" << "数值被拒绝";
+}
+
+// The box's title is the one every refusal box of ours shows, translated
+// once in the framework's catalogue: the plugin's catalogue holds it under
+// no page of its own, this one's nor the older menu pages'.
+void TestTarvoFblv50DebugView::refusalTitleSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QTranslator plugin;
+    QVERIFY(plugin.load(
+        QStringLiteral(":/TarvoTranslations/Resources/translations/tarvo_%1.qm").arg(language)));
+    for (const char *context : {"TarvoFblv50DebugView", "Expert", "Governor", "Parameter", "Setup"})
+        QVERIFY2(plugin.translate(context, "Value refused").isEmpty(), context);
+    QTranslator framework;
+    QVERIFY(framework.load(
+        QStringLiteral(":/Resources/Translations/velkorplugin_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&plugin));
+    QVERIFY(QCoreApplication::installTranslator(&framework));
+    m_page->answer = QMessageBox::Ok;
+    type(*m_page, 10104, QStringLiteral("abc"));
+    QCoreApplication::removeTranslator(&framework);
+    QCoreApplication::removeTranslator(&plugin);
+    QCOMPARE(m_page->titles, QStringList({title}));
 }
 
 void TestTarvoFblv50DebugView::outOfRangeAsksFirst()

@@ -30,8 +30,8 @@ class TarvoFblApp;
 // page's rudder timing, the governor's gear ratio).
 //
 // A write the controller refuses is named to the user in a warning box
-// (with the page's texts, setRefusalMessage()); the device reads the value
-// back, and the box follows what the controller keeps.
+// (in the words of the pages' refusal box, reportRefusals()); the device
+// reads the value back, and the box follows what the controller keeps.
 class TARVO_EXPORT TarvoMenuPoints : public QObject
 {
     Q_OBJECT
@@ -111,7 +111,9 @@ public:
     // Ids of the page's own handling: a refusal of them is reported too.
     void addOwnIds(const QList<quint16> &ids);
     void setWriteCheck(const WriteCheck &check);
-    void setRefusalMessage(const QString &title, const QString &text);
+    // A refusal of the page's ids is told, in the box's words of
+    // VelkorParameterBinding, as the language stands now.
+    void reportRefusals();
 
     // Asks for definitions and values, enables by the features.
     void init();

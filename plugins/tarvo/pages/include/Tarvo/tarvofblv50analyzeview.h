@@ -114,7 +114,9 @@ private:
     enum class Spectrum { Idle, Running, Stopping };
 
     // The device's family (Tarvo's without a device): the page's texts are
-    // translated in its context.
+    // translated in its context. The page's own sentences about a log or
+    // spectrum that could not be read are ours, not a family's: they are
+    // translated once, in this class's context, for every family.
     const TarvoFamily &family() const;
     TARVO_FAMILY_TR
 
