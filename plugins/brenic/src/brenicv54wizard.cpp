@@ -137,23 +137,12 @@ TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_collective)
 TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_collective)
 TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupK)
 TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupK)
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewK_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
+TARVO_WIZARD_STICK_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverviewK)
 TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupL_pitch_negativ)
 TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupL_pitch_negativ)
 TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupL_pitch_positiv)
 TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupL_pitch_positiv)
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewL_buttonClicked(QAbstractButton *button)
-{
-    pitchClicked("L", button);
-}
-
+TARVO_WIZARD_PITCH_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, L)
 TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupM)
 TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupM)
 TARVO_WIZARD_TURN_SLOT(Brenicv54Wizard, stkbtn_setup_B, B)

@@ -100,7 +100,6 @@ void FennicWizard::attachForm()
 }
 
 TARVO_WIZARD_FORWARDS(FennicWizard)
-
 TARVO_WIZARD_FORM_SLOTS(FennicWizard)
 TARVO_WIZARD_ORIENTATION_SLOTS(FennicWizard)
 TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupB)
@@ -131,13 +130,7 @@ TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, I_ch2)
 TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, I_ch3)
 TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupJ)
 TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupJ)
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewJ_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
+TARVO_WIZARD_STICK_SLOT(FennicWizard, btnGrpSetupTarvoOverviewJ)
 TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupK_pitch_negativ)
 TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupK_pitch_positiv)
 TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupK_pitch_negativ)
@@ -199,7 +192,6 @@ CoraxT7v50Wizard::~CoraxT7v50Wizard()
 }
 
 TARVO_WIZARD_STEP_FORWARDS(CoraxT7v50Wizard)
-
 TARVO_WIZARD_FORM_SLOTS(CoraxT7v50Wizard)
 TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)
 TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)

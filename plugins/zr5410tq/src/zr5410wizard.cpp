@@ -47,7 +47,6 @@ ZR5410FblV50Wizard::~ZR5410FblV50Wizard()
 }
 
 TARVO_WIZARD_FORWARDS(ZR5410FblV50Wizard)
-
 TARVO_WIZARD_FORM_SLOTS(ZR5410FblV50Wizard)
 TARVO_WIZARD_ORIENTATION_SLOTS(ZR5410FblV50Wizard)
 TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupB)
@@ -94,13 +93,7 @@ TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, I_ch3)
 TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, I_ch7)
 TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupJ)
 TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupJ)
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewJ_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
+TARVO_WIZARD_STICK_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410OverviewJ)
 TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupK_pitch_negativ)
 TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupK_pitch_positiv)
 TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupK_pitch_negativ)

@@ -43,7 +43,6 @@ TarvoFblv50Wizard::~TarvoFblv50Wizard()
 }
 
 TARVO_WIZARD_FORWARDS(TarvoFblv50Wizard)
-
 TARVO_WIZARD_FORM_SLOTS(TarvoFblv50Wizard)
 TARVO_WIZARD_ORIENTATION_SLOTS(TarvoFblv50Wizard)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupB)
@@ -85,13 +84,7 @@ TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, I_ch3)
 TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, I_ch7)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupJ)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupJ)
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewJ_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
+TARVO_WIZARD_STICK_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverviewJ)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupK_pitch_negativ)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupK_pitch_negativ)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupK_pitch_positiv)

@@ -46,7 +46,6 @@ TarvoFblv52Wizard::~TarvoFblv52Wizard()
 }
 
 TARVO_WIZARD_FORWARDS(TarvoFblv52Wizard)
-
 TARVO_WIZARD_FORM_SLOTS(TarvoFblv52Wizard)
 TARVO_WIZARD_ORIENTATION_SLOTS(TarvoFblv52Wizard)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv52Wizard, ab_setupB)
@@ -96,13 +95,7 @@ TARVO_WIZARD_VALUE_SLOT(TarvoFblv52Wizard, ab_setupJ_collective)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv52Wizard, ab_setupJ_collective)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv52Wizard, ab_setupK)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv52Wizard, ab_setupK)
-
-void TarvoFblv52Wizard::on_btnGrpSetupTarvoOverviewK_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
+TARVO_WIZARD_STICK_SLOT(TarvoFblv52Wizard, btnGrpSetupTarvoOverviewK)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv52Wizard, ab_setupL_pitch_negativ)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv52Wizard, ab_setupL_pitch_negativ)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv52Wizard, ab_setupL_pitch_positiv)

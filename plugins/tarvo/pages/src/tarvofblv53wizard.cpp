@@ -172,23 +172,12 @@ TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_pitch)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_collective)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupK)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupK)
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewK_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
+TARVO_WIZARD_STICK_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverviewK)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_negativ)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_positiv)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_negativ)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_positiv)
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewL_buttonClicked(QAbstractButton *button)
-{
-    pitchClicked("L", button);
-}
-
+TARVO_WIZARD_PITCH_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, L)
 TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupM)
 TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupM)
 TARVO_WIZARD_TURN_SLOT(TarvoFblv53Wizard, stkbtn_setup_B, B)

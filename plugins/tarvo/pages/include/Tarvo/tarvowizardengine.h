@@ -647,6 +647,10 @@ private:
 // as the step's dial:
 //     TARVO_WIZARD_GROUP_SLOT(Class, prefix, step)  on_<prefix><step>_buttonClicked: clicked
 //     TARVO_WIZARD_DIAL_SLOT(Class, prefix, step)   the same: clickedOnDial
+// The pitch step's group (pitchClicked), and the group that asks for the
+// throw stick (throwStickClicked):
+//     TARVO_WIZARD_PITCH_SLOT(Class, prefix, step)  on_<prefix><step>_buttonClicked
+//     TARVO_WIZARD_STICK_SLOT(Class, group)         on_<group>_buttonClicked
 // A step's button to its inner pages:
 //     TARVO_WIZARD_TURN_SLOT(Class, button, step)     on_<button>_clicked(): turnInnerPage
 //     TARVO_WIZARD_ADVANCE_SLOT(Class, button, step)  on_<button>_clicked(): advanceInnerPage
@@ -674,6 +678,13 @@ private:
     {                                                                                            \
         clickedOnDial(#step, button);                                                            \
     }
+#define TARVO_WIZARD_PITCH_SLOT(Class, prefix, step)                                             \
+    void Class::on_##prefix##step##_buttonClicked(QAbstractButton *button)                       \
+    {                                                                                            \
+        pitchClicked(#step, button);                                                             \
+    }
+#define TARVO_WIZARD_STICK_SLOT(Class, group)                                                    \
+    void Class::on_##group##_buttonClicked(QAbstractButton *) { throwStickClicked(); }
 #define TARVO_WIZARD_TURN_SLOT(Class, button, step)                                              \
     void Class::on_##button##_clicked() { turnInnerPage(#step); }
 #define TARVO_WIZARD_ADVANCE_SLOT(Class, button, step)                                           \
