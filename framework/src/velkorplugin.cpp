@@ -4,10 +4,12 @@
 #include <Velkor/velkororchestrator.h>
 #include <Velkor/velkorpagehost.h>
 
+#include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMetaType>
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
@@ -45,6 +47,8 @@ VelkorPlugin::VelkorPlugin(const QString &key, const QIcon &icon, const QString 
     , m_notice(notice)
     , m_translationsPath(translationsPath)
 {
+    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
+    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
     addTranslator(QString::fromLatin1(FrameworkCatalogue));
 }
 
@@ -205,6 +209,16 @@ void VelkorPlugin::setDiscovery(const QList<VelkorProbe> &probes, TQDataValidato
     m_probe.setProbes(probes);
     m_probe.setValidator(validator);
     m_probe.setRecogniser(recogniser);
+}
+
+void VelkorPlugin::setDiscovery(const QList<VelkorProbe> &probes, TQDataValidator *validator,
+                                const DeviceRecogniser &recognise)
+{
+    setDiscovery(probes, validator,
+                 [this, recognise](TQSerialPort *port, int kind, const QByteArray &data, int) {
+                     adoptDevice(recognise(port, kind, data));
+                     return VelkorProbeStep::release();
+                 });
 }
 
 void VelkorPlugin::probeFreePorts()

@@ -283,6 +283,18 @@ public:
     // which preset it holds (ReadBack; Device::readPreset).
     enum PresetCheck { KeepChoice, ReadBack };
 
+    // The callbacks of a device that keeps its parameters in an image
+    // (VelkorDevice::parameterImage) and asks for them one id at a time:
+    // write is App::setValue (no burst), value and definition read the
+    // image, reread forces a read of each id the image holds and asks for
+    // the definition of one it lacks (its answer brings the value). App
+    // gives setValue(id, value), getValue(id, int &), requestValue(id,
+    // force) and requestDefinition(id). The device may go before the page:
+    // every callback then does nothing. A family adds what its protocol
+    // has beyond this (burst writes, presets) on the result.
+    template <class App>
+    static Device imageDevice(App *app);
+
     explicit VelkorParameterBinding(Writer writer, QObject *parent = nullptr);
     VelkorParameterBinding(Device device, Wiring wiring, QObject *parent = nullptr);
     ~VelkorParameterBinding() override;
@@ -439,6 +451,40 @@ private:
     bool m_boxDue = false;
     bool m_boxOpen = false;
 };
+
+template <class App>
+VelkorParameterBinding::Device VelkorParameterBinding::imageDevice(App *app)
+{
+    const QPointer<App> device(app);
+    Device callbacks;
+    callbacks.write = [device](quint16 id, qint32 value, bool) {
+        if (device)
+            device->setValue(id, value);
+    };
+    callbacks.value = [device](quint16 id) -> std::optional<int> {
+        int value = 0;
+        if (device && device->getValue(id, value))
+            return value;
+        return std::nullopt;
+    };
+    callbacks.definition = [device](quint16 id) -> std::optional<Definition> {
+        Definition d;
+        if (device && device->parameterImage()->getDefinition(id, d.min, d.max, d.def))
+            return d;
+        return std::nullopt;
+    };
+    callbacks.reread = [device](const QList<quint16> &ids) {
+        if (!device)
+            return;
+        for (quint16 id : ids) {
+            if (device->parameterImage()->contains(id))
+                device->requestValue(id, true);
+            else
+                device->requestDefinition(id);
+        }
+    };
+    return callbacks;
+}
 
 // The definitions of a page's named slots (PageSlots), one line each in
 // the page's source; the page's binding is its member m_binding and the

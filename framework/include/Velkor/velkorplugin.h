@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QtPlugin>
 
+#include <functional>
+
 class QLocale;
 class QTranslator;
 class TQDataValidator;
@@ -30,7 +32,9 @@ class VelkorOrchestrator;
 // recogniser once (setDiscovery) and calls probeFreePorts() from its
 // discoverDevices(); the shared probing (VelkorPortProbe) does the rest. Its
 // recogniser hands a device it made to adoptDevice(); a demo device goes to
-// reportDemoDevice().
+// reportDemoDevice(). The probes' answers and the devices found cross
+// threads: every plugin registers their types (const TQSerialCueEntry *,
+// VelkorDevice *) for queued signals when it is made.
 //
 // Traits: what the program and the update page ask of a family. Each
 // plugin gives its family's once, at construction; nobody else keeps a
@@ -77,6 +81,12 @@ public:
                  QObject *parent = nullptr);
     ~VelkorPlugin() override;
 
+    // What a family's answer to a probe makes: the device for the answer
+    // to the probe of kind in data on port, or null when the answer is not
+    // one of the family's.
+    using DeviceRecogniser =
+        std::function<VelkorDevice *(TQSerialPort *port, int kind, const QByteArray &data)>;
+
     const Traits &traits() const;
 
     // The device class key.
@@ -122,6 +132,11 @@ protected:
     // recogniser of each answer.
     void setDiscovery(const QList<VelkorProbe> &probes, TQDataValidator *validator,
                       const VelkorPortProbe::Recogniser &recogniser);
+    // The same for a family whose every answer ends the port's probe: the
+    // device recognise makes of it is adopted (adoptDevice), and the port
+    // leaves the probe with or without one.
+    void setDiscovery(const QList<VelkorProbe> &probes, TQDataValidator *validator,
+                      const DeviceRecogniser &recognise);
     // Probes the orchestrator's free ports; without any, reports the
     // plugin finished at once.
     void probeFreePorts();

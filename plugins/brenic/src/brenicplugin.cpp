@@ -10,8 +10,6 @@
 
 #include <TQCom/tqserialcueentry.h>
 
-#include <QMetaType>
-
 using namespace BrenicProtocol;
 
 namespace {
@@ -36,12 +34,7 @@ BrenicPlugin::BrenicPlugin(QObject *parent)
                    QLatin1String(TranslationsPath), brenicTraits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
-    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
-    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
-    setDiscovery(TarvoProbe::probes(), this,
-                 [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
-                     return recognise(port, kind, data);
-                 });
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
 }
 
 BrenicPlugin::~BrenicPlugin() = default;
@@ -93,13 +86,4 @@ void BrenicPlugin::discoverDevices(bool DemoActive)
 bool BrenicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
 {
     return TarvoProbe::answers(entry, data);
-}
-
-VelkorProbeStep BrenicPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
-{
-    adoptDevice(TarvoProbe::deviceForAnswer(
-        kind, data,
-        [this, port](const QByteArray &payload) { return deviceForIdentification(payload, port); },
-        [this, port](const QByteArray &payload) { return deviceForBootloader(payload, port); }));
-    return VelkorProbeStep::release();
 }

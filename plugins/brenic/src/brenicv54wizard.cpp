@@ -90,341 +90,67 @@ void Brenicv54Wizard::updateProperty(const QString &text)
     propertyChanged(text);
 }
 
-void Brenicv54Wizard::on_stackedWidget_currentChanged(int index)
-{
-    pageChanged(index);
-}
-
-void Brenicv54Wizard::on_pb_setupA_plus_clicked()
-{
-    stepOrientation(1);
-}
-
-void Brenicv54Wizard::on_pb_setupA_minus_clicked()
-{
-    stepOrientation(-1);
-}
-
-void Brenicv54Wizard::on_ab_setupB_valueChanged(int value)
-{
-    released("ab_setupB", value);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewB_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("B", button);
-}
-
-void Brenicv54Wizard::on_ab_setupC_valueChanged(int value)
-{
-    released("ab_setupC", value);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewC_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("C", button);
-}
-
-void Brenicv54Wizard::on_ab_setupD_valueChanged(int value)
-{
-    released("ab_setupD", value);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewD_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("D", button);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
-{
-    writeThrow(true, value, false);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
-{
-    writeThrow(true, value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
-{
-    writeThrow(false, value, false);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
-{
-    writeThrow(false, value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
-{
-    released("ab_setupEF_servo_center", value);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_servo_center", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_motor_off_valueChanged(int value)
-{
-    released("ab_setupEF_motor_off", value);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_motor_off_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_motor_off", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_left_boost_valueChanged(int value)
-{
-    released("ab_setupEF_left_boost", value);
-}
-
-void Brenicv54Wizard::on_ab_setupEF_left_boost_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_left_boost", value, burstmode);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewEF_buttonClicked(QAbstractButton *button)
-{
-    clicked("EF", button);
-}
-
-void Brenicv54Wizard::on_ab_setupG_valueChanged(int value)
-{
-    released("ab_setupG", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH1_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_angle", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH2_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_angle", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH3_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_angle", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH7_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_angle", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH1_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_ratio", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH2_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_ratio", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH3_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_ratio", value);
-}
-
-void Brenicv54Wizard::on_ab_setupG_servoCH7_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_ratio", value);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewG_buttonClicked(QAbstractButton *button)
-{
-    clicked("G", button);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewH_ch1_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch1", button);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewH_ch2_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch2", button);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewH_ch3_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch3", button);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewH_ch7_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch7", button);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewI_aileron_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_aileron", button);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewI_elevator_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_elevator", button);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch1_valueChanged(int value)
-{
-    released("ab_setupJ_ch1", value);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch1_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch1", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch2_valueChanged(int value)
-{
-    released("ab_setupJ_ch2", value);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch2_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch2", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch3_valueChanged(int value)
-{
-    released("ab_setupJ_ch3", value);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch3_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch3", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch7_valueChanged(int value)
-{
-    released("ab_setupJ_ch7", value);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_ch7_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch7", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_roll_valueChanged(int value)
-{
-    released("ab_setupJ_roll", value);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_roll_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_roll", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_pitch_valueChanged(int value)
-{
-    released("ab_setupJ_pitch", value);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_pitch_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_pitch", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_collective_valueChanged(int value)
-{
-    released("ab_setupJ_collective", value);
-}
-
-void Brenicv54Wizard::on_ab_setupJ_collective_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_collective", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupK_valueChanged(int value)
-{
-    released("ab_setupK", value);
-}
-
-void Brenicv54Wizard::on_ab_setupK_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK", value, burstmode);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewK_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
-void Brenicv54Wizard::on_ab_setupL_pitch_negativ_valueChanged(int value)
-{
-    released("ab_setupL_pitch_negativ", value);
-}
-
-void Brenicv54Wizard::on_ab_setupL_pitch_negativ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupL_pitch_negativ", value, burstmode);
-}
-
-void Brenicv54Wizard::on_ab_setupL_pitch_positiv_valueChanged(int value)
-{
-    released("ab_setupL_pitch_positiv", value);
-}
-
-void Brenicv54Wizard::on_ab_setupL_pitch_positiv_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupL_pitch_positiv", value, burstmode);
-}
-
-void Brenicv54Wizard::on_btnGrpSetupBrenicOverviewL_buttonClicked(QAbstractButton *button)
-{
-    pitchClicked("L", button);
-}
-
-void Brenicv54Wizard::on_ab_setupM_valueChanged(int value)
-{
-    released("ab_setupM", value);
-}
-
-void Brenicv54Wizard::on_ab_setupM_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupM", value, burstmode);
-}
-
-void Brenicv54Wizard::on_btnExitWizard_clicked()
-{
-    exitClicked();
-}
-
-void Brenicv54Wizard::on_stkbtn_setup_B_clicked()
-{
-    turnInnerPage("B");
-}
-
-void Brenicv54Wizard::on_stkbtn_setup_C_clicked()
-{
-    turnInnerPage("C");
-}
-
-void Brenicv54Wizard::on_stkbtn_setup_D_clicked()
-{
-    turnInnerPage("D");
-}
-
-void Brenicv54Wizard::on_stkbtn_setup_EF_clicked()
-{
-    turnInnerPage("EF");
-}
-
-void Brenicv54Wizard::on_stkbtn_setup_G_clicked()
-{
-    turnInnerPage("G");
-}
-
-void Brenicv54Wizard::on_stkbtn_setup_G_2_clicked()
-{
-    turnInnerPage("G");
-}
+TARVO_WIZARD_FORM_SLOTS(Brenicv54Wizard)
+TARVO_WIZARD_ORIENTATION_SLOTS(Brenicv54Wizard)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupB)
+TARVO_WIZARD_DIAL_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, B)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupC)
+TARVO_WIZARD_DIAL_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, C)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupD)
+TARVO_WIZARD_DIAL_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, D)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupEF_motor_off)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupEF_motor_off)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupEF_left_boost)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupEF_left_boost)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, EF)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH1_angle)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH2_angle)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH3_angle)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH7_angle)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH1_ratio)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH2_ratio)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH3_ratio)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupG_servoCH7_ratio)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, G)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, H_ch1)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, H_ch2)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, H_ch3)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, H_ch7)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, I_aileron)
+TARVO_WIZARD_GROUP_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, I_elevator)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_ch1)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_ch1)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_ch2)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_ch2)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_ch3)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_ch3)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_ch7)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_ch7)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_roll)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_roll)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_pitch)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_pitch)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupJ_collective)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupJ_collective)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupK)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupK)
+TARVO_WIZARD_STICK_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverviewK)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupL_pitch_negativ)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupL_pitch_negativ)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupL_pitch_positiv)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupL_pitch_positiv)
+TARVO_WIZARD_PITCH_SLOT(Brenicv54Wizard, btnGrpSetupBrenicOverview, L)
+TARVO_WIZARD_VALUE_SLOT(Brenicv54Wizard, ab_setupM)
+TARVO_WIZARD_BURST_SLOT(Brenicv54Wizard, ab_setupM)
+TARVO_WIZARD_TURN_SLOT(Brenicv54Wizard, stkbtn_setup_B, B)
+TARVO_WIZARD_TURN_SLOT(Brenicv54Wizard, stkbtn_setup_C, C)
+TARVO_WIZARD_TURN_SLOT(Brenicv54Wizard, stkbtn_setup_D, D)
+TARVO_WIZARD_TURN_SLOT(Brenicv54Wizard, stkbtn_setup_EF, EF)
+TARVO_WIZARD_TURN_SLOT(Brenicv54Wizard, stkbtn_setup_G, G)
+TARVO_WIZARD_TURN_SLOT(Brenicv54Wizard, stkbtn_setup_G_2, G)
 
 void Brenicv54Wizard::on_stkbtn_setup_J_clicked()
 {

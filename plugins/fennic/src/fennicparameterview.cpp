@@ -186,10 +186,7 @@ void FennicParameterView::previousStep()
 
 void FennicParameterView::init()
 {
-    m_banks.hoverTest().stop();
-    if (!m_device)
-        return;
-    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
+    m_banks.init(m_device, ParameterMenu);
 }
 
 void FennicParameterView::updateMenuStatus(const QByteArray &status)

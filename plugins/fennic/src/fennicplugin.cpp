@@ -10,8 +10,6 @@
 
 #include <TQCom/tqserialcueentry.h>
 
-#include <QMetaType>
-
 using namespace FennicProtocol;
 
 namespace {
@@ -36,12 +34,7 @@ FennicPlugin::FennicPlugin(QObject *parent)
                    QLatin1String(TranslationsPath), fennicTraits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
-    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
-    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
-    setDiscovery(TarvoProbe::probes(), this,
-                 [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
-                     return recognise(port, kind, data);
-                 });
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
 }
 
 FennicPlugin::~FennicPlugin() = default;
@@ -94,16 +87,4 @@ void FennicPlugin::discoverDevices(bool DemoActive)
 bool FennicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
 {
     return TarvoProbe::answers(entry, data);
-}
-
-VelkorProbeStep FennicPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
-{
-    const QByteArray payload = TarvoProbe::payload(kind, data);
-    VelkorDevice *device = nullptr;
-    if (kind == TarvoProtocol::KindIdentify)
-        device = deviceForIdentification(payload, port);
-    else if (kind == TarvoProtocol::KindBootloaderProbe)
-        device = deviceForBootloader(payload, port);
-    adoptDevice(device);
-    return VelkorProbeStep::release();
 }

@@ -100,91 +100,18 @@ void FennicWizard::attachForm()
 }
 
 TARVO_WIZARD_FORWARDS(FennicWizard)
-
-void FennicWizard::on_stackedWidget_currentChanged(int index)
-{
-    pageChanged(index);
-}
-
-void FennicWizard::on_pb_setupA_plus_clicked()
-{
-    stepOrientation(1);
-}
-
-void FennicWizard::on_pb_setupA_minus_clicked()
-{
-    stepOrientation(-1);
-}
-
-void FennicWizard::on_ab_setupB_valueChanged(int value)
-{
-    released("ab_setupB", value);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("B", button);
-}
-
-void FennicWizard::on_ab_setupC_valueChanged(int value)
-{
-    released("ab_setupC", value);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("C", button);
-}
-
-void FennicWizard::on_ab_setupD_valueChanged(int value)
-{
-    released("ab_setupD", value);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("D", button);
-}
-
-void FennicWizard::on_ab_setupEF_servo_left_valueChanged(int value)
-{
-    writeThrow(true, value, false);
-}
-
-void FennicWizard::on_ab_setupEF_servo_right_valueChanged(int value)
-{
-    writeThrow(false, value, false);
-}
-
-void FennicWizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
-{
-    writeThrow(true, value, burstmode);
-}
-
-void FennicWizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
-{
-    writeThrow(false, value, burstmode);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewEF_buttonClicked(QAbstractButton *button)
-{
-    clicked("EF", button);
-}
-
-void FennicWizard::on_ab_setupEF_servo_center_valueChanged(int value)
-{
-    released("ab_setupEF_servo_center", value);
-}
-
-void FennicWizard::on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_servo_center", value, burstmode);
-}
-
-void FennicWizard::on_ab_setupG_valueChanged(int value)
-{
-    released("ab_setupG", value);
-}
+TARVO_WIZARD_FORM_SLOTS(FennicWizard)
+TARVO_WIZARD_ORIENTATION_SLOTS(FennicWizard)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupB)
+TARVO_WIZARD_DIAL_SLOT(FennicWizard, btnGrpSetupTarvoOverview, B)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupC)
+TARVO_WIZARD_DIAL_SLOT(FennicWizard, btnGrpSetupTarvoOverview, C)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupD)
+TARVO_WIZARD_DIAL_SLOT(FennicWizard, btnGrpSetupTarvoOverview, D)
+TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, EF)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupEF_servo_center)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupEF_servo_center)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupG)
 
 void FennicWizard::on_btnGrpSetupTarvoOverviewG_buttonClicked(QAbstractButton *button)
 {
@@ -192,116 +119,27 @@ void FennicWizard::on_btnGrpSetupTarvoOverviewG_buttonClicked(QAbstractButton *b
     clicked("G", button);
 }
 
-void FennicWizard::on_ab_setupH_ch1_valueChanged(int value)
-{
-    released("ab_setupH_ch1", value);
-}
-
-void FennicWizard::on_ab_setupH_ch2_valueChanged(int value)
-{
-    released("ab_setupH_ch2", value);
-}
-
-void FennicWizard::on_ab_setupH_ch3_valueChanged(int value)
-{
-    released("ab_setupH_ch3", value);
-}
-
-void FennicWizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch1", value, burstmode);
-}
-
-void FennicWizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch2", value, burstmode);
-}
-
-void FennicWizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch3", value, burstmode);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewI_ch1_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch1", button);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewI_ch2_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch2", button);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewI_ch3_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch3", button);
-}
-
-void FennicWizard::on_ab_setupJ_valueChanged(int value)
-{
-    released("ab_setupJ", value);
-}
-
-void FennicWizard::on_ab_setupJ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ", value, burstmode);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewJ_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
-void FennicWizard::on_ab_setupK_pitch_negativ_valueChanged(int value)
-{
-    released("ab_setupK_pitch_negativ", value);
-}
-
-void FennicWizard::on_ab_setupK_pitch_positiv_valueChanged(int value)
-{
-    released("ab_setupK_pitch_positiv", value);
-}
-
-void FennicWizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_negativ", value, burstmode);
-}
-
-void FennicWizard::on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_positiv", value, burstmode);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewK_buttonClicked(QAbstractButton *button)
-{
-    clicked("K", button);
-}
-
-void FennicWizard::on_ab_setupL_valueChanged(int value)
-{
-    released("ab_setupL", value);
-}
-
-void FennicWizard::on_ab_setupL_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupL", value, burstmode);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewM_aileron_buttonClicked(QAbstractButton *button)
-{
-    clicked("M_aileron", button);
-}
-
-void FennicWizard::on_btnGrpSetupTarvoOverviewM_elevator_buttonClicked(QAbstractButton *button)
-{
-    clicked("M_elevator", button);
-}
-
-void FennicWizard::on_btnExitWizard_clicked()
-{
-    exitClicked();
-}
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupH_ch1)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupH_ch2)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupH_ch3)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupH_ch1)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupH_ch2)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupH_ch3)
+TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, I_ch1)
+TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, I_ch2)
+TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, I_ch3)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupJ)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupJ)
+TARVO_WIZARD_STICK_SLOT(FennicWizard, btnGrpSetupTarvoOverviewJ)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupK_pitch_positiv)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupK_pitch_positiv)
+TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, K)
+TARVO_WIZARD_VALUE_SLOT(FennicWizard, ab_setupL)
+TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupL)
+TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, M_aileron)
+TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, M_elevator)
 
 // The two lines ---------------------------------------------------------------
 
@@ -354,93 +192,16 @@ CoraxT7v50Wizard::~CoraxT7v50Wizard()
 }
 
 TARVO_WIZARD_STEP_FORWARDS(CoraxT7v50Wizard)
-
-void CoraxT7v50Wizard::on_stackedWidget_currentChanged(int index)
-{
-    pageChanged(index);
-}
-
-void CoraxT7v50Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
-{
-    writeThrow(true, value, false);
-}
-
-void CoraxT7v50Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
-{
-    writeThrow(false, value, false);
-}
-
-void CoraxT7v50Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
-{
-    released("ab_setupEF_servo_center", value);
-}
-
-void CoraxT7v50Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
-{
-    writeThrow(true, value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
-{
-    writeThrow(false, value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_servo_center", value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_ab_setupH_ch1_valueChanged(int value)
-{
-    released("ab_setupH_ch1", value);
-}
-
-void CoraxT7v50Wizard::on_ab_setupH_ch2_valueChanged(int value)
-{
-    released("ab_setupH_ch2", value);
-}
-
-void CoraxT7v50Wizard::on_ab_setupH_ch3_valueChanged(int value)
-{
-    released("ab_setupH_ch3", value);
-}
-
-void CoraxT7v50Wizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch1", value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch2", value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch3", value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value)
-{
-    released("ab_setupK_pitch_negativ", value);
-}
-
-void CoraxT7v50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value)
-{
-    released("ab_setupK_pitch_positiv", value);
-}
-
-void CoraxT7v50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_negativ", value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_positiv", value, burstmode);
-}
-
-void CoraxT7v50Wizard::on_btnExitWizard_clicked()
-{
-    exitClicked();
-}
+TARVO_WIZARD_FORM_SLOTS(CoraxT7v50Wizard)
+TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupH_ch1)
+TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupH_ch2)
+TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupH_ch3)
+TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupH_ch1)
+TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupH_ch2)
+TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupH_ch3)
+TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupK_pitch_positiv)
+TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupK_pitch_positiv)

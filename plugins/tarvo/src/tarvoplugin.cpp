@@ -12,8 +12,6 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
-#include <QMetaType>
-
 using namespace TarvoProtocol;
 
 namespace {
@@ -43,11 +41,7 @@ TarvoPlugin::TarvoPlugin(QObject *parent)
                    parent)
 {
     addTranslator(QStringLiteral("tarvo"));
-    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
-    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
-    setDiscovery(TarvoProbe::probes(), this, [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
-                     return recognise(port, kind, data);
-                 });
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
 }
 
 TarvoPlugin::~TarvoPlugin() = default;
@@ -97,13 +91,4 @@ VelkorDevice *TarvoPlugin::deviceForBootloader(const QByteArray &payload, TQSeri
 {
     return TarvoRecognition::deviceForBootloader(tarvoFirmwareLines(), payload, this, tr("Tarvo"),
                                                  port);
-}
-
-VelkorProbeStep TarvoPlugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
-{
-    adoptDevice(TarvoProbe::deviceForAnswer(
-        kind, data,
-        [this, port](const QByteArray &payload) { return deviceForIdentification(payload, port); },
-        [this, port](const QByteArray &payload) { return deviceForBootloader(payload, port); }));
-    return VelkorProbeStep::release();
 }

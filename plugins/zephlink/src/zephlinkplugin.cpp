@@ -11,7 +11,6 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
-#include <QMetaType>
 
 using namespace ZephlinkProtocol;
 
@@ -39,8 +38,6 @@ ZephlinkPlugin::ZephlinkPlugin(QObject *parent, bool fresh)
 {
     Q_UNUSED(fresh)
     addTranslator(QStringLiteral("zephlink"));
-    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
-    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
     // The adapter's information as text (no line ending: the adapter takes
     // a command when the line falls quiet); for a port that stays silent,
     // its bootloader's information.

@@ -174,46 +174,14 @@ void ZR5400Parameter::definitionChanged(ushort id, int min, int max, int def)
         widget->setEnabled(true);
 }
 
-void ZR5400Parameter::on_btnGrp_controlStyle_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_controlStyle, button);
-}
-
-void ZR5400Parameter::on_btnGrp_speed_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_speed, button);
-}
-
-void ZR5400Parameter::on_btnGrp_rate_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_rate, button);
-}
-
-void ZR5400Parameter::on_btnGrp_deadzone_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_deadzone, button);
-}
-
-void ZR5400Parameter::on_btnGrp_cyclic_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_cyclic, button);
-}
-
-void ZR5400Parameter::on_btnGrp_pitch_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_pitch, button);
-}
-
-void ZR5400Parameter::on_btnGrp_doriVud_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_doriVud, button);
-}
-
-void ZR5400Parameter::on_btnGrp_doriVudCustom_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_doriVudCustom, button);
-}
-
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_controlStyle)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_speed)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_rate)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_deadzone)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_cyclic)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_pitch)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_doriVud)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_doriVudCustom)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_aileronRate_bank_1)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_elevatorRate_bank_1)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_parametersControlStyle_aileronExpo_bank_1)
@@ -228,82 +196,26 @@ VELKOR_VALUE_SLOT(ZR5400Parameter, ab_cyclicResponse)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_pitchBoost)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_doriVud_pitch)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_doriVud_cyclic)
-
-void ZR5400Parameter::on_cb_controlStyleAdvanced_1_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_controlStyleAdvanced_1, checked);
-}
-
-void ZR5400Parameter::on_cb_speedFlight_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_speedFlight, checked);
-}
-
-void ZR5400Parameter::on_cb_rudderConsistency_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_rudderConsistency, checked);
-}
-
-void ZR5400Parameter::on_cb_stickDeadzone_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_stickDeadzone, checked);
-}
-
-void ZR5400Parameter::on_cb_doriVud_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_doriVud, checked);
-}
-
-void ZR5400Parameter::on_cb_cyclicCustom_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_cyclicCustom, checked);
-}
-
-void ZR5400Parameter::on_cb_customPitchBoost_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_customPitchBoost, checked);
-}
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_controlStyleAdvanced_1)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_speedFlight)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_rudderConsistency)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_stickDeadzone)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_doriVud)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_cyclicCustom)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_customPitchBoost)
 
 #if !defined(ZR5400_BUILD_PELLAR)
-void ZR5400Parameter::on_btnGrp_governor_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_governor, button);
-}
-
-void ZR5400Parameter::on_btngrp_spoolUp_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btngrp_spoolUp, button);
-}
-
-void ZR5400Parameter::on_btngrp_bailout_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btngrp_bailout, button);
-}
-
-void ZR5400Parameter::on_btnGrp_throttleResponse_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_throttleResponse, button);
-}
-
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_governor)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btngrp_spoolUp)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btngrp_bailout)
+ZR5400_PRESET_SLOT(ZR5400Parameter, btnGrp_throttleResponse)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_govGearRatio)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_prescaler)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_spoolUp_custom)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_bailout_custom)
 VELKOR_VALUE_SLOT(ZR5400Parameter, ab_throttleResponse_custom)
-
-void ZR5400Parameter::on_cb_govThrottleResponse_advanced_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_govThrottleResponse_advanced, checked);
-}
-
-void ZR5400Parameter::on_cb_govSpoolUp_advanced_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_govSpoolUp_advanced, checked);
-}
-
-void ZR5400Parameter::on_cb_govBailout_advanced_clicked(bool checked)
-{
-    m_presets.customClicked(ui->cb_govBailout_advanced, checked);
-}
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_govThrottleResponse_advanced)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_govSpoolUp_advanced)
+ZR5400_CUSTOM_SLOT(ZR5400Parameter, cb_govBailout_advanced)
 
 #endif

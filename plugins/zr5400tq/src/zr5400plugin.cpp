@@ -13,7 +13,6 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
-#include <QMetaType>
 
 using namespace ZR5400Protocol;
 
@@ -62,8 +61,6 @@ ZR5400Plugin::ZR5400Plugin(QObject *parent)
 {
     initResources();
     addTranslator(QLatin1String(family.catalogue));
-    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
-    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
     // The identification (E1 1D); for a port that stays silent, the
     // bootloader's information (E0 2D).
     const SYSPacket identify(SYSPacket::Application, SYSPacket::Command(CommandIdentify),

@@ -34,14 +34,12 @@ class QStackedWidget;
 //
 //     m_presets.add(0x1128, ui->btnGrp_controlStyle, ui->cb_controlStyleAdvanced_1,
 //                   ui->stack_parameterB_1);
-//     void Page::on_btnGrp_controlStyle_buttonClicked(QAbstractButton *button)
-//     {
-//         m_presets.clicked(ui->btnGrp_controlStyle, button);
-//     }
-//     void Page::on_cb_controlStyleAdvanced_1_clicked(bool checked)
-//     {
-//         m_presets.customClicked(ui->cb_controlStyleAdvanced_1, checked);
-//     }
+//     ZR5400_PRESET_SLOT(Page, btnGrp_controlStyle)
+//     ZR5400_CUSTOM_SLOT(Page, cb_controlStyleAdvanced_1)
+//
+// Those two define the page's named slots of a group (on_<group>_buttonClicked:
+// clicked) and of its custom box (on_<box>_clicked(bool): customClicked), one
+// line each; the page's list is m_presets, its form ui.
 class ZR5400PresetList
 {
 public:
@@ -76,3 +74,11 @@ private:
     QPointer<VelkorParameterBinding> m_binding;
     QHash<QAbstractButton *, QPointer<QStackedWidget>> m_stacks;
 };
+
+#define ZR5400_PRESET_SLOT(Page, group)                                                          \
+    void Page::on_##group##_buttonClicked(QAbstractButton *button)                               \
+    {                                                                                            \
+        m_presets.clicked(ui->group, button);                                                    \
+    }
+#define ZR5400_CUSTOM_SLOT(Page, box)                                                            \
+    void Page::on_##box##_clicked(bool checked) { m_presets.customClicked(ui->box, checked); }

@@ -310,10 +310,7 @@ void ZR5400Setup::writeCustomFirst(QButtonGroup *group, QAbstractButton *custom)
     m_binding->userClicked(group, custom);
 }
 
-void ZR5400Setup::on_btnGrp_setupB_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_setupB, button);
-}
+ZR5400_PRESET_SLOT(ZR5400Setup, btnGrp_setupB)
 
 void ZR5400Setup::on_ab_swashFrequency_valueChanged(int value)
 {
@@ -321,17 +318,9 @@ void ZR5400Setup::on_ab_swashFrequency_valueChanged(int value)
     m_binding->userReleased(ui->ab_swashFrequency, value);
 }
 
-void ZR5400Setup::on_btnGrp_setupC_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_setupC, button);
-}
-
+ZR5400_PRESET_SLOT(ZR5400Setup, btnGrp_setupC)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_rudderPulse)
-
-void ZR5400Setup::on_btnGrp_setupD_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_setupD, button);
-}
+ZR5400_PRESET_SLOT(ZR5400Setup, btnGrp_setupD)
 
 void ZR5400Setup::on_ab_rudderFrequency_valueChanged(int value)
 {
@@ -341,49 +330,19 @@ void ZR5400Setup::on_ab_rudderFrequency_valueChanged(int value)
 
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupEF_servo_left)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupEF_servo_right)
-
-void ZR5400Setup::on_btnGrp_setupF_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_setupF, button);
-}
-
+ZR5400_PRESET_SLOT(ZR5400Setup, btnGrp_setupF)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupH_ch1)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupH_ch2)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupH_ch3)
-
-void ZR5400Setup::on_buttonGroup_3_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->buttonGroup_3, button);
-}
-
-void ZR5400Setup::on_buttonGroup_2_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->buttonGroup_2, button);
-}
-
-void ZR5400Setup::on_buttonGroup_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->buttonGroup, button);
-}
-
+ZR5400_PRESET_SLOT(ZR5400Setup, buttonGroup_3)
+ZR5400_PRESET_SLOT(ZR5400Setup, buttonGroup_2)
+ZR5400_PRESET_SLOT(ZR5400Setup, buttonGroup)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupK_pitch_positiv)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupK_pitch_negativ)
 VELKOR_VALUE_SLOT(ZR5400Setup, ab_setupL)
-
-void ZR5400Setup::on_buttonGroup_4_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->buttonGroup_4, button);
-}
-
-void ZR5400Setup::on_buttonGroup_5_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->buttonGroup_5, button);
-}
-
-void ZR5400Setup::on_btnGrp_piroOpt_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_piroOpt, button);
-}
+ZR5400_PRESET_SLOT(ZR5400Setup, buttonGroup_4)
+ZR5400_PRESET_SLOT(ZR5400Setup, buttonGroup_5)
+ZR5400_PRESET_SLOT(ZR5400Setup, btnGrp_piroOpt)
 
 void ZR5400Setup::on_btnExitWizard_clicked()
 {
@@ -396,10 +355,7 @@ void ZR5400Setup::on_btnGrp_setupG2_buttonClicked(QAbstractButton *button)
     showSwashType();
 }
 
-void ZR5400Setup::on_btnGrp_setupG_buttonClicked(QAbstractButton *button)
-{
-    m_presets.clicked(ui->btnGrp_setupG, button);
-}
+ZR5400_PRESET_SLOT(ZR5400Setup, btnGrp_setupG)
 
 void ZR5400Setup::on_ab_setupG_2_valueChanged(int value)
 {

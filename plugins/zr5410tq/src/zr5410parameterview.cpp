@@ -124,10 +124,7 @@ void ZR5410FblV50ParameterView::previousStep()
 
 void ZR5410FblV50ParameterView::init()
 {
-    m_banks.hoverTest().stop();
-    if (!m_device)
-        return;
-    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
+    m_banks.init(m_device, ParameterMenu);
 }
 
 void ZR5410FblV50ParameterView::updateMenuStatus(const QByteArray &status)

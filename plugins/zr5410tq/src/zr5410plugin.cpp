@@ -10,8 +10,6 @@
 
 #include <TQCom/tqserialcueentry.h>
 
-#include <QMetaType>
-
 using namespace ZR5410Protocol;
 
 namespace {
@@ -36,12 +34,7 @@ ZR5410Plugin::ZR5410Plugin(QObject *parent)
                    QLatin1String(TranslationsPath), zr5410Traits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
-    qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
-    qRegisterMetaType<VelkorDevice *>("VelkorDevice*");
-    setDiscovery(TarvoProbe::probes(), this,
-                 [this](TQSerialPort *port, int kind, const QByteArray &data, int) {
-                     return recognise(port, kind, data);
-                 });
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
 }
 
 ZR5410Plugin::~ZR5410Plugin() = default;
@@ -60,6 +53,19 @@ bool ZR5410Plugin::isFamilyBootloader(const QByteArray &payload)
     return TarvoProbe::isBootloaderOf(payload, HardwareCode);
 }
 
+VelkorDevice *ZR5410Plugin::deviceForIdentification(const QByteArray &payload,
+                                                    TQSerialPort *port)
+{
+    return TarvoRecognition::deviceForIdentification(zr5410FirmwareLines(), payload, this,
+                                                     QLatin1String(DeviceName), port);
+}
+
+VelkorDevice *ZR5410Plugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
+{
+    return TarvoRecognition::deviceForBootloader(zr5410FirmwareLines(), payload, this,
+                                                 QLatin1String(DeviceName), port);
+}
+
 void ZR5410Plugin::discoverDevices(bool DemoActive)
 {
     if (!orchestrator())
@@ -74,19 +80,4 @@ void ZR5410Plugin::discoverDevices(bool DemoActive)
 bool ZR5410Plugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
 {
     return TarvoProbe::answers(entry, data);
-}
-
-VelkorProbeStep ZR5410Plugin::recognise(TQSerialPort *port, int kind, const QByteArray &data)
-{
-    const QByteArray payload = TarvoProbe::payload(kind, data);
-    const QString name = QLatin1String(DeviceName);
-    VelkorDevice *device = nullptr;
-    if (kind == TarvoProtocol::KindIdentify)
-        device = TarvoRecognition::deviceForIdentification(zr5410FirmwareLines(), payload, this,
-                                                           name, port);
-    else if (kind == TarvoProtocol::KindBootloaderProbe)
-        device = TarvoRecognition::deviceForBootloader(zr5410FirmwareLines(), payload, this, name,
-                                                       port);
-    adoptDevice(device);
-    return VelkorProbeStep::release();
 }

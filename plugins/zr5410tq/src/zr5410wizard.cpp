@@ -47,131 +47,26 @@ ZR5410FblV50Wizard::~ZR5410FblV50Wizard()
 }
 
 TARVO_WIZARD_FORWARDS(ZR5410FblV50Wizard)
-
-void ZR5410FblV50Wizard::on_stackedWidget_currentChanged(int index)
-{
-    pageChanged(index);
-}
-
-void ZR5410FblV50Wizard::on_pb_setupA_plus_clicked()
-{
-    stepOrientation(1);
-}
-
-void ZR5410FblV50Wizard::on_pb_setupA_minus_clicked()
-{
-    stepOrientation(-1);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupB_valueChanged(int value)
-{
-    released("ab_setupB", value);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewB_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("B", button);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupC_valueChanged(int value)
-{
-    released("ab_setupC", value);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewC_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("C", button);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupD_valueChanged(int value)
-{
-    released("ab_setupD", value);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewD_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("D", button);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
-{
-    writeThrow(true, value, false);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
-{
-    writeThrow(false, value, false);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
-{
-    writeThrow(true, value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
-{
-    writeThrow(false, value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewEF_buttonClicked(QAbstractButton *button)
-{
-    clicked("EF", button);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
-{
-    released("ab_setupEF_servo_center", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_servo_center", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_valueChanged(int value)
-{
-    released("ab_setupG", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH1_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_angle", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH2_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_angle", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH3_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_angle", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH7_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_angle", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH1_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_ratio", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH2_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_ratio", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH3_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_ratio", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupG_servoCH7_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_ratio", value);
-}
+TARVO_WIZARD_FORM_SLOTS(ZR5410FblV50Wizard)
+TARVO_WIZARD_ORIENTATION_SLOTS(ZR5410FblV50Wizard)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupB)
+TARVO_WIZARD_DIAL_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, B)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupC)
+TARVO_WIZARD_DIAL_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, C)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupD)
+TARVO_WIZARD_DIAL_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, D)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, EF)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH1_angle)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH2_angle)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH3_angle)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH7_angle)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH1_ratio)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH2_ratio)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH3_ratio)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupG_servoCH7_ratio)
 
 void ZR5410FblV50Wizard::on_cb_advancedSwashSetup_clicked(bool checked)
 {
@@ -183,138 +78,34 @@ void ZR5410FblV50Wizard::on_btnGrpMixingType_buttonClicked(QAbstractButton *butt
     mixingClicked(button);
 }
 
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewG_buttonClicked(QAbstractButton *button)
-{
-    clicked("G", button);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch1_valueChanged(int value)
-{
-    released("ab_setupH_ch1", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch2_valueChanged(int value)
-{
-    released("ab_setupH_ch2", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch3_valueChanged(int value)
-{
-    released("ab_setupH_ch3", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch7_valueChanged(int value)
-{
-    released("ab_setupH_ch7", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch1", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch2", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch3", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupH_ch7_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch7", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewI_ch1_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch1", button);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewI_ch2_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch2", button);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewI_ch3_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch3", button);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewI_ch7_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch7", button);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupJ_valueChanged(int value)
-{
-    released("ab_setupJ", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupJ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewJ_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
-void ZR5410FblV50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value)
-{
-    released("ab_setupK_pitch_negativ", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value)
-{
-    released("ab_setupK_pitch_positiv", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_negativ", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_positiv", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewK_buttonClicked(QAbstractButton *button)
-{
-    clicked("K", button);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupL_valueChanged(int value)
-{
-    released("ab_setupL", value);
-}
-
-void ZR5410FblV50Wizard::on_ab_setupL_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupL", value, burstmode);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewM_aileron_buttonClicked(QAbstractButton *button)
-{
-    clicked("M_aileron", button);
-}
-
-void ZR5410FblV50Wizard::on_btnGrpSetupzr5410OverviewM_elevator_buttonClicked(QAbstractButton *button)
-{
-    clicked("M_elevator", button);
-}
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, G)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupH_ch1)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupH_ch2)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupH_ch3)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupH_ch7)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupH_ch1)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupH_ch2)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupH_ch3)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupH_ch7)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, I_ch1)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, I_ch2)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, I_ch3)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, I_ch7)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupJ)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupJ)
+TARVO_WIZARD_STICK_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410OverviewJ)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupK_pitch_positiv)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupK_pitch_positiv)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, K)
+TARVO_WIZARD_VALUE_SLOT(ZR5410FblV50Wizard, ab_setupL)
+TARVO_WIZARD_BURST_SLOT(ZR5410FblV50Wizard, ab_setupL)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, M_aileron)
+TARVO_WIZARD_GROUP_SLOT(ZR5410FblV50Wizard, btnGrpSetupzr5410Overview, M_elevator)
 
 void ZR5410FblV50Wizard::checkButtonPresetUsed(QButtonGroup *const p_bGrp, int Value)
 {
     selectButtonByValue(p_bGrp, Value);
 }
 
-void ZR5410FblV50Wizard::on_btnExitWizard_clicked()
-{
-    exitClicked();
-}

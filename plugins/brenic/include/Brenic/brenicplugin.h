@@ -53,5 +53,4 @@ public slots:
 
 private:
     Q_DISABLE_COPY(BrenicPlugin)
-    VelkorProbeStep recognise(TQSerialPort *port, int kind, const QByteArray &data);
 };

@@ -62,5 +62,4 @@ public slots:
 
 private:
     Q_DISABLE_COPY(FennicPlugin)
-    VelkorProbeStep recognise(TQSerialPort *port, int kind, const QByteArray &data);
 };

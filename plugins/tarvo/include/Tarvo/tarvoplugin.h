@@ -23,7 +23,7 @@ class VelkorDevice;
 //
 // The probing itself is the framework's (VelkorPlugin::probeFreePorts): this
 // plugin gives its two probes, its validator and its recogniser
-// (recognise()). The ports are never claimed here: a device claims its port
+// (TarvoProbe::recogniser). The ports are never claimed here: a device claims its port
 // when it connects.
 class TARVO_EXPORT TarvoPlugin : public VelkorPlugin, public TQDataValidator
 {
@@ -54,7 +54,4 @@ public:
 
 private:
     Q_DISABLE_COPY(TarvoPlugin)
-    // The device for a probe's answer on port, if any; the port leaves the
-    // probe whatever the answer.
-    VelkorProbeStep recognise(TQSerialPort *port, int kind, const QByteArray &data);
 };

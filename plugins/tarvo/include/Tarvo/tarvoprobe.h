@@ -3,6 +3,7 @@
 #include <Tarvo/tarvo_global.h>
 
 #include <Velkor/velkordevice.h>
+#include <Velkor/velkorplugin.h>
 #include <Velkor/velkorportprobe.h>
 
 #include <TQCom/tqdummyport.h>
@@ -60,6 +61,25 @@ using DeviceMaker = std::function<VelkorDevice *(const QByteArray &payload)>;
 TARVO_EXPORT VelkorDevice *deviceForAnswer(int kind, const QByteArray &data,
                                            const DeviceMaker &identified,
                                            const DeviceMaker &bootloader);
+
+// The recogniser of a family's plugin (VelkorPlugin::setDiscovery): the
+// device plugin->deviceForIdentification(payload, port) makes of an
+// identification answer, plugin->deviceForBootloader(payload, port) of a
+// bootloader answer.
+template <class Plugin>
+VelkorPlugin::DeviceRecogniser recogniser(Plugin *plugin)
+{
+    return [plugin](TQSerialPort *port, int kind, const QByteArray &data) {
+        return deviceForAnswer(
+            kind, data,
+            [plugin, port](const QByteArray &payload) {
+                return plugin->deviceForIdentification(payload, port);
+            },
+            [plugin, port](const QByteArray &payload) {
+                return plugin->deviceForBootloader(payload, port);
+            });
+    };
+}
 
 // The family's demo device of class App on a port of its own, which the
 // device owns. Flags a family's class takes after the mode go in between.

@@ -225,6 +225,12 @@ void TarvoParameterBanks::bindForm(VelkorView *page, TarvoFblv50App *device,
     m_hoverTest.bindForm(page, device, &m_attitude, setup.hoverTest);
 }
 
+void TarvoParameterBanks::init(TarvoFblv50App *device, quint8 parameterMenu)
+{
+    m_hoverTest.stop();
+    TarvoAttitudeBanks::readStylePresets(device, parameterMenu);
+}
+
 bool TarvoParameterBanks::hasBanks() const
 {
     return m_device && m_device->hasFeature(BanksFeature);

@@ -120,10 +120,7 @@ void TarvoFblv50ParameterView::previousStep()
 
 void TarvoFblv50ParameterView::init()
 {
-    m_banks.hoverTest().stop();
-    if (!m_device)
-        return;
-    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
+    m_banks.init(m_device, ParameterMenu);
 }
 
 void TarvoFblv50ParameterView::updateMenuStatus(const QByteArray &status)

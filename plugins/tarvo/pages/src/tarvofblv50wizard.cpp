@@ -43,304 +43,67 @@ TarvoFblv50Wizard::~TarvoFblv50Wizard()
 }
 
 TARVO_WIZARD_FORWARDS(TarvoFblv50Wizard)
-
-void TarvoFblv50Wizard::on_stackedWidget_currentChanged(int index)
-{
-    pageChanged(index);
-}
-
-void TarvoFblv50Wizard::on_pb_setupA_plus_clicked()
-{
-    stepOrientation(1);
-}
-
-void TarvoFblv50Wizard::on_pb_setupA_minus_clicked()
-{
-    stepOrientation(-1);
-}
-
-void TarvoFblv50Wizard::on_ab_setupB_valueChanged(int value)
-{
-    released("ab_setupB", value);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("B", button);
-}
-
-void TarvoFblv50Wizard::on_ab_setupC_valueChanged(int value)
-{
-    released("ab_setupC", value);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("C", button);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("D", button);
-}
-
-void TarvoFblv50Wizard::on_ab_setupD_valueChanged(int value)
-{
-    released("ab_setupD", value);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewEF_buttonClicked(QAbstractButton *button)
-{
-    clicked("EF", button);
-}
-
-void TarvoFblv50Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
-{
-    writeThrow(true, value, false);
-}
-
-void TarvoFblv50Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
-{
-    writeThrow(true, value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
-{
-    writeThrow(false, value, false);
-}
-
-void TarvoFblv50Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
-{
-    writeThrow(false, value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
-{
-    released("ab_setupEF_servo_center", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupEF_servo_center_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_servo_center", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_valueChanged(int value)
-{
-    released("ab_setupG", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH1_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_angle", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH2_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_angle", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH3_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_angle", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH7_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_angle", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH1_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_ratio", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH2_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_ratio", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH3_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_ratio", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupG_servoCH7_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_ratio", value);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewG_buttonClicked(QAbstractButton *button)
-{
-    clicked("G", button);
-}
+TARVO_WIZARD_FORM_SLOTS(TarvoFblv50Wizard)
+TARVO_WIZARD_ORIENTATION_SLOTS(TarvoFblv50Wizard)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupB)
+TARVO_WIZARD_DIAL_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, B)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupC)
+TARVO_WIZARD_DIAL_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, C)
+TARVO_WIZARD_DIAL_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, D)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupD)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, EF)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupEF_servo_center)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH1_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH2_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH3_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH7_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH1_ratio)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH2_ratio)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH3_ratio)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupG_servoCH7_ratio)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, G)
 
 void TarvoFblv50Wizard::on_btnGrpMixingType_buttonClicked(QAbstractButton *button)
 {
     mixingClicked(button);
 }
 
-void TarvoFblv50Wizard::on_ab_setupH_ch1_valueChanged(int value)
-{
-    released("ab_setupH_ch1", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupH_ch1_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch1", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_ab_setupH_ch2_valueChanged(int value)
-{
-    released("ab_setupH_ch2", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupH_ch2_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch2", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_ab_setupH_ch3_valueChanged(int value)
-{
-    released("ab_setupH_ch3", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupH_ch3_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch3", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_ab_setupH_ch7_valueChanged(int value)
-{
-    released("ab_setupH_ch7", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupH_ch7_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupH_ch7", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewI_ch1_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch1", button);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewI_ch2_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch2", button);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewI_ch3_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch3", button);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewI_ch7_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_ch7", button);
-}
-
-void TarvoFblv50Wizard::on_ab_setupJ_valueChanged(int value)
-{
-    released("ab_setupJ", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupJ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewJ_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
-void TarvoFblv50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value)
-{
-    released("ab_setupK_pitch_negativ", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupK_pitch_negativ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_negativ", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value)
-{
-    released("ab_setupK_pitch_positiv", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupK_pitch_positiv_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK_pitch_positiv", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewK_buttonClicked(QAbstractButton *button)
-{
-    clicked("K", button);
-}
-
-void TarvoFblv50Wizard::on_ab_setupL_valueChanged(int value)
-{
-    released("ab_setupL", value);
-}
-
-void TarvoFblv50Wizard::on_ab_setupL_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupL", value, burstmode);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewM_aileron_buttonClicked(QAbstractButton *button)
-{
-    clicked("M_aileron", button);
-}
-
-void TarvoFblv50Wizard::on_btnGrpSetupTarvoOverviewM_elevator_buttonClicked(QAbstractButton *button)
-{
-    clicked("M_elevator", button);
-}
-
-void TarvoFblv50Wizard::on_btnExitWizard_clicked()
-{
-    exitClicked();
-}
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupH_ch1)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupH_ch1)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupH_ch2)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupH_ch2)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupH_ch3)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupH_ch3)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupH_ch7)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupH_ch7)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, I_ch1)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, I_ch2)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, I_ch3)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, I_ch7)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupJ)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupJ)
+TARVO_WIZARD_STICK_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverviewJ)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupK_pitch_negativ)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupK_pitch_positiv)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupK_pitch_positiv)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, K)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv50Wizard, ab_setupL)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv50Wizard, ab_setupL)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, M_aileron)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv50Wizard, btnGrpSetupTarvoOverview, M_elevator)
 
 void TarvoFblv50Wizard::on_btnGroupsetupHelp_buttonClicked(QAbstractButton *button)
 {
     helpClicked(button);
 }
 
-void TarvoFblv50Wizard::on_stkbtn_parameter_B_valueChanged(int value)
-{
-    showInnerPage("B", value);
-}
-
-void TarvoFblv50Wizard::on_stkbtn_parameter_C_valueChanged(int value)
-{
-    showInnerPage("C", value);
-}
-
-void TarvoFblv50Wizard::on_stkbtn_parameter_D_valueChanged(int value)
-{
-    showInnerPage("D", value);
-}
-
-void TarvoFblv50Wizard::on_stkbtn_parameter_EF_valueChanged(int value)
-{
-    showInnerPage("EF", value);
-}
-
-void TarvoFblv50Wizard::on_stkbtn_parameter_G_valueChanged(int value)
-{
-    showInnerPage("G", value);
-}
-
-void TarvoFblv50Wizard::on_stkbtn_parameter_H_valueChanged(int value)
-{
-    showInnerPage("H", value);
-}
-
-void TarvoFblv50Wizard::on_stkbtn_parameter_I_valueChanged(int value)
-{
-    showInnerPage("I", value);
-}
+TARVO_WIZARD_SHOW_SLOT(TarvoFblv50Wizard, stkbtn_parameter_B, B)
+TARVO_WIZARD_SHOW_SLOT(TarvoFblv50Wizard, stkbtn_parameter_C, C)
+TARVO_WIZARD_SHOW_SLOT(TarvoFblv50Wizard, stkbtn_parameter_D, D)
+TARVO_WIZARD_SHOW_SLOT(TarvoFblv50Wizard, stkbtn_parameter_EF, EF)
+TARVO_WIZARD_SHOW_SLOT(TarvoFblv50Wizard, stkbtn_parameter_G, G)
+TARVO_WIZARD_SHOW_SLOT(TarvoFblv50Wizard, stkbtn_parameter_H, H)
+TARVO_WIZARD_SHOW_SLOT(TarvoFblv50Wizard, stkbtn_parameter_I, I)

@@ -162,10 +162,7 @@ void TarvoFblv52ParameterView::previousStep()
 
 void TarvoFblv52ParameterView::init()
 {
-    m_banks.hoverTest().stop();
-    if (!m_device)
-        return;
-    TarvoAttitudeBanks::readStylePresets(m_device, ParameterMenu);
+    m_banks.init(m_device, ParameterMenu);
 }
 
 void TarvoFblv52ParameterView::updateMenuStatus(const QByteArray &status)

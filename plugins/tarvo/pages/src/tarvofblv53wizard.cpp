@@ -107,70 +107,14 @@ void TarvoFblv53Wizard::updateProperty(const QString &text)
     propertyChanged(text);
 }
 
-void TarvoFblv53Wizard::on_stackedWidget_currentChanged(int index)
-{
-    pageChanged(index);
-}
-
-void TarvoFblv53Wizard::on_pb_setupA_plus_clicked()
-{
-    stepOrientation(1);
-}
-
-void TarvoFblv53Wizard::on_pb_setupA_minus_clicked()
-{
-    stepOrientation(-1);
-}
-
-void TarvoFblv53Wizard::on_ab_setupB_valueChanged(int value)
-{
-    released("ab_setupB", value);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("B", button);
-}
-
-void TarvoFblv53Wizard::on_ab_setupC_valueChanged(int value)
-{
-    released("ab_setupC", value);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("C", button);
-}
-
-void TarvoFblv53Wizard::on_ab_setupD_valueChanged(int value)
-{
-    released("ab_setupD", value);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton *button)
-{
-    clickedOnDial("D", button);
-}
-
-void TarvoFblv53Wizard::on_ab_setupEF_servo_left_valueChanged(int value)
-{
-    writeThrow(true, value, false);
-}
-
-void TarvoFblv53Wizard::on_ab_setupEF_servo_right_valueChanged(int value)
-{
-    writeThrow(false, value, false);
-}
-
-void TarvoFblv53Wizard::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)
-{
-    writeThrow(true, value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)
-{
-    writeThrow(false, value, burstmode);
-}
+TARVO_WIZARD_FORM_SLOTS(TarvoFblv53Wizard)
+TARVO_WIZARD_ORIENTATION_SLOTS(TarvoFblv53Wizard)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupB)
+TARVO_WIZARD_DIAL_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, B)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupC)
+TARVO_WIZARD_DIAL_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, C)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupD)
+TARVO_WIZARD_DIAL_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, D)
 
 void TarvoFblv53Wizard::on_ab_setupEF_motor_off_valueChanged(int value)
 {
@@ -182,20 +126,9 @@ void TarvoFblv53Wizard::on_ab_setupEF_motor_off_valueChanged(int value, bool bur
     tail(1208, "ab_setupEF_motor_off", value, burstmode);
 }
 
-void TarvoFblv53Wizard::on_ab_setupEF_left_boost_valueChanged(int value)
-{
-    released("ab_setupEF_left_boost", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupEF_left_boost_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupEF_left_boost", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewEF_buttonClicked(QAbstractButton *button)
-{
-    clicked("EF", button);
-}
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupEF_left_boost)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupEF_left_boost)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, EF)
 
 void TarvoFblv53Wizard::on_ab_setupEF_servo_center_valueChanged(int value)
 {
@@ -207,241 +140,52 @@ void TarvoFblv53Wizard::on_ab_setupEF_servo_center_valueChanged(int value, bool 
     tail(1333, "ab_setupEF_servo_center", value, burstmode);
 }
 
-void TarvoFblv53Wizard::on_ab_setupG_valueChanged(int value)
-{
-    released("ab_setupG", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH1_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_angle", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH2_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_angle", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH3_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_angle", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH7_angle_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_angle", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH1_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH1_ratio", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH2_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH2_ratio", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH3_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH3_ratio", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupG_servoCH7_ratio_valueChanged(int value)
-{
-    released("ab_setupG_servoCH7_ratio", value);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewG_buttonClicked(QAbstractButton *button)
-{
-    clicked("G", button);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewH_ch1_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch1", button);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewH_ch2_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch2", button);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewH_ch3_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch3", button);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewH_ch7_buttonClicked(QAbstractButton *button)
-{
-    clicked("H_ch7", button);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewI_aileron_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_aileron", button);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewI_elevator_buttonClicked(QAbstractButton *button)
-{
-    clicked("I_elevator", button);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch1_valueChanged(int value)
-{
-    released("ab_setupJ_ch1", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch2_valueChanged(int value)
-{
-    released("ab_setupJ_ch2", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch3_valueChanged(int value)
-{
-    released("ab_setupJ_ch3", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch7_valueChanged(int value)
-{
-    released("ab_setupJ_ch7", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch1_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch1", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch2_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch2", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch3_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch3", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_ch7_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_ch7", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_roll_valueChanged(int value)
-{
-    released("ab_setupJ_roll", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_pitch_valueChanged(int value)
-{
-    released("ab_setupJ_pitch", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_collective_valueChanged(int value)
-{
-    released("ab_setupJ_collective", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_roll_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_roll", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_pitch_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_pitch", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupJ_collective_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupJ_collective", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupK_valueChanged(int value)
-{
-    released("ab_setupK", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupK_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupK", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewK_buttonClicked(QAbstractButton *button)
-{
-    Q_UNUSED(button)
-    throwStickClicked();
-}
-
-void TarvoFblv53Wizard::on_ab_setupL_pitch_negativ_valueChanged(int value)
-{
-    released("ab_setupL_pitch_negativ", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupL_pitch_positiv_valueChanged(int value)
-{
-    released("ab_setupL_pitch_positiv", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupL_pitch_negativ_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupL_pitch_negativ", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_ab_setupL_pitch_positiv_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupL_pitch_positiv", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_btnGrpSetupTarvoOverviewL_buttonClicked(QAbstractButton *button)
-{
-    pitchClicked("L", button);
-}
-
-void TarvoFblv53Wizard::on_ab_setupM_valueChanged(int value)
-{
-    released("ab_setupM", value);
-}
-
-void TarvoFblv53Wizard::on_ab_setupM_valueChanged(int value, bool burstmode)
-{
-    burst("ab_setupM", value, burstmode);
-}
-
-void TarvoFblv53Wizard::on_btnExitWizard_clicked()
-{
-    exitClicked();
-}
-
-void TarvoFblv53Wizard::on_stkbtn_setup_B_clicked()
-{
-    turnInnerPage("B");
-}
-
-void TarvoFblv53Wizard::on_stkbtn_setup_C_clicked()
-{
-    turnInnerPage("C");
-}
-
-void TarvoFblv53Wizard::on_stkbtn_setup_D_clicked()
-{
-    turnInnerPage("D");
-}
-
-void TarvoFblv53Wizard::on_stkbtn_setup_EF_clicked()
-{
-    turnInnerPage("EF");
-}
-
-void TarvoFblv53Wizard::on_stkbtn_setup_G_clicked()
-{
-    turnInnerPage("G");
-}
-
-void TarvoFblv53Wizard::on_stkbtn_setup_G_2_clicked()
-{
-    turnInnerPage("G");
-}
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH1_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH2_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH3_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH7_angle)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH1_ratio)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH2_ratio)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH3_ratio)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupG_servoCH7_ratio)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, G)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, H_ch1)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, H_ch2)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, H_ch3)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, H_ch7)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, I_aileron)
+TARVO_WIZARD_GROUP_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, I_elevator)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupJ_ch1)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupJ_ch2)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupJ_ch3)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupJ_ch7)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_ch1)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_ch2)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_ch3)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_ch7)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupJ_roll)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupJ_pitch)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupJ_collective)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_roll)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_pitch)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupJ_collective)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupK)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupK)
+TARVO_WIZARD_STICK_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverviewK)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_negativ)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_positiv)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_negativ)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupL_pitch_positiv)
+TARVO_WIZARD_PITCH_SLOT(TarvoFblv53Wizard, btnGrpSetupTarvoOverview, L)
+TARVO_WIZARD_VALUE_SLOT(TarvoFblv53Wizard, ab_setupM)
+TARVO_WIZARD_BURST_SLOT(TarvoFblv53Wizard, ab_setupM)
+TARVO_WIZARD_TURN_SLOT(TarvoFblv53Wizard, stkbtn_setup_B, B)
+TARVO_WIZARD_TURN_SLOT(TarvoFblv53Wizard, stkbtn_setup_C, C)
+TARVO_WIZARD_TURN_SLOT(TarvoFblv53Wizard, stkbtn_setup_D, D)
+TARVO_WIZARD_TURN_SLOT(TarvoFblv53Wizard, stkbtn_setup_EF, EF)
+TARVO_WIZARD_TURN_SLOT(TarvoFblv53Wizard, stkbtn_setup_G, G)
+TARVO_WIZARD_TURN_SLOT(TarvoFblv53Wizard, stkbtn_setup_G_2, G)
 
 void TarvoFblv53Wizard::on_stkbtn_setup_J_clicked()
 {

@@ -37,6 +37,12 @@ public:
     // Whether a bootloader answer's payload is one of this family's.
     static bool isFamilyBootloader(const QByteArray &payload);
 
+    // The device the plugin makes for an identification answer (its
+    // payload) on port, or for a bootloader answer; null when the answer is
+    // not one of this family's.
+    VelkorDevice *deviceForIdentification(const QByteArray &payload, TQSerialPort *port);
+    VelkorDevice *deviceForBootloader(const QByteArray &payload, TQSerialPort *port);
+
     bool validate(const TQSerialCueEntry *entry, const QByteArray &data) override;
 
 public slots:
@@ -44,5 +50,4 @@ public slots:
 
 private:
     Q_DISABLE_COPY(ZR5410Plugin)
-    VelkorProbeStep recognise(TQSerialPort *port, int kind, const QByteArray &data);
 };

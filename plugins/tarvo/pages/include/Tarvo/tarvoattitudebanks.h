@@ -199,6 +199,11 @@ public:
     void bindForm(VelkorView *page, TarvoFblv50App *device, VelkorParameterBinding *binding,
                   VelkorStepStack *steps, const Page &setup);
 
+    // The page's init(): the hover-pitch test ends, and device (the page's;
+    // null once it is gone) is asked which preset each bank's control style
+    // holds in the parameter menu. Before the form is bound, too.
+    void init(TarvoFblv50App *device, quint8 parameterMenu);
+
     // Shows the value through the binding and applies the page's rules; an
     // id the binding does not hold (all of them before bindForm) changes
     // nothing.

@@ -634,3 +634,82 @@ private:
     {                                                                                            \
         TarvoWizardEngine::updatePreset(menupoint, value);                                       \
     }
+
+// The definitions of a wizard's named slots for its form's widgets, one
+// line each in the wizard's source; each hands the widget's signal to the
+// engine's rule for it. The declarations stay in the class body, in the
+// form's order, where moc reads them.
+//
+// A value button (name), released and held:
+//     TARVO_WIZARD_VALUE_SLOT(Class, name)   on_<name>_valueChanged(int): released
+//     TARVO_WIZARD_BURST_SLOT(Class, name)   on_<name>_valueChanged(int, bool): burst
+// A step's button group, named prefix and step, as the buttons' group or
+// as the step's dial:
+//     TARVO_WIZARD_GROUP_SLOT(Class, prefix, step)  on_<prefix><step>_buttonClicked: clicked
+//     TARVO_WIZARD_DIAL_SLOT(Class, prefix, step)   the same: clickedOnDial
+// The pitch step's group (pitchClicked), and the group that asks for the
+// throw stick (throwStickClicked):
+//     TARVO_WIZARD_PITCH_SLOT(Class, prefix, step)  on_<prefix><step>_buttonClicked
+//     TARVO_WIZARD_STICK_SLOT(Class, group)         on_<group>_buttonClicked
+// A step's button to its inner pages:
+//     TARVO_WIZARD_TURN_SLOT(Class, button, step)     on_<button>_clicked(): turnInnerPage
+//     TARVO_WIZARD_ADVANCE_SLOT(Class, button, step)  on_<button>_clicked(): advanceInnerPage
+//     TARVO_WIZARD_SHOW_SLOT(Class, button, step)     on_<button>_valueChanged(int): showInnerPage
+// The slots of every wizard's form: its pages (stackedWidget), the exit
+// (btnExitWizard) and the tail servo's throws (ab_setupEF_servo_left and
+// _right, released and held); and the orientation's two buttons
+// (pb_setupA_plus, pb_setupA_minus):
+//     TARVO_WIZARD_FORM_SLOTS(Class)
+//     TARVO_WIZARD_ORIENTATION_SLOTS(Class)
+#define TARVO_WIZARD_VALUE_SLOT(Class, name)                                                     \
+    void Class::on_##name##_valueChanged(int value) { released(#name, value); }
+#define TARVO_WIZARD_BURST_SLOT(Class, name)                                                     \
+    void Class::on_##name##_valueChanged(int value, bool burstmode)                              \
+    {                                                                                            \
+        burst(#name, value, burstmode);                                                          \
+    }
+#define TARVO_WIZARD_GROUP_SLOT(Class, prefix, step)                                             \
+    void Class::on_##prefix##step##_buttonClicked(QAbstractButton *button)                       \
+    {                                                                                            \
+        clicked(#step, button);                                                                  \
+    }
+#define TARVO_WIZARD_DIAL_SLOT(Class, prefix, step)                                              \
+    void Class::on_##prefix##step##_buttonClicked(QAbstractButton *button)                       \
+    {                                                                                            \
+        clickedOnDial(#step, button);                                                            \
+    }
+#define TARVO_WIZARD_PITCH_SLOT(Class, prefix, step)                                             \
+    void Class::on_##prefix##step##_buttonClicked(QAbstractButton *button)                       \
+    {                                                                                            \
+        pitchClicked(#step, button);                                                             \
+    }
+#define TARVO_WIZARD_STICK_SLOT(Class, group)                                                    \
+    void Class::on_##group##_buttonClicked(QAbstractButton *) { throwStickClicked(); }
+#define TARVO_WIZARD_TURN_SLOT(Class, button, step)                                              \
+    void Class::on_##button##_clicked() { turnInnerPage(#step); }
+#define TARVO_WIZARD_ADVANCE_SLOT(Class, button, step)                                           \
+    void Class::on_##button##_clicked() { advanceInnerPage(#step); }
+#define TARVO_WIZARD_SHOW_SLOT(Class, button, step)                                              \
+    void Class::on_##button##_valueChanged(int value) { showInnerPage(#step, value); }
+#define TARVO_WIZARD_FORM_SLOTS(Class)                                                           \
+    void Class::on_stackedWidget_currentChanged(int index) { pageChanged(index); }               \
+    void Class::on_btnExitWizard_clicked() { exitClicked(); }                                    \
+    void Class::on_ab_setupEF_servo_left_valueChanged(int value)                                 \
+    {                                                                                            \
+        writeThrow(true, value, false);                                                          \
+    }                                                                                            \
+    void Class::on_ab_setupEF_servo_left_valueChanged(int value, bool burstmode)                 \
+    {                                                                                            \
+        writeThrow(true, value, burstmode);                                                      \
+    }                                                                                            \
+    void Class::on_ab_setupEF_servo_right_valueChanged(int value)                                \
+    {                                                                                            \
+        writeThrow(false, value, false);                                                         \
+    }                                                                                            \
+    void Class::on_ab_setupEF_servo_right_valueChanged(int value, bool burstmode)                \
+    {                                                                                            \
+        writeThrow(false, value, burstmode);                                                     \
+    }
+#define TARVO_WIZARD_ORIENTATION_SLOTS(Class)                                                    \
+    void Class::on_pb_setupA_plus_clicked() { stepOrientation(1); }                              \
+    void Class::on_pb_setupA_minus_clicked() { stepOrientation(-1); }
