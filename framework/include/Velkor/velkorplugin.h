@@ -152,6 +152,19 @@ protected:
     // The demo device: reported lost (not deleted) when it reports
     // Disconnected, and reported discovered; it is not connected.
     void reportDemoDevice(VelkorDevice *device);
+    // A discovery run as discoverDevices() is asked for one: with demo,
+    // the device makeDemo() gives is reported; otherwise the free ports are
+    // probed. Nothing happens without an orchestrator.
+    template <class MakeDemo>
+    void discover(bool demo, MakeDemo makeDemo)
+    {
+        if (!orchestrator())
+            return;
+        if (demo)
+            reportDemoDevice(makeDemo());
+        else
+            probeFreePorts();
+    }
 
 private:
     Q_DISABLE_COPY(VelkorPlugin)

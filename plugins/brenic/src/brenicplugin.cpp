@@ -74,13 +74,7 @@ VelkorDevice *BrenicPlugin::deviceForBootloader(const QByteArray &payload, TQSer
 
 void BrenicPlugin::discoverDevices(bool DemoActive)
 {
-    if (!orchestrator())
-        return;
-    if (!DemoActive) {
-        probeFreePorts();
-        return;
-    }
-    reportDemoDevice(TarvoProbe::demoDevice<Brenicv57App>(this));
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice<Brenicv57App>(this); });
 }
 
 bool BrenicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

@@ -75,13 +75,7 @@ VelkorDevice *FennicPlugin::deviceForBootloader(const QByteArray &payload, TQSer
 
 void FennicPlugin::discoverDevices(bool DemoActive)
 {
-    if (!orchestrator())
-        return;
-    if (!DemoActive) {
-        probeFreePorts();
-        return;
-    }
-    reportDemoDevice(TarvoProbe::demoDevice<FennicV58App>(this, false));
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice<FennicV58App>(this, false); });
 }
 
 bool FennicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

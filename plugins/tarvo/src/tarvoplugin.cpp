@@ -55,13 +55,7 @@ QString TarvoPlugin::classForVersion(int major, int minor, int patch)
 
 void TarvoPlugin::discoverDevices(bool DemoActive)
 {
-    if (!orchestrator())
-        return;
-    if (!DemoActive) {
-        probeFreePorts();
-        return;
-    }
-    reportDemoDevice(TarvoProbe::demoDevice<TarvoFblv57App>(this));
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice<TarvoFblv57App>(this); });
 }
 
 bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

@@ -77,18 +77,14 @@ ZR5400Plugin::~ZR5400Plugin() = default;
 
 void ZR5400Plugin::discoverDevices(bool DemoActive)
 {
-    if (!orchestrator())
-        return;
-    if (DemoActive) {
+    discover(DemoActive, [this] {
         // The demo device owns its port, so the port goes with it.
         auto *demoPort = new TQDummyPort(nullptr);
         auto *device = new ZR5400App(this, demoPort->name(), demoPort, 0, QIcon(), false,
                                      family.demoVariant);
         demoPort->setParent(device);
-        reportDemoDevice(device);
-        return;
-    }
-    probeFreePorts();
+        return device;
+    });
 }
 
 namespace {

@@ -68,13 +68,7 @@ VelkorDevice *ZR5410Plugin::deviceForBootloader(const QByteArray &payload, TQSer
 
 void ZR5410Plugin::discoverDevices(bool DemoActive)
 {
-    if (!orchestrator())
-        return;
-    if (!DemoActive) {
-        probeFreePorts();
-        return;
-    }
-    reportDemoDevice(TarvoProbe::demoDevice<ZR5410FblV50App>(this, false));
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice<ZR5410FblV50App>(this, false); });
 }
 
 bool ZR5410Plugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
