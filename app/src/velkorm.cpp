@@ -93,6 +93,24 @@ QString withoutFullStop(QString reason)
     return reason;
 }
 
+// The interface a run starts with: the serial adapter ('u'), or the demo
+// mode ('d'), which is only ever stored by hand and is how a real
+// installation reaches it. Any other stored value, the Bluetooth interface
+// ('b', whose ports this build does not list) included, would leave the
+// port list empty with nothing in the program to change it back: it is
+// read as the serial adapter, and stays stored for the build that wrote it.
+char startInterface(const QVariant &stored)
+{
+    if (!stored.isValid())
+        return 'u';
+    const qint64 code = storedNumber(stored);
+    if (code == 'u' || code == 'd')
+        return char(code);
+    qWarning("The stored interface \"%s\" is not one this build offers; the serial adapter is used",
+             qUtf8Printable(stored.toString()));
+    return 'u';
+}
+
 bool isUsableFolder(const QString &path)
 {
     if (path.isEmpty())
@@ -140,11 +158,7 @@ VelkorM::VelkorM(QObject *parent)
     m_connectWindow->setWindowModality(Qt::ApplicationModal);
     m_connectWindow->show();
 
-    // The interface stored by the options window; 'd' (the demo mode) is
-    // only ever stored by hand, which is how a real installation reaches it.
-    const qint64 sysInterface = storedNumber(VelkorSettings::value(QStringLiteral("sys_interface")));
-    if (sysInterface == 'u' || sysInterface == 'b' || sysInterface == 'd')
-        switchSysInterface(char(sysInterface));
+    switchSysInterface(startInterface(VelkorSettings::value(QStringLiteral("sys_interface"))));
 
     // Asked in the background once the window is up: the answer shows the
     // notice when it comes.

@@ -431,7 +431,6 @@ private slots:
         QTest::addColumn<int>("portType");
         QTest::addColumn<bool>("configureShown");
         QTest::newRow("cordlink") << int('u') << int(VelkorM::DemoOff) << int(TQSerialPort::COMPortType) << false;
-        QTest::newRow("zephlink") << int('b') << int(VelkorM::DemoOff) << int(TQSerialPort::BLEPortType) << true;
         QTest::newRow("demo") << int('d') << int(VelkorM::DemoBrenic) << int(TQSerialPort::COMPortType) << false;
     }
     void storedInterfaceApplied()
@@ -441,8 +440,6 @@ private slots:
         QFETCH(int, portType);
         QFETCH(bool, configureShown);
         VelkorSettings::setValue(QStringLiteral("sys_interface"), stored);
-        if (stored == 'b')
-            QTest::ignoreMessage(QtWarningMsg, "Bluetooth LE ports are not listed by this build");
         controller = std::make_unique<VelkorM>();
         QSignalSpy listed(Orchestrator::instance(), &Orchestrator::portDiscoveryFinished);
         QVERIFY(listed.wait(10000)); // the first listing
@@ -455,6 +452,59 @@ private slots:
             QCOMPARE(status()->text(), QStringLiteral("Demo mode active!"));
             QVERIFY(!controller->connectWindow()->findChild<QComboBox *>(QStringLiteral("ports"))->isEnabled());
         }
+    }
+
+    // An interface this build does not offer (the Bluetooth one, written by
+    // another build or a later version) or a value no build writes: the run
+    // starts with the serial adapter and says so in the log, the ports are
+    // listed and can be connected, also after a visit to the options window
+    // and a rescan, and the stored value stays for the build that wrote it.
+    void storedInterfaceNotOfferedIsTheSerialAdapter_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("Bluetooth") << QVariant(int('b'));
+        QTest::newRow("unknown letter") << QVariant(int('x'));
+        QTest::newRow("zero") << QVariant(0);
+        QTest::newRow("negative") << QVariant(-117);
+        QTest::newRow("past a character") << QVariant(qint64(0x100000075));
+        QTest::newRow("the letter as text") << QVariant(QStringLiteral("b"));
+        QTest::newRow("not a number") << QVariant(QStringLiteral("zz"));
+    }
+    void storedInterfaceNotOfferedIsTheSerialAdapter()
+    {
+        QFETCH(QVariant, stored);
+        VelkorSettings::setValue(QStringLiteral("sys_interface"), stored);
+        const QString text = stored.toString();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("The stored interface \"%1\" is not one this build "
+                                                       "offers; the serial adapter is used")
+                                            .arg(text)));
+        start();
+        QCOMPARE(controller->portType(), TQSerialPort::COMPortType);
+        QCOMPARE(controller->demoMode(), VelkorM::DemoOff);
+        ConnectWindow *window = controller->connectWindow();
+        auto *ports = window->findChild<QComboBox *>(QStringLiteral("ports"));
+        auto *connect = window->findChild<QPushButton *>(QStringLiteral("connect"));
+        const auto offersThePort = [&] {
+            return status()->text() == QLatin1String("Discovery finished.") && ports->isEnabled()
+                   && ports->findText(PortName) >= 0 && connect->isEnabled()
+                   && !window->findChild<QPushButton *>(QStringLiteral("pb_configure_zephlink"))->isVisible();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(offersThePort(), 10000);
+
+        window->findChild<QPushButton *>(QStringLiteral("pb_language"))->click();
+        QVERIFY(controller->languageConfig());
+        QVERIFY(controller->languageConfig()->isVisible());
+        controller->languageConfig()->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window->isVisible());
+        QVERIFY(offersThePort());
+        QSignalSpy listed(Orchestrator::instance(), &Orchestrator::portDiscoveryFinished);
+        window->findChild<QPushButton *>(QStringLiteral("discover"))->click();
+        QVERIFY(listed.count() > 0 || listed.wait(10000));
+        QVERIFY(offersThePort());
+        QCOMPARE(controller->portType(), TQSerialPort::COMPortType);
+        QCOMPARE(VelkorSettings::value(QStringLiteral("sys_interface")).toString(), text);
     }
 
     void runCommandStoresDemoMode_data()
