@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <limits>
 
+#include <errno.h>
+#include <string.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -110,6 +113,17 @@ char startInterface(const QVariant &stored)
              qUtf8Printable(stored.toString()));
     return 'u';
 }
+
+#ifdef Q_OS_LINUX
+// Whether a port could not be opened for want of rights. Qt words that
+// failure (EACCES) itself, "Permission denied", whatever the language of
+// the system; the C library's own words are taken as well.
+bool deniedForWantOfRights(const QString &reason)
+{
+    const QString denied = QString::fromLocal8Bit(strerror(EACCES));
+    return reason == QLatin1String("Permission denied") || reason == denied;
+}
+#endif
 
 bool isUsableFolder(const QString &path)
 {
@@ -631,11 +645,18 @@ void VelkorM::discoveryFinished()
     // "No device found." is for a port that opened and did not answer. A
     // port that could not be opened says why, in the system's words, one
     // line for each; when no port of the run opened, that is all it says.
+    // Most first-time users on Linux meet a port they may not open: the
+    // window then also says how to be let in, once.
     Orchestrator *orchestrator = Orchestrator::instance();
     const QList<Orchestrator::OpenFailure> failures = orchestrator->openFailures();
     const bool someOpened = failures.isEmpty() || orchestrator->listPorts().size() > failures.size();
     const bool locked = !m_lockText.isEmpty();
-    m_connectWindow->showStatus([failures, someOpened, locked] {
+    bool denied = false;
+#ifdef Q_OS_LINUX
+    for (const Orchestrator::OpenFailure &failure : failures)
+        denied = denied || deniedForWantOfRights(failure.reason);
+#endif
+    m_connectWindow->showStatus([failures, someOpened, locked, denied] {
         QStringList lines;
         if (locked)
             lines << tr("Wrong pin code!");
@@ -643,6 +664,9 @@ void VelkorM::discoveryFinished()
             lines << tr("No device found.");
         for (const Orchestrator::OpenFailure &failure : failures)
             lines << tr("The port %1 could not be opened: %2.").arg(failure.port, withoutFullStop(failure.reason));
+        if (denied)
+            lines << tr("Only members of the group \"dialout\" may open serial ports. Add yourself "
+                        "with \"sudo usermod -aG dialout $USER\", then log out and in again.");
         return lines.join(QLatin1Char('\n'));
     });
 }

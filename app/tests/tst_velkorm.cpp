@@ -1,6 +1,7 @@
 #include "appsettings.h"
 #include "connectwindow.h"
 #include "contrast.h"
+#include "deniedline.h"
 #include "languageconfig.h"
 #include "logfile.h"
 #include "mainwindow.h"
@@ -838,19 +839,32 @@ private slots:
     void portThatCannotBeOpenedSaysWhy_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::newRow("line nobody may open") << "locked";
-        QTest::newRow("adapter gone since the listing") << "gone";
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("line nobody may open") << "locked" << QString();
+        QTest::newRow("adapter gone since the listing") << "gone" << QString();
+        // What the user can do about it follows the system's reason.
+        QTest::newRow("line the user may not open")
+            << "denied"
+            << "\nOnly members of the group \"dialout\" may open serial ports. Add yourself with "
+               "\"sudo usermod -aG dialout $USER\", then log out and in again.";
     }
     void portThatCannotBeOpenedSaysWhy()
     {
         QFETCH(QString, line);
+        QFETCH(QString, hint);
         LockedLine locked;
         QVERIFY(locked.isValid());
+        std::unique_ptr<DeniedLine> denied;
+        if (line == QLatin1String("denied")) {
+            denied = std::make_unique<DeniedLine>();
+            QVERIFY(denied->isValid());
+        }
         QTemporaryDir folder;
         const QString gone = folder.filePath(QStringLiteral("ttyUSB9"));
-        const QString port = line == QLatin1String("locked") ? locked.portName() : gone;
-        const QString reason = line == QLatin1String("locked") ? LockedLine::reason()
-                                                               : QString::fromLocal8Bit(strerror(ENOENT));
+        const QString port = denied ? denied->portName() : line == QLatin1String("locked") ? locked.portName() : gone;
+        const QString reason = denied                            ? QStringLiteral("Permission denied")
+                               : line == QLatin1String("locked") ? LockedLine::reason()
+                                                                 : QString::fromLocal8Bit(strerror(ENOENT));
         TQCOMPort::setExtraPorts({PortName, port});
         // VelkorM -l: every message goes to velkor.log in the working folder.
         const QString previousFolder = QDir::currentPath();
@@ -864,7 +878,7 @@ private slots:
 
         // The window says which port and why, in the system's words, and
         // not that no device was found.
-        QCOMPARE(shown, QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason));
+        QCOMPARE(shown, QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason) + hint);
         QFile log(folder.filePath(QLatin1String(VelkorLog::FileName)));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString logged = QString::fromUtf8(log.readAll());
@@ -925,6 +939,35 @@ private slots:
             << "not opened" << "en" << QByteArray("pb_deutsch")
             << QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason)
             << QStringLiteral("Der Anschluss %1 konnte nicht geöffnet werden: %2.").arg(port, reason);
+        QTest::newRow("port denied, English to German")
+            << "denied" << "en" << QByteArray("pb_deutsch")
+            << QStringLiteral("The port %1 could not be opened: %2.\nOnly members of the group \"dialout\" may "
+                              "open serial ports. Add yourself with \"sudo usermod -aG dialout $USER\", then "
+                              "log out and in again.")
+                   .arg(port, reason)
+            << QStringLiteral("Der Anschluss %1 konnte nicht geöffnet werden: %2.\nNur Mitglieder der Gruppe "
+                              "„dialout“ dürfen serielle Anschlüsse öffnen. Fügen Sie sich mit „sudo usermod "
+                              "-aG dialout $USER“ der Gruppe hinzu, melden Sie sich dann ab und wieder an.")
+                   .arg(port, reason);
+        QTest::newRow("port denied, German to French")
+            << "denied" << "de-DE" << QByteArray("pb_francais")
+            << QStringLiteral("Der Anschluss %1 konnte nicht geöffnet werden: %2.\nNur Mitglieder der Gruppe "
+                              "„dialout“ dürfen serielle Anschlüsse öffnen. Fügen Sie sich mit „sudo usermod "
+                              "-aG dialout $USER“ der Gruppe hinzu, melden Sie sich dann ab und wieder an.")
+                   .arg(port, reason)
+            << QStringLiteral("Le port %1 n'a pas pu être ouvert : %2.\nSeuls les membres du groupe « dialout » "
+                              "peuvent ouvrir les ports série. Ajoutez-vous à ce groupe avec « sudo usermod -aG "
+                              "dialout $USER », puis fermez votre session et rouvrez-la.")
+                   .arg(port, reason);
+        QTest::newRow("port denied, French to Chinese")
+            << "denied" << "fr-FR" << QByteArray("pb_chinese")
+            << QStringLiteral("Le port %1 n'a pas pu être ouvert : %2.\nSeuls les membres du groupe « dialout » "
+                              "peuvent ouvrir les ports série. Ajoutez-vous à ce groupe avec « sudo usermod -aG "
+                              "dialout $USER », puis fermez votre session et rouvrez-la.")
+                   .arg(port, reason)
+            << QStringLiteral("无法打开端口 %1：%2。\n只有“dialout”组的成员才能打开串口。请用“sudo usermod -aG "
+                              "dialout $USER”将自己加入该组，然后注销并重新登录。")
+                   .arg(port, reason);
         QTest::newRow("lost line, English to Chinese")
             << "lost" << "en" << QByteArray("pb_chinese")
             << QStringLiteral("The factory reset did not reach the controller, or the controller did not "
@@ -940,20 +983,28 @@ private slots:
         QFETCH(QString, after);
         LockedLine locked;
         QVERIFY(locked.isValid());
-        before.replace(QLatin1String("%port"), locked.portName()).replace(QLatin1String("%reason"), LockedLine::reason());
-        after.replace(QLatin1String("%port"), locked.portName()).replace(QLatin1String("%reason"), LockedLine::reason());
+        std::unique_ptr<DeniedLine> denied;
+        if (situation == QLatin1String("denied")) {
+            denied = std::make_unique<DeniedLine>();
+            QVERIFY(denied->isValid());
+        }
+        // The system's reason stays in its words in every language.
+        const QString port = denied ? denied->portName() : locked.portName();
+        const QString reason = denied ? QStringLiteral("Permission denied") : LockedLine::reason();
+        before.replace(QLatin1String("%port"), port).replace(QLatin1String("%reason"), reason);
+        after.replace(QLatin1String("%port"), port).replace(QLatin1String("%reason"), reason);
         VelkorSettings::setValue(QStringLiteral("language"), startLanguage);
         if (situation == QLatin1String("demo"))
             VelkorSettings::setValue(QStringLiteral("sys_interface"), int('d'));
-        TQCOMPort::setExtraPorts({PortName, locked.portName()});
+        TQCOMPort::setExtraPorts({PortName, port});
         start();
         MenuPlugin plugin(false);
         if (situation == QLatin1String("no device")) {
             QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
             controller->connectDevice(-1);
             QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
-        } else if (situation == QLatin1String("not opened")) {
-            connectThroughWindow(locked.portName());
+        } else if (situation == QLatin1String("not opened") || situation == QLatin1String("denied")) {
+            connectThroughWindow(port);
         } else if (situation == QLatin1String("lost")) {
             // The family catalogues come with the plugins a connect queues.
             QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
