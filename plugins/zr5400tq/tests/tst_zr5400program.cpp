@@ -399,6 +399,7 @@ private slots:
             // The failure shows on the page, whose window is still there.
             QVERIFY(watch.failureShown());
             QVERIFY(backInTheConnectWindow());
+            QVERIFY2(watch.failureStoodItsTime(), qPrintable(QString::number(watch.shownForMs())));
             report = QStringLiteral(
                 "The firmware update failed before it was complete. Connect the controller "
                 "again: if its firmware is incomplete, it opens in recovery mode, from which the "
