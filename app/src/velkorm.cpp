@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <limits>
 
+#include <errno.h>
+#include <string.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -93,6 +96,35 @@ QString withoutFullStop(QString reason)
     return reason;
 }
 
+// The interface a run starts with: the serial adapter ('u'), or the demo
+// mode ('d'), which is only ever stored by hand and is how a real
+// installation reaches it. Any other stored value, the Bluetooth interface
+// ('b', whose ports this build does not list) included, would leave the
+// port list empty with nothing in the program to change it back: it is
+// read as the serial adapter, and stays stored for the build that wrote it.
+char startInterface(const QVariant &stored)
+{
+    if (!stored.isValid())
+        return 'u';
+    const qint64 code = storedNumber(stored);
+    if (code == 'u' || code == 'd')
+        return char(code);
+    qWarning("The stored interface \"%s\" is not one this build offers; the serial adapter is used",
+             qUtf8Printable(stored.toString()));
+    return 'u';
+}
+
+#ifdef Q_OS_LINUX
+// Whether a port could not be opened for want of rights. Qt words that
+// failure (EACCES) itself, "Permission denied", whatever the language of
+// the system; the C library's own words are taken as well.
+bool deniedForWantOfRights(const QString &reason)
+{
+    const QString denied = QString::fromLocal8Bit(strerror(EACCES));
+    return reason == QLatin1String("Permission denied") || reason == denied;
+}
+#endif
+
 bool isUsableFolder(const QString &path)
 {
     if (path.isEmpty())
@@ -140,11 +172,7 @@ VelkorM::VelkorM(QObject *parent)
     m_connectWindow->setWindowModality(Qt::ApplicationModal);
     m_connectWindow->show();
 
-    // The interface stored by the options window; 'd' (the demo mode) is
-    // only ever stored by hand, which is how a real installation reaches it.
-    const qint64 sysInterface = storedNumber(VelkorSettings::value(QStringLiteral("sys_interface")));
-    if (sysInterface == 'u' || sysInterface == 'b' || sysInterface == 'd')
-        switchSysInterface(char(sysInterface));
+    switchSysInterface(startInterface(VelkorSettings::value(QStringLiteral("sys_interface"))));
 
     // Asked in the background once the window is up: the answer shows the
     // notice when it comes.
@@ -617,11 +645,18 @@ void VelkorM::discoveryFinished()
     // "No device found." is for a port that opened and did not answer. A
     // port that could not be opened says why, in the system's words, one
     // line for each; when no port of the run opened, that is all it says.
+    // Most first-time users on Linux meet a port they may not open: the
+    // window then also says how to be let in, once.
     Orchestrator *orchestrator = Orchestrator::instance();
     const QList<Orchestrator::OpenFailure> failures = orchestrator->openFailures();
     const bool someOpened = failures.isEmpty() || orchestrator->listPorts().size() > failures.size();
     const bool locked = !m_lockText.isEmpty();
-    m_connectWindow->showStatus([failures, someOpened, locked] {
+    bool denied = false;
+#ifdef Q_OS_LINUX
+    for (const Orchestrator::OpenFailure &failure : failures)
+        denied = denied || deniedForWantOfRights(failure.reason);
+#endif
+    m_connectWindow->showStatus([failures, someOpened, locked, denied] {
         QStringList lines;
         if (locked)
             lines << tr("Wrong pin code!");
@@ -629,6 +664,9 @@ void VelkorM::discoveryFinished()
             lines << tr("No device found.");
         for (const Orchestrator::OpenFailure &failure : failures)
             lines << tr("The port %1 could not be opened: %2.").arg(failure.port, withoutFullStop(failure.reason));
+        if (denied)
+            lines << tr("Only members of the group \"dialout\" may open serial ports. Add yourself "
+                        "with \"sudo usermod -aG dialout $USER\", then log out and in again.");
         return lines.join(QLatin1Char('\n'));
     });
 }

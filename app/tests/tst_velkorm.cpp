@@ -1,6 +1,7 @@
 #include "appsettings.h"
 #include "connectwindow.h"
 #include "contrast.h"
+#include "deniedline.h"
 #include "languageconfig.h"
 #include "logfile.h"
 #include "mainwindow.h"
@@ -431,7 +432,6 @@ private slots:
         QTest::addColumn<int>("portType");
         QTest::addColumn<bool>("configureShown");
         QTest::newRow("cordlink") << int('u') << int(VelkorM::DemoOff) << int(TQSerialPort::COMPortType) << false;
-        QTest::newRow("zephlink") << int('b') << int(VelkorM::DemoOff) << int(TQSerialPort::BLEPortType) << true;
         QTest::newRow("demo") << int('d') << int(VelkorM::DemoBrenic) << int(TQSerialPort::COMPortType) << false;
     }
     void storedInterfaceApplied()
@@ -441,8 +441,6 @@ private slots:
         QFETCH(int, portType);
         QFETCH(bool, configureShown);
         VelkorSettings::setValue(QStringLiteral("sys_interface"), stored);
-        if (stored == 'b')
-            QTest::ignoreMessage(QtWarningMsg, "Bluetooth LE ports are not listed by this build");
         controller = std::make_unique<VelkorM>();
         QSignalSpy listed(Orchestrator::instance(), &Orchestrator::portDiscoveryFinished);
         QVERIFY(listed.wait(10000)); // the first listing
@@ -455,6 +453,59 @@ private slots:
             QCOMPARE(status()->text(), QStringLiteral("Demo mode active!"));
             QVERIFY(!controller->connectWindow()->findChild<QComboBox *>(QStringLiteral("ports"))->isEnabled());
         }
+    }
+
+    // An interface this build does not offer (the Bluetooth one, written by
+    // another build or a later version) or a value no build writes: the run
+    // starts with the serial adapter and says so in the log, the ports are
+    // listed and can be connected, also after a visit to the options window
+    // and a rescan, and the stored value stays for the build that wrote it.
+    void storedInterfaceNotOfferedIsTheSerialAdapter_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("Bluetooth") << QVariant(int('b'));
+        QTest::newRow("unknown letter") << QVariant(int('x'));
+        QTest::newRow("zero") << QVariant(0);
+        QTest::newRow("negative") << QVariant(-117);
+        QTest::newRow("past a character") << QVariant(qint64(0x100000075));
+        QTest::newRow("the letter as text") << QVariant(QStringLiteral("b"));
+        QTest::newRow("not a number") << QVariant(QStringLiteral("zz"));
+    }
+    void storedInterfaceNotOfferedIsTheSerialAdapter()
+    {
+        QFETCH(QVariant, stored);
+        VelkorSettings::setValue(QStringLiteral("sys_interface"), stored);
+        const QString text = stored.toString();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("The stored interface \"%1\" is not one this build "
+                                                       "offers; the serial adapter is used")
+                                            .arg(text)));
+        start();
+        QCOMPARE(controller->portType(), TQSerialPort::COMPortType);
+        QCOMPARE(controller->demoMode(), VelkorM::DemoOff);
+        ConnectWindow *window = controller->connectWindow();
+        auto *ports = window->findChild<QComboBox *>(QStringLiteral("ports"));
+        auto *connect = window->findChild<QPushButton *>(QStringLiteral("connect"));
+        const auto offersThePort = [&] {
+            return status()->text() == QLatin1String("Discovery finished.") && ports->isEnabled()
+                   && ports->findText(PortName) >= 0 && connect->isEnabled()
+                   && !window->findChild<QPushButton *>(QStringLiteral("pb_configure_zephlink"))->isVisible();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(offersThePort(), 10000);
+
+        window->findChild<QPushButton *>(QStringLiteral("pb_language"))->click();
+        QVERIFY(controller->languageConfig());
+        QVERIFY(controller->languageConfig()->isVisible());
+        controller->languageConfig()->findChild<QPushButton *>(QStringLiteral("pb_home"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window->isVisible());
+        QVERIFY(offersThePort());
+        QSignalSpy listed(Orchestrator::instance(), &Orchestrator::portDiscoveryFinished);
+        window->findChild<QPushButton *>(QStringLiteral("discover"))->click();
+        QVERIFY(listed.count() > 0 || listed.wait(10000));
+        QVERIFY(offersThePort());
+        QCOMPARE(controller->portType(), TQSerialPort::COMPortType);
+        QCOMPARE(VelkorSettings::value(QStringLiteral("sys_interface")).toString(), text);
     }
 
     void runCommandStoresDemoMode_data()
@@ -788,19 +839,32 @@ private slots:
     void portThatCannotBeOpenedSaysWhy_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::newRow("line nobody may open") << "locked";
-        QTest::newRow("adapter gone since the listing") << "gone";
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("line nobody may open") << "locked" << QString();
+        QTest::newRow("adapter gone since the listing") << "gone" << QString();
+        // What the user can do about it follows the system's reason.
+        QTest::newRow("line the user may not open")
+            << "denied"
+            << "\nOnly members of the group \"dialout\" may open serial ports. Add yourself with "
+               "\"sudo usermod -aG dialout $USER\", then log out and in again.";
     }
     void portThatCannotBeOpenedSaysWhy()
     {
         QFETCH(QString, line);
+        QFETCH(QString, hint);
         LockedLine locked;
         QVERIFY(locked.isValid());
+        std::unique_ptr<DeniedLine> denied;
+        if (line == QLatin1String("denied")) {
+            denied = std::make_unique<DeniedLine>();
+            QVERIFY(denied->isValid());
+        }
         QTemporaryDir folder;
         const QString gone = folder.filePath(QStringLiteral("ttyUSB9"));
-        const QString port = line == QLatin1String("locked") ? locked.portName() : gone;
-        const QString reason = line == QLatin1String("locked") ? LockedLine::reason()
-                                                               : QString::fromLocal8Bit(strerror(ENOENT));
+        const QString port = denied ? denied->portName() : line == QLatin1String("locked") ? locked.portName() : gone;
+        const QString reason = denied                            ? QStringLiteral("Permission denied")
+                               : line == QLatin1String("locked") ? LockedLine::reason()
+                                                                 : QString::fromLocal8Bit(strerror(ENOENT));
         TQCOMPort::setExtraPorts({PortName, port});
         // VelkorM -l: every message goes to velkor.log in the working folder.
         const QString previousFolder = QDir::currentPath();
@@ -814,7 +878,7 @@ private slots:
 
         // The window says which port and why, in the system's words, and
         // not that no device was found.
-        QCOMPARE(shown, QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason));
+        QCOMPARE(shown, QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason) + hint);
         QFile log(folder.filePath(QLatin1String(VelkorLog::FileName)));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString logged = QString::fromUtf8(log.readAll());
@@ -875,6 +939,35 @@ private slots:
             << "not opened" << "en" << QByteArray("pb_deutsch")
             << QStringLiteral("The port %1 could not be opened: %2.").arg(port, reason)
             << QStringLiteral("Der Anschluss %1 konnte nicht geöffnet werden: %2.").arg(port, reason);
+        QTest::newRow("port denied, English to German")
+            << "denied" << "en" << QByteArray("pb_deutsch")
+            << QStringLiteral("The port %1 could not be opened: %2.\nOnly members of the group \"dialout\" may "
+                              "open serial ports. Add yourself with \"sudo usermod -aG dialout $USER\", then "
+                              "log out and in again.")
+                   .arg(port, reason)
+            << QStringLiteral("Der Anschluss %1 konnte nicht geöffnet werden: %2.\nNur Mitglieder der Gruppe "
+                              "„dialout“ dürfen serielle Anschlüsse öffnen. Fügen Sie sich mit „sudo usermod "
+                              "-aG dialout $USER“ der Gruppe hinzu, melden Sie sich dann ab und wieder an.")
+                   .arg(port, reason);
+        QTest::newRow("port denied, German to French")
+            << "denied" << "de-DE" << QByteArray("pb_francais")
+            << QStringLiteral("Der Anschluss %1 konnte nicht geöffnet werden: %2.\nNur Mitglieder der Gruppe "
+                              "„dialout“ dürfen serielle Anschlüsse öffnen. Fügen Sie sich mit „sudo usermod "
+                              "-aG dialout $USER“ der Gruppe hinzu, melden Sie sich dann ab und wieder an.")
+                   .arg(port, reason)
+            << QStringLiteral("Le port %1 n'a pas pu être ouvert : %2.\nSeuls les membres du groupe « dialout » "
+                              "peuvent ouvrir les ports série. Ajoutez-vous à ce groupe avec « sudo usermod -aG "
+                              "dialout $USER », puis fermez votre session et rouvrez-la.")
+                   .arg(port, reason);
+        QTest::newRow("port denied, French to Chinese")
+            << "denied" << "fr-FR" << QByteArray("pb_chinese")
+            << QStringLiteral("Le port %1 n'a pas pu être ouvert : %2.\nSeuls les membres du groupe « dialout » "
+                              "peuvent ouvrir les ports série. Ajoutez-vous à ce groupe avec « sudo usermod -aG "
+                              "dialout $USER », puis fermez votre session et rouvrez-la.")
+                   .arg(port, reason)
+            << QStringLiteral("无法打开端口 %1：%2。\n只有“dialout”组的成员才能打开串口。请用“sudo usermod -aG "
+                              "dialout $USER”将自己加入该组，然后注销并重新登录。")
+                   .arg(port, reason);
         QTest::newRow("lost line, English to Chinese")
             << "lost" << "en" << QByteArray("pb_chinese")
             << QStringLiteral("The factory reset did not reach the controller, or the controller did not "
@@ -890,20 +983,28 @@ private slots:
         QFETCH(QString, after);
         LockedLine locked;
         QVERIFY(locked.isValid());
-        before.replace(QLatin1String("%port"), locked.portName()).replace(QLatin1String("%reason"), LockedLine::reason());
-        after.replace(QLatin1String("%port"), locked.portName()).replace(QLatin1String("%reason"), LockedLine::reason());
+        std::unique_ptr<DeniedLine> denied;
+        if (situation == QLatin1String("denied")) {
+            denied = std::make_unique<DeniedLine>();
+            QVERIFY(denied->isValid());
+        }
+        // The system's reason stays in its words in every language.
+        const QString port = denied ? denied->portName() : locked.portName();
+        const QString reason = denied ? QStringLiteral("Permission denied") : LockedLine::reason();
+        before.replace(QLatin1String("%port"), port).replace(QLatin1String("%reason"), reason);
+        after.replace(QLatin1String("%port"), port).replace(QLatin1String("%reason"), reason);
         VelkorSettings::setValue(QStringLiteral("language"), startLanguage);
         if (situation == QLatin1String("demo"))
             VelkorSettings::setValue(QStringLiteral("sys_interface"), int('d'));
-        TQCOMPort::setExtraPorts({PortName, locked.portName()});
+        TQCOMPort::setExtraPorts({PortName, port});
         start();
         MenuPlugin plugin(false);
         if (situation == QLatin1String("no device")) {
             QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);
             controller->connectDevice(-1);
             QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
-        } else if (situation == QLatin1String("not opened")) {
-            connectThroughWindow(locked.portName());
+        } else if (situation == QLatin1String("not opened") || situation == QLatin1String("denied")) {
+            connectThroughWindow(port);
         } else if (situation == QLatin1String("lost")) {
             // The family catalogues come with the plugins a connect queues.
             QSignalSpy finished(Orchestrator::instance(), &Orchestrator::finished);

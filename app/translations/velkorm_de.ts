@@ -224,6 +224,10 @@
         <source>The port %1 could not be opened: %2.</source>
         <translation>Der Anschluss %1 konnte nicht geöffnet werden: %2.</translation>
     </message>
+    <message>
+        <source>Only members of the group &quot;dialout&quot; may open serial ports. Add yourself with &quot;sudo usermod -aG dialout $USER&quot;, then log out and in again.</source>
+        <translation>Nur Mitglieder der Gruppe „dialout“ dürfen serielle Anschlüsse öffnen. Fügen Sie sich mit „sudo usermod -aG dialout $USER“ der Gruppe hinzu, melden Sie sich dann ab und wieder an.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

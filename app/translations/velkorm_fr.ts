@@ -224,6 +224,10 @@
         <source>The port %1 could not be opened: %2.</source>
         <translation>Le port %1 n&apos;a pas pu être ouvert : %2.</translation>
     </message>
+    <message>
+        <source>Only members of the group &quot;dialout&quot; may open serial ports. Add yourself with &quot;sudo usermod -aG dialout $USER&quot;, then log out and in again.</source>
+        <translation>Seuls les membres du groupe « dialout » peuvent ouvrir les ports série. Ajoutez-vous à ce groupe avec « sudo usermod -aG dialout $USER », puis fermez votre session et rouvrez-la.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -224,6 +224,10 @@
         <source>The port %1 could not be opened: %2.</source>
         <translation>无法打开端口 %1：%2。</translation>
     </message>
+    <message>
+        <source>Only members of the group &quot;dialout&quot; may open serial ports. Add yourself with &quot;sudo usermod -aG dialout $USER&quot;, then log out and in again.</source>
+        <translation>只有“dialout”组的成员才能打开串口。请用“sudo usermod -aG dialout $USER”将自己加入该组，然后注销并重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

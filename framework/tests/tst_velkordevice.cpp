@@ -752,6 +752,137 @@ private slots:
         }
     }
 
+    // The device gives the controller up with something under way: what
+    // was cut short is kept for the program (loss(), lossReport()), pages
+    // waiting for writes hear of them first, with the device kept until
+    // they are done, and the device lets its port go: at once, or after a
+    // failed update once its page has shown the failure for 2 s.
+    void lostLineKeepsWhatItCut_data()
+    {
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("resetAnswered");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<bool>("leftFirst");
+        QTest::addColumn<int>("writesCut");
+        QTest::addColumn<QString>("report");
+        const QString one = QStringLiteral("The last change did not reach the controller, or the controller did "
+                                           "not confirm it. Connect again and check the setting before the next "
+                                           "flight.");
+        const QString three = QStringLiteral("The last 3 changes did not reach the controller, or the controller "
+                                             "did not confirm them. Connect again and check the settings before "
+                                             "the next flight.");
+        const QString reset = QStringLiteral("The factory reset did not reach the controller, or the controller "
+                                             "did not confirm it. Connect again and reset the controller once "
+                                             "more.");
+        const QString flash = QStringLiteral("The firmware update failed before it was complete. Connect the "
+                                             "controller again: if its firmware is incomplete, it opens in "
+                                             "recovery mode, from which the firmware can be flashed again.");
+        QTest::newRow("nothing under way") << 0 << 0 << false << false << false << false << 0 << QString();
+        QTest::newRow("every write answered") << 2 << 2 << false << false << false << false << 0 << QString();
+        QTest::newRow("one write unanswered") << 1 << 0 << false << false << false << false << 1 << one;
+        QTest::newRow("three of five unanswered") << 5 << 2 << false << false << false << false << 3 << three;
+        QTest::newRow("reset unanswered") << 0 << 0 << true << false << false << false << 0 << reset;
+        QTest::newRow("reset answered") << 0 << 0 << true << true << false << false << 0 << QString();
+        QTest::newRow("update running") << 0 << 0 << false << false << true << false << 0 << flash;
+        QTest::newRow("all of it") << 1 << 0 << true << false << true << false << 1
+                                   << flash + QLatin1Char('\n') + one + QLatin1Char('\n') + reset;
+        // A device that had already left the line cut nothing by losing it.
+        QTest::newRow("write and reset after leaving the line")
+            << 1 << 0 << true << false << false << true << 0 << QString();
+    }
+    void lostLineKeepsWhatItCut()
+    {
+        QFETCH(int, writes);
+        QFETCH(int, answered);
+        QFETCH(bool, reset);
+        QFETCH(bool, resetAnswered);
+        QFETCH(bool, update);
+        QFETCH(bool, leftFirst);
+        QFETCH(int, writesCut);
+        QFETCH(QString, report);
+        bench->silence();
+        TestDevice *created = plugin->createDevice(port);
+        QVERIFY(created);
+        QPointer<TestDevice> device(created);
+        if (leftFirst) {
+            device->eject(false);
+            QCOMPARE(device->state(), VelkorDevice::Ejected);
+        }
+        for (int i = 0; i < writes; ++i)
+            device->noteWriteSent();
+        for (int i = 0; i < answered; ++i)
+            device->noteWriteAnswered();
+        if (reset)
+            device->noteResetSent();
+        if (resetAnswered)
+            device->noteResetAnswered();
+        device->updating = update;
+
+        // What the pages hear, in order. The device is locked while they
+        // hear of the failed writes: a page telling the user in a modal box
+        // keeps it until the box is answered.
+        QStringList heard;
+        QObject scope;
+        QObject::connect(device, &VelkorDevice::updateProgress, &scope,
+                         [&heard](int value) { heard << QString::number(value); });
+        QObject::connect(device, &VelkorDevice::writeFailed, &scope, [&heard, &device](const QString &reason) {
+            heard << QStringLiteral("write failed: ") + reason;
+            heard << QStringLiteral("locked %1").arg(device->lockCount());
+        });
+        QElapsedTimer sinceLoss;
+        qint64 disconnectedAfter = -1;
+        QObject::connect(device, &VelkorDevice::stateChanged, &scope,
+                         [&heard, &sinceLoss, &disconnectedAfter](VelkorDevice::State state) {
+                             heard << QStringLiteral("state %1").arg(int(state));
+                             if (state == VelkorDevice::Disconnected)
+                                 disconnectedAfter = sinceLoss.elapsed();
+                         });
+        const int releases = orchestrator->releaseCount();
+        sinceLoss.start();
+        device->loseConnection(QStringLiteral("the line went"));
+
+        QStringList expected;
+        if (update)
+            expected << QStringLiteral("999");
+        if (writesCut > 0)
+            expected << QStringLiteral("write failed: the line went") << QStringLiteral("locked 1");
+        if (!leftFirst)
+            expected << QStringLiteral("state %1").arg(int(VelkorDevice::Ejected));
+        if (!update)
+            expected << QStringLiteral("state %1").arg(int(VelkorDevice::Disconnected));
+        QCOMPARE(heard, expected);
+        QVERIFY(device);
+        const VelkorDevice::Loss loss = device->loss();
+        QCOMPARE(loss.update, update);
+        QCOMPARE(loss.writes, writesCut);
+        QCOMPARE(loss.reset, reset && !resetAnswered && !leftFirst);
+        QCOMPARE(device->lossReport(), report);
+        QCOMPARE(VelkorDevice::lossReport(loss), report);
+        QVERIFY(!device->isUpdating());
+        QCOMPARE(device->lockCount(), 0);
+        if (update) {
+            // Off the line at once, the port kept while the page shows the
+            // failure, then let go.
+            QCOMPARE(device->state(), VelkorDevice::Ejected);
+            QCOMPARE(orchestrator->releaseCount(), releases);
+            QTRY_COMPARE_WITH_TIMEOUT(disconnectedAfter >= 0, true, 10000);
+            // The 2 s of the failure on screen; coarse timers may fire up to
+            // 5 % early.
+            QVERIFY2(disconnectedAfter >= 1900, qPrintable(QString::number(disconnectedAfter)));
+        } else {
+            // What was cut stays cut: a second loss of the device that has
+            // let its line go adds nothing and takes nothing away.
+            device->noteWriteSent();
+            device->noteResetSent();
+            device->loseConnection(QStringLiteral("again"));
+            QCOMPARE(device->lossReport(), report);
+        }
+        QCOMPARE(orchestrator->releaseCount(), releases + 1);
+        QVERIFY(!orchestrator->owner(port));
+    }
+
     void failedWriteIsReported()
     {
         bench->silence();

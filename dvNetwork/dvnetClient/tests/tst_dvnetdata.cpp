@@ -307,6 +307,53 @@ private slots:
         QVERIFY(!QFile::exists(cache + QStringLiteral("13.dvndatadescriptor")));
     }
 
+    // A copy whose bytes fail the descriptor's check value is no copy of
+    // the entry: the cache looks further (the copy of earlier versions,
+    // kept in the cache folder itself under the file name), and with no
+    // copy that passes, it holds no entry at all.
+    void cacheTakesOnlyACopyThatPassesItsCheck_data()
+    {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QByteArray>("shared");
+        QTest::addColumn<QByteArray>("taken");
+        const QByteArray payload("%PDF-1.4 manual");
+        QTest::newRow("own copy passes") << payload << QByteArray("%PDF-1.4 other") << payload;
+        QTest::newRow("own copy changed, the earlier one passes") << QByteArray("tampered") << payload << payload;
+        QTest::newRow("own copy cut, the earlier one passes") << payload.left(5) << payload << payload;
+        QTest::newRow("own copy missing, the earlier one passes") << QByteArray() << payload << payload;
+        QTest::newRow("both changed") << QByteArray("tampered") << QByteArray("%PDF-1.4 other") << QByteArray();
+        QTest::newRow("own copy changed, no earlier one") << QByteArray("tampered") << QByteArray() << QByteArray();
+    }
+    void cacheTakesOnlyACopyThatPassesItsCheck()
+    {
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, shared);
+        QFETCH(QByteArray, taken);
+        QTemporaryDir dir;
+        const QString cache = dir.path() + QLatin1Char('/');
+        const QByteArray payload("%PDF-1.4 manual");
+        DVNetData entry(pdf(31, QStringLiteral("m.pdf"), payload), payload);
+        QVERIFY(entry.saveToCache(cache));
+        if (own.isEmpty())
+            QVERIFY(QFile::remove(cache + QStringLiteral("31/m.pdf")));
+        else
+            QVERIFY(writeFile(cache + QStringLiteral("31/m.pdf"), own));
+        if (!shared.isEmpty())
+            QVERIFY(writeFile(cache + QStringLiteral("m.pdf"), shared));
+
+        const DVNetData read = DVNetData::fromCache(cache, QStringLiteral("31.dvndatadescriptor"));
+        QCOMPARE(read.isValid(), !taken.isEmpty());
+        QCOMPARE(read.data(), taken);
+        if (taken.isEmpty()) {
+            QCOMPARE(read.cacheState(), 0);
+            QCOMPARE(read.id(), DVNetData().id());
+        } else {
+            QCOMPARE(read.id(), 31);
+            QCOMPARE(read.cacheState(), DVNetData::CanCache | DVNetData::IsCached | DVNetData::IsUpToDate
+                                            | DVNetData::LocallyCachedOnly);
+        }
+    }
+
     void cacheNeverLeavesItsFolder_data()
     {
         QTest::addColumn<QString>("filename");

@@ -87,6 +87,12 @@ public:
     using VelkorDevice::startUploadWithoutCheck;
     using VelkorDevice::firmwareImage;
     using VelkorDevice::initializeViews;
+    using VelkorDevice::loseConnection;
+    using VelkorDevice::lostLineReason;
+    using VelkorDevice::noteResetAnswered;
+    using VelkorDevice::noteResetSent;
+    using VelkorDevice::noteWriteAnswered;
+    using VelkorDevice::noteWriteSent;
     using VelkorDevice::keepAliveTimer;
     using VelkorDevice::resetOverrideView;
     using VelkorDevice::setOverrideView;

@@ -24,7 +24,9 @@
 #include <dvnetClient/dvnetdata.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -116,25 +118,40 @@ inline QString updateStatus(const VelkorUpdateView *page)
     return label ? label->text() : QString();
 }
 
-// What the user sees of a failed update once the device's own handling of
-// the failure has returned (one turn of the event loop after it reported
-// 999): whether the program still shows the device window with the update
-// page and the failure on it.
-class UpdateFailureWatch
+// What the user sees of a failed update: one turn of the event loop after
+// the device reported 999 (its own handling of the failure has returned),
+// whether the program still shows the device window with the update page
+// and the failure on it; and when that window goes, whether the failure
+// was still on it and had stood there for the 2 s the user is given to
+// read it.
+class UpdateFailureWatch : public QObject
 {
 public:
+    // How long the failure stays on screen before the window goes. Qt's
+    // coarse timers may fire up to 5 % early.
+    static constexpr int ShownMs = 2000;
+    static constexpr int ShownMsAtLeast = ShownMs - ShownMs / 20;
+
     UpdateFailureWatch(const VelkorM &controller, VelkorDevice *device, VelkorUpdateView *page)
+        : m_page(page)
     {
         QObject::connect(device, &VelkorDevice::updateProgress, &m_scope,
                          [this, &controller, page](int progress) {
-                             if (progress != 999)
+                             if (progress != 999 || m_seen)
                                  return;
-                             QTimer::singleShot(0, &m_scope, [this, &controller, page] {
-                                 auto *window =
-                                     qobject_cast<DeviceWindow *>(controller.deviceWindow());
-                                 m_shown = window && window->isVisible()
-                                           && window->currentView() == page
-                                           && updateStatus(page) == QLatin1String("Error :-(");
+                             m_sinceFailure.start();
+                             auto *window = qobject_cast<DeviceWindow *>(controller.deviceWindow());
+                             m_window = window;
+                             page->installEventFilter(this);
+                             if (window) {
+                                 window->installEventFilter(this);
+                                 QObject::connect(window, &QObject::destroyed, &m_scope,
+                                                  [this] { windowGone(nullptr); });
+                             }
+                             QTimer::singleShot(0, &m_scope, [this, page] {
+                                 auto *shown = qobject_cast<DeviceWindow *>(m_window.data());
+                                 m_shown = shown && shown->isVisible() && shown->currentView() == page
+                                           && showsFailure();
                                  m_seen = true;
                              });
                          });
@@ -145,11 +162,49 @@ public:
         return QTest::qWaitFor([this] { return m_seen; }, timeoutMs);
     }
     bool failureShown() const { return m_shown; }
+    // Once the window has gone: whether the failure stood on its page, in
+    // the window, until the page went, ShownMs after the failure.
+    bool failureStoodItsTime() const
+    {
+        return m_gone && m_shownAtTheEnd && m_goneAfterMs >= ShownMsAtLeast;
+    }
+    qint64 shownForMs() const { return m_gone ? m_goneAfterMs : -1; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The page goes first (the window lets its device's pages go), or
+        // the window with it. A window on its way out is no device window
+        // any more.
+        if (event->type() == QEvent::Hide && (watched == m_page.data() || watched == m_window.data()))
+            windowGone(qobject_cast<DeviceWindow *>(m_window.data()));
+        return false;
+    }
 
 private:
+    bool showsFailure() const
+    {
+        const auto *page = qobject_cast<const VelkorUpdateView *>(m_page.data());
+        return page && updateStatus(page) == QLatin1String("Error :-(");
+    }
+    void windowGone(DeviceWindow *window)
+    {
+        if (m_gone)
+            return;
+        m_gone = true;
+        m_goneAfterMs = m_sinceFailure.elapsed();
+        m_shownAtTheEnd = window && window->isVisible() && showsFailure();
+    }
+
     QObject m_scope;
+    QPointer<QObject> m_window;
+    QPointer<QObject> m_page;
+    QElapsedTimer m_sinceFailure;
     bool m_seen = false;
     bool m_shown = false;
+    bool m_gone = false;
+    bool m_shownAtTheEnd = false;
+    qint64 m_goneAfterMs = -1;
 };
 
 // Answers the boxes of the program's own windows (connect and device

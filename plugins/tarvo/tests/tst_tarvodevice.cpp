@@ -250,6 +250,73 @@ private slots:
         QCOMPARE(valuesOfId(confirmed).constLast(), 7);
     }
 
+    // Negative values of a signed parameter (its range reaches below 0)
+    // go out as 16-bit two's complement, big-endian, in plain and in burst
+    // writes, and come back negative: the acknowledgement confirms the
+    // value sent, a refusal brings the controller's own negative value
+    // back.
+    void negativeValuesOnTheWire_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<bool>("burst");
+        QTest::addColumn<int>("refusedHolding");
+        QTest::newRow("-1") << -1 << QByteArray("FFFF") << false << 0;
+        QTest::newRow("-129, past one byte") << -129 << QByteArray("FF7F") << false << 0;
+        QTest::newRow("-200, the minimum") << -200 << QByteArray("FF38") << false << 0;
+        QTest::newRow("burst -77") << -77 << QByteArray("FFB3") << true << 0;
+        QTest::newRow("burst -200") << -200 << QByteArray("FF38") << true << 0;
+        QTest::newRow("refused, the controller keeps -150") << -3 << QByteArray("FFFD") << false << -150;
+    }
+    void negativeValuesOnTheWire()
+    {
+        QFETCH(int, value);
+        QFETCH(QByteArray, wire);
+        QFETCH(bool, burst);
+        QFETCH(int, refusedHolding);
+        TarvoFblv50App *app = shared();
+        QVERIFY(app);
+        TarvoTestBench &bench = *m_bench;
+        // A trim: signed around zero, -200 to 200.
+        constexpr quint16 id = 10800;
+        int min = 0, max = 0, def = 0;
+        QVERIFY(app->getDefinition(id, min, max, def));
+        QCOMPARE(min, -200);
+        if (refusedHolding != 0) {
+            bench.device.setParameter(id, {-200, 200, 0, refusedHolding});
+            bench.device.setRefusedIds({id});
+        }
+        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        bench.device.clearRequests();
+        app->writeValue(id, value, burst);
+        QVERIFY(passBarrier(app, 2));
+        const QList<TarvoSimulator::Request> sent = beforeBarrier(bench.device);
+        QList<TarvoSimulator::Request> written;
+        for (const TarvoSimulator::Request &request : sent) {
+            if (request.command == CommandWriteValue)
+                written << request;
+        }
+        QCOMPARE(written, (QList<TarvoSimulator::Request>{
+                              {CommandWriteValue, QByteArray::fromHex("812A30" + wire)}}));
+        const int holds = refusedHolding != 0 ? refusedHolding : value;
+        QCOMPARE(bench.device.parameter(id).value, holds);
+        QList<int> reported;
+        for (const QList<QVariant> &arguments : qAsConst(values)) {
+            if (arguments.at(0).toUInt() == id)
+                reported << arguments.at(1).toInt();
+        }
+        // A burst write is not confirmed one by one.
+        if (!burst)
+            QCOMPARE(reported, QList<int>{holds});
+        else
+            QVERIFY(reported.isEmpty() || reported == QList<int>{holds});
+        int shown = 0;
+        QVERIFY(app->getValue(id, shown));
+        QCOMPARE(shown, holds);
+        bench.device.setRefusedIds({});
+        QCOMPARE(app->state(), VelkorDevice::Connected);
+    }
+
     // The barrier passes on its own answer only. A late answer to an
     // earlier barrier (the port had sent that one again after its time-out,
     // and took the first answer) that comes while this one waits, and that

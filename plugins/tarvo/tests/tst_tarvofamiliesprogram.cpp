@@ -429,12 +429,14 @@ private slots:
             opener->click();
         };
 
+        std::unique_ptr<TarvoProgramTest::UpdateFailureWatch> watching;
         if (cut == QLatin1String("flash")) {
             open("pb_firmwareUpdate");
             auto *page = qobject_cast<VelkorUpdateView *>(window->currentView());
             QVERIFY(page);
             QSignalSpy progress(app, &VelkorDevice::updateProgress);
-            TarvoProgramTest::UpdateFailureWatch watch(*controller, app, page);
+            watching = std::make_unique<TarvoProgramTest::UpdateFailureWatch>(*controller, app, page);
+            TarvoProgramTest::UpdateFailureWatch &watch = *watching;
             // The line falls silent once the bootloader has taken two of
             // the twenty chunks.
             QObject pulling;
@@ -466,6 +468,9 @@ private slots:
 
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
         QVERIFY(controller->connectWindow()->isVisible());
+        // The failure of a flash stood on its page until the window went.
+        if (watching)
+            QVERIFY2(watching->failureStoodItsTime(), qPrintable(QString::number(watching->shownForMs())));
         QCOMPARE(TarvoProgramTest::connectStatus(*controller), report);
         QTRY_COMPARE_WITH_TIMEOUT(programBoxes->texts(),
                                   QStringList{QStringLiteral("Controller disconnected|") + report},

@@ -334,12 +334,13 @@ private slots:
         QVERIFY(backInTheConnectWindow());
     }
 
-    // The line goes while the program writes a restore point or flashes:
-    // the window closes (a failed flash shown on its page first, until the
-    // window goes about 2 s later), the backup page has said how many
-    // values the controller confirmed, which are exactly those it holds,
-    // and the connect window then tells what did not happen and what to do
-    // next, in its status line and in a box.
+    // The line goes while the program writes a restore point, flashes or
+    // waits for the answer to a factory reset: the window closes (a failed
+    // flash shown on its page first, until the window goes about 2 s
+    // later), the backup page has said how many values the controller
+    // confirmed, which are exactly those it holds, and the connect window
+    // then tells what did not happen and what to do next, in its status
+    // line and in a box.
     void lostLineIsReported_data()
     {
         QTest::addColumn<bool>("isPellar");
@@ -347,6 +348,8 @@ private slots:
         QTest::newRow("ZR5400TQ: restore") << false << "restore";
         QTest::newRow("Pellar: restore") << true << "restore";
         QTest::newRow("ZR5400TQ: flash") << false << "flash";
+        QTest::newRow("ZR5400TQ: factory reset") << false << "reset";
+        QTest::newRow("Pellar: factory reset") << true << "reset";
     }
     void lostLineIsReported()
     {
@@ -399,10 +402,32 @@ private slots:
             // The failure shows on the page, whose window is still there.
             QVERIFY(watch.failureShown());
             QVERIFY(backInTheConnectWindow());
+            QVERIFY2(watch.failureStoodItsTime(), qPrintable(QString::number(watch.shownForMs())));
             report = QStringLiteral(
                 "The firmware update failed before it was complete. Connect the controller "
                 "again: if its firmware is incomplete, it opens in recovery mode, from which the "
                 "firmware can be flashed again.");
+        } else if (cut == QLatin1String("reset")) {
+            // The reset pressed twice on the backup page's reset step, and
+            // the controller gone before it answers.
+            QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore")),
+                              Qt::LeftButton);
+            QWidget *page = window->currentView();
+            QCOMPARE(className(page), backupClass(isPellar));
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pb_nextStep")), Qt::LeftButton);
+            auto *reset = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
+            QVERIFY(reset && reset->isVisible());
+            QTest::mouseClick(reset, Qt::LeftButton);
+            QCOMPARE(reset->text(), QStringLiteral("Yes, reset now!"));
+            device.setMode(ZR5400Simulator::Silent);
+            QTest::mouseClick(reset, Qt::LeftButton);
+            QVERIFY(backInTheConnectWindow());
+            QVERIFY(!device.requestsOf(1, CommandReset).isEmpty());
+            for (const SYSPacket &packet : device.requestsOf(1, CommandReset))
+                QCOMPARE(packet.payload(), factoryResetGuard());
+            QCOMPARE(device.factoryResets(), 0);
+            report = QStringLiteral("The factory reset did not reach the controller, or the controller did "
+                                    "not confirm it. Connect again and reset the controller once more.");
         } else {
             QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore")),
                               Qt::LeftButton);
