@@ -141,6 +141,11 @@ TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupL)
 TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, M_aileron)
 TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, M_elevator)
 
+void FennicWizard::checkButtonPresetUsed(QButtonGroup *const p_bGrp, int Value)
+{
+    selectButtonByValue(p_bGrp, Value);
+}
+
 // The two lines ---------------------------------------------------------------
 
 Fennicv50Wizard::Fennicv50Wizard(Fennicv50App *device)
@@ -192,6 +197,11 @@ CoraxT7v50Wizard::~CoraxT7v50Wizard()
 }
 
 TARVO_WIZARD_STEP_FORWARDS(CoraxT7v50Wizard)
+
+void CoraxT7v50Wizard::updatePreset(QPair<int, int> menupoint, int value)
+{
+    VelkorView::updatePreset(menupoint, value);
+}
 TARVO_WIZARD_FORM_SLOTS(CoraxT7v50Wizard)
 TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)
 TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)

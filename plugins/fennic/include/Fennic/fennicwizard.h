@@ -129,6 +129,9 @@ private slots:
     void on_ab_setupL_valueChanged(int value, bool burstmode);
     void on_btnGrpSetupTarvoOverviewM_aileron_buttonClicked(QAbstractButton *button);
     void on_btnGrpSetupTarvoOverviewM_elevator_buttonClicked(QAbstractButton *button);
+    // Checks the button of the group whose "value" is Value; none when no
+    // button has it.
+    void checkButtonPresetUsed(QButtonGroup *const p_bGrp, int Value);
     void on_btnExitWizard_clicked();
 
 private:
@@ -201,6 +204,8 @@ public slots:
     void definitionChanged(ushort id, int min, int max, int def) override;
     void nextStep() override;
     void previousStep() override;
+    // The edition has no presets: a preset report changes nothing.
+    void updatePreset(QPair<int, int> menupoint, int value) override;
 
 private slots:
     void on_stackedWidget_currentChanged(int index);
