@@ -137,6 +137,8 @@ bool judge(const QString &text, const CatalogueTexts &catalogues, const Translat
     for (const QString &context : contexts) {
         if (!catalogues.marks(context, text))
             unmarked << context;
+        else if (!catalogues.translates(context, text))
+            return false; // in English where it is marked: on purpose
     }
     if (unmarked.isEmpty())
         return false;
@@ -230,6 +232,11 @@ void CatalogueTexts::add(const QString &context, const QString &source, const QS
 bool CatalogueTexts::marks(const QString &context, const QString &source) const
 {
     return m_marked.contains({context, source});
+}
+
+bool CatalogueTexts::translates(const QString &context, const QString &source) const
+{
+    return m_translated.value(source).contains(context);
 }
 
 QStringList CatalogueTexts::translatingContexts(const QString &source) const

@@ -26,6 +26,8 @@ public:
     void add(const QString &context, const QString &source, const QString &translation);
 
     bool marks(const QString &context, const QString &source) const;
+    // Whether context translates source to a text of its own.
+    bool translates(const QString &context, const QString &source) const;
     // The contexts that translate source to a text of its own, sorted.
     QStringList translatingContexts(const QString &source) const;
     bool isEmpty() const { return m_marked.isEmpty(); }
@@ -56,9 +58,9 @@ private:
 };
 
 // A text a page shows in English although a catalogue translates it, and
-// that was looked up in a context that does not mark it (a run-time class
-// name, a context handed in by a subclass): the context where it was looked
-// up and those that would have translated it.
+// whose English only a lookup in a context that does not mark it explains
+// (a run-time class name, a context handed in by a subclass): the context
+// where it was looked up and those that would have translated it.
 struct UntranslatedText
 {
     QString where;
@@ -74,10 +76,11 @@ struct UntranslatedText
 // Looks at every visible widget of root (root included): the texts of
 // labels, buttons, group box titles, tabs, combo box items, table headers
 // and cells, and those a widget paints by hand (paintedTextList()). A text
-// counts when it is its English source, some context of catalogues
-// translates that source, and a lookup of it went to a context that does
-// not mark it. Texts nobody looked up (data, an edition kept in English)
-// and texts looked up only where they are marked do not count.
+// counts when it is its English source, some context of the catalogues
+// translates that source, and it was looked up in a context that does not
+// mark it, while no context that marks it and leaves it in English was
+// asked for it. Texts nobody looked up (data) and texts an edition keeps
+// in English where they are marked do not count.
 QList<UntranslatedText> findUntranslatedText(QWidget *root, const QString &where, const CatalogueTexts &catalogues,
                                              const TranslationLookups &lookups);
 

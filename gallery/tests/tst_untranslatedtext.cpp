@@ -140,6 +140,29 @@ private slots:
         QCOMPARE(found.at(0).translatedIn, translatedIn);
     }
 
+    // Besides the lookup that made the shown text, the text was looked up
+    // elsewhere: where it is marked and translated (the form's text, which
+    // the page then replaced), or where it is marked and kept in English
+    // (an edition kept in English, after a family's own context was tried
+    // first). Only the first leaves the shown English unexplained.
+    void otherLookups_data()
+    {
+        QTest::addColumn<QByteArray>("other");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("marked and translated elsewhere") << QByteArray("PageView") << true;
+        QTest::newRow("marked and kept in English elsewhere") << QByteArray("EnglishPage") << false;
+    }
+    void otherLookups()
+    {
+        QFETCH(QByteArray, other);
+        QFETCH(bool, found);
+        QCoreApplication::translate(other.constData(), "Test");
+        QLabel label(QCoreApplication::translate("BrandPageView", "Test"));
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QCOMPARE(findUntranslatedText(&label, QStringLiteral("page"), catalogues(), m_lookups).size(), found ? 1 : 0);
+    }
+
     // The rows of a page list, which stand outside any widget.
     void listTexts()
     {
