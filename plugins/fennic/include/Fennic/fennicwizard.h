@@ -48,8 +48,8 @@ class FennicV58WizardWidget;
 //
 // Both firmware lines share this page; they differ in their form (the
 // newer line's is written from the 5.x one at build time) and in the
-// context of the page's own texts, which is the line's class: the newer
-// line's stay in English.
+// page's own texts: the 5.x line's class marks and translates them, the
+// newer line's stay in English.
 //
 // The page runs on the wizard engine (TarvoWizardEngine) with the
 // rules and form of the 5.1 menu (cyclic directions at point 12, throw at
@@ -84,7 +84,8 @@ public slots:
     void updatePreset(QPair<int, int> menupoint, int value) override;
 
 protected:
-    // context: the translation context of the page's own texts.
+    // context: where the page's own texts are marked and so translated
+    // (the 5.x line's class), or null where the line keeps them in English.
     FennicWizard(FennicApp *device, const char *context);
     // Runs once the derived page has set its form up on itself.
     void attachForm();
