@@ -281,7 +281,7 @@ void Gallery::setLanguage(const QString &language, VelkorPlugin *plugin)
     QString why;
     const QString suffix = QLatin1Char('_') + language + QStringLiteral(".ts");
     for (const QString &file : fileList(GALLERY_CATALOGUES)) {
-        if (file.endsWith(suffix) && !m_catalogues.addCatalogue(file, &why))
+        if (!m_catalogues.addCatalogue(file, &why, file.endsWith(suffix)))
             fail(QString(), why);
     }
     for (const QString &file : fileList(GALLERY_UNCATALOGUED_FORMS)) {
@@ -329,7 +329,7 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
     area->setGeometry(PageArea);
     window.resize(WindowSize);
     window.show();
-    noteUntranslated(findUntranslatedText(rowTexts(pages), edition + QStringLiteral(" ") + m_language,
+    noteUntranslated(findUntranslatedText(rowTexts(pages), m_family + QLatin1Char('/') + edition + QLatin1Char(' ') + m_language,
                                           QStringLiteral("page list"), m_catalogues, m_lookups));
     for (int row = 0; row < pages->rowCount(); ++row) {
         auto *item = dynamic_cast<VelkorViewItem *>(pages->item(pages->index(row, 0)));
@@ -342,7 +342,8 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
         settle();
         const QString name = safeName(QString::fromLatin1(page->metaObject()->className()));
         noteUntranslated(findUntranslatedText(rowTexts(page->menuLayers),
-                                              edition + QLatin1Char('/') + name + QLatin1Char(' ') + m_language,
+                                              m_family + QLatin1Char('/') + edition + QLatin1Char('/') + name
+                                                  + QLatin1Char(' ') + m_language,
                                               QStringLiteral("step list"), m_catalogues, m_lookups));
         showPage(edition + QLatin1Char('/') + name, &window, page);
         if (page) {

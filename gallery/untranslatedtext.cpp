@@ -151,7 +151,7 @@ bool judge(const QString &text, const CatalogueTexts &catalogues, const Translat
 
 } // namespace
 
-bool CatalogueTexts::addCatalogue(const QString &tsFile, QString *why)
+bool CatalogueTexts::addCatalogue(const QString &tsFile, QString *why, bool translations)
 {
     QFile file(tsFile);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -177,7 +177,8 @@ bool CatalogueTexts::addCatalogue(const QString &tsFile, QString *why)
                 if (message.source.isEmpty())
                     continue;
                 m_marked.insert({context, message.source});
-                if (message.finished && !message.translation.isEmpty() && message.translation != message.source)
+                if (translations && message.finished && !message.translation.isEmpty()
+                    && message.translation != message.source)
                     m_translated[message.source].insert(context);
             } else {
                 xml.skipCurrentElement();

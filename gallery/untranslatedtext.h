@@ -18,8 +18,11 @@ class QWidget;
 class CatalogueTexts
 {
 public:
-    // Reads the .ts files; false (with why) when one cannot be read.
-    bool addCatalogue(const QString &tsFile, QString *why);
+    // Reads a .ts file: its marks, and its translations unless it is
+    // another language's (marks are the same in every language; a
+    // catalogue left empty for a language still marks its texts); false
+    // (with why) when it cannot be read.
+    bool addCatalogue(const QString &tsFile, QString *why, bool translations = true);
     // Reads a Qt Designer form: every text not marked notr in its class.
     bool addForm(const QString &uiFile, QString *why);
     // A finished translation of source in context, by hand (tests).

@@ -236,6 +236,11 @@ private slots:
         QVERIFY(texts.translatingContexts(QStringLiteral("Later")).isEmpty());
         QVERIFY(texts.translatingContexts(QStringLiteral("Hover pitch")).isEmpty());
         QVERIFY(!texts.addCatalogue(dir.filePath(QStringLiteral("missing_de.ts")), &why));
+        // Another language's catalogue marks its texts without translating.
+        CatalogueTexts other;
+        QVERIFY2(other.addCatalogue(ts, &why, false), qPrintable(why));
+        QVERIFY(other.marks(QStringLiteral("PageView"), QStringLiteral("Test")));
+        QVERIFY(other.translatingContexts(QStringLiteral("Test")).isEmpty());
     }
 
 private:
