@@ -30,6 +30,9 @@ include(VelkorResources)
 # with <folder>/<name>_<lang>.ts into one .qm.
 function(velkor_embed_catalogues target)
     cmake_parse_arguments(ARG "" "CATALOGUE;PREFIX" "TS_FILES;INCLUDE" ${ARGN})
+    # Every catalogue the build compiles, for the galleries' check of texts
+    # shown in English where a catalogue translates them.
+    set_property(GLOBAL APPEND PROPERTY VELKOR_CATALOGUE_FILES ${ARG_TS_FILES})
     set(_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/qm_${ARG_CATALOGUE})
     file(MAKE_DIRECTORY ${_qm_dir})
     if(ARG_INCLUDE)

@@ -9,6 +9,7 @@
 
 #include <TQWidgets/FftWidget.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
@@ -30,6 +31,9 @@
 
 #ifndef GALLERY_FONT_SIZES
 #  error "GALLERY_FONT_SIZES names the program's font sizes (gallery/CMakeLists.txt)"
+#endif
+#if !defined(GALLERY_CATALOGUES) || !defined(GALLERY_UNCATALOGUED_FORMS)
+#  error "GALLERY_CATALOGUES and GALLERY_UNCATALOGUED_FORMS name the catalogues and forms (gallery/CMakeLists.txt)"
 #endif
 
 namespace {
@@ -62,6 +66,20 @@ QString safeName(QString name)
             c = QLatin1Char('_');
     }
     return name.isEmpty() ? QStringLiteral("unnamed") : name;
+}
+
+QStringList fileList(const char *list)
+{
+    return QString::fromUtf8(list).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+// The texts of a page list: its rows' texts, as the device window lists them.
+QStringList rowTexts(const QAbstractItemModel *model)
+{
+    QStringList texts;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data(Qt::DisplayRole).toString();
+    return texts;
 }
 
 QString widgetName(const QWidget *widget)
@@ -187,6 +205,7 @@ Gallery::Gallery(const QString &family, const QStringList &arguments)
 
 Gallery::~Gallery()
 {
+    QCoreApplication::removeTranslator(&m_lookups);
     delete m_closer;
     for (auto &translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
@@ -223,6 +242,7 @@ bool Gallery::wants(const QString &edition) const
 
 void Gallery::setLanguage(const QString &language, VelkorPlugin *plugin)
 {
+    QCoreApplication::removeTranslator(&m_lookups);
     for (auto &translator : m_translators)
         QCoreApplication::removeTranslator(translator.get());
     m_translators.clear();
@@ -251,6 +271,25 @@ void Gallery::setLanguage(const QString &language, VelkorPlugin *plugin)
     }
     if (plugin)
         plugin->loadTranslators(locale);
+    // Asked before every other translator, so that it sees every lookup of
+    // the pages built from now on.
+    m_lookups.clear();
+    QCoreApplication::installTranslator(&m_lookups);
+    m_catalogues = CatalogueTexts();
+    if (language == QLatin1String("en"))
+        return;
+    QString why;
+    const QString suffix = QLatin1Char('_') + language + QStringLiteral(".ts");
+    for (const QString &file : fileList(GALLERY_CATALOGUES)) {
+        if (!m_catalogues.addCatalogue(file, &why, file.endsWith(suffix)))
+            fail(QString(), why);
+    }
+    for (const QString &file : fileList(GALLERY_UNCATALOGUED_FORMS)) {
+        if (!m_catalogues.addForm(file, &why))
+            fail(QString(), why);
+    }
+    if (m_catalogues.isEmpty())
+        fail(QString(), QStringLiteral("no catalogue of ") + language);
 }
 
 void Gallery::setFontSize(int size)
@@ -290,6 +329,8 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
     area->setGeometry(PageArea);
     window.resize(WindowSize);
     window.show();
+    noteUntranslated(findUntranslatedText(rowTexts(pages), m_family + QLatin1Char('/') + edition + QLatin1Char(' ') + m_language,
+                                          QStringLiteral("page list"), m_catalogues, m_lookups));
     for (int row = 0; row < pages->rowCount(); ++row) {
         auto *item = dynamic_cast<VelkorViewItem *>(pages->item(pages->index(row, 0)));
         QPointer<VelkorView> page = item ? item->view() : nullptr;
@@ -300,6 +341,10 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
         page->show();
         settle();
         const QString name = safeName(QString::fromLatin1(page->metaObject()->className()));
+        noteUntranslated(findUntranslatedText(rowTexts(page->menuLayers),
+                                              m_family + QLatin1Char('/') + edition + QLatin1Char('/') + name
+                                                  + QLatin1Char(' ') + m_language,
+                                              QStringLiteral("step list"), m_catalogues, m_lookups));
         showPage(edition + QLatin1Char('/') + name, &window, page);
         if (page) {
             area->takeWidget();
@@ -347,6 +392,7 @@ void Gallery::lookWithData(const QString &path, QWidget *window, QWidget *page)
         settle();
     }
     look(path, window);
+    showLiveTests(path, window, page);
     if (start) {
         // Stopping is the analyzer's own tests' concern; a slow stop on a
         // loaded machine is only noted.
@@ -355,6 +401,30 @@ void Gallery::lookWithData(const QString &path, QWidget *window, QWidget *page)
         if (!QTest::qWaitFor([&] { return start->text() != running; }, 30000))
             say(path + QStringLiteral(": the spectrum had not stopped after 30 s"));
         settle();
+    }
+}
+
+void Gallery::showLiveTests(const QString &path, QWidget *window, QWidget *page)
+{
+    // The buttons of the pages' live tests (the hover pitch, the governor's
+    // transmitter, sensor and throttle tests): each started for a look at
+    // the running test and ended for one at the ended test, so that the
+    // texts a test sets at run time are looked at as well as the form's.
+    static const char *const LiveTests[] = {"pb_parameterAttCtrl_rescuePitch_bank_1",
+                                            "pb_setup_activateTransmitterTest", "pb_setup_activateSensorTest",
+                                            "pb_setup_adjustLowThrottle", "pb_setup_adjustHighThrottle"};
+    for (const char *name : LiveTests) {
+        QPointer<QPushButton> button = visibleButton(page, name);
+        if (!button)
+            continue;
+        button->click();
+        settle();
+        look(path + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("-running"), window);
+        if (!button)
+            continue;
+        button->click();
+        settle();
+        look(path + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("-ended"), window);
     }
 }
 
@@ -432,6 +502,16 @@ void Gallery::look(const QString &path, QWidget *window)
     for (const ClippedText &finding : found)
         say(QStringLiteral("CLIPPED ") + finding.toString());
     m_found += found;
+    noteUntranslated(findUntranslatedText(window, where, m_catalogues, m_lookups));
+}
+
+void Gallery::noteUntranslated(const QList<UntranslatedText> &found)
+{
+    if (m_language == QLatin1String("en"))
+        return;
+    for (const UntranslatedText &finding : found)
+        say(QStringLiteral("UNTRANSLATED ") + finding.toString());
+    m_untranslated += found;
 }
 
 void Gallery::fail(const QString &edition, const QString &why)
@@ -447,10 +527,11 @@ int Gallery::finish()
         if (!m_offered.contains(edition))
             fail(edition, QStringLiteral("no such edition (known: %1)").arg(m_offered.join(QStringLiteral(", "))));
     }
-    say(QStringLiteral("%1: %2 pictures looked at, %3 clipped texts, %4 failures")
+    say(QStringLiteral("%1: %2 pictures looked at, %3 clipped texts, %4 untranslated texts, %5 failures")
             .arg(m_family)
             .arg(m_shown)
             .arg(m_found.size())
+            .arg(m_untranslated.size())
             .arg(m_failures.size()));
-    return m_found.isEmpty() && m_failures.isEmpty() && m_shown > 0 ? 0 : 1;
+    return m_found.isEmpty() && m_untranslated.isEmpty() && m_failures.isEmpty() && m_shown > 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clippedtext.h"
+#include "untranslatedtext.h"
 
 #include <QDir>
 #include <QList>
@@ -68,10 +69,13 @@ public:
 private:
     void showPage(const QString &path, QWidget *window, QWidget *page);
     void look(const QString &path, QWidget *window);
+    void noteUntranslated(const QList<UntranslatedText> &found);
     // look(), with what the page shows only on the user's asking filled in
     // first: the event log (its Refresh button) and the spectrum (started
     // until the chart names its peak, stopped after the picture).
     void lookWithData(const QString &path, QWidget *window, QWidget *page);
+    // look() at each live test of page running and ended.
+    void showLiveTests(const QString &path, QWidget *window, QWidget *page);
 
     // Closes a modal dialog a page brings up on its own (a page shown
     // without its device's answers may warn), so that the run goes on.
@@ -92,7 +96,13 @@ private:
     QString m_language;
     int m_size = 0;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
+    // What the catalogues of the language translate, and what the pages
+    // looked up: a text shown in English that was looked up where it is
+    // not marked is a finding of its own.
+    CatalogueTexts m_catalogues;
+    TranslationLookups m_lookups;
     QList<ClippedText> m_found;
+    QList<UntranslatedText> m_untranslated;
     QStringList m_failures;
     int m_shown = 0;
 };

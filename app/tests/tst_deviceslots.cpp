@@ -2,12 +2,19 @@
 // as slots of its own, after everything its base lists. The classes build
 // from rows now, and a shell that only inherits the two would still work,
 // so nothing but the class's own meta-object shows that they went missing.
+//
+// The same holds for the wizards that run on the shared wizard engine: a
+// slot the engine serves anyway (a preset report, a button checked by
+// value) works whether or not the page names it, so only the page's
+// meta-object shows that its numbered slot list, typed in below, is whole.
 
 #include <Brenic/brenicv50app.h>
 #include <Fennic/fennicapp.h>
+#include <Fennic/fennicwizard.h>
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvowizardengine.h>
 #include <ZR5410TQ/zr5410fblapp.h>
 
 #include <QMetaMethod>
@@ -21,6 +28,8 @@ class TestDeviceSlots : public QObject
 private slots:
     void ownSlots_data();
     void ownSlots();
+    void wizardSlots_data();
+    void wizardSlots();
 };
 
 void TestDeviceSlots::ownSlots_data()
@@ -51,6 +60,100 @@ void TestDeviceSlots::ownSlots()
         listed << QString::fromLatin1(method.methodSignature());
     }
     QCOMPARE(listed, own);
+}
+
+void TestDeviceSlots::wizardSlots_data()
+{
+    QTest::addColumn<const QMetaObject *>("meta");
+    QTest::addColumn<QStringList>("listed");
+    // The page's own and its shared page class's, in declaration order
+    // from slot 0; the engine's come before them.
+    const QStringList overrides{QStringLiteral("init()"),
+                                QStringLiteral("updateMenuStatus(QByteArray)"),
+                                QStringLiteral("resizeEvent(QResizeEvent*)"),
+                                QStringLiteral("update(QVariant)"),
+                                QStringLiteral("valueChanged(ushort,int)"),
+                                QStringLiteral("definitionChanged(ushort,int,int,int)"),
+                                QStringLiteral("nextStep()"),
+                                QStringLiteral("previousStep()"),
+                                QStringLiteral("updatePreset(QPair<int,int>,int)"),
+                                QStringLiteral("on_stackedWidget_currentChanged(int)")};
+    const QStringList fennic = overrides + QStringList{
+        QStringLiteral("on_pb_setupA_plus_clicked()"),
+        QStringLiteral("on_pb_setupA_minus_clicked()"),
+        QStringLiteral("on_ab_setupB_valueChanged(int)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewB_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupC_valueChanged(int)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewC_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupD_valueChanged(int)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewD_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupEF_servo_left_valueChanged(int)"),
+        QStringLiteral("on_ab_setupEF_servo_right_valueChanged(int)"),
+        QStringLiteral("on_ab_setupEF_servo_left_valueChanged(int,bool)"),
+        QStringLiteral("on_ab_setupEF_servo_right_valueChanged(int,bool)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewEF_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupEF_servo_center_valueChanged(int)"),
+        QStringLiteral("on_ab_setupEF_servo_center_valueChanged(int,bool)"),
+        QStringLiteral("on_ab_setupG_valueChanged(int)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewG_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupH_ch1_valueChanged(int)"),
+        QStringLiteral("on_ab_setupH_ch2_valueChanged(int)"),
+        QStringLiteral("on_ab_setupH_ch3_valueChanged(int)"),
+        QStringLiteral("on_ab_setupH_ch1_valueChanged(int,bool)"),
+        QStringLiteral("on_ab_setupH_ch2_valueChanged(int,bool)"),
+        QStringLiteral("on_ab_setupH_ch3_valueChanged(int,bool)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewI_ch1_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewI_ch2_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewI_ch3_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupJ_valueChanged(int)"),
+        QStringLiteral("on_ab_setupJ_valueChanged(int,bool)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewJ_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupK_pitch_negativ_valueChanged(int)"),
+        QStringLiteral("on_ab_setupK_pitch_positiv_valueChanged(int)"),
+        QStringLiteral("on_ab_setupK_pitch_negativ_valueChanged(int,bool)"),
+        QStringLiteral("on_ab_setupK_pitch_positiv_valueChanged(int,bool)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewK_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_ab_setupL_valueChanged(int)"),
+        QStringLiteral("on_ab_setupL_valueChanged(int,bool)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewM_aileron_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("on_btnGrpSetupTarvoOverviewM_elevator_buttonClicked(QAbstractButton*)"),
+        QStringLiteral("checkButtonPresetUsed(QButtonGroup*const,int)"),
+        QStringLiteral("on_btnExitWizard_clicked()")};
+    QTest::newRow("Fennicv50Wizard") << &Fennicv50Wizard::staticMetaObject << fennic;
+    QTest::newRow("FennicV58Wizard") << &FennicV58Wizard::staticMetaObject << fennic;
+    QTest::newRow("CoraxT7v50Wizard")
+        << &CoraxT7v50Wizard::staticMetaObject
+        << overrides + QStringList{
+               QStringLiteral("on_ab_setupEF_servo_left_valueChanged(int)"),
+               QStringLiteral("on_ab_setupEF_servo_right_valueChanged(int)"),
+               QStringLiteral("on_ab_setupEF_servo_center_valueChanged(int)"),
+               QStringLiteral("on_ab_setupEF_servo_left_valueChanged(int,bool)"),
+               QStringLiteral("on_ab_setupEF_servo_right_valueChanged(int,bool)"),
+               QStringLiteral("on_ab_setupEF_servo_center_valueChanged(int,bool)"),
+               QStringLiteral("on_ab_setupH_ch1_valueChanged(int)"),
+               QStringLiteral("on_ab_setupH_ch2_valueChanged(int)"),
+               QStringLiteral("on_ab_setupH_ch3_valueChanged(int)"),
+               QStringLiteral("on_ab_setupH_ch1_valueChanged(int,bool)"),
+               QStringLiteral("on_ab_setupH_ch2_valueChanged(int,bool)"),
+               QStringLiteral("on_ab_setupH_ch3_valueChanged(int,bool)"),
+               QStringLiteral("on_ab_setupK_pitch_negativ_valueChanged(int)"),
+               QStringLiteral("on_ab_setupK_pitch_positiv_valueChanged(int)"),
+               QStringLiteral("on_ab_setupK_pitch_negativ_valueChanged(int,bool)"),
+               QStringLiteral("on_ab_setupK_pitch_positiv_valueChanged(int,bool)"),
+               QStringLiteral("on_btnExitWizard_clicked()")};
+}
+
+void TestDeviceSlots::wizardSlots()
+{
+    QFETCH(const QMetaObject *, meta);
+    QFETCH(QStringList, listed);
+    QStringList found;
+    for (int i = TarvoWizardEngine::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        found << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(found, listed);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSlots)

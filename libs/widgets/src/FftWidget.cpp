@@ -122,12 +122,25 @@ QString FftWidget::peakText() const
     return tr("Max. ~") + QString::number(peak * rpmPerBinTimesN / m_spectrum.size()) + tr(" rpm");
 }
 
-QVector<FftWidget::PaintedText> FftWidget::paintedTexts() const
+FftWidget::Geometry FftWidget::geometry() const
 {
     const int half = m_spectrum.size() / 2;
-    const int barWidth = (width() - m_margin * half) / (half + 1);
-    const int pitch = m_margin + barWidth;
-    const int axisWidth = pitch * (half + 1);
+    if (width() >= m_margin * half) {
+        const int barWidth = (width() - m_margin * half) / (half + 1);
+        const int pitch = m_margin + barWidth;
+        return {double(pitch), double(barWidth), pitch * (half + 1), half * pitch};
+    }
+    // More bins than the width has pixels for (4096 samples on a page):
+    // the bars close up to fit the width, and the axis spans it, so that
+    // its labels stand at their frequencies rather than beyond the edge.
+    const double pitch = double(width()) / (half + 1);
+    return {pitch, std::max(0.0, pitch - m_margin), width(), int(half * pitch)};
+}
+
+QVector<FftWidget::PaintedText> FftWidget::paintedTexts() const
+{
+    const Geometry chart = geometry();
+    const int axisWidth = chart.axisWidth;
     const QFontMetrics metrics = fontMetrics();
     // Two lines of text below the bars, a line's spacing apart: the peak's
     // at the bottom, the axis's above it (the bars stand on the axis's
@@ -141,15 +154,28 @@ QVector<FftWidget::PaintedText> FftWidget::paintedTexts() const
     };
     const int peakBaseline = height() - metrics.descent() - 1;
     const int axis = peakBaseline - lineStep(metrics);
-    QVector<PaintedText> texts = {
+    const QVector<PaintedText> labels = {
         at(0, axis, tr("0Hz")),
         at(axisWidth * 16 / 100, axis, tr("80Hz")),
         at(axisWidth * 32 / 100, axis, tr("160Hz")),
         at(axisWidth / 2, axis, tr("250Hz")),
         at(axisWidth * 66 / 100, axis, tr("330Hz")),
         at(axisWidth * 82 / 100, axis, tr("410Hz")),
-        at(half * pitch, axis, tr("500Hz")),
+        at(chart.lastBar, axis, tr("500Hz")),
     };
+    // Labels keep at least a blank's width apart: where the chart is too
+    // narrow for its font to hold them all, a label that would run into
+    // the one before it is left out. The axis's two ends always show.
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    QVector<PaintedText> texts;
+    for (int i = 0; i < labels.size(); ++i) {
+        const PaintedText &label = labels.at(i);
+        const bool last = i == labels.size() - 1;
+        while (last && texts.size() > 1 && texts.constLast().rect.right() + gap >= label.rect.left())
+            texts.removeLast();
+        if (texts.isEmpty() || last || texts.constLast().rect.right() + gap < label.rect.left())
+            texts << label;
+    }
     if (peakIndex() > 0)
         texts << at(0, peakBaseline, peakText());
     return texts;
@@ -167,13 +193,11 @@ void FftWidget::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
 
-    const int w = width();
     const int h = height();
     const int half = m_spectrum.size() / 2;
     const int peak = peakIndex();
     const float scale = peak > 0 ? float(h - 15) / magnitude(peak) : float(h - 15);
-    const int barWidth = (w - m_margin * half) / (half + 1);
-    const int pitch = m_margin + barWidth;
+    const Geometry chart = geometry();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -183,13 +207,14 @@ void FftWidget::paintEvent(QPaintEvent *event)
     const QFontMetrics metrics = fontMetrics();
     painter.translate(0, h - metrics.descent() - 1 - lineStep(metrics) - metrics.ascent() - 1);
     for (int k = 1; k <= half; ++k)
-        painter.drawRect(k * pitch, 0, barWidth, -static_cast<int>(magnitude(k) * scale));
+        painter.drawRect(QRectF(k * chart.pitch, 0, chart.barWidth, -static_cast<int>(magnitude(k) * scale)));
     painter.resetTransform();
 
     const QVector<PaintedText> texts = paintedTexts();
     for (int i = 0; i < texts.size(); ++i) {
         // The axis in grey, the peak below it in green.
-        painter.setPen(chartPen(i < 7 ? Qt::darkGray : Qt::green));
+        const bool peakLine = peak > 0 && i == texts.size() - 1;
+        painter.setPen(chartPen(peakLine ? Qt::green : Qt::darkGray));
         painter.drawText(texts.at(i).rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texts.at(i).text);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "imagecheck.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QTranslator>
 #include <QVector>
 
@@ -75,8 +77,14 @@ private slots:
         if (data)
             widget.updatePoints(wave(128, 5, 1000));
         const QVector<FftWidget::PaintedText> texts = widget.paintedTexts();
-        QCOMPARE(texts.size(), data ? 8 : 7);
-        QCOMPARE(texts.at(6).text, QStringLiteral("500Hz"));
+        // A narrow chart leaves out labels that would run into each other
+        // (axisLabelsKeepApart); the wide one shows all seven.
+        const int labels = texts.size() - (data ? 1 : 0);
+        if (width >= 760)
+            QCOMPARE(labels, 7);
+        QVERIFY(labels >= 2);
+        QCOMPARE(texts.at(0).text, QStringLiteral("0Hz"));
+        QCOMPARE(texts.at(labels - 1).text, QStringLiteral("500Hz"));
         if (data)
             QCOMPARE(texts.last().text, widget.peakText());
         for (const FftWidget::PaintedText &text : texts) {
@@ -87,11 +95,82 @@ private slots:
         if (data)
             QVERIFY(texts.last().rect.top() >= texts.at(0).rect.bottom());
         // The labels run left to right; the list for tools says the same.
-        for (int i = 1; i < 7; ++i)
+        for (int i = 1; i < labels; ++i)
             QVERIFY(texts.at(i).rect.left() > texts.at(i - 1).rect.left());
         const QVariantList list = widget.paintedTextList();
         QCOMPARE(list.size(), texts.size());
-        QCOMPARE(list.at(6).toMap().value(QStringLiteral("rect")).toRect(), texts.at(6).rect);
+        QCOMPARE(list.at(labels - 1).toMap().value(QStringLiteral("rect")).toRect(), texts.at(labels - 1).rect);
+    }
+
+    // The axis's labels stand at their frequencies and never run into
+    // each other, whatever the block's length and the font: at 4096
+    // samples the bars once ran past the edge, and the labels from 250 Hz
+    // on were all pushed to it, one over the other.
+    void axisLabelsKeepApart_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("width");
+        for (const int samples : {32, 128, 512, 1024, 2048, 4096}) {
+            for (const int pixels : {11, 16, 22}) {
+                for (const int width : {180, 400, 760}) {
+                    QTest::addRow("%d samples, %d px, %d wide", samples, pixels, width)
+                        << samples << pixels << width;
+                }
+            }
+        }
+    }
+
+    void axisLabelsKeepApart()
+    {
+        QFETCH(int, samples);
+        QFETCH(int, pixels);
+        QFETCH(int, width);
+        FftWidget widget;
+        QFont font = widget.font();
+        font.setPixelSize(pixels);
+        widget.setFont(font);
+        widget.resize(width, 300);
+        widget.updatePoints(wave(samples, 1, 1000));
+        QVector<FftWidget::PaintedText> texts = widget.paintedTexts();
+        QVERIFY(widget.peakIndex() > 0);
+        texts.removeLast(); // the peak's, on a line of its own
+        const QFontMetrics metrics(font);
+        const QStringList all{"0Hz", "80Hz", "160Hz", "250Hz", "330Hz", "410Hz", "500Hz"};
+        const double at[] = {0, 0.16, 0.32, 0.5, 0.66, 0.82, 1.0};
+        QStringList shown;
+        for (int i = 0; i < texts.size(); ++i) {
+            const FftWidget::PaintedText &label = texts.at(i);
+            shown << label.text;
+            QVERIFY2(widget.rect().contains(label.rect), qPrintable(label.text));
+            if (i > 0) {
+                QVERIFY2(label.rect.left() > texts.at(i - 1).rect.right() + metrics.horizontalAdvance(' '),
+                         qPrintable(texts.at(i - 1).text + QLatin1String(" runs into ") + label.text));
+            }
+            // Between the first and the last, a label starts at its share
+            // of the axis, which spans the bars: never beyond the chart,
+            // short of it by less than a pixel per bin.
+            const int index = all.indexOf(label.text);
+            QVERIFY(index >= 0);
+            if (index > 0 && index < 6) {
+                const double most = at[index] * width;
+                const double least = at[index] * std::max(0, width - samples / 2 - 1);
+                QVERIFY2(label.rect.left() <= most + 1 && label.rect.left() >= least - 1,
+                         qPrintable(QStringLiteral("%1 at %2, not between %3 and %4")
+                                        .arg(label.text)
+                                        .arg(label.rect.left())
+                                        .arg(least)
+                                        .arg(most)));
+            }
+        }
+        QCOMPARE(shown.constFirst(), QStringLiteral("0Hz"));
+        QCOMPARE(shown.constLast(), QStringLiteral("500Hz"));
+        // Where the chart has room for them, all seven show.
+        int needed = 0;
+        for (const QString &text : all)
+            needed += metrics.horizontalAdvance(text) + metrics.horizontalAdvance(' ');
+        if (width >= 2 * needed)
+            QCOMPARE(shown, all);
     }
 
     void cosineAtBinFiveNamesItsRpm()

@@ -47,16 +47,19 @@ constexpr std::array<App::PageEntry, 5> editionPages(const char *const (&titles)
 
 // The start page of an edition: told whether the device was found in its
 // bootloader and, where its form shows it, whether it was opened for its
-// update only.
-template <class Page, class Edition>
+// update only; it hears the device's own load progress where the edition's
+// class has it.
+template <class Page, class Edition,
+          TarvoPageTable::LoadProgress Progress = TarvoPageTable::LoadProgress::Heard>
 App::StartPage editionStartPage(App *device, bool)
 {
     auto *edition = static_cast<Edition *>(device);
     if constexpr (std::is_constructible_v<Page, Edition *, bool, bool>)
         return TarvoPageTable::startPageMade(
-            device, new Page(edition, device->isRecovery(), device->isUpdateOnly()));
+            device, new Page(edition, device->isRecovery(), device->isUpdateOnly()), Progress);
     else
-        return TarvoPageTable::startPageMade(device, new Page(edition, device->isRecovery()));
+        return TarvoPageTable::startPageMade(device, new Page(edition, device->isRecovery()),
+                                             Progress);
 }
 
 // The demo device of an edition: its features, its version, the family's
@@ -132,7 +135,12 @@ constexpr Line Lines[] = {
                         demo(TarvoProtocol::FeatureRescueBanks, {5, 1, 6}, DemoV50Features)}),
     line<CoraxT7v50App>({{exactly(FennicProtocol::CoraxMajor), exactly(FennicProtocol::LineMinor),
                           from(FennicProtocol::FirstPatch)}},
-                        {false, &editionStartPage<CoraxT7v50Overview, CoraxT7v50App>,
+                        // The edition's class lists no load progress of its
+                        // own: the start page's loading screen follows the
+                        // start-up load and the backup page's writes alone.
+                        {false,
+                         &editionStartPage<CoraxT7v50Overview, CoraxT7v50App,
+                                           TarvoPageTable::LoadProgress::Unheard>,
                          App::pageTable(PagesCorax), {}}),
     line<FennicV58App>({},
                        {false, &editionStartPage<FennicV58Overview, FennicV58App>,

@@ -48,8 +48,9 @@ const char *const CoraxSuffix = " for CORAX T7";
 
 } // namespace
 
-FennicOverview::FennicOverview(FennicApp *device, bool limited)
+FennicOverview::FennicOverview(FennicApp *device, bool limited, const char *context)
     : TarvoStatusOverview(device, limited, FennicProtocol::loadIds())
+    , m_context(context)
 {
     Q_UNUSED(V50Texts)
     Q_UNUSED(CoraxTexts)
@@ -79,8 +80,7 @@ bool FennicOverview::isLimited() const
 
 QString FennicOverview::statusText(const char *text) const
 {
-    // Each edition's texts are in its own class's context.
-    return family().translate(metaObject()->className(), text);
+    return m_context ? family().translate(m_context, text) : QString::fromUtf8(text);
 }
 
 void FennicOverview::init()
@@ -93,7 +93,7 @@ void FennicOverview::init()
 // The editions' pages ---------------------------------------------------------
 
 FennicV50Overview::FennicV50Overview(Fennicv50App *device, bool recovery, bool updateOnly)
-    : FennicOverview(device, recovery || updateOnly)
+    : FennicOverview(device, recovery || updateOnly, "FennicV50Overview")
     , ui(new Ui::FennicV50OverviewWidget)
 {
     setupPage(ui, recovery);
@@ -105,7 +105,7 @@ FennicV50Overview::~FennicV50Overview()
 }
 
 FennicV58Overview::FennicV58Overview(FennicV58App *device, bool recovery, bool updateOnly)
-    : FennicOverview(device, recovery || updateOnly)
+    : FennicOverview(device, recovery || updateOnly, nullptr)
     , ui(new Ui::FennicV58OverviewWidget)
 {
     setupPage(ui, recovery);
@@ -117,7 +117,7 @@ FennicV58Overview::~FennicV58Overview()
 }
 
 CoraxT7v50Overview::CoraxT7v50Overview(CoraxT7v50App *device, bool recovery)
-    : FennicOverview(device, recovery)
+    : FennicOverview(device, recovery, "CoraxT7v50Overview")
     , ui(new Ui::CoraxT7v50OverviewWidget)
 {
     setupPage(ui, recovery);

@@ -48,12 +48,21 @@ const TarvoParameterBanks::Page Banks = {
     BankWidgets, "cb_parameterGains_bankswitchActive_bank_1", TarvoParameterBanks::Steps::Own,
     0, 0, 0, FennicParameterView::ThrottleMixBit, ThrottleMixFrames,
     // Bank 1's hover pitch flies live in point 9 of the parameter menu; the
-    // tilt frame comes back enabled. The button's texts are looked up in
-    // the page class's context (the newer line's stay in English).
+    // tilt frame comes back enabled. The button's texts are the 5.x line's
+    // page class's.
     {FennicParameterView::ParameterMenu, FennicParameterView::RescuePitchTestPoint,
      TarvoHoverPitchTest::Frames::LockedThenEnabled,
-     QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
+     "Fennicv50ParameterView", QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Test"),
      QT_TRANSLATE_NOOP("Fennicv50ParameterView", "Exit")}};
+
+// The newer line's edition keeps the button's texts in English, as the
+// rest of its page.
+TarvoParameterBanks::Page englishBanks()
+{
+    TarvoParameterBanks::Page banks = Banks;
+    banks.hoverTest.context = nullptr;
+    return banks;
+}
 
 } // namespace
 
@@ -99,7 +108,8 @@ void FennicParameterView::bindForm(Fennic::Edition edition)
     m_bound = true;
     m_steps.setStack(this, formWidget<QStackedWidget>("stackedWidget"));
     m_binding->bindForm(this, Fennic::parameterForm(edition));
-    m_banks.bindForm(this, m_device, m_binding, nullptr, Banks);
+    static const TarvoParameterBanks::Page English = englishBanks();
+    m_banks.bindForm(this, m_device, m_binding, nullptr, edition == Fennic::Edition::V58 ? English : Banks);
 }
 
 bool FennicParameterView::hasBanks() const

@@ -19,6 +19,7 @@ using W = TarvoReceiverWalk;
 
 // The texts the pages set at run time, for the catalogue: the 5.x line's
 // and the helicopter edition's. The newer line's edition has no entries.
+constexpr char V50Context[] = "Fennicv50ReceiverView";
 [[maybe_unused]] constexpr const char *v50Texts[] = {
     QT_TRANSLATE_NOOP("Fennicv50ReceiverView", "Remote sat"),
     QT_TRANSLATE_NOOP("Fennicv50ReceiverView", "SPPM"),
@@ -46,7 +47,7 @@ const char DataSignalStyle[] = "background-color: rgb(255, 20, 0); color: rgb(25
 void setInputTypes(TarvoReceiverWalk &walk, const char *context)
 {
     const auto text = [context](const char *source) {
-        return QCoreApplication::translate(context, source);
+        return context ? QCoreApplication::translate(context, source) : QString::fromUtf8(source);
     };
     QList<W::ReceiverType> types;
     for (int value = 1; value <= 7; ++value) {
@@ -87,7 +88,8 @@ void showStyle(QWidget *widget, const char *style)
 
 FennicReceiverView::FennicReceiverView(FennicApp *device, const char *context)
     : TarvoReceiverPage(device,
-                        {QCoreApplication::translate(context, "Move stick!"),
+                        {context ? QCoreApplication::translate(context, "Move stick!")
+                                 : QStringLiteral("Move stick!"),
                          QStringLiteral("-"), QStringLiteral("-")})
 {
     menuLayers = new VelkorViewModel(this);
@@ -235,7 +237,7 @@ void FennicReceiverView::on_pb_cancelFailsafe_clicked()
 // The editions -------------------------------------------------------------------
 
 Fennicv50ReceiverView::Fennicv50ReceiverView(Fennicv50App *device)
-    : FennicReceiverView(device, staticMetaObject.className())
+    : FennicReceiverView(device, V50Context)
     , ui(new Ui::FennicV50ReceiverSetupWidget)
 {
     ui->setupUi(this);
@@ -248,7 +250,7 @@ Fennicv50ReceiverView::~Fennicv50ReceiverView()
 }
 
 FennicV58ReceiverView::FennicV58ReceiverView(FennicV58App *device)
-    : FennicReceiverView(device, staticMetaObject.className())
+    : FennicReceiverView(device, nullptr)
     , ui(new Ui::FennicV58ReceiverSetupWidget)
 {
     ui->setupUi(this);

@@ -13,7 +13,9 @@
 
 namespace {
 
-// The page's own texts, translated in the context of the line's class.
+// The page's own texts, marked and so translated in the 5.x line's class's
+// context; the newer line's page keeps them in English.
+constexpr char V50Context[] = "Fennicv50Wizard";
 const char *const OrientationTexts[8] = {
     QT_TRANSLATE_NOOP("Fennicv50Wizard", "<html>horizontal<br />(socket front)</html>"),
     QT_TRANSLATE_NOOP("Fennicv50Wizard", "<html>vertical, LED up<br />(socket front)</html>"),
@@ -82,7 +84,7 @@ void FennicWizard::attachForm()
 {
     // Step A, outside the menu; the form's by-name connections are made.
     const auto text = [this](const char *source) {
-        return QCoreApplication::translate(m_context, source);
+        return m_context ? QCoreApplication::translate(m_context, source) : QString::fromUtf8(source);
     };
     Edition edition(&FennicApp::staticMetaObject);
     for (int i = 0; i < 8; ++i)
@@ -141,10 +143,15 @@ TARVO_WIZARD_BURST_SLOT(FennicWizard, ab_setupL)
 TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, M_aileron)
 TARVO_WIZARD_GROUP_SLOT(FennicWizard, btnGrpSetupTarvoOverview, M_elevator)
 
+void FennicWizard::checkButtonPresetUsed(QButtonGroup *const p_bGrp, int Value)
+{
+    selectButtonByValue(p_bGrp, Value);
+}
+
 // The two lines ---------------------------------------------------------------
 
 Fennicv50Wizard::Fennicv50Wizard(Fennicv50App *device)
-    : FennicWizard(device, "Fennicv50Wizard")
+    : FennicWizard(device, V50Context)
     , ui(new Ui::FennicV50WizardWidget)
 {
     ui->setupUi(this);
@@ -158,7 +165,7 @@ Fennicv50Wizard::~Fennicv50Wizard()
 }
 
 FennicV58Wizard::FennicV58Wizard(FennicV58App *device)
-    : FennicWizard(device, "FennicV58Wizard")
+    : FennicWizard(device, nullptr)
     , ui(new Ui::FennicV58WizardWidget)
 {
     ui->setupUi(this);
@@ -192,6 +199,11 @@ CoraxT7v50Wizard::~CoraxT7v50Wizard()
 }
 
 TARVO_WIZARD_STEP_FORWARDS(CoraxT7v50Wizard)
+
+void CoraxT7v50Wizard::updatePreset(QPair<int, int> menupoint, int value)
+{
+    VelkorView::updatePreset(menupoint, value);
+}
 TARVO_WIZARD_FORM_SLOTS(CoraxT7v50Wizard)
 TARVO_WIZARD_VALUE_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)
 TARVO_WIZARD_BURST_SLOT(CoraxT7v50Wizard, ab_setupEF_servo_center)

@@ -420,6 +420,29 @@ private slots:
         QCOMPARE(f.stackPage(), int(FennicOverview::LoadingPage));
     }
 
+    // The device's own load progress reaches the start page of the 5.x
+    // line and the newer line's edition; the helicopter edition's device
+    // class has no such signal, so its start page does not hear it.
+    void deviceLoadProgress_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("Fennicv50App") << int(V50) << true;
+        QTest::newRow("FennicV58App") << int(V58) << true;
+        QTest::newRow("CoraxT7v50App") << int(Corax) << false;
+    }
+    void deviceLoadProgress()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, heard);
+        Fixture f{static_cast<Edition>(edition)};
+        f.page()->init();
+        QCOMPARE(f.stackPage(), int(FennicOverview::LoadingPage));
+        QVERIFY(QMetaObject::invokeMethod(f.device, "loadingValueChanged", Qt::DirectConnection,
+                                          Q_ARG(int, INT_MAX)));
+        QCOMPARE(f.stackPage(), int(heard ? FennicOverview::OverviewPage : FennicOverview::LoadingPage));
+    }
+
     // The notice of newer firmware stays through the end of the load; OK
     // then shows the overview page, before the end the loading page.
     void updateNotice()

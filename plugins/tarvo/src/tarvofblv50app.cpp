@@ -500,7 +500,7 @@ void TarvoFblv50App::addDemoDevice()
         return;
     const QString serial =
         demo.serialText
-            ? family().translate(metaObject()->className(), demo.serialText)
+            ? family().translate(m_line->lineClass->className(), demo.serialText)
             : CortexSerial(QByteArray(demo.uniqueId, int(sizeof(DemoUniqueId))), false)
                   .toString(true, false);
     fillDemo(demo.features,

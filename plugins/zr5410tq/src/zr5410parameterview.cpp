@@ -34,7 +34,7 @@ const TarvoParameterBanks::Page Banks = {
     ZR5410FblV50ParameterView::LastBankOnePage, 0, {},
     // The tilt frame comes back enabled when the test ends.
     {ParameterMenu, RescueTestPoint, TarvoHoverPitchTest::Frames::LockedThenEnabled,
-     QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Test"),
+     "ZR5410FblV50ParameterView", QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Test"),
      QT_TRANSLATE_NOOP("ZR5410FblV50ParameterView", "Exit")}};
 
 } // namespace

@@ -36,6 +36,8 @@ public:
     // A text the chart paints: the frequency axis's labels and the peak,
     // each with the rectangle it takes in the widget (its font's height,
     // the baseline at the font's ascent). paintEvent draws exactly these.
+    // The labels never run into each other: a chart too narrow for its
+    // font leaves out those between the two ends that would.
     struct PaintedText
     {
         QString text;
@@ -59,6 +61,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Where the bars stand: bar k at k x pitch, barWidth wide; the axis
+    // spans axisWidth and its last label stands at lastBar. While the
+    // width holds every bar with its margin these are whole pixels;
+    // otherwise the bars close up to fit the width.
+    struct Geometry
+    {
+        double pitch;
+        double barWidth;
+        int axisWidth;
+        int lastBar;
+    };
+    Geometry geometry() const;
     void takeBlock(const qint16 *samples, int count);
     float magnitude(int index) const;
 

@@ -28,8 +28,9 @@ class CoraxT7v50OverviewWidget;
 // TarvoStatusOverview's; this class gives it the Fennic form.
 //
 // Each edition's class builds its own form (the same form under the
-// edition's form name, so each translates in its own context) and its texts
-// are translated in the edition class's context.
+// edition's form name, so each translates in its own context); the texts
+// the page sets are translated in the context that marks them, the
+// edition class's, or stay in English on the newer line's edition.
 class FENNIC_EXPORT FennicOverview : public TarvoStatusOverview
 {
     Q_OBJECT
@@ -42,7 +43,9 @@ public slots:
     void init() override;
 
 protected:
-    FennicOverview(FennicApp *device, bool limited);
+    // context: where the edition marks the texts the page sets (null: they
+    // stay in English).
+    FennicOverview(FennicApp *device, bool limited, const char *context);
 
     // Builds the edition's form on this page and hands its widgets over:
     // five setup buttons and the update button in one grid, the rows of
@@ -60,6 +63,7 @@ protected:
 private:
     Q_DISABLE_COPY(FennicOverview)
     Form fennicForm(Form form, bool recovery) const;
+    const char *m_context;
 };
 
 // The start page of the 5.x line (and of every device served for its update

@@ -92,7 +92,9 @@ protected:
         }
     };
 
-    // context: the edition class's name, the context of the page's texts.
+    // context: where the page's own texts are marked and so translated
+    // (the 5.x line's class), or null where the edition keeps them in
+    // English (the newer line's).
     FennicReceiverView(FennicApp *device, const char *context);
     // Hands the built form to the walk.
     void attachForm(const Form &form);

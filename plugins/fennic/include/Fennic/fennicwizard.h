@@ -48,8 +48,8 @@ class FennicV58WizardWidget;
 //
 // Both firmware lines share this page; they differ in their form (the
 // newer line's is written from the 5.x one at build time) and in the
-// context of the page's own texts, which is the line's class: the newer
-// line's stay in English.
+// page's own texts: the 5.x line's class marks and translates them, the
+// newer line's stay in English.
 //
 // The page runs on the wizard engine (TarvoWizardEngine) with the
 // rules and form of the 5.1 menu (cyclic directions at point 12, throw at
@@ -84,7 +84,8 @@ public slots:
     void updatePreset(QPair<int, int> menupoint, int value) override;
 
 protected:
-    // context: the translation context of the page's own texts.
+    // context: where the page's own texts are marked and so translated
+    // (the 5.x line's class), or null where the line keeps them in English.
     FennicWizard(FennicApp *device, const char *context);
     // Runs once the derived page has set its form up on itself.
     void attachForm();
@@ -129,6 +130,9 @@ private slots:
     void on_ab_setupL_valueChanged(int value, bool burstmode);
     void on_btnGrpSetupTarvoOverviewM_aileron_buttonClicked(QAbstractButton *button);
     void on_btnGrpSetupTarvoOverviewM_elevator_buttonClicked(QAbstractButton *button);
+    // Checks the button of the group whose "value" is Value; none when no
+    // button has it.
+    void checkButtonPresetUsed(QButtonGroup *const p_bGrp, int Value);
     void on_btnExitWizard_clicked();
 
 private:
@@ -201,6 +205,8 @@ public slots:
     void definitionChanged(ushort id, int min, int max, int def) override;
     void nextStep() override;
     void previousStep() override;
+    // The edition has no presets: a preset report changes nothing.
+    void updatePreset(QPair<int, int> menupoint, int value) override;
 
 private slots:
     void on_stackedWidget_currentChanged(int index);

@@ -72,8 +72,9 @@ void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
         m_pagesAccessible = true;
         m_waitingForFirstStatus = false;
     } else {
-        // Row 0 is the overview; the table's pages follow it.
-        const QByteArray context = metaObject()->className();
+        // Row 0 is the overview; the table's pages follow it, their titles
+        // marked in the line's class.
+        const QByteArray context = m_line->lineClass->className();
         for (int i = 0; i < table.count; ++i) {
             const PageEntry &entry = table.entries[i];
             if (entry.needsMenu)

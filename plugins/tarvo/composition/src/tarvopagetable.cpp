@@ -8,12 +8,14 @@
 
 namespace TarvoPageTable {
 
-TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device, TarvoStatusOverview *page)
+TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device, TarvoStatusOverview *page,
+                                        LoadProgress progress)
 {
     QObject::connect(device, &TarvoFblv50App::updateAvailable, page,
                      &TarvoStatusOverview::showUpdateAvailable);
-    QObject::connect(device, &TarvoFblv50App::loadingValueChanged, page,
-                     &TarvoStatusOverview::updateLoadingScreen);
+    if (progress == LoadProgress::Heard)
+        QObject::connect(device, &TarvoFblv50App::loadingValueChanged, page,
+                         &TarvoStatusOverview::updateLoadingScreen);
     // Every answered definition request counts, one dropped as unreadable
     // too, so that the start-up load always ends.
     if (device->family().countsDroppedDefinitions)

@@ -135,8 +135,8 @@ public:
         quint16 features;
         int firmware[3];
         // The serial: this text (marked with QT_TRANSLATE_NOOP in the
-        // device class's context), or when null the serial of the 12
-        // bytes of uniqueId.
+        // line class's context), or when null the serial of the 12 bytes
+        // of uniqueId.
         const char *serialText;
         const char *uniqueId;
         // The feature text's spelling.
@@ -156,6 +156,10 @@ public:
         StartPageMaker startPage;
         PageTable pages;
         DemoValues demo;
+        // The line's class, which the row names (TarvoRecognition::line<>
+        // sets it): the context its page titles and demo serial are marked
+        // in, whatever class the device at hand is of.
+        const QMetaObject *lineClass = nullptr;
     };
 
     // The Tarvo family's pages by row of the page list, as its lines' page

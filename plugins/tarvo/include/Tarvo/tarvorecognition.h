@@ -170,6 +170,7 @@ constexpr Line line(std::initializer_list<Versions> versions,
                     const TarvoFblv50App::FirmwareLine &firmware)
 {
     Line row{&App::staticMetaObject, lineMaker<App>(), {}, 0, firmware};
+    row.firmware.lineClass = &App::staticMetaObject;
     // More versions than a row holds do not compile: the write below leaves
     // the array.
     for (const Versions &served : versions)

@@ -149,7 +149,7 @@ bool TarvoHoverPitchTest::holdsTilt(int bank) const
 
 QString TarvoHoverPitchTest::text(const char *source) const
 {
-    return QCoreApplication::translate(m_page->metaObject()->className(), source);
+    return m_setup.context ? QCoreApplication::translate(m_setup.context, source) : QString::fromUtf8(source);
 }
 
 void TarvoHoverPitchTest::toggle()

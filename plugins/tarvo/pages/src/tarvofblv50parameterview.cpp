@@ -28,7 +28,7 @@ const TarvoParameterBanks::Page Banks = {
     // the tilt frame comes back as the mode the device holds decides.
     {TarvoFblv50ParameterView::ParameterMenu, TarvoFblv50ParameterView::RescueTestPoint,
      TarvoHoverPitchTest::Frames::LockedThenByMode,
-     QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
+     "TarvoFblv50ParameterView", QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Test"),
      QT_TRANSLATE_NOOP("TarvoFblv50ParameterView", "Exit")}};
 
 } // namespace

@@ -30,7 +30,7 @@ const TarvoParameterBanks::Page Banks = {
     // the user may change bank 1's mode meanwhile.
     {TarvoFblv52ParameterView::ParameterMenu, TarvoFblv52ParameterView::HoverTestPoint,
      TarvoHoverPitchTest::Frames::Untouched,
-     QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Test"),
+     "TarvoFblv52ParameterView", QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Test"),
      QT_TRANSLATE_NOOP("TarvoFblv52ParameterView", "Exit")}};
 
 } // namespace

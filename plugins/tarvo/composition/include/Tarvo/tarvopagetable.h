@@ -12,12 +12,19 @@ class VelkorBackupView;
 // classes know their pages by their line's rows.
 namespace TarvoPageTable {
 
+// Whether a start page hears its device's own load progress
+// (loadingValueChanged): an edition whose device class lists no such
+// signal leaves it unheard, so that only its backup page's writes move the
+// loading screen.
+enum class LoadProgress { Heard, Unheard };
+
 // A start page just made: wired to what only a start page hears of its
-// device (a firmware update offered, the load's progress, and definitions
-// dropped where the family counts them), and handed back as the row gives
-// it to the device.
+// device (a firmware update offered, the load's progress unless the row
+// leaves it unheard, and definitions dropped where the family counts
+// them), and handed back as the row gives it to the device.
 TARVO_EXPORT TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device,
-                                                     TarvoStatusOverview *page);
+                                                     TarvoStatusOverview *page,
+                                                     LoadProgress progress = LoadProgress::Heard);
 // A backup page just made: its loading screen shows on the device's start
 // page.
 TARVO_EXPORT void backupPageMade(TarvoFblv50App *device, VelkorBackupView *page);

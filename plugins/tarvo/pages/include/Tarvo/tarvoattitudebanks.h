@@ -85,7 +85,7 @@ private:
 // page connects those; never from a destructor). Meanwhile the button
 // reads "Exit" and the window keeps the page in front. The families differ
 // only in data: the menu point, what becomes of bank 1's mode, feature and
-// tilt frames, and the button's texts in the page's translation context.
+// tilt frames, and the button's texts with the context that marks them.
 class TARVO_EXPORT TarvoHoverPitchTest
 {
 public:
@@ -106,8 +106,11 @@ public:
         quint8 menu;
         quint8 point;
         Frames frames;
-        // Source texts in the page class's context, marked for translation
-        // by the page.
+        // The context the page marks the two texts in (QT_TRANSLATE_NOOP),
+        // which is where they are translated: never the run-time class of
+        // the page, which a family's page class built on the shared one
+        // does not share. Null where an edition keeps them in English.
+        const char *context;
         const char *testText;
         const char *exitText;
     };
@@ -140,7 +143,7 @@ private:
     // The device owns the page; a page handed out of a window may outlive it.
     QPointer<TarvoFblv50App> m_device;
     const TarvoAttitudeBanks *m_attitude = nullptr;
-    Setup m_setup{0, 0, Frames::Untouched, nullptr, nullptr};
+    Setup m_setup{0, 0, Frames::Untouched, nullptr, nullptr, nullptr};
     QAbstractButton *m_button = nullptr;
     QWidget *m_frames[TarvoAttitudeBanks::BankCount][3] = {};
     QPair<int, int> m_point{0, 0};
