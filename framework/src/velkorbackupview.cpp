@@ -11,6 +11,7 @@
 #include <TQCore/tqdatapreset.h>
 #include <TQWidgets/restorepointwidget_v2.h>
 
+#include <QLocale>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -402,6 +403,21 @@ void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
     if (!askQuestion(tr("Confirmation"), tr("You have changed the description for the current RestorePoint. Do you "
                                             "want to save it?")))
         return;
+    // The writer refuses a text the reader would not take back; that is no
+    // matter of write privileges, and the user can mend it.
+    const int length = restorePoint.description().size();
+    if (length > RestorePoint::MaxTextLength) {
+        const QPointer<VelkorBackupView> self(this);
+        const QLocale locale;
+        showMessage(QMessageBox::Critical, tr("Updating RestorePoint failed"),
+                    tr("The description is too long: it has %1 characters, and a restore point holds at most "
+                       "%2. The restore point keeps its old description.")
+                        .arg(locale.toString(length), locale.toString(RestorePoint::MaxTextLength)),
+                    QMessageBox::Ok);
+        if (self)
+            ui->rpWdgt_1->reload();
+        return;
+    }
     const QString dir = directory();
     if (!dir.isEmpty() && !restorePoint.writeToFile(dir, QString())) {
         const QPointer<VelkorBackupView> self(this);

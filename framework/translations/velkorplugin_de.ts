@@ -159,6 +159,10 @@ Datum: </translation>
         <translation>Aktualisieren des Wiederherstellungspunkts fehlgeschlagen</translation>
     </message>
     <message>
+        <source>The description is too long: it has %1 characters, and a restore point holds at most %2. The restore point keeps its old description.</source>
+        <translation>Die Beschreibung ist zu lang: Sie hat %1 Zeichen, ein Wiederherstellungspunkt fasst höchstens %2. Der Wiederherstellungspunkt behält seine bisherige Beschreibung.</translation>
+    </message>
+    <message>
         <source>Settings skipped</source>
         <translation>Einstellungen übersprungen</translation>
     </message>

@@ -159,6 +159,10 @@ Date : </translation>
         <translation>Échec de la mise à jour du point de restauration</translation>
     </message>
     <message>
+        <source>The description is too long: it has %1 characters, and a restore point holds at most %2. The restore point keeps its old description.</source>
+        <translation>La description est trop longue : elle compte %1 caractères, et un point de restauration en contient au plus %2. Le point de restauration garde son ancienne description.</translation>
+    </message>
+    <message>
         <source>Settings skipped</source>
         <translation>Réglages ignorés</translation>
     </message>

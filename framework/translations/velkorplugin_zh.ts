@@ -159,6 +159,10 @@ Date: </source>
         <translation>更新还原点失败</translation>
     </message>
     <message>
+        <source>The description is too long: it has %1 characters, and a restore point holds at most %2. The restore point keeps its old description.</source>
+        <translation>描述过长：共有 %1 个字符，而还原点最多只能容纳 %2 个字符。还原点保留原来的描述。</translation>
+    </message>
+    <message>
         <source>Settings skipped</source>
         <translation>已跳过设置</translation>
     </message>

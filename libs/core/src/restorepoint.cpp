@@ -66,7 +66,7 @@ RestorePointPrivate *sharedEmpty()
 // UTF-16. 64 Ki characters is far beyond a serial or a version text and
 // beyond any description typed into the panel; the writer refuses a longer
 // text rather than save a file that would never load.
-constexpr qint64 MaxTextBytes = 65536 * 2;
+constexpr qint64 MaxTextBytes = qint64(RestorePoint::MaxTextLength) * 2;
 // The magic text "RestorePoint".
 constexpr qint64 MagicBytes = 12 * 2;
 // A SHA-256 digest; a longer stored hash can never match.
@@ -461,7 +461,7 @@ bool RestorePoint::exportToFile(const QString &filePath) const
     // A point the reader would refuse is never written: the user would
     // believe it saved and never see it again.
     for (const QString *text : {&d->uniqueIdentifier, &d->deviceName, &d->firmwareVersion, &d->description}) {
-        if (qint64(text->size()) * 2 > MaxTextBytes)
+        if (text->size() > MaxTextLength)
             return false;
     }
     // Written next to the old file and renamed over it only when every byte

@@ -15,6 +15,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -251,6 +253,42 @@ private slots:
         QVERIFY(user.messages().constFirst().text.contains(QDir::toNativeSeparators(file("b.rsp"))));
         QVERIFY(QTest::qWaitFor([panel] { return !panel->isReloading() && list(panel)->count() == 2; }));
         QCOMPARE(rows(list(panel)->model()), validPoints(storage->path()));
+    }
+
+    void descriptionTooLongIsRefusedAsTooLong()
+    {
+        // The user pastes a text longer than a point can hold into the
+        // description and leaves the panel: the save is refused for what it
+        // is, and the point keeps its file as it was.
+        DeviceWindow *window = connect();
+        QVERIFY(window);
+        RestorePointWidgetV2 *panel = openRestorePoints(window);
+        QVERIFY(panel);
+        const int row = list(panel)->findText(QStringLiteral("Beta"), Qt::MatchStartsWith);
+        QVERIFY(row >= 0);
+        list(panel)->setCurrentIndex(row);
+        const QByteArray before = readBytes(file("b.rsp"));
+        auto *editor = panel->findChild<QPlainTextEdit *>(QStringLiteral("tedt_restorePointDescription"));
+        QVERIFY(editor);
+        const int length = RestorePoint::MaxTextLength + 1;
+        editor->selectAll();
+        editor->insertPlainText(QString(length, QLatin1Char('x')));
+
+        TQMessages::Responder user(QMessageBox::Yes);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(panel, &leave);
+        QVERIFY(QTest::qWaitFor([&] { return user.messages().size() == 2 && !panel->isReloading(); }));
+        QCOMPARE(user.messages().at(0).title, QStringLiteral("Confirmation"));
+        const TQMessages::Message refusal = user.messages().at(1);
+        QCOMPARE(refusal.icon, QMessageBox::Critical);
+        QCOMPARE(refusal.title, QStringLiteral("Updating RestorePoint failed"));
+        QCOMPARE(refusal.text, QStringLiteral("The description is too long: it has %1 characters, and a restore "
+                                              "point holds at most %2. The restore point keeps its old "
+                                              "description.")
+                                   .arg(QLocale().toString(length), QLocale().toString(RestorePoint::MaxTextLength)));
+        QCOMPARE(readBytes(file("b.rsp")), before);
+        QCOMPARE(rows(list(panel)->model()), validPoints(storage->path()));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("second"));
     }
 
     void deviceGoneWhileTheListIsRead_data()
