@@ -262,7 +262,7 @@ void VelkorBackupView::writeFailed(const QString &message)
 {
     if (!isWriting())
         return;
-    QString text = tr("The device confirmed %1 of %2 values before the transfer failed: %3\n"
+    QString text = tr("The device confirmed %1 of %2 values before the transfer failed: %3.\n"
                       "Check the connection and load the settings again.")
                        .arg(m_confirmed)
                        .arg(m_expected)

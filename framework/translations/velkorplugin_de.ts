@@ -83,9 +83,9 @@
         <translation>Schreiben der Einstellungen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The device confirmed %1 of %2 values before the transfer failed: %3
+        <source>The device confirmed %1 of %2 values before the transfer failed: %3.
 Check the connection and load the settings again.</source>
-        <translation>Das Gerät hat %1 von %2 Werten bestätigt, bevor die Übertragung fehlschlug: %3
+        <translation>Das Gerät hat %1 von %2 Werten bestätigt, bevor die Übertragung fehlschlug: %3.
 Prüfen Sie die Verbindung und laden Sie die Einstellungen erneut.</translation>
     </message>
     <message>

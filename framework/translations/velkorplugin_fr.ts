@@ -83,9 +83,9 @@
         <translation>Échec de l&apos;écriture des réglages</translation>
     </message>
     <message>
-        <source>The device confirmed %1 of %2 values before the transfer failed: %3
+        <source>The device confirmed %1 of %2 values before the transfer failed: %3.
 Check the connection and load the settings again.</source>
-        <translation>L&apos;appareil a confirmé %1 valeurs sur %2 avant l&apos;échec du transfert : %3
+        <translation>L&apos;appareil a confirmé %1 valeurs sur %2 avant l&apos;échec du transfert : %3.
 Vérifiez la connexion et chargez à nouveau les réglages.</translation>
     </message>
     <message>

@@ -83,9 +83,9 @@
         <translation>写入设置失败</translation>
     </message>
     <message>
-        <source>The device confirmed %1 of %2 values before the transfer failed: %3
+        <source>The device confirmed %1 of %2 values before the transfer failed: %3.
 Check the connection and load the settings again.</source>
-        <translation>传输失败前设备已确认 %2 个值中的 %1 个：%3
+        <translation>传输失败前设备已确认 %2 个值中的 %1 个：%3。
 请检查连接并重新加载设置。</translation>
     </message>
     <message>
