@@ -34,20 +34,28 @@
 //
 // with 1,000 points the opening as a first read; the times from the
 // opening to the complete list, against the read-and-hash floor (every
-// byte of the folder read and hashed once, as `cat *.rsp | sha256sum`),
-// and the memory the list keeps (the resident set's growth over the first
-// read, per point).
+// byte of the folder read and hashed once, as `cat *.rsp | sha256sum`).
+//
+// And the memory restore points take in use, with 10,000 and 50,000 of
+// them: in a program of its own for each count (this one started again),
+// connected with the points in its storage folder, after ten openings of
+// the backup page and ten points created, the resident set against the
+// same program with an empty folder that did the same, per point. Nothing
+// is handed back to the system first (no malloc_trim): what the program
+// holds is what the user's machine gives it.
 //
 // The controller is the simulated Brenic controller on a pseudo-terminal,
 // its bytes paced at 115200 baud, opened by the real TQCOMPort.
 //
 //     bench_stalls [runs, default 3] [points, default 10000] [fewer points, default 1000]
+//                  [most points, default 50000]
 //     bench_stalls --smoke         one quick pass, 20 and 10 points, no time judged
 //
 // Each scenario prints its worst stall over the runs and where it
 // happened, and a RESULT line (goal: at most one frame, 16 ms); the list
 // times are medians (goals: 1 s with many points, 0.2 s with fewer), the
-// memory a median (goal: at most 2 kB a point).
+// memory the median, least and most of the runs (goal: at most 2 kB a
+// point).
 
 #include "stallrecorder.h"
 
@@ -85,7 +93,9 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -94,6 +104,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -118,6 +129,11 @@ struct Options
     // with fewer points.
     int manyPoints = 10000;
     int fewerPoints = 1000;
+    // The memory in use is measured with many and with most points, after
+    // these openings of the backup page and creates.
+    int mostPoints = 50000;
+    int openings = 10;
+    int creates = 10;
 };
 
 // Lets the event loop run (and the recorder tick) until done().
@@ -548,6 +564,40 @@ bool writePoints(const QString &directory, int count, int seed)
     return true;
 }
 
+// Restore points as writePoints() writes them, without waiting for a sync
+// of every file: each is saved by the program's writer into a scratch
+// folder (on a memory file system where there is one, where a sync costs
+// nothing) and its bytes copied under a name of the writer's form, fifteen
+// digits. Tens of thousands of points then take seconds, not minutes.
+bool writePointsQuickly(const QString &directory, int count, int seed)
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    const QFileInfo memory(shm);
+    QTemporaryDir scratch(memory.isDir() && memory.isWritable() ? shm + QStringLiteral("/velkorm-bench-XXXXXX")
+                                                                : directory + QStringLiteral("-scratch-XXXXXX"));
+    if (!scratch.isValid() || !QDir().mkpath(directory))
+        return false;
+    const QString scratchFile = scratch.filePath(QStringLiteral("point.rsp"));
+    const auto profile = RestorePoint::Profile(BrenicProtocol::RestorePointProfile);
+    for (int i = 0; i < count; ++i) {
+        RestorePoint point(profile, QStringLiteral("0011223344556677889900AA"), QStringLiteral("5.7.0"));
+        const QString name = QStringLiteral("Heli %1").arg((i * 7919 + seed) % 997);
+        point.setDeviceName(name);
+        point.setDescription(QStringLiteral("BRENIC Restore Point\n%1\nSerial Nr.: 0011223344556677889900AA\n"
+                                            "Firmware: 5.7.0\nDate: %2")
+                                 .arg(name, point.created().toString(Qt::TextDate)));
+        for (int id = 0; id < 200; ++id)
+            point.addEntry(quint16(1000 + id * 50), (i + id * 13) % 1000 - 200);
+        if (!point.exportToFile(scratchFile))
+            return false;
+        QFile in(scratchFile);
+        QFile out(QDir(directory).filePath(QString::number(Q_INT64_C(100000000000000) + i) + QStringLiteral(".rsp")));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size())
+            return false;
+    }
+    return true;
+}
+
 // The floor of reading a folder's points: every byte of every file read
 // and hashed once, as `cat *.rsp | sha256sum`.
 double readAndHashMs(const QString &directory)
@@ -590,8 +640,11 @@ struct PointFolders
     // moved there for the scenarios.
     QString unshown;
     QString importSource;
+    // The most points, for the memory in use only.
+    QString most;
     int manyCount = 0;
     int fewerCount = 0;
+    int mostCount = 0;
     double manyFloorMs = 0;
     double fewerFloorMs = 0;
 
@@ -603,8 +656,10 @@ struct PointFolders
         empty = root + QStringLiteral("/points-none");
         unshown = root + QStringLiteral("/points-unshown");
         importSource = root + QStringLiteral("/import");
+        most = root + QStringLiteral("/points-most");
         manyCount = options.manyPoints;
         fewerCount = options.fewerPoints;
+        mostCount = options.mostPoints;
         QElapsedTimer clock;
         clock.start();
         const bool written = QDir().mkpath(empty) && writePoints(many, manyCount, 1)
@@ -612,7 +667,10 @@ struct PointFolders
                              && writePoints(importSource, 1, 4);
         std::printf("restore points: %d, %d and %d written in %.1f s\n", manyCount, fewerCount, manyCount,
                     double(clock.elapsed()) / 1000);
-        return written;
+        clock.restart();
+        const bool mostWritten = written && writePointsQuickly(most, mostCount, 5);
+        std::printf("restore points: %d written in %.1f s\n", mostCount, double(clock.elapsed()) / 1000);
+        return mostWritten;
     }
 
     QString importFile() const
@@ -714,8 +772,6 @@ struct PointFigures
     std::vector<double> openMs;
     std::vector<double> firstReadMs;
     std::vector<double> fewerFirstReadMs;
-    std::vector<double> bytesPerPoint;
-    std::vector<double> heapPerPoint;
 };
 
 // The overview's backup button, then the step with the panel, as the user
@@ -776,7 +832,6 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
     session.setStoragePath(folders.many);
     const int count = folders.manyCount;
     StallRecorder recorder;
-    malloc_trim(0);
     const qint64 residentBefore = residentBytes();
     startRecording(recorder, QStringLiteral("connect"));
     bool ok = session.connect(&recorder);
@@ -892,10 +947,8 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
 
 // A first read of count points at the opening: the device connected with
 // an empty storage folder, then handed the one with the points (the user
-// chose it in the options). The resident set's growth over the read is the
-// memory the list keeps.
+// chose it in the options).
 void firstRead(const QString &folder, int count, Outcome *stall, std::vector<double> *listMs,
-               std::vector<double> *bytesPerPoint, std::vector<double> *heapPerPoint,
                const PointFolders &folders)
 {
     Session session;
@@ -914,9 +967,6 @@ void firstRead(const QString &folder, int count, Outcome *stall, std::vector<dou
         return;
     }
     tail();
-    // What earlier sessions freed goes back to the system first: the
-    // growth is then this list's, not memory handed out again.
-    malloc_trim(0);
     const qint64 residentBefore = residentBytes();
     const qint64 heapBefore = heapBytes();
     emit session.device()->storagePathChanged(folder);
@@ -933,10 +983,6 @@ void firstRead(const QString &folder, int count, Outcome *stall, std::vector<dou
     const double resident = double(residentBytes() - residentBefore);
     const double heap = double(heapBytes() - heapBefore);
     listMs->push_back(ms);
-    if (bytesPerPoint)
-        bytesPerPoint->push_back(resident / count);
-    if (heapPerPoint)
-        heapPerPoint->push_back(heap / count);
     std::printf("first read of %d restore points at the opening: list complete after %.1f ms, "
                 "resident set +%.1f MB, heap +%.1f MB\n",
                 count, ms, resident / 1e6, heap / 1e6);
@@ -951,10 +997,145 @@ void restorePoints(const PointFolders &folders, PointFigures *figures)
         return;
     }
     connectWithPoints(folders, figures);
-    firstRead(folders.many, folders.manyCount, &figures->open, &figures->firstReadMs, &figures->bytesPerPoint,
-              &figures->heapPerPoint, folders);
-    firstRead(folders.fewer, folders.fewerCount, &figures->openFewer, &figures->fewerFirstReadMs, nullptr,
-              nullptr, folders);
+    firstRead(folders.many, folders.manyCount, &figures->open, &figures->firstReadMs, folders);
+    firstRead(folders.fewer, folders.fewerCount, &figures->openFewer, &figures->fewerFirstReadMs, folders);
+}
+
+// The restore-point memory in use. Each figure comes from a program of its
+// own (this one, started again with --restore-point-memory): in one
+// process, memory that earlier scenarios freed would be handed out again
+// and hide what the points take, and the program as a user starts it has
+// none of that.
+
+struct MemoryReading
+{
+    qint64 resident = 0;
+    qint64 heap = 0;
+};
+
+// The stages a measuring program reports, in order.
+const char *const MemoryStages[] = {"connect", "openings", "creates"};
+
+// What the program started for it does: connected with count points in
+// folder (the list complete), the backup page opened and left openings
+// times, then opened once more and creates points created on it, each
+// until the list is complete. After each of the three it prints
+//     MEMORY<TAB>stage<TAB>resident bytes<TAB>heap bytes
+int measureMemoryInUse(const QString &folder, int count, int openings, int creates)
+{
+    Session session;
+    session.setStoragePath(folder);
+    Outcome outcome;
+    if (!session.loadUnrecorded(&outcome)) {
+        std::fprintf(stderr, "restore-point memory: %s\n", qPrintable(outcome.error));
+        return 1;
+    }
+    const auto report = [](const char *stage) {
+        tail();
+        std::printf("MEMORY\t%s\t%lld\t%lld\n", stage, static_cast<long long>(residentBytes()),
+                    static_cast<long long>(heapBytes()));
+        std::fflush(stdout);
+    };
+    RestorePointWidgetV2 *panel = backupPanel(session.device());
+    if (!waitFor([&] { return listComplete(panel, count); })) {
+        std::fprintf(stderr, "restore-point memory: no list at the connect\n");
+        return 1;
+    }
+    report(MemoryStages[0]);
+    StallRecorder recorder;
+    double ms = 0;
+    for (int i = 0; i < openings; ++i) {
+        if (!openBackupStep(session, recorder, count, &ms)) {
+            std::fprintf(stderr, "restore-point memory: no list at opening %d\n", i + 1);
+            return 1;
+        }
+        goHome(session);
+    }
+    report(MemoryStages[1]);
+    if (!openBackupStep(session, recorder, count, &ms)) {
+        std::fprintf(stderr, "restore-point memory: no list to create points on\n");
+        return 1;
+    }
+    for (int i = 1; i <= creates; ++i) {
+        button(panel, "pb_createRestorePoint")->click();
+        if (!waitFor([&] { return listComplete(panel, count + i); })) {
+            std::fprintf(stderr, "restore-point memory: point %d was not created\n", i);
+            return 1;
+        }
+    }
+    goHome(session);
+    report(MemoryStages[2]);
+    return 0;
+}
+
+// Starts the measuring program for folder with count points; the readings
+// of its stages by name, none when it failed. The points it created are
+// removed afterwards.
+QMap<QString, MemoryReading> memoryInUse(const QString &folder, int count, const Options &options)
+{
+    QMap<QString, MemoryReading> readings;
+    const QStringList before = QDir(folder).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--restore-point-memory"), folder, QString::number(count),
+                   QString::number(options.openings), QString::number(options.creates)});
+    const bool ended = program.waitForFinished(StepTimeoutMs * 10);
+    if (!ended)
+        program.kill();
+    program.waitForFinished();
+    QStringList created = QDir(folder).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    for (const QString &name : before)
+        created.removeOne(name);
+    for (const QString &name : created)
+        QFile::remove(QDir(folder).filePath(name));
+    if (!ended || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return {};
+    for (const QByteArray &line : program.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 4 && fields.at(0) == "MEMORY")
+            readings.insert(QString::fromLatin1(fields.at(1)), {fields.at(2).toLongLong(), fields.at(3).toLongLong()});
+    }
+    return readings;
+}
+
+// The memory in use a point, in bytes, over the runs.
+struct MemoryFigures
+{
+    int count = 0;
+    std::vector<double> residentPerPoint;
+    std::vector<double> heapPerPoint;
+    bool ok = true;
+};
+
+// One run: the program with an empty folder, then with each count; each
+// count's figure is its resident set after the creates against the empty
+// folder's, per point. Every stage is printed as it compares.
+void measureMemory(const PointFolders &folders, const Options &options, std::vector<MemoryFigures> *figures)
+{
+    const QMap<QString, MemoryReading> none = memoryInUse(folders.empty, 0, options);
+    for (MemoryFigures &figure : *figures) {
+        const QString folder = figure.count == folders.manyCount ? folders.many : folders.most;
+        const QMap<QString, MemoryReading> some = none.isEmpty() ? none : memoryInUse(folder, figure.count, options);
+        if (some.size() != int(std::size(MemoryStages)) || none.size() != int(std::size(MemoryStages))) {
+            figure.ok = false;
+            continue;
+        }
+        for (const char *stage : MemoryStages) {
+            const MemoryReading with = some.value(QLatin1String(stage));
+            const MemoryReading without = none.value(QLatin1String(stage));
+            std::printf("restore-point memory in use, %s points, after the %s: %.2f kB a point "
+                        "(resident set %.1f MB against %.1f MB; heap %.2f kB a point)\n",
+                        qPrintable(QLocale(QLocale::English).toString(figure.count)), stage,
+                        double(with.resident - without.resident) / figure.count / 1024, with.resident / 1e6,
+                        without.resident / 1e6, double(with.heap - without.heap) / figure.count / 1024);
+        }
+        const MemoryReading with = some.value(QLatin1String(MemoryStages[2]));
+        const MemoryReading without = none.value(QLatin1String(MemoryStages[2]));
+        figure.residentPerPoint.push_back(double(with.resident - without.resident) / figure.count);
+        figure.heapPerPoint.push_back(double(with.heap - without.heap) / figure.count);
+    }
+    std::fflush(stdout);
 }
 
 double median(std::vector<double> values)
@@ -1012,12 +1193,17 @@ int main(int argc, char **argv)
         options.presetSize = 8;
         options.manyPoints = 20;
         options.fewerPoints = 10;
-    } else if (argc > 1) {
+        options.mostPoints = 40;
+        options.openings = 2;
+        options.creates = 2;
+    } else if (argc > 1 && QByteArray(argv[1]) != "--restore-point-memory") {
         options.runs = qMax(1, QByteArray(argv[1]).toInt());
         if (argc > 2)
             options.manyPoints = qBound(1, QByteArray(argv[2]).toInt(), 1000000);
         if (argc > 3)
             options.fewerPoints = qBound(1, QByteArray(argv[3]).toInt(), 1000000);
+        if (argc > 4)
+            options.mostPoints = qBound(1, QByteArray(argv[4]).toInt(), 1000000);
     }
 
     // The program shows its connect window before any device is found: its
@@ -1033,6 +1219,11 @@ int main(int argc, char **argv)
         }
     }
 
+    // A program started to measure the restore-point memory in use.
+    if (argc > 5 && QByteArray(argv[1]) == "--restore-point-memory")
+        return measureMemoryInUse(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                                  QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt());
+
     PointFolders folders;
     if (!folders.write(options)) {
         std::fprintf(stderr, "the restore points could not be written\n");
@@ -1041,6 +1232,9 @@ int main(int argc, char **argv)
 
     Outcome connect, load, preset, firmware, signOnOutcome, eject, pulled;
     PointFigures pointFigures;
+    std::vector<MemoryFigures> memoryFigures(2);
+    memoryFigures[0].count = folders.manyCount;
+    memoryFigures[1].count = folders.mostCount;
     for (int run = 1; run <= options.runs; ++run) {
         std::printf("run %d of %d\n", run, options.runs);
         std::fflush(stdout);
@@ -1050,6 +1244,7 @@ int main(int argc, char **argv)
         pullLine(&pulled);
         folders.measureFloors(3);
         restorePoints(folders, &pointFigures);
+        measureMemory(folders, options, &memoryFigures);
     }
 
     const std::pair<const char *, const Outcome *> all[] = {
@@ -1098,14 +1293,22 @@ int main(int argc, char **argv)
                QStringLiteral("first read; read-and-hash floor %1 s").arg(folders.fewerFloorMs / 1000, 0, 'f', 3),
                options.smoke)
          && ok;
-    if (pointFigures.bytesPerPoint.empty()) {
-        std::printf("memory for the list: FAILED: no first read\n");
-        ok = false;
-    } else {
-        const double kilobytes = median(pointFigures.bytesPerPoint) / 1024;
-        std::printf("RESULT\tBackup page, %s restore points: memory for the list (resident set growth)\t"
-                    "%.2f kB a point (heap %.2f kB)\t<= 2 kB a point\t%s\n",
-                    qPrintable(many), kilobytes, median(pointFigures.heapPerPoint) / 1024,
+    for (const MemoryFigures &figure : memoryFigures) {
+        const QString measure = QStringLiteral("Restore-point memory in use, %1 points, after %2 openings of the "
+                                               "backup page and %3 creates (resident set over an empty folder's)")
+                                    .arg(points(figure.count))
+                                    .arg(options.openings)
+                                    .arg(options.creates);
+        if (!figure.ok || figure.residentPerPoint.empty()) {
+            std::printf("%s: FAILED: no measurement\n", qPrintable(measure));
+            ok = false;
+            continue;
+        }
+        const auto [least, most] =
+            std::minmax_element(figure.residentPerPoint.cbegin(), figure.residentPerPoint.cend());
+        const double kilobytes = median(figure.residentPerPoint) / 1024;
+        std::printf("RESULT\t%s\t%.2f kB a point (%.2f to %.2f kB; heap %.2f kB)\t<= 2 kB a point\t%s\n",
+                    qPrintable(measure), kilobytes, *least / 1024, *most / 1024, median(figure.heapPerPoint) / 1024,
                     options.smoke ? "-" : (kilobytes <= 2 ? "yes" : "no"));
     }
     return ok ? 0 : 1;

@@ -11,6 +11,7 @@
 #include <TQCore/tqdatapreset.h>
 #include <TQWidgets/restorepointwidget_v2.h>
 
+#include <QLocale>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -261,7 +262,7 @@ void VelkorBackupView::writeFailed(const QString &message)
 {
     if (!isWriting())
         return;
-    QString text = tr("The device confirmed %1 of %2 values before the transfer failed: %3\n"
+    QString text = tr("The device confirmed %1 of %2 values before the transfer failed: %3.\n"
                       "Check the connection and load the settings again.")
                        .arg(m_confirmed)
                        .arg(m_expected)
@@ -346,26 +347,25 @@ void VelkorBackupView::createRestorePoint()
 {
     if (!m_device)
         return;
-    std::unique_ptr<RestorePoint> point(m_device->createRestorePointForConfiguration());
-    if (!point)
+    std::unique_ptr<RestorePoint> made(m_device->createRestorePointForConfiguration());
+    if (!made)
         return;
+    RestorePoint point(*made);
+    made.reset();
     const QString deviceName = m_device->property(VelkorProperty::DeviceName).toString();
-    point->setDeviceName(deviceName);
-    point->setDescription(m_device->name() + tr(" Restore Point\n") + deviceName
-                          + tr("\nSerial Nr.: ")
-                          + m_device->property(VelkorProperty::Serial).toString()
-                          + tr("\nFirmware: ")
-                          + m_device->property(VelkorProperty::FirmwareVersion).toString()
-                          + tr("\nDate: ") + point->created().toString(Qt::TextDate));
+    point.setDeviceName(deviceName);
+    point.setDescription(m_device->name() + tr(" Restore Point\n") + deviceName
+                         + tr("\nSerial Nr.: ")
+                         + m_device->property(VelkorProperty::Serial).toString()
+                         + tr("\nFirmware: ")
+                         + m_device->property(VelkorProperty::FirmwareVersion).toString()
+                         + tr("\nDate: ") + point.created().toString(Qt::TextDate));
     const QString dir = directory();
-    if (!dir.isEmpty() && !point->writeToFile(dir, QString())) {
-        const QPointer<VelkorBackupView> self(this);
-        showMessage(QMessageBox::Critical, tr("Creating RestorePoint failed"),
-                    tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
-        if (!self)
-            return;
+    if (dir.isEmpty()) {
+        ui->rpWdgt_1->reload();
+        return;
     }
-    ui->rpWdgt_1->reload();
+    savePoint(point, dir, tr("Creating RestorePoint failed"));
 }
 
 void VelkorBackupView::loadRestorePoint(RestorePoint restorePoint)
@@ -393,8 +393,14 @@ void VelkorBackupView::deleteRestorePoint(RestorePoint &restorePoint)
 {
     if (!askQuestion(tr("Confirmation"), tr("Are you sure you want to delete the selected RestorePoint?")))
         return;
-    restorePoint.removeFromFilesystem();
-    ui->rpWdgt_1->reload();
+    // On the panel's own thread, as a save.
+    ui->rpWdgt_1->runFileWork(
+        this,
+        [point = restorePoint]() mutable {
+            point.removeFromFilesystem();
+            return true;
+        },
+        [this](bool) { ui->rpWdgt_1->reload(); });
 }
 
 void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
@@ -402,15 +408,47 @@ void VelkorBackupView::changeRestorePoint(RestorePoint &restorePoint)
     if (!askQuestion(tr("Confirmation"), tr("You have changed the description for the current RestorePoint. Do you "
                                             "want to save it?")))
         return;
-    const QString dir = directory();
-    if (!dir.isEmpty() && !restorePoint.writeToFile(dir, QString())) {
+    // The writer refuses a text the reader would not take back; that is no
+    // matter of write privileges, and the user can mend it.
+    const int length = restorePoint.description().size();
+    if (length > RestorePoint::MaxTextLength) {
         const QPointer<VelkorBackupView> self(this);
+        const QLocale locale;
         showMessage(QMessageBox::Critical, tr("Updating RestorePoint failed"),
-                    tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
-        if (!self)
-            return;
+                    tr("The description is too long: it has %1 characters, and a restore point holds at most "
+                       "%2. The restore point keeps its old description.")
+                        .arg(locale.toString(length), locale.toString(RestorePoint::MaxTextLength)),
+                    QMessageBox::Ok);
+        if (self)
+            ui->rpWdgt_1->reload();
+        return;
     }
-    ui->rpWdgt_1->reload();
+    const QString dir = directory();
+    if (dir.isEmpty()) {
+        ui->rpWdgt_1->reload();
+        return;
+    }
+    savePoint(restorePoint, dir, tr("Updating RestorePoint failed"));
+}
+
+void VelkorBackupView::savePoint(const RestorePoint &point, const QString &dir, const QString &failureTitle)
+{
+    // Written and synced on the panel's own thread, so that a slow disk
+    // never holds up the window; the list shows the point, and the user
+    // hears of a failure, once the file is whole or the save has failed. A
+    // save the page does not live to see still completes or fails whole.
+    ui->rpWdgt_1->runFileWork(
+        this, [point = RestorePoint(point), dir]() mutable { return point.writeToFile(dir, QString()); },
+        [this, failureTitle](bool written) {
+            if (!written) {
+                const QPointer<VelkorBackupView> self(this);
+                showMessage(QMessageBox::Critical, failureTitle,
+                            tr("Make sure the VelkorM app has write privileges!"), QMessageBox::Ok);
+                if (!self)
+                    return;
+            }
+            ui->rpWdgt_1->reload();
+        });
 }
 
 TQDataPreset *VelkorBackupView::presetByName(const QString &name) const

@@ -106,6 +106,14 @@ class TestVelkorBackupView : public QObject
     QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(QLatin1String(name)); }
     QLabel *label(const char *name) const { return page->findChild<QLabel *>(QLatin1String(name)); }
 
+    // The panel's file work (the page's saves and deletions run on its
+    // thread) and the reads after it are done.
+    bool panelSettled() const
+    {
+        auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
+        return QTest::qWaitFor([panel] { return !panel->isReloading(); }, 10000);
+    }
+
     int writeRequests() const
     {
         int count = 0;
@@ -512,6 +520,7 @@ private slots:
         device->setValue(5, 77);
         auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
         emit panel->createRestorePointClicked();
+        QVERIFY(panelSettled());
         QVERIFY(page->messages.isEmpty());
         const QList<RestorePoint> points = RestorePoint::loadAll(dir.path());
         QCOMPARE(points.size(), 1);
@@ -523,6 +532,7 @@ private slots:
         page->answer = QMessageBox::Yes;
         RestorePoint doomed = point;
         emit panel->deleteRestorePointClicked(doomed);
+        QVERIFY(panelSettled());
         QVERIFY(RestorePoint::loadAll(dir.path()).isEmpty());
     }
 
@@ -536,6 +546,7 @@ private slots:
         page->changeStoragePath(notADirectory);
         auto *panel = page->findChild<RestorePointWidgetV2 *>(QStringLiteral("rpWdgt_1"));
         emit panel->createRestorePointClicked();
+        QVERIFY(panelSettled());
         QCOMPARE(page->messages.size(), 1);
         QCOMPARE(page->messages.at(0).icon, QMessageBox::Critical);
         QCOMPARE(page->messages.at(0).title, QStringLiteral("Creating RestorePoint failed"));
@@ -560,6 +571,7 @@ private slots:
         RestorePoint stored;
         if (update) {
             emit panel->createRestorePointClicked();
+            QVERIFY(panelSettled());
             QVERIFY(page->messages.isEmpty());
             const QList<RestorePoint> points = RestorePoint::loadAll(dir.path());
             QCOMPARE(points.size(), 1);
@@ -577,6 +589,8 @@ private slots:
             } else {
                 emit panel->createRestorePointClicked();
             }
+            // The disk stays full until the save has failed.
+            QVERIFY(panelSettled());
         }
         QVERIFY(!page->messages.isEmpty());
         const BackupPage::Message box = page->messages.constLast();

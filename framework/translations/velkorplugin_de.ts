@@ -83,9 +83,9 @@
         <translation>Schreiben der Einstellungen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>The device confirmed %1 of %2 values before the transfer failed: %3
+        <source>The device confirmed %1 of %2 values before the transfer failed: %3.
 Check the connection and load the settings again.</source>
-        <translation>Das Gerät hat %1 von %2 Werten bestätigt, bevor die Übertragung fehlschlug: %3
+        <translation>Das Gerät hat %1 von %2 Werten bestätigt, bevor die Übertragung fehlschlug: %3.
 Prüfen Sie die Verbindung und laden Sie die Einstellungen erneut.</translation>
     </message>
     <message>
@@ -157,6 +157,10 @@ Datum: </translation>
     <message>
         <source>Updating RestorePoint failed</source>
         <translation>Aktualisieren des Wiederherstellungspunkts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The description is too long: it has %1 characters, and a restore point holds at most %2. The restore point keeps its old description.</source>
+        <translation>Die Beschreibung ist zu lang: Sie hat %1 Zeichen, ein Wiederherstellungspunkt fasst höchstens %2. Der Wiederherstellungspunkt behält seine bisherige Beschreibung.</translation>
     </message>
     <message>
         <source>Settings skipped</source>

@@ -83,9 +83,9 @@
         <translation>Échec de l&apos;écriture des réglages</translation>
     </message>
     <message>
-        <source>The device confirmed %1 of %2 values before the transfer failed: %3
+        <source>The device confirmed %1 of %2 values before the transfer failed: %3.
 Check the connection and load the settings again.</source>
-        <translation>L&apos;appareil a confirmé %1 valeurs sur %2 avant l&apos;échec du transfert : %3
+        <translation>L&apos;appareil a confirmé %1 valeurs sur %2 avant l&apos;échec du transfert : %3.
 Vérifiez la connexion et chargez à nouveau les réglages.</translation>
     </message>
     <message>
@@ -157,6 +157,10 @@ Date : </translation>
     <message>
         <source>Updating RestorePoint failed</source>
         <translation>Échec de la mise à jour du point de restauration</translation>
+    </message>
+    <message>
+        <source>The description is too long: it has %1 characters, and a restore point holds at most %2. The restore point keeps its old description.</source>
+        <translation>La description est trop longue : elle compte %1 caractères, et un point de restauration en contient au plus %2. Le point de restauration garde son ancienne description.</translation>
     </message>
     <message>
         <source>Settings skipped</source>

@@ -83,9 +83,9 @@
         <translation>写入设置失败</translation>
     </message>
     <message>
-        <source>The device confirmed %1 of %2 values before the transfer failed: %3
+        <source>The device confirmed %1 of %2 values before the transfer failed: %3.
 Check the connection and load the settings again.</source>
-        <translation>传输失败前设备已确认 %2 个值中的 %1 个：%3
+        <translation>传输失败前设备已确认 %2 个值中的 %1 个：%3。
 请检查连接并重新加载设置。</translation>
     </message>
     <message>
@@ -157,6 +157,10 @@ Date: </source>
     <message>
         <source>Updating RestorePoint failed</source>
         <translation>更新还原点失败</translation>
+    </message>
+    <message>
+        <source>The description is too long: it has %1 characters, and a restore point holds at most %2. The restore point keeps its old description.</source>
+        <translation>描述过长：共有 %1 个字符，而还原点最多只能容纳 %2 个字符。还原点保留原来的描述。</translation>
     </message>
     <message>
         <source>Settings skipped</source>

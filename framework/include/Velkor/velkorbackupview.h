@@ -41,6 +41,13 @@ class VelkorBackupView;
 // resetRefused(), may wait for the answer instead (setWaitForResetAnswer):
 // it goes back to the overview once the reset is done, and stays, telling
 // the user, when the device refused it.
+//
+// A restore point created, a changed description saved and a point deleted
+// are written, synced or removed on the panel's own thread
+// (RestorePointWidgetV2::runFileWork), never on the window's; the panel is
+// reloaded, and a failed save told, once the file work is done. A
+// description longer than a point holds is refused, and said so, before
+// anything is written.
 class VELKOR_EXPORT VelkorBackupView : public VelkorView
 {
     Q_OBJECT
@@ -116,6 +123,9 @@ private:
 
     TQDataPreset *presetByName(const QString &name) const;
     QString directory();
+    // Writes point into dir off the window's thread, then reloads the panel;
+    // a failure is told under failureTitle.
+    void savePoint(const RestorePoint &point, const QString &dir, const QString &failureTitle);
     QMap<quint16, qint32> checkedValues(const QMap<quint16, qint32> &values, int &skipped) const;
     bool startWrite(WriteKind kind, const QMap<quint16, qint32> &values);
     void setWriteControlsEnabled(bool enabled);

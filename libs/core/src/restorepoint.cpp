@@ -1,4 +1,5 @@
 #include <TQCore/restorepoint.h>
+#include <TQCore/restorepointdisk.h>
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSharedData>
@@ -66,7 +68,7 @@ RestorePointPrivate *sharedEmpty()
 // UTF-16. 64 Ki characters is far beyond a serial or a version text and
 // beyond any description typed into the panel; the writer refuses a longer
 // text rather than save a file that would never load.
-constexpr qint64 MaxTextBytes = 65536 * 2;
+constexpr qint64 MaxTextBytes = qint64(RestorePoint::MaxTextLength) * 2;
 // The magic text "RestorePoint".
 constexpr qint64 MagicBytes = 12 * 2;
 // A SHA-256 digest; a longer stored hash can never match.
@@ -339,11 +341,36 @@ bool openRegularFile(const QString &filePath, QFile *file)
 #endif
 }
 
+QMutex &diskHookMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+RestorePointDisk::Hook &diskHook()
+{
+    static RestorePointDisk::Hook hook;
+    return hook;
+}
+
+// The tests' slow disk, if one is set.
+void beforeDiskWork(const QString &path)
+{
+    RestorePointDisk::Hook hook;
+    {
+        const QMutexLocker lock(&diskHookMutex());
+        hook = diskHook();
+    }
+    if (hook)
+        hook(path);
+}
+
 // fsync where the system has it: a file system that is full or failing may
 // only say so when the data is written out. One that cannot sync a file
 // (EINVAL) has nothing to report.
-bool syncToDisk(QFileDevice &file)
+bool syncToDisk(QFileDevice &file, const QString &path)
 {
+    beforeDiskWork(path);
 #ifdef Q_OS_UNIX
     int result = 0;
     do {
@@ -461,7 +488,7 @@ bool RestorePoint::exportToFile(const QString &filePath) const
     // A point the reader would refuse is never written: the user would
     // believe it saved and never see it again.
     for (const QString *text : {&d->uniqueIdentifier, &d->deviceName, &d->firmwareVersion, &d->description}) {
-        if (qint64(text->size()) * 2 > MaxTextBytes)
+        if (text->size() > MaxTextLength)
             return false;
     }
     // Written next to the old file and renamed over it only when every byte
@@ -483,7 +510,7 @@ bool RestorePoint::exportToFile(const QString &filePath) const
     // commit() flushes the last buffered bytes itself but renames the file
     // even when that write fails (a full disk), so the flush is done and
     // checked here, and so is the sync commit() would ignore.
-    if (out.status() != QDataStream::Ok || !file.flush() || !syncToDisk(file)) {
+    if (out.status() != QDataStream::Ok || !file.flush() || !syncToDisk(file, filePath)) {
         file.cancelWriting();
         return false;
     }
@@ -663,8 +690,17 @@ bool RestorePoint::writeToFile(const QString &directory, const QString &fileName
 void RestorePoint::removeFromFilesystem()
 {
     const QDir dir(d->path);
-    if (dir.exists() && !d->filename.isEmpty())
-        QFile::remove(dir.filePath(d->filename));
+    if (dir.exists() && !d->filename.isEmpty()) {
+        const QString path = dir.filePath(d->filename);
+        beforeDiskWork(path);
+        QFile::remove(path);
+    }
+}
+
+void RestorePointDisk::setHook(Hook hook)
+{
+    const QMutexLocker lock(&diskHookMutex());
+    diskHook() = std::move(hook);
 }
 
 QString RestorePoint::randomFilename(const QString &directory)

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <velkortest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include <fcntl.h>
@@ -268,6 +270,101 @@ private slots:
                 QVERIFY(mirror.points().isEmpty());
             }
         }
+    }
+
+    void readAbandonedBeforeItsBatchesAreTakenIsReadAgain_data()
+    {
+        QTest::addColumn<bool>("anotherRead");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("another read") << true;
+    }
+
+    void readAbandonedBeforeItsBatchesAreTakenIsReadAgain()
+    {
+        // The folder's thread has read everything and handed it over, but
+        // the window has not taken it yet when the read is given up: the
+        // next read brings all of it, the new points and the one gone.
+        QFETCH(bool, anotherRead);
+        RestorePointFolder folder;
+        Mirror mirror(folder);
+        QVERIFY(readAndWait(folder, m_dir.path()));
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(point(QStringLiteral("p%1").arg(i)).writeToFile(m_dir.path(), QStringLiteral("p%1.rsp").arg(i)));
+        QVERIFY(QFile::remove(file("b.rsp")));
+        folder.read(m_dir.path());
+        // Work asked after the read runs once the read is done; the window
+        // takes nothing meanwhile.
+        std::atomic<bool> readDone{false};
+        folder.run(&folder, [&readDone] { return readDone = true; }, [](bool) {});
+        for (int i = 0; i < 30000 && !readDone; ++i)
+            QThread::msleep(1);
+        QVERIFY(readDone);
+        if (anotherRead)
+            QVERIFY(readAndWait(folder, m_dir.path()));
+        else
+            folder.stop();
+        QVERIFY(readAndWait(folder, m_dir.path()));
+        const QStringList expected = shown(RestorePoint::loadAll(m_dir.path()));
+        QCOMPARE(expected.size(), 302);
+        QCOMPARE(shown(folder.points()), expected);
+        QCOMPARE(shown(mirror.points()), expected);
+    }
+
+    void readsAndWorkTakeTurnsOnTheFolderThread()
+    {
+        // One thread of the folder's own, neither the window's nor one of
+        // the global pool's: work asked after a read finds it done, and the
+        // next work runs on the same thread.
+        RestorePointFolder folder;
+        RestorePointFolder another;
+        QStringList order;
+        connect(&folder, &RestorePointFolder::readFinished, this, [&order] { order << QStringLiteral("read"); });
+        const auto thread = [] { return QThread::currentThread(); };
+        QThread *first = nullptr;
+        QThread *second = nullptr;
+        QThread *other = nullptr;
+        folder.read(m_dir.path());
+        folder.run(this, thread, [&](QThread *ran) {
+            first = ran;
+            order << QStringLiteral("work");
+        });
+        folder.run(this, thread, [&](QThread *ran) { second = ran; });
+        another.run(this, thread, [&](QThread *ran) { other = ran; });
+        QVERIFY(folder.isWorking());
+        QVERIFY(QTest::qWaitFor([&] { return first && second && other && !folder.isWorking(); }));
+        QCOMPARE(order, (QStringList{"read", "work"}));
+        QCOMPARE(second, first);
+        QVERIFY(first != QThread::currentThread());
+        QVERIFY(other != first);
+        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    }
+
+    void workRunsToItsEndWhenTheFolderGoes()
+    {
+        // The folder (its panel, its page) goes while a save waits: the save
+        // completes, nothing waits for it, and its result goes nowhere.
+        auto folder = std::make_unique<RestorePointFolder>();
+        QObject context;
+        std::atomic<bool> started{false};
+        std::atomic<bool> release{false};
+        bool delivered = false;
+        const QString target = file("late.rsp");
+        RestorePoint late = point("late");
+        folder->run(
+            &context,
+            [&started, &release, late, target]() mutable {
+                started = true;
+                while (!release)
+                    QThread::msleep(1);
+                return late.exportToFile(target);
+            },
+            [&delivered](bool) { delivered = true; });
+        QVERIFY(QTest::qWaitFor([&] { return bool(started); }));
+        folder.reset();
+        release = true;
+        QVERIFY(QTest::qWaitFor([&] { return RestorePoint::importFromFile(target).isValid(); }));
+        QCoreApplication::processEvents();
+        QVERIFY(!delivered);
     }
 };
 

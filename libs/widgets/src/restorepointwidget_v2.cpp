@@ -12,7 +12,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QTimer>
 
 class RestorePointWidgetV2Private : public Ui::RestorePointWidgetV2Form
 {
@@ -85,7 +84,12 @@ QString RestorePointWidgetV2::firmwareVersion() const
 
 bool RestorePointWidgetV2::isReloading() const
 {
-    return d->folder->isReading();
+    return d->folder->isReading() || d->folder->isWorking();
+}
+
+RestorePointFolder *RestorePointWidgetV2::fileWorker() const
+{
+    return d->folder;
 }
 
 void RestorePointWidgetV2::reload(bool)
@@ -262,9 +266,14 @@ void RestorePointWidgetV2::on_pb_exportRestorePoint_clicked()
                       "Nothing was exported; the list is read again."));
     if (!point.isValid())
         return;
-    const QString error = RestorePointFiles::exportPoint(point, fileName);
-    if (!error.isEmpty())
-        TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::exportTitle(), error);
+    // Written and synced on the panel's thread: a slow disk must not hold
+    // the window.
+    runFileWork(
+        this, [point, fileName] { return RestorePointFiles::exportPoint(point, fileName); },
+        [this](const QString &error) {
+            if (!error.isEmpty())
+                TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::exportTitle(), error);
+        });
 }
 
 void RestorePointWidgetV2::on_pb_importRestorePoint_clicked()
@@ -273,19 +282,23 @@ void RestorePointWidgetV2::on_pb_importRestorePoint_clicked()
                                              tr("RestorePoints (*.rsp)"));
     if (fileName.isEmpty())
         return;
-    // The dialog has gone: the window shows again before the file is read
-    // and copied, which on a slow disk takes its time.
-    QTimer::singleShot(0, this, [this, fileName] { importPoint(fileName); });
+    importPoint(fileName);
 }
 
 void RestorePointWidgetV2::importPoint(const QString &fileName)
 {
-    const QString error = RestorePointFiles::importPoint(fileName, storageDirectory());
-    if (!error.isEmpty()) {
-        TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::importTitle(), error);
-        return;
-    }
-    reload(false);
+    // Read, written and synced on the panel's thread, which on a slow disk
+    // takes its time.
+    runFileWork(
+        this,
+        [fileName, directory = storageDirectory()] { return RestorePointFiles::importPoint(fileName, directory); },
+        [this](const QString &error) {
+            if (!error.isEmpty()) {
+                TQMessages::show(this, QMessageBox::Warning, RestorePointFiles::importTitle(), error);
+                return;
+            }
+            reload(false);
+        });
 }
 
 void RestorePointWidgetV2::scheduleReload()

@@ -15,6 +15,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <slowdisk.h>
 #include <velkortest.h>
 
 #include <memory>
@@ -382,6 +383,7 @@ private slots:
         list(panel)->setCurrentIndex(2);
         panel.saveAnswer = QDir(target.path()).filePath(QStringLiteral("mine.rsp"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
+        settle(panel);
         QCOMPARE(panel.asked, (QStringList{"Export RestorePoint to file", "RestorePoints (*.rsp)"}));
         QVERIFY(panel.messages.isEmpty());
         const RestorePoint exported = RestorePoint::importFromFile(panel.saveAnswer);
@@ -400,6 +402,7 @@ private slots:
         openStorage(panel);
         panel.saveAnswer = QDir(storage.path()).filePath(QStringLiteral("missing/folder/x.rsp"));
         QTest::mouseClick(child<QPushButton>(panel, "pb_exportRestorePoint"), Qt::LeftButton);
+        settle(panel);
         QCOMPARE(panel.messages.size(), 1);
         QVERIFY(panel.messages.first().startsWith(QLatin1String("Export RestorePoint: ")));
         QVERIFY(panel.messages.first().contains(QLatin1String("x.rsp")));
@@ -489,6 +492,57 @@ private slots:
             panel.reset();
             QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
             QCoreApplication::processEvents();
+        }
+    }
+
+    void fileWorkOnASlowDiskKeepsThePanelAnswering_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("export") << "export";
+        QTest::newRow("import") << "import";
+    }
+
+    void fileWorkOnASlowDiskKeepsThePanelAnswering()
+    {
+        // The disk takes its time to sync the file: the window keeps
+        // answering (its timer fires) while the panel waits, and the outcome
+        // comes once the disk is done.
+        QFETCH(QString, action);
+        QTemporaryDir elsewhere;
+        const QString picked = QDir(elsewhere.path()).filePath(QStringLiteral("picked.rsp"));
+        QVERIFY(Files::write(elsewhere.path(), QStringLiteral("picked.rsp"), Files::point(QStringLiteral("imported")))
+                    .isValid());
+        Panel panel;
+        panel.show();
+        openStorage(panel);
+        list(panel)->setCurrentIndex(2);
+        SlowDisk disk;
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, &panel, [&ticks] { ++ticks; });
+        ticker.start(5);
+        panel.saveAnswer = QDir(elsewhere.path()).filePath(QStringLiteral("out.rsp"));
+        panel.openAnswer = picked;
+        QTest::mouseClick(child<QPushButton>(panel, action == QLatin1String("export") ? "pb_exportRestorePoint"
+                                                                                     : "pb_importRestorePoint"),
+                          Qt::LeftButton);
+        QVERIFY(disk.waitUntilHeld());
+        QVERIFY(!disk.heldTheWindow());
+        const int before = ticks;
+        QVERIFY(QTest::qWaitFor([&] { return ticks >= before + 10; }));
+        QVERIFY(disk.isHeld());
+        QVERIFY(panel.isReloading());
+        QCOMPARE(list(panel)->count(), 3);
+        QVERIFY(!QFile::exists(panel.saveAnswer));
+
+        disk.letGo();
+        settle(panel);
+        QVERIFY(panel.messages.isEmpty());
+        if (action == QLatin1String("export")) {
+            QCOMPARE(RestorePoint::importFromFile(panel.saveAnswer).deviceName(), QStringLiteral("beta"));
+        } else {
+            QCOMPARE(list(panel)->count(), 4);
+            QVERIFY(shownNames(panel).contains(QStringLiteral("imported")));
         }
     }
 

@@ -11,14 +11,18 @@
 #include <TQWidgets/restorepointwidget_v2.h>
 #include <TQWidgets/tqmessages.h>
 
+#include <slowdisk.h>
 #include <velkortest.h>
 
 #include <QComboBox>
 #include <QDir>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -149,6 +153,40 @@ class TestTarvoBackupProgram : public QObject
         return panel->findChild<QComboBox *>(QStringLiteral("cb_restorePointList"));
     }
 
+    // Selects the point "Beta" and does what the action's row says on it:
+    // the page writes, rewrites or removes a file.
+    static bool startFileWork(RestorePointWidgetV2 *panel, const QString &action)
+    {
+        const int row = list(panel)->findText(QStringLiteral("Beta"), Qt::MatchStartsWith);
+        if (row < 0)
+            return false;
+        list(panel)->setCurrentIndex(row);
+        if (action == QLatin1String("create")) {
+            panel->findChild<QPushButton *>(QStringLiteral("pb_createRestorePoint"))->click();
+        } else if (action == QLatin1String("delete")) {
+            panel->findChild<QPushButton *>(QStringLiteral("pb_deleteRestorePoint"))->click();
+        } else {
+            auto *editor = panel->findChild<QPlainTextEdit *>(QStringLiteral("tedt_restorePointDescription"));
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("rewritten"));
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(panel, &leave);
+        }
+        return true;
+    }
+
+    // Whether the folder holds what the action's row leaves there.
+    bool holdsTheOutcome(const QString &action) const
+    {
+        const QList<RestorePoint> all = RestorePoint::loadAll(storage->path());
+        if (action == QLatin1String("create"))
+            return all.size() == 4;
+        if (action == QLatin1String("delete"))
+            return all.size() == 2 && !QFile::exists(file("b.rsp"));
+        return RestorePoint::loadFromFile(storage->path(), QStringLiteral("b.rsp")).description()
+               == QLatin1String("rewritten");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -251,6 +289,130 @@ private slots:
         QVERIFY(user.messages().constFirst().text.contains(QDir::toNativeSeparators(file("b.rsp"))));
         QVERIFY(QTest::qWaitFor([panel] { return !panel->isReloading() && list(panel)->count() == 2; }));
         QCOMPARE(rows(list(panel)->model()), validPoints(storage->path()));
+    }
+
+    void descriptionTooLongIsRefusedAsTooLong()
+    {
+        // The user pastes a text longer than a point can hold into the
+        // description and leaves the panel: the save is refused for what it
+        // is, and the point keeps its file as it was.
+        DeviceWindow *window = connect();
+        QVERIFY(window);
+        RestorePointWidgetV2 *panel = openRestorePoints(window);
+        QVERIFY(panel);
+        const int row = list(panel)->findText(QStringLiteral("Beta"), Qt::MatchStartsWith);
+        QVERIFY(row >= 0);
+        list(panel)->setCurrentIndex(row);
+        const QByteArray before = readBytes(file("b.rsp"));
+        auto *editor = panel->findChild<QPlainTextEdit *>(QStringLiteral("tedt_restorePointDescription"));
+        QVERIFY(editor);
+        const int length = RestorePoint::MaxTextLength + 1;
+        editor->selectAll();
+        editor->insertPlainText(QString(length, QLatin1Char('x')));
+
+        TQMessages::Responder user(QMessageBox::Yes);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(panel, &leave);
+        QVERIFY(QTest::qWaitFor([&] { return user.messages().size() == 2 && !panel->isReloading(); }));
+        QCOMPARE(user.messages().at(0).title, QStringLiteral("Confirmation"));
+        const TQMessages::Message refusal = user.messages().at(1);
+        QCOMPARE(refusal.icon, QMessageBox::Critical);
+        QCOMPARE(refusal.title, QStringLiteral("Updating RestorePoint failed"));
+        QCOMPARE(refusal.text, QStringLiteral("The description is too long: it has %1 characters, and a restore "
+                                              "point holds at most %2. The restore point keeps its old "
+                                              "description.")
+                                   .arg(QLocale().toString(length), QLocale().toString(RestorePoint::MaxTextLength)));
+        QCOMPARE(readBytes(file("b.rsp")), before);
+        QCOMPARE(rows(list(panel)->model()), validPoints(storage->path()));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("second"));
+    }
+
+    void fileWorkOnASlowDiskKeepsTheWindowAnswering_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("create") << "create";
+        QTest::newRow("description") << "description";
+        QTest::newRow("delete") << "delete";
+    }
+
+    void fileWorkOnASlowDiskKeepsTheWindowAnswering()
+    {
+        // The disk takes its time to sync or remove the point's file: the
+        // window keeps answering meanwhile (its timer fires, the line is
+        // served), and the list shows the outcome once the disk is done.
+        QFETCH(QString, action);
+        DeviceWindow *window = connect();
+        QVERIFY(window);
+        auto *app = qobject_cast<TarvoFblv50App *>(window->device());
+        RestorePointWidgetV2 *panel = openRestorePoints(window);
+        QVERIFY(panel);
+        const QStringList before = rows(list(panel)->model());
+        SlowDisk disk;
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, &ticker, [&ticks] { ++ticks; });
+        ticker.start(5);
+        TQMessages::Responder user(QMessageBox::Yes);
+        QVERIFY(startFileWork(panel, action));
+        QVERIFY(disk.waitUntilHeld());
+        QVERIFY(!disk.heldTheWindow());
+        const int held = ticks;
+        QVERIFY(QTest::qWaitFor([&] { return ticks >= held + 10; }));
+        QVERIFY(passBarrier(app));
+        QVERIFY(disk.isHeld());
+        QCOMPARE(rows(list(panel)->model()), before);
+
+        disk.letGo();
+        QVERIFY(QTest::qWaitFor([&] { return !panel->isReloading() && holdsTheOutcome(action); }));
+        QCOMPARE(rows(list(panel)->model()), validPoints(storage->path()));
+        // Only the question of a description or a deletion, no failure.
+        QCOMPARE(user.messages().size(), action == QLatin1String("create") ? 0 : 1);
+    }
+
+    void fileWorkOutlivesItsWindow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("pullLine");
+        for (const char *action : {"create", "description", "delete"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, window closed").arg(QLatin1String(action))))
+                << QString::fromLatin1(action) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, line pulled").arg(QLatin1String(action))))
+                << QString::fromLatin1(action) << true;
+        }
+    }
+
+    void fileWorkOutlivesItsWindow()
+    {
+        // The window closes, or the line goes, while the disk holds the
+        // save: the page and its panel go at once, the save still completes
+        // whole, and nothing of it reaches what has gone.
+        QFETCH(QString, action);
+        QFETCH(bool, pullLine);
+        DeviceWindow *window = connect();
+        QVERIFY(window);
+        QPointer<RestorePointWidgetV2> panel = openRestorePoints(window);
+        QVERIFY(panel);
+        SlowDisk disk;
+        TQMessages::Responder user(QMessageBox::Yes);
+        QVERIFY(startFileWork(panel, action));
+        QVERIFY(disk.waitUntilHeld());
+        QVERIFY(!disk.heldTheWindow());
+        if (pullLine)
+            device->line().hangUp();
+        else
+            window->close();
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(panel.isNull());
+        QVERIFY(disk.isHeld());
+
+        disk.letGo();
+        QVERIFY(QTest::qWaitFor([&] { return disk.done() > 0 && holdsTheOutcome(action); }));
+        // No stray file beside the points.
+        QCOMPARE(QDir(storage->path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 RestorePoint::loadAll(storage->path()).size());
+        QCOMPARE(user.messages().size(), action == QLatin1String("create") ? 0 : 1);
+        QVERIFY(controller->connectWindow()->isVisible());
     }
 
     void deviceGoneWhileTheListIsRead_data()

@@ -196,6 +196,9 @@ private slots:
             return QMessageBox::Ok;
         });
         page->findChild<QPushButton *>(QStringLiteral("pb_createRestorePoint"))->click();
+        // The save runs off the window's thread; the disk stays full until
+        // the user hears of it.
+        QVERIFY(QTest::qWaitFor([&] { return !user.texts().isEmpty(); }));
         fullDisk.reset();
         QCOMPARE(user.texts(),
                  QStringList{QStringLiteral("Creating RestorePoint failed|Make sure the VelkorM app has write privileges!")});

@@ -484,7 +484,7 @@ private slots:
             QVERIFY(n > 0 && n <= 20);
             QCOMPARE(warning, QStringLiteral("Writing settings failed|The device confirmed %1 of %2 "
                                              "values before the transfer failed: the connection "
-                                             "to the controller was lost\nCheck the connection "
+                                             "to the controller was lost.\nCheck the connection "
                                              "and load the settings again.")
                                   .arg(n)
                                   .arg(point.size()));

@@ -61,6 +61,10 @@ public:
     static constexpr qint32 Version10 = 65536;
     static constexpr qint32 Version11 = 65537;
     static constexpr qint32 Version12 = 65538;
+    // The longest text (serial, device name, firmware version, description)
+    // a point holds, in UTF-16 code units (QString::size()): the reader
+    // refuses a longer one, and so the writer never writes it.
+    static constexpr int MaxTextLength = 65536;
 
     RestorePoint();
     RestorePoint(Profile profile, const QString &uniqueIdentifier, const QString &firmwareVersion);

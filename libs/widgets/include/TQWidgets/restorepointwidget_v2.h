@@ -3,6 +3,7 @@
 #include <TQWidgets/tqwidgets_global.h>
 
 #include <TQCore/restorepoint.h>
+#include <TQCore/restorepointfolder.h>
 
 #include <QWidget>
 
@@ -14,7 +15,11 @@ class RestorePointWidgetV2Private;
 //
 // Export and import are done here; creating, loading, deleting and saving
 // an edited description are left to the owner through the signals, and the
-// owner reloads the panel afterwards. An edited description is handed to
+// owner reloads the panel afterwards. The file work of either (a save, an
+// import, a deletion) never holds up the window: it runs on the panel's own
+// thread (runFileWork()), one piece after another and in order with the
+// reads of the list, and its outcome is shown once it is known; work under
+// way when the panel goes runs to its end, and its outcome goes nowhere. An edited description is handed to
 // the owner (restorePointUpdated) when the mouse leaves the panel, before
 // the selection changes and when the panel is hidden.
 //
@@ -48,8 +53,21 @@ public:
     RestorePoint::Profile profile() const;
     QString uniqueIdentifier() const;
     QString firmwareVersion() const;
-    // Whether the last reload is still reading its folder.
+    // Whether the last reload is still reading its folder, or file work
+    // asked of the panel has not yet handed back its outcome.
     bool isReloading() const;
+
+    // Runs work (a callable returning a copyable result) on the panel's own
+    // thread, after the reads and the work asked before it, and then calls
+    // done with its result on this thread, unless context or the panel has
+    // gone by then. work must own everything it uses: it runs to its end
+    // even when both have gone, so that a save in flight completes or fails
+    // whole.
+    template <typename Work, typename Done>
+    void runFileWork(QObject *context, Work work, Done done)
+    {
+        fileWorker()->run(context, std::move(work), std::move(done));
+    }
 
 signals:
     void loadRestorePointClicked(RestorePoint restorePoint);
@@ -89,6 +107,7 @@ private slots:
     void on_pb_importRestorePoint_clicked();
 
 private:
+    RestorePointFolder *fileWorker() const;
     void scheduleReload();
     void reloadIfScheduled();
     void importPoint(const QString &fileName);
