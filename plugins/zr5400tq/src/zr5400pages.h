@@ -17,9 +17,10 @@ namespace ZR5400Pages {
 // The start page, wired to what only it hears of its device (the
 // definitions the controller refused).
 ZR5400Overview *startPage(ZR5400App *device);
-// The start page hears the device's values, properties and definitions.
+// The start page hears the device's properties and definitions (it
+// keeps no values).
 constexpr VelkorPageHost::Hearings StartPageHears =
-    VelkorPageHost::Values | VelkorPageHost::Properties | VelkorPageHost::Definitions;
+    VelkorPageHost::Properties | VelkorPageHost::Definitions;
 
 // What a page of a device in full mode is for: the start page's buttons
 // open the pages by it.
