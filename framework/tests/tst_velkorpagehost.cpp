@@ -95,6 +95,17 @@ static_assert(VelkorCanHear<ListeningPage, VelkorPageHost::StoragePath>::value);
 static_assert(VelkorCanHear<CountingPage, VelkorPageHost::MenuStatus>::value);
 static_assert(!VelkorCanHear<CountingPage, VelkorPageHost::Properties>::value);
 static_assert(!VelkorCanHear<CountingPage, VelkorPageHost::StoragePath>::value);
+// Nor does a row that promises a page what only VelkorView's empty slot
+// would take.
+static_assert(VelkorKeepsHearing<ListeningPage, VelkorPageHost::Values>::value);
+static_assert(VelkorKeepsHearing<ListeningPage, VelkorPageHost::MenuRecords>::value);
+static_assert(VelkorKeepsHearing<ListeningPage, VelkorPageHost::Properties>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Values>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Definitions>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Presets>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::MenuRecords>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::MenuStatus>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Properties>::value);
 
 } // namespace
 
@@ -276,13 +287,13 @@ private slots:
         Wiring w;
         auto *host = new VelkorPageHost(&w.device);
         host->setSource<VelkorPageHost::Values>(&w.device, &TestDevice::valueChanged);
-        CountingPage *page = nullptr;
+        ListeningPage *page = nullptr;
         constexpr VelkorPageHost::Hearings hears = VelkorPageHost::Values | VelkorPageHost::Presets;
         host->addPage<hears>(QStringLiteral("Page"), [&] {
-            page = new CountingPage(&w.device);
+            page = new ListeningPage(&w.device);
             return page;
         });
-        QTest::ignoreMessage(QtCriticalMsg, "VelkorPageHost: CountingPage cannot hear "
+        QTest::ignoreMessage(QtCriticalMsg, "VelkorPageHost: ListeningPage cannot hear "
                                             "updatePreset(QPair<int,int>,int)");
         host->finish();
         QVERIFY(page);

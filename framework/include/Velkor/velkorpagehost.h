@@ -67,7 +67,8 @@ private:
 // Each row declares what its page hears as it compiles (the Hears of
 // addPage() and addStartPage()), and the host connects the page's slot for
 // each by member pointer (VelkorHearing): a row that promises a page
-// something it has no slot for does not compile. A row whose hearing has no
+// something it has no slot for, or only VelkorView's empty one
+// (VelkorKeepsHearing), does not compile. A row whose hearing has no
 // source on this device is a fault of its table: the host says so with
 // qCritical, which the tests that make every family's pages fail on, and
 // lists the page deaf to it.
@@ -286,6 +287,53 @@ struct VelkorCanHear<Page, What, std::void_t<decltype(VelkorHearing<What>::templ
 {
 };
 
+// The class that declares the member function a member pointer points to:
+// for &Page::slot, Page itself, or the base whose declaration Page takes.
+template <class Slot>
+struct VelkorSlotClass;
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...)>
+{
+    using type = C;
+};
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...) const>
+{
+    using type = C;
+};
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...) noexcept>
+{
+    using type = C;
+};
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...) const noexcept>
+{
+    using type = C;
+};
+
+// Whether Page keeps what a row promises for What: it can hear it
+// (VelkorCanHear), and by a slot of its own or of a base below VelkorView.
+// VelkorView's own slots for values, definitions, presets and status
+// records do nothing: a page that takes them as they are drops what it
+// hears.
+template <class Page, VelkorPageHost::Hearing What, class = void>
+struct VelkorKeepsHearing : std::false_type
+{
+};
+
+template <class Page, VelkorPageHost::Hearing What>
+struct VelkorKeepsHearing<Page, What, std::enable_if_t<VelkorCanHear<Page, What>::value>>
+    : std::bool_constant<!std::is_same_v<
+          typename VelkorSlotClass<decltype(VelkorHearing<What>::template slot<Page>())>::type,
+          VelkorView>>
+{
+};
+
 template <VelkorPageHost::Heard Hears, class Make>
 void VelkorPageHost::addStartPage(Make make)
 {
@@ -327,7 +375,10 @@ void VelkorPageHost::wireHearing(Page *page)
     if constexpr ((Hears & What) != 0) {
         static_assert(VelkorCanHear<Page, What>::value,
                       "the page has no slot for what its row says it hears");
-        if constexpr (VelkorCanHear<Page, What>::value) {
+        static_assert(!VelkorCanHear<Page, What>::value || VelkorKeepsHearing<Page, What>::value,
+                      "the page takes VelkorView's empty slot for what its row says it hears: "
+                      "it drops it");
+        if constexpr (VelkorKeepsHearing<Page, What>::value) {
             const SourceOf<What> &source = std::get<indexOf(What)>(m_sources);
             if (source.isSet())
                 source.connect(page, VelkorHearing<What>::template slot<Page>());
