@@ -559,8 +559,8 @@ void VelkorParameterBinding::writesLost()
 
 void VelkorParameterBinding::setRefusalBox(QWidget *page, RefusalBox box)
 {
-    // The slots' page keeps the filter for its first show.
-    if (m_page && m_page != m_slotPage)
+    // The slots' page keeps the filter until its first show.
+    if (m_page && (m_page != m_slotPage || m_slotsChecked))
         m_page->removeEventFilter(this);
     m_page = page;
     m_box = std::move(box);
@@ -611,6 +611,8 @@ bool VelkorParameterBinding::eventFilter(QObject *watched, QEvent *event)
         m_slotsChecked = true;
         QMetaObject::invokeMethod(this, &VelkorParameterBinding::checkPageSlots,
                                   Qt::QueuedConnection);
+        if (m_slotPage != m_page)
+            m_slotPage->removeEventFilter(this);
     }
     return QObject::eventFilter(watched, event);
 }
