@@ -26,7 +26,8 @@ constexpr App::PageMaker brenicBackupPage = &TarvoPageTable::backupPage<Page, Br
 // The three firmware lines share one page list; only the receiver page of
 // "Control setup" differs; "Basic heli setup" is the family's setup
 // wizard. titles are marked in the line class's context. The expert page
-// keeps its English title in every language.
+// keeps its English title in every language and is wired as the Tarvo 5.1
+// debug page is: to the records the overview passes on, which it ignores.
 constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6],
                                                   App::PageMaker receiverPage)
 {
@@ -41,7 +42,7 @@ constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6]
         {Kind::Analyzer, titles[5], true, false,
          brenicPage<Brenicv50AnalyzeView, App::AnalyzerPage>},
         {Kind::Expert, "Expert setup", false, false,
-         brenicPage<Brenicv52ExpertView, App::ExpertPage>},
+         brenicPage<Brenicv52ExpertView, App::DebugPage>},
     }};
 }
 

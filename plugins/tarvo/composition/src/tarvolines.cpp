@@ -38,7 +38,7 @@ constexpr auto StartPage = &startPage<TarvoFblv50_TarvoOverview>;
 
 // Firmware 5.1: receiver, wizard, parameter, governor, backup, analyzer
 // and debug page; the debug page stands where the later lines' expert page
-// stands and listens like it.
+// stands and is wired like the governor page, but ignores the records.
 constexpr App::PageEntry Pages51[] = {
     {Kind::Control, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
      &page<TarvoFblv50ReceiverView, App::ReceiverPage>},
@@ -53,7 +53,7 @@ constexpr App::PageEntry Pages51[] = {
     {Kind::Analyzer, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
      &page<TarvoFblv50AnalyzeView, App::AnalyzerPage>},
     {Kind::Expert, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
-     &page<TarvoFblv50DebugView, App::ExpertPage>},
+     &page<TarvoFblv50DebugView, App::DebugPage>},
 };
 
 // The page list of the lines from 5.2 on: the line's receiver page and
