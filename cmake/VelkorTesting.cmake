@@ -161,6 +161,9 @@ function(velkor_add_fuzzer name)
     velkor_label_test(${name}_replay ${_folder})
 endfunction()
 
+# velkor_add_compile_test: a compile-time guard shown to hold.
+include(VelkorCompileTests)
+
 # Written once every folder has added its fuzzers.
 function(velkor_write_fuzzer_list)
     get_property(_fuzzers GLOBAL PROPERTY VELKOR_FUZZERS)

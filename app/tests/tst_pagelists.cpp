@@ -2,8 +2,10 @@
 // classes, as the line's page table makes it: every page each row promises
 // something is wired to a sender of it (the page host's complaint about a
 // row nobody serves fails here), the list holds the pages the device's
-// description gives in their order, and each button of the start page, and
-// each row a family names, opens the page the description gives it.
+// description gives in their order, each page is wired to what the
+// description wires it to (also what the page ignores), and each button of
+// the start page, and each row a family names, opens the page the
+// description gives it.
 #include <Brenic/brenicplugin.h>
 #include <Brenic/brenicv50app.h>
 #include <Fennic/fennicapp.h>
@@ -55,6 +57,31 @@ using NamedRows = QMap<QString, int>;
 // they open.
 using ButtonPages = QMap<QString, QString>;
 
+// What reaches each page of the list, by title, as the device's
+// description wires it: the device's presets, values, definitions and
+// status records, the records the start page passes on, the storage path.
+using Wiring = QMap<QString, QStringList>;
+
+// What of the device and its start page is connected to page. Each
+// connection is asked once, by taking it away.
+QStringList wiredTo(TarvoFblv50App *app, TarvoStatusOverview *overview, VelkorView *page)
+{
+    QStringList wired;
+    if (QObject::disconnect(app, &TarvoFblv50App::presetUpdated, page, nullptr))
+        wired << QStringLiteral("presets");
+    if (QObject::disconnect(app, &TarvoFblApp::valueChanged, page, nullptr))
+        wired << QStringLiteral("values");
+    if (QObject::disconnect(app, &TarvoFblApp::definitionChanged, page, nullptr))
+        wired << QStringLiteral("definitions");
+    if (QObject::disconnect(app, &TarvoFblv50App::menuStatusUpdated, page, nullptr))
+        wired << QStringLiteral("records");
+    if (QObject::disconnect(overview, &TarvoStatusOverview::menuStatusUpdated, page, nullptr))
+        wired << QStringLiteral("passed-on records");
+    if (QObject::disconnect(app, &VelkorDevice::storagePathChanged, page, nullptr))
+        wired << QStringLiteral("storage path");
+    return wired;
+}
+
 NamedRows tarvoRows()
 {
     return {{QStringLiteral("Control setup"), TarvoFblv50App::ControlRow},
@@ -68,6 +95,7 @@ NamedRows tarvoRows()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Wiring)
 Q_DECLARE_METATYPE(Maker)
 Q_DECLARE_METATYPE(PluginMaker)
 
@@ -90,6 +118,7 @@ private slots:
         // caption, double-clicked) and the pages they open.
         QTest::addColumn<ButtonPages>("buttons");
         QTest::addColumn<NamedRows>("named");
+        QTest::addColumn<Wiring>("wiring");
 
         const PluginMaker tarvo = [] { return new TarvoPlugin; };
         const PluginMaker brenic = [] { return new BrenicPlugin; };
@@ -116,33 +145,59 @@ private slots:
         NamedRows expertRows = tarvoRows();
         expertRows.insert(QStringLiteral("Expert setup"), TarvoFblv50App::ExpertRow);
 
+        // The receiver page, the wizard and the parameter page hear the
+        // device's presets, values and definitions and the records the
+        // start page passes on; the governor and the 5.1 debug page all but
+        // the presets; the expert page of the later Tarvo lines the
+        // device's values, definitions and every record; the backup page
+        // the storage path and the values; the analyzer every record.
+        const QStringList menuPage = {"presets", "values", "definitions", "passed-on records"};
+        const QStringList governorPage = {"values", "definitions", "passed-on records"};
+        const QStringList expertPage = {"values", "definitions", "records"};
+        const QStringList backupPage = {"values", "storage path"};
+        const QStringList analyzerPage = {"records"};
+        const Wiring setupWiring = {{"Control setup", menuPage},
+                                    {"Basic heli setup", menuPage},
+                                    {"Parameter setup", menuPage},
+                                    {"Governor setup", governorPage},
+                                    {"Backup and Presets", backupPage},
+                                    {"Analyzation", analyzerPage},
+                                    {"Firmware update", {}}};
+        Wiring debugWiring = setupWiring;
+        debugWiring.insert(QStringLiteral("Debugging"), governorPage);
+        Wiring expertWiring = setupWiring;
+        expertWiring.insert(QStringLiteral("Expert setup"), expertPage);
+        // Brenic's expert page hears the records the start page passes on.
+        Wiring brenicWiring = setupWiring;
+        brenicWiring.insert(QStringLiteral("Expert setup"), governorPage);
+
         QTest::newRow("Tarvo 5.1") << tarvo << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
             return new TarvoFblv50App(plugin, QStringLiteral("Tarvo"), port, 0, false, QIcon());
-        }) << withDebug << debugButtons << debugRows;
+        }) << withDebug << debugButtons << debugRows << debugWiring;
         QTest::newRow("Tarvo 5.2") << tarvo << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
             return new TarvoFblv52App(plugin, QStringLiteral("Tarvo"), port, 0, false, QIcon());
-        }) << withExpert << expertButtons << expertRows;
+        }) << withExpert << expertButtons << expertRows << expertWiring;
         QTest::newRow("Tarvo 5.3-5.5")
             << tarvo << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
                    return new TarvoFblv53App(plugin, QStringLiteral("Tarvo"), port, 0, false,
                                              QIcon());
                })
-            << withExpert << expertButtons << expertRows;
+            << withExpert << expertButtons << expertRows << expertWiring;
         QTest::newRow("Tarvo 5.7/5.8")
             << tarvo << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
                    return new TarvoFblv57App(plugin, QStringLiteral("Tarvo"), port, 0, false,
                                              QIcon());
                })
-            << withExpert << expertButtons << expertRows;
+            << withExpert << expertButtons << expertRows << expertWiring;
         QTest::newRow("Brenic 5.4") << brenic << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
             return new Brenicv54App(plugin, QStringLiteral("Brenic"), port, 0, false, QIcon());
-        }) << withExpert << expertButtons << expertRows;
+        }) << withExpert << expertButtons << expertRows << brenicWiring;
         QTest::newRow("Brenic 5.6") << brenic << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
             return new Brenicv56App(plugin, QStringLiteral("Brenic"), port, 0, false, QIcon());
-        }) << withExpert << expertButtons << expertRows;
+        }) << withExpert << expertButtons << expertRows << brenicWiring;
         QTest::newRow("Brenic 5.7") << brenic << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
             return new Brenicv57App(plugin, QStringLiteral("Brenic"), port, 0, false, QIcon());
-        }) << withExpert << expertButtons << expertRows;
+        }) << withExpert << expertButtons << expertRows << brenicWiring;
 
         // No governor page; the analyser is "Analysis".
         const QStringList fennicTitles = {"Control setup",      "Basic heli setup", "Parameter setup",
@@ -157,31 +212,36 @@ private slots:
             {QStringLiteral("Backup and Presets"), FennicApp::FennicBackupRow},
             {QStringLiteral("Analysis"), FennicApp::FennicAnalysisRow},
             {QStringLiteral("Firmware update"), FennicApp::FennicUpdateRow}};
+        Wiring fennicWiring = setupWiring;
+        fennicWiring.remove(QStringLiteral("Governor setup"));
+        fennicWiring.remove(QStringLiteral("Analyzation"));
+        fennicWiring.insert(QStringLiteral("Analysis"), analyzerPage);
         QTest::newRow("Fennic 5.x") << fennic << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
             return new Fennicv50App(plugin, QStringLiteral("Fennic"), port, 0, false, false, QIcon());
-        }) << fennicTitles << fennicButtons << fennicRows;
+        }) << fennicTitles << fennicButtons << fennicRows << fennicWiring;
         QTest::newRow("Fennic newer line")
             << fennic << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
                    return new FennicV58App(plugin, QStringLiteral("Fennic"), port, 0, false, false,
                                            QIcon());
                })
-            << fennicTitles << fennicButtons << fennicRows;
+            << fennicTitles << fennicButtons << fennicRows << fennicWiring;
         QTest::newRow("CoraxT7") << fennic << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
             return new CoraxT7v50App(plugin, QStringLiteral("Fennic"), port, 0, false, false,
                                      QIcon());
-        }) << fennicTitles << fennicButtons << fennicRows;
+        }) << fennicTitles << fennicButtons << fennicRows << fennicWiring;
 
         // No expert page: the update page follows the analyser.
         QStringList zr5410Titles = withDebug;
         zr5410Titles.removeAt(6);
         NamedRows zr5410Rows = tarvoRows();
         zr5410Rows.remove(QStringLiteral("Firmware update"));
+        const Wiring &zr5410Wiring = setupWiring;
         QTest::newRow("ZR5410TQ 5.1")
             << zr5410 << Maker([](VelkorPlugin *plugin, TQSerialPort *port) {
                    return new ZR5410FblV50App(plugin, QStringLiteral("ZR5410TQ"), port, 0, false,
                                               false, QIcon());
                })
-            << zr5410Titles << setupButtons << zr5410Rows;
+            << zr5410Titles << setupButtons << zr5410Rows << zr5410Wiring;
     }
     void everyLineListsItsPages()
     {
@@ -190,6 +250,7 @@ private slots:
         QFETCH(QStringList, titles);
         QFETCH(ButtonPages, buttons);
         QFETCH(NamedRows, named);
+        QFETCH(Wiring, wiring);
 
         // The plugin owns the device, which needs its port until it is gone.
         TQCOMPort port(QStringLiteral("/nonexistent/tty"), nullptr);
@@ -229,6 +290,25 @@ private slots:
 
         for (auto it = named.cbegin(); it != named.cend(); ++it)
             QVERIFY2(titleOf(it.value()) == it.key(), qPrintable(it.key()));
+
+        // Last, as asking takes the connections away.
+        const QList<VelkorView *> pages = app->views();
+        QCOMPARE(pages.size(), model->rowCount());
+        QCOMPARE(wiredTo(app, overview, overview),
+                 (QStringList{"values", "definitions", "records"}));
+        Wiring wired;
+        for (int row = 1; row < pages.size(); ++row)
+            wired.insert(titleOf(row), wiredTo(app, overview, pages.at(row)));
+        QCOMPARE(wired.keys(), wiring.keys());
+        QStringList miswired;
+        for (auto it = wiring.cbegin(); it != wiring.cend(); ++it) {
+            const QStringList &to = wired.value(it.key());
+            if (to != it.value())
+                miswired << QStringLiteral("%1 hears %2, not %3")
+                                .arg(it.key(), to.join(QStringLiteral(", ")),
+                                     it.value().join(QStringLiteral(", ")));
+        }
+        QVERIFY2(miswired.isEmpty(), qPrintable(miswired.join(QStringLiteral("; "))));
     }
 };
 

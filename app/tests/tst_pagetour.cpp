@@ -8,7 +8,9 @@
 // update pages reach a local stand-in of the online service (127.0.0.1),
 // or, in the demo tour, no service at all; their boxes are answered as a
 // user answers them and checked too. A page host's complaint about a row
-// that promises its page what the device does not send fails the tour.
+// that promises its page what the device does not send fails the tour, as
+// does a page whose one-line slot hands on a widget its binding does not
+// hold (the warning guard of the test main, velkorwarningguard.h).
 #include "servicefixture.h"
 #include "tarvoprogramtest.h"
 #include "tarvotestbench.h"

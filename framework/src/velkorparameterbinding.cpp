@@ -8,10 +8,47 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QMultiHash>
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+// The faults of a page's wiring to its binding; the test main fails a test
+// on any warning of it (testsupport/include/velkorwarningguard.h spells
+// the name too).
+Q_LOGGING_CATEGORY(lcBinding, "velkor.binding")
+
+// The names each page class's one-line slots hand on, by the class whose
+// source defines them; filled as the libraries load, read on the GUI
+// thread.
+QMultiHash<const QMetaObject *, QByteArray> &pageSlotNames()
+{
+    static QMultiHash<const QMetaObject *, QByteArray> names;
+    return names;
+}
+
+void reportUnbound(const QMetaObject *page, const char *objectName)
+{
+    qCWarning(lcBinding,
+              "VelkorParameterBinding: %s hands %s on to its binding, which holds no widget of "
+              "that name: the control sends nothing",
+              page->className(), objectName);
+}
+
+} // namespace
+
+VelkorPageSlotName::VelkorPageSlotName(const QMetaObject *page, const char *objectName)
+{
+    QMultiHash<const QMetaObject *, QByteArray> &names = pageSlotNames();
+    // A value and a burst slot hand on one name.
+    if (!names.contains(page, objectName))
+        names.insert(page, objectName);
+}
 
 VelkorParameterBinding::VelkorParameterBinding(Writer writer, QObject *parent)
     : QObject(parent)
@@ -27,6 +64,13 @@ VelkorParameterBinding::VelkorParameterBinding(Device device, Wiring wiring, QOb
     , m_device(std::move(device))
     , m_wiring(wiring)
 {
+    // The page's slots hand on to the binding by name; whether it holds
+    // each is known once the page has built and bound its form, at the
+    // latest as it is first shown.
+    if (wiring == PageSlots && parent && parent->isWidgetType()) {
+        m_slotPage = static_cast<QWidget *>(parent);
+        m_slotPage->installEventFilter(this);
+    }
 }
 
 VelkorParameterBinding::~VelkorParameterBinding() = default;
@@ -303,6 +347,42 @@ QObject *VelkorParameterBinding::boundWidget(const char *objectName) const
     return nullptr;
 }
 
+QObject *VelkorParameterBinding::slotWidget(const QMetaObject *page, const char *objectName) const
+{
+    QObject *widget = boundWidget(objectName);
+    if (!widget)
+        reportUnbound(page, objectName);
+    return widget;
+}
+
+void VelkorParameterBinding::checkPageSlots()
+{
+    if (!m_slotPage)
+        return;
+    // A page with several bindings: its slots hand on to one of them,
+    // whichever it is, and the first says what none holds.
+    const QList<VelkorParameterBinding *> bindings =
+        m_slotPage->findChildren<VelkorParameterBinding *>(QString(), Qt::FindDirectChildrenOnly);
+    for (VelkorParameterBinding *binding : bindings) {
+        if (binding->m_wiring == PageSlots) {
+            if (binding != this)
+                return;
+            break;
+        }
+    }
+    const QMultiHash<const QMetaObject *, QByteArray> &names = pageSlotNames();
+    for (const QMetaObject *meta = m_slotPage->metaObject(); meta; meta = meta->superClass()) {
+        for (auto it = names.constFind(meta); it != names.cend() && it.key() == meta; ++it) {
+            const bool bound = std::any_of(bindings.cbegin(), bindings.cend(),
+                                           [&it](const VelkorParameterBinding *binding) {
+                                               return binding->boundWidget(it.value().constData());
+                                           });
+            if (!bound)
+                reportUnbound(meta, it.value().constData());
+        }
+    }
+}
+
 bool VelkorParameterBinding::hasImage() const
 {
     return m_device.value && m_device.definition;
@@ -479,7 +559,8 @@ void VelkorParameterBinding::writesLost()
 
 void VelkorParameterBinding::setRefusalBox(QWidget *page, RefusalBox box)
 {
-    if (m_page)
+    // The slots' page keeps the filter until its first show.
+    if (m_page && (m_page != m_slotPage || m_slotsChecked))
         m_page->removeEventFilter(this);
     m_page = page;
     m_box = std::move(box);
@@ -525,6 +606,14 @@ bool VelkorParameterBinding::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_page && event->type() == QEvent::Show && m_boxDue)
         QMetaObject::invokeMethod(this, &VelkorParameterBinding::showRefusal,
                                   Qt::QueuedConnection);
+    // After the page's own show, which may build and bind its form.
+    if (watched == m_slotPage && event->type() == QEvent::Show && !m_slotsChecked) {
+        m_slotsChecked = true;
+        QMetaObject::invokeMethod(this, &VelkorParameterBinding::checkPageSlots,
+                                  Qt::QueuedConnection);
+        if (m_slotPage != m_page)
+            m_slotPage->removeEventFilter(this);
+    }
     return QObject::eventFilter(watched, event);
 }
 

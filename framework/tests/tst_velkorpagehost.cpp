@@ -8,6 +8,7 @@
 #include <testdevice.h>
 #include <testorchestrator.h>
 
+#include <QMap>
 #include <QPixmap>
 #include <QTimer>
 
@@ -88,6 +89,17 @@ void addListeningRow(VelkorPageHost *host, VelkorPageHost::Heard hears,
     ((hears == Rows ? host->addPage<Rows>(QStringLiteral("Page"), make) : void()), ...);
 }
 
+// A row of a page that ignores what, one of Ignored, as a row says it where
+// it compiles.
+template <VelkorPageHost::Hearing... Ignored>
+void addIgnoringRow(VelkorPageHost *host, VelkorPageHost::Hearing what,
+                    const std::function<CountingPage *()> &make)
+{
+    ((what == Ignored ? host->addPage<VelkorPageHost::Ignores<Ignored>>(QStringLiteral("Page"), make)
+                      : void()),
+     ...);
+}
+
 // Whether a page may hear something is known as its row compiles: a row
 // that promises a page what it has no slot for does not compile.
 static_assert(VelkorCanHear<ListeningPage, VelkorPageHost::Properties>::value);
@@ -95,6 +107,17 @@ static_assert(VelkorCanHear<ListeningPage, VelkorPageHost::StoragePath>::value);
 static_assert(VelkorCanHear<CountingPage, VelkorPageHost::MenuStatus>::value);
 static_assert(!VelkorCanHear<CountingPage, VelkorPageHost::Properties>::value);
 static_assert(!VelkorCanHear<CountingPage, VelkorPageHost::StoragePath>::value);
+// Nor does a row that promises a page what only VelkorView's empty slot
+// would take.
+static_assert(VelkorKeepsHearing<ListeningPage, VelkorPageHost::Values>::value);
+static_assert(VelkorKeepsHearing<ListeningPage, VelkorPageHost::MenuRecords>::value);
+static_assert(VelkorKeepsHearing<ListeningPage, VelkorPageHost::Properties>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Values>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Definitions>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Presets>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::MenuRecords>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::MenuStatus>::value);
+static_assert(!VelkorKeepsHearing<CountingPage, VelkorPageHost::Properties>::value);
 
 } // namespace
 
@@ -165,6 +188,26 @@ class TestVelkorPageHost : public QObject
             emit device.storagePathChanged(QStringLiteral("/backups"));
         }
     };
+
+    // A row of Page that hears (or ignores) Hears on a device that sends
+    // values only: said as said, the page listed and wired to the values.
+    template <class Page, VelkorPageHost::Heard Hears>
+    static void deafRow(const QString &said)
+    {
+        Wiring w;
+        auto *host = new VelkorPageHost(&w.device);
+        host->setSource<VelkorPageHost::Values>(&w.device, &TestDevice::valueChanged);
+        Page *page = nullptr;
+        host->addPage<Hears>(QStringLiteral("Page"), [&] {
+            page = new Page(&w.device);
+            return page;
+        });
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(said));
+        host->finish();
+        QVERIFY(page);
+        QVERIFY(w.device.views().contains(page));
+        QVERIFY(QObject::disconnect(&w.device, &TestDevice::valueChanged, page, nullptr));
+    }
 
 private slots:
     // A page hears what its row declares, and nothing else, at the slot of
@@ -267,26 +310,73 @@ private slots:
         QCOMPARE(titles, (QStringList{"Overview", "Listening", "Named", "Firmware update"}));
     }
 
+    // A page that ignores what its row wires it to keeps VelkorView's empty
+    // slot for it and is connected to its source all the same, and to
+    // nothing else.
+    void ignoredHearingIsWired_data()
+    {
+        QTest::addColumn<int>("ignored");
+        QTest::newRow("values") << int(VelkorPageHost::Values);
+        QTest::newRow("definitions") << int(VelkorPageHost::Definitions);
+        QTest::newRow("presets") << int(VelkorPageHost::Presets);
+        QTest::newRow("records in a menu") << int(VelkorPageHost::MenuRecords);
+        QTest::newRow("every record") << int(VelkorPageHost::MenuStatus);
+    }
+    void ignoredHearingIsWired()
+    {
+        QFETCH(int, ignored);
+        using H = VelkorPageHost;
+        Wiring w;
+        CountingPage *page = nullptr;
+        addIgnoringRow<H::Values, H::Definitions, H::Presets, H::MenuRecords, H::MenuStatus>(
+            w.host, H::Hearing(ignored), [&] {
+                page = new CountingPage(&w.device);
+                return page;
+            });
+        w.host->finish();
+        QVERIFY(page);
+        // What is connected to the page, each source asked once.
+        const QMap<int, bool> connected = {
+            {H::Values, QObject::disconnect(&w.device, &TestDevice::valueChanged, page, nullptr)},
+            {H::Definitions,
+             QObject::disconnect(&w.sources, &Sources::definitionChanged, page, nullptr)},
+            {H::Presets, QObject::disconnect(&w.sources, &Sources::presetUpdated, page, nullptr)},
+            {H::MenuRecords, QObject::disconnect(&w.sources, &Sources::menuRecord, page, nullptr)},
+            {H::MenuStatus,
+             QObject::disconnect(&w.sources, &Sources::statusChanged, page, nullptr)}};
+        for (auto it = connected.cbegin(); it != connected.cend(); ++it)
+            QVERIFY2(it.value() == (it.key() == ignored),
+                     qPrintable(QStringLiteral("hearing %1 %2")
+                                    .arg(it.key())
+                                    .arg(it.value() ? "connected" : "not connected")));
+    }
+
     // A row that promises a page what its device does not send is said in
-    // the log; the page is listed and hears the rest. (A row that promises
-    // a page what it has no slot for does not compile: see the checks
-    // above.)
+    // the log, whether the page hears it or ignores it; the page is listed
+    // and hears the rest. (A row that promises a page what it has no slot
+    // for, or what it has VelkorView's empty slot for, and a row that says
+    // a page ignores what it has a slot of its own for, do not compile:
+    // see the checks above.)
+    void deafRowIsReported_data()
+    {
+        QTest::addColumn<bool>("ignores");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("heard") << false
+                               << QStringLiteral("VelkorPageHost: ListeningPage cannot hear "
+                                                 "updatePreset(QPair<int,int>,int)");
+        QTest::newRow("ignored") << true
+                                 << QStringLiteral("VelkorPageHost: CountingPage cannot hear "
+                                                   "updatePreset(QPair<int,int>,int)");
+    }
     void deafRowIsReported()
     {
-        Wiring w;
-        auto *host = new VelkorPageHost(&w.device);
-        host->setSource<VelkorPageHost::Values>(&w.device, &TestDevice::valueChanged);
-        CountingPage *page = nullptr;
-        constexpr VelkorPageHost::Hearings hears = VelkorPageHost::Values | VelkorPageHost::Presets;
-        host->addPage<hears>(QStringLiteral("Page"), [&] {
-            page = new CountingPage(&w.device);
-            return page;
-        });
-        QTest::ignoreMessage(QtCriticalMsg, "VelkorPageHost: CountingPage cannot hear "
-                                            "updatePreset(QPair<int,int>,int)");
-        host->finish();
-        QVERIFY(page);
-        QVERIFY(w.device.views().contains(page));
+        QFETCH(bool, ignores);
+        QFETCH(QString, said);
+        using H = VelkorPageHost;
+        if (ignores)
+            deafRow<CountingPage, H::Ignores<H::Values> | H::Ignores<H::Presets>>(said);
+        else
+            deafRow<ListeningPage, H::Values | H::Presets>(said);
     }
 
     void onePagePerTurn()

@@ -12,6 +12,7 @@
 #include <velkortest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -138,6 +139,106 @@ struct ImageFixture
 };
 
 using W = ImageFixture::Write;
+
+// The warnings of the binding's category, kept instead of logged (the test
+// main fails a test on them): what a page's slots hand on that its binding
+// does not hold.
+class SlotFaults
+{
+public:
+    SlotFaults() { s_previous = qInstallMessageHandler(&SlotFaults::handle); }
+    ~SlotFaults() { qInstallMessageHandler(s_previous); }
+    static QStringList take() { return std::exchange(s_said, {}); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && qstrcmp(context.category, "velkor.binding") == 0) {
+            s_said << QStringLiteral("%1: %2").arg(type == QtWarningMsg ? "warning" : "other",
+                                                    message);
+            return;
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_said;
+};
+
+// A page whose one-line slots hand its value buttons and group on to its
+// binding, as the parameter pages do: bound while it is first shown, as a
+// form built on the page's first show is. "ab_renamed" has a slot and a
+// widget but no row of the binding, as after a rename.
+class SlotPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SlotPage(bool bindRenamed)
+        : m_bindRenamed(bindRenamed)
+    {
+        VelkorParameterBinding::Device device;
+        device.write = [this](quint16 id, qint32 value, bool burst) {
+            writes.append({id, value, burst});
+        };
+        device.writePreset = [this](VelkorParameterBinding::MenuPoint point, int preset) {
+            writes.append({quint16(point.first * 100 + point.second), preset, false});
+        };
+        m_binding = new VelkorParameterBinding(device, VelkorParameterBinding::PageSlots, this);
+        pitch = new TQAppButton(this);
+        pitch->setObjectName(QStringLiteral("ab_pitch"));
+        renamed = new TQAppButton(this);
+        renamed->setObjectName(QStringLiteral("ab_renamed"));
+        styles = new QButtonGroup(this);
+        styles->setObjectName(QStringLiteral("btnGrp_styles"));
+        auto *style = new QRadioButton(this);
+        style->setProperty("value", 2);
+        styles->addButton(style);
+        QMetaObject::connectSlotsByName(this);
+    }
+
+    VelkorParameterBinding *m_binding;
+    TQAppButton *pitch;
+    TQAppButton *renamed;
+    QButtonGroup *styles;
+    QList<W> writes;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (!m_bound) {
+            m_bound = true;
+            m_binding->addBurstButton(1301, pitch);
+            if (m_bindRenamed)
+                m_binding->addButton(1302, renamed);
+            m_binding->addPresetGroup({3, 1}, styles, {});
+        }
+        QWidget::showEvent(event);
+    }
+
+private slots:
+    void on_ab_pitch_valueChanged(int value);
+    void on_ab_pitch_valueChanged(int value, bool burstmode);
+    void on_ab_renamed_valueChanged(int value);
+    void on_btnGrp_styles_buttonClicked(QAbstractButton *button);
+
+private:
+    bool m_bindRenamed;
+    bool m_bound = false;
+};
+
+VELKOR_VALUE_SLOT(SlotPage, ab_pitch)
+VELKOR_BURST_SLOT(SlotPage, ab_pitch)
+VELKOR_VALUE_SLOT(SlotPage, ab_renamed)
+VELKOR_GROUP_SLOT(SlotPage, btnGrp_styles)
+
+// The same page under another class, with its slots defined in a base's
+// source: the names are the base's, checked for the page.
+class DerivedSlotPage : public SlotPage
+{
+    Q_OBJECT
+public:
+    using SlotPage::SlotPage;
+};
 
 } // namespace
 
@@ -613,6 +714,53 @@ private slots:
         QCOMPARE(f.binding->boundWidget("nothing_of_that_name"), nullptr);
         delete f.button;
         QCOMPARE(f.binding->boundWidget("ab_StickDeadzone"), nullptr);
+    }
+
+    // A name a page's one-line slot hands on that its binding does not hold
+    // once the page is first shown is said, naming the page's class and the
+    // name, once for the show and again whenever the slot is called; the
+    // slot sends nothing. A page whose binding holds every name says
+    // nothing, also when it binds its form as it is first shown.
+    void unboundSlotNamesAreSaid_data()
+    {
+        QTest::addColumn<bool>("derived");
+        QTest::addColumn<bool>("bindRenamed");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("every name bound") << false << true << "SlotPage";
+        QTest::newRow("a name unbound") << false << false << "SlotPage";
+        QTest::newRow("a derived page's name unbound") << true << false << "DerivedSlotPage";
+    }
+    void unboundSlotNamesAreSaid()
+    {
+        QFETCH(bool, derived);
+        QFETCH(bool, bindRenamed);
+        QFETCH(QString, page);
+        const SlotFaults faults;
+        std::unique_ptr<SlotPage> p(derived ? new DerivedSlotPage(bindRenamed)
+                                            : new SlotPage(bindRenamed));
+        QCOMPARE(QString::fromLatin1(p->metaObject()->className()), page);
+        QVERIFY(SlotFaults::take().isEmpty());
+        p->show();
+        QCoreApplication::sendPostedEvents();
+        // Named by the class whose source defines the slot.
+        const QString said = QStringLiteral(
+            "warning: VelkorParameterBinding: SlotPage hands ab_renamed on to its binding, "
+            "which holds no widget of that name: the control sends nothing");
+        QCOMPARE(SlotFaults::take(), bindRenamed ? QStringList() : QStringList{said});
+        // Once per page, not per show.
+        p->hide();
+        p->show();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(SlotFaults::take().isEmpty());
+
+        emit p->pitch->valueChanged(4, true);
+        emit p->pitch->valueChanged(5);
+        emit p->styles->buttonClicked(p->styles->buttons().constFirst());
+        QCOMPARE(p->writes, (QList<W>{{1301, 4, true}, {1301, 5, false}, {301, 2, false}}));
+        QVERIFY(SlotFaults::take().isEmpty());
+        emit p->renamed->valueChanged(7);
+        QCOMPARE(SlotFaults::take(), bindRenamed ? QStringList() : QStringList{said});
+        QCOMPARE(p->writes.size(), bindRenamed ? 4 : 3);
     }
 
     // Every change made for the user that is not taken gets the one box,

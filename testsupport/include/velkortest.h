@@ -7,7 +7,8 @@
 // QStandardPaths to test mode, so that no test reads or writes the user's own
 // settings or files. The organisation and application names are the
 // program's, so code that opens the default settings store finds the
-// isolated one.
+// isolated one. Warnings that are faults wherever they come fail the test
+// (velkorwarningguard.h).
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <velkorwarningguard.h>
 
 namespace VelkorTest {
 
@@ -62,7 +65,17 @@ int run(int argc, char **argv)
     App app(argc, argv);
     TestObject tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    // QTest::qExec, with the warning guard above Qt Test's own handler.
+    QTest::qInit(&tc, argc, argv);
+    int result = 0;
+    {
+        const WarningGuard guard;
+        result = QTest::qRun();
+        if (result == 0 && WarningGuard::failedOutside())
+            result = 1;
+    }
+    QTest::qCleanup();
+    return result;
 }
 
 } // namespace VelkorTest

@@ -67,7 +67,13 @@ private:
 // Each row declares what its page hears as it compiles (the Hears of
 // addPage() and addStartPage()), and the host connects the page's slot for
 // each by member pointer (VelkorHearing): a row that promises a page
-// something it has no slot for does not compile. A row whose hearing has no
+// something it has no slot for, or only VelkorView's empty one
+// (VelkorKeepsHearing), does not compile. A page whose description wires
+// it to something it ignores keeps VelkorView's empty slot for it, and its
+// row says so (Ignores<What> beside what it hears): the host connects that
+// slot all the same, and the row compiles only while the page does not
+// override it, so that a page that starts to handle what it ignored moves
+// it to what its row hears. A row whose hearing, heard or ignored, has no
 // source on this device is a fault of its table: the host says so with
 // qCritical, which the tests that make every family's pages fail on, and
 // lists the page deaf to it.
@@ -103,6 +109,13 @@ public:
 
     // The hearings are the bits 0 to HearingCount - 1.
     static constexpr int HearingCount = 7;
+    // What a row says of a page that ignores What: it is wired to
+    // VelkorView's empty slot for it, as its description wires it. A row
+    // hears the hearings it names and ignores those it names so:
+    // Values | Definitions | Ignores<Presets>. Each hearing's companion is
+    // the bit HearingCount places above it.
+    template <Hearing What>
+    static constexpr Hearing Ignores = Hearing(uint(What) << HearingCount);
     // The sources of the hearings, by bit: what each carries.
     using Sources = std::tuple<VelkorPageSource<ushort, int>,           // Values
                                VelkorPageSource<ushort, int, int, int>, // Definitions
@@ -137,11 +150,11 @@ public:
 
     // Queues the start page: made by make (a callable giving the page, or
     // null for none), it becomes the device's override view and its first
-    // page, under its own window title, and hears Hears.
+    // page, under its own window title, and hears (and ignores) Hears.
     template <Heard Hears = 0, class Make>
     void addStartPage(Make make);
     // Queues a page made by make, listed under title (its own window title
-    // when title is null), that hears Hears.
+    // when title is null), that hears (and ignores) Hears.
     template <Heard Hears = 0, class Make>
     void addPage(const QString &title, Make make);
     // Queues the firmware-update and account page for the online device
@@ -174,8 +187,8 @@ private:
     // Appends a page just made: as the start page, or under title.
     void appendStartPage(VelkorView *page);
     void appendPage(VelkorView *page, const QString &title);
-    // Connects page to the source of every hearing in Hears, in the order
-    // of their bits.
+    // Connects page to the source of every hearing Hears hears or
+    // ignores, in the order of their bits.
     template <Heard Hears, class Page, int... Index>
     void wire(Page *page, std::integer_sequence<int, Index...>);
     template <Hearing What, Heard Hears, class Page>
@@ -286,6 +299,53 @@ struct VelkorCanHear<Page, What, std::void_t<decltype(VelkorHearing<What>::templ
 {
 };
 
+// The class that declares the member function a member pointer points to:
+// for &Page::slot, Page itself, or the base whose declaration Page takes.
+template <class Slot>
+struct VelkorSlotClass;
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...)>
+{
+    using type = C;
+};
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...) const>
+{
+    using type = C;
+};
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...) noexcept>
+{
+    using type = C;
+};
+
+template <class R, class C, class... Args>
+struct VelkorSlotClass<R (C::*)(Args...) const noexcept>
+{
+    using type = C;
+};
+
+// Whether Page keeps what a row promises for What: it can hear it
+// (VelkorCanHear), and by a slot of its own or of a base below VelkorView.
+// VelkorView's own slots for values, definitions, presets and status
+// records do nothing: a page that takes them as they are drops what it
+// hears, and its row says it ignores it (VelkorPageHost::Ignores).
+template <class Page, VelkorPageHost::Hearing What, class = void>
+struct VelkorKeepsHearing : std::false_type
+{
+};
+
+template <class Page, VelkorPageHost::Hearing What>
+struct VelkorKeepsHearing<Page, What, std::enable_if_t<VelkorCanHear<Page, What>::value>>
+    : std::bool_constant<!std::is_same_v<
+          typename VelkorSlotClass<decltype(VelkorHearing<What>::template slot<Page>())>::type,
+          VelkorView>>
+{
+};
+
 template <VelkorPageHost::Heard Hears, class Make>
 void VelkorPageHost::addStartPage(Make make)
 {
@@ -317,22 +377,38 @@ void VelkorPageHost::addPage(const QString &title, Make make)
 template <VelkorPageHost::Heard Hears, class Page, int... Index>
 void VelkorPageHost::wire(Page *page, std::integer_sequence<int, Index...>)
 {
-    static_assert((Hears >> HearingCount) == 0, "a row hears only what a page can hear");
+    static_assert((Hears >> (2 * HearingCount)) == 0, "a row hears only what a page can hear");
     (wireHearing<Hearing(1u << Index), Hears>(page), ...);
 }
 
 template <VelkorPageHost::Hearing What, VelkorPageHost::Heard Hears, class Page>
 void VelkorPageHost::wireHearing(Page *page)
 {
-    if constexpr ((Hears & What) != 0) {
-        static_assert(VelkorCanHear<Page, What>::value,
-                      "the page has no slot for what its row says it hears");
-        if constexpr (VelkorCanHear<Page, What>::value) {
-            const SourceOf<What> &source = std::get<indexOf(What)>(m_sources);
-            if (source.isSet())
-                source.connect(page, VelkorHearing<What>::template slot<Page>());
-            else
-                reportDeaf(page, VelkorHearing<What>::name);
-        }
+    constexpr bool heard = (Hears & What) != 0;
+    constexpr bool ignored = (Hears & Ignores<What>) != 0;
+    constexpr bool canHear = VelkorCanHear<Page, What>::value;
+    constexpr bool keeps = VelkorKeepsHearing<Page, What>::value;
+    if constexpr (heard && ignored) {
+        static_assert(!(heard && ignored), "the page's row both hears and ignores one thing");
+    } else if constexpr (heard) {
+        static_assert(canHear, "the page has no slot for what its row says it hears");
+        static_assert(!canHear || keeps,
+                      "the page takes VelkorView's empty slot for what its row says it hears: "
+                      "it drops it (a row says Ignores for what its page ignores)");
+    } else if constexpr (ignored) {
+        static_assert(canHear, "the page has no slot for what its row says it ignores: only "
+                               "VelkorView's empty slots can be ignored");
+        static_assert(!canHear || !keeps,
+                      "the page has a slot of its own for what its row says it ignores: its "
+                      "row hears it");
+    }
+    // A sound row's hearing: heard at the page's own slot, or ignored at
+    // VelkorView's empty one; connected alike.
+    if constexpr ((heard != ignored) && canHear && keeps == heard) {
+        const SourceOf<What> &source = std::get<indexOf(What)>(m_sources);
+        if (source.isSet())
+            source.connect(page, VelkorHearing<What>::template slot<Page>());
+        else
+            reportDeaf(page, VelkorHearing<What>::name);
     }
 }

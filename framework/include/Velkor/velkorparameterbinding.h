@@ -140,6 +140,10 @@ struct VelkorParameterForm
 //
 //       VELKOR_VALUE_SLOT(Page, ab_pitchBoost_bank_1)
 //
+//   The binding of such a page is made with the page as its parent; a
+//   name a slot hands on that it does not hold once the page is first
+//   shown is said as a fault (VelkorPageSlotName).
+//
 // A page with the old, write-only device:
 //
 //     m_binding = new VelkorParameterBinding(
@@ -334,9 +338,12 @@ public:
     bool userBurst(TQAppButton *button, int value, bool burst);
     bool userClicked(QButtonGroup *group, QAbstractButton *button);
     bool userToggled(QAbstractButton *box, bool checked);
-    // The widget or group bound under this object name, or nullptr: what
-    // the one-line page slots below hand on.
+    // The widget or group bound under this object name, or nullptr.
     QObject *boundWidget(const char *objectName) const;
+    // What the one-line page slots below hand on: boundWidget(), with a
+    // name the binding does not hold said as the fault of page (the class
+    // whose source defines the slot), see VelkorPageSlotName.
+    QObject *slotWidget(const QMetaObject *page, const char *objectName) const;
 
     // Shows value in a group of buttons carrying "value" as a bound group
     // does, with the signals of the button blocked; for a page that
@@ -384,6 +391,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Says each name the page's slots hand on that no binding of the page
+    // holds (VelkorPageSlotName).
+    void checkPageSlots();
     enum Kind { Button, BurstButton, Label, DefaultLabel, Group, Flags, Flag };
     struct Entry
     {
@@ -442,6 +452,10 @@ private:
     QList<Preset> m_presets;
 
     QPointer<QWidget> m_page;
+    // PageSlots: the page whose slots hand on to the binding (its parent),
+    // checked once it is first shown.
+    QPointer<QWidget> m_slotPage;
+    bool m_slotsChecked = false;
     RefusalBox m_box;
     // The plain writes not answered yet, by id, in the order they went out.
     QHash<quint16, QList<qint32>> m_unanswered;
@@ -486,6 +500,25 @@ VelkorParameterBinding::Device VelkorParameterBinding::imageDevice(App *app)
     return callbacks;
 }
 
+// A name a page's one-line slots (below) hand on to its binding, known
+// by the page's class as its library loads. The form connects such a slot
+// by the widget's name, and the slot finds the widget by that name in the
+// binding: a name the binding does not hold (a widget renamed in the form
+// or left out of the rows) is a control that sends nothing. The page's
+// binding says so once the page is first shown, and again whenever the
+// slot is called, with a warning of the category "velkor.binding" that
+// names the page's class and the object name; the tests fail on it.
+struct VELKOR_EXPORT VelkorPageSlotName
+{
+    VelkorPageSlotName(const QMetaObject *page, const char *objectName);
+};
+
+#define VELKOR_SLOT_NAME_JOIN2(a, b) a##b
+#define VELKOR_SLOT_NAME_JOIN(a, b) VELKOR_SLOT_NAME_JOIN2(a, b)
+#define VELKOR_SLOT_NAME(Page, name)                                                               \
+    static const VelkorPageSlotName VELKOR_SLOT_NAME_JOIN(velkorPageSlotName, __COUNTER__)(        \
+        &Page::staticMetaObject, #name);
+
 // The definitions of a page's named slots (PageSlots), one line each in
 // the page's source; the page's binding is its member m_binding and the
 // slot's widget is the one the binding holds under the object name the
@@ -495,19 +528,26 @@ VelkorParameterBinding::Device VelkorParameterBinding::imageDevice(App *app)
 //     VELKOR_BURST_SLOT(Page, name)  on_<name>_valueChanged(int value, bool burstmode)
 //     VELKOR_GROUP_SLOT(Page, name)  on_<name>_buttonClicked(QAbstractButton *button)
 #define VELKOR_VALUE_SLOT(Page, name)                                                              \
+    VELKOR_SLOT_NAME(Page, name)                                                                   \
     void Page::on_##name##_valueChanged(int value)                                                 \
     {                                                                                              \
-        m_binding->userReleased(qobject_cast<TQAppButton *>(m_binding->boundWidget(#name)), value); \
+        m_binding->userReleased(                                                                   \
+            qobject_cast<TQAppButton *>(m_binding->slotWidget(&Page::staticMetaObject, #name)),     \
+            value);                                                                                \
     }
 #define VELKOR_BURST_SLOT(Page, name)                                                              \
+    VELKOR_SLOT_NAME(Page, name)                                                                   \
     void Page::on_##name##_valueChanged(int value, bool burstmode)                                 \
     {                                                                                              \
-        m_binding->userBurst(qobject_cast<TQAppButton *>(m_binding->boundWidget(#name)), value,    \
-                             burstmode);                                                           \
+        m_binding->userBurst(                                                                      \
+            qobject_cast<TQAppButton *>(m_binding->slotWidget(&Page::staticMetaObject, #name)),     \
+            value, burstmode);                                                                     \
     }
 #define VELKOR_GROUP_SLOT(Page, name)                                                              \
+    VELKOR_SLOT_NAME(Page, name)                                                                   \
     void Page::on_##name##_buttonClicked(QAbstractButton *button)                                  \
     {                                                                                              \
-        m_binding->userClicked(qobject_cast<QButtonGroup *>(m_binding->boundWidget(#name)),       \
-                               button);                                                            \
+        m_binding->userClicked(                                                                    \
+            qobject_cast<QButtonGroup *>(m_binding->slotWidget(&Page::staticMetaObject, #name)),    \
+            button);                                                                               \
     }

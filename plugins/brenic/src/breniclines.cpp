@@ -26,9 +26,8 @@ constexpr App::PageMaker brenicBackupPage = &TarvoPageTable::backupPage<Page, Br
 // The three firmware lines share one page list; only the receiver page of
 // "Control setup" differs; "Basic heli setup" is the family's setup
 // wizard. titles are marked in the line class's context. The expert page
-// keeps its English title in every language, and hears the status records
-// the overview passes on, as the other pages working in the device's
-// menus do.
+// keeps its English title in every language and is wired as the Tarvo 5.1
+// debug page is: to the records the overview passes on, which it ignores.
 constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6],
                                                   App::PageMaker receiverPage)
 {
@@ -43,7 +42,7 @@ constexpr std::array<App::PageEntry, 7> linePages(const char *const (&titles)[6]
         {Kind::Analyzer, titles[5], true, false,
          brenicPage<Brenicv50AnalyzeView, App::AnalyzerPage>},
         {Kind::Expert, "Expert setup", false, false,
-         brenicPage<Brenicv52ExpertView, App::GovernorPage>},
+         brenicPage<Brenicv52ExpertView, App::DebugPage>},
     }};
 }
 
@@ -100,7 +99,7 @@ constexpr const char *Titles54[] = {
     QT_TRANSLATE_NOOP("Brenicv54App", "Backup and Presets"),
     QT_TRANSLATE_NOOP("Brenicv54App", "Analyzation")};
 constexpr auto Pages54 =
-    linePages(Titles54, brenicPage<Brenicv54ReceiverView, App::ControlPage>);
+    linePages(Titles54, brenicPage<Brenicv54ReceiverView, App::ReceiverPage>);
 
 // Firmware 5.6.
 constexpr const char *Titles56[] = {
@@ -111,7 +110,7 @@ constexpr const char *Titles56[] = {
     QT_TRANSLATE_NOOP("Brenicv56App", "Backup and Presets"),
     QT_TRANSLATE_NOOP("Brenicv56App", "Analyzation")};
 constexpr auto Pages56 =
-    linePages(Titles56, brenicPage<Brenicv56ReceiverView, App::ControlPage>);
+    linePages(Titles56, brenicPage<Brenicv56ReceiverView, App::ReceiverPage>);
 
 // Firmware 5.7 and 5.8.
 constexpr const char *Titles57[] = {
@@ -122,7 +121,7 @@ constexpr const char *Titles57[] = {
     QT_TRANSLATE_NOOP("Brenicv57App", "Backup and Presets"),
     QT_TRANSLATE_NOOP("Brenicv57App", "Analyzation")};
 constexpr auto Pages57 =
-    linePages(Titles57, brenicPage<Brenicv57ReceiverView, App::ControlPage>);
+    linePages(Titles57, brenicPage<Brenicv57ReceiverView, App::ReceiverPage>);
 
 // The family's lines, which recognition and the line classes both read:
 // 5.4 and 5.5 and 5.6 up to patch 9, 5.7 and 5.8 in every patch; the

@@ -34,7 +34,7 @@ constexpr std::array<App::PageEntry, 5> editionPages(const char *const (&titles)
     using Kind = App::PageKind;
     using TarvoPageTable::page;
     return {{
-        {Kind::Control, titles[0], translated, false, &page<Control, App::ControlPage, Edition>},
+        {Kind::Control, titles[0], translated, false, &page<Control, App::ReceiverPage, Edition>},
         {Kind::Wizard, titles[1], translated, true, &page<Wizard, App::ControlPage, Edition>},
         {Kind::Parameter, titles[2], translated, true,
          &page<Parameters, App::ControlPage, Edition>},

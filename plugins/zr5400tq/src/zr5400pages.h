@@ -17,9 +17,11 @@ namespace ZR5400Pages {
 // The start page, wired to what only it hears of its device (the
 // definitions the controller refused).
 ZR5400Overview *startPage(ZR5400App *device);
-// The start page hears the device's values, properties and definitions.
+// The start page hears the device's properties and definitions, and is
+// wired to its values, which it ignores.
 constexpr VelkorPageHost::Hearings StartPageHears =
-    VelkorPageHost::Values | VelkorPageHost::Properties | VelkorPageHost::Definitions;
+    VelkorPageHost::Ignores<VelkorPageHost::Values> | VelkorPageHost::Properties
+    | VelkorPageHost::Definitions;
 
 // What a page of a device in full mode is for: the start page's buttons
 // open the pages by it.

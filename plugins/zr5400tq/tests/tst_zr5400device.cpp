@@ -214,6 +214,40 @@ private slots:
         QCOMPARE(def, -10);
     }
 
+    // Each page of a device in full mode is wired to what the device's
+    // description wires it to: the start page to the values it ignores as
+    // well.
+    void pagesAreWiredAsDescribed()
+    {
+        ZR5400TestBench bench;
+        bench.controller.setFirmware(FullMajor, FullMinor, FullPatch);
+        ZR5400App *device = bench.discover();
+        QVERIFY(device);
+        device->makeRemainingPages();
+        // What of the device is connected to page, each connection asked
+        // once, by taking it away.
+        const auto wiredTo = [device](VelkorView *page) {
+            QStringList wired;
+            if (QObject::disconnect(device, &ZR5400App::valueChanged, page, nullptr))
+                wired << QStringLiteral("values");
+            if (QObject::disconnect(device, &ZR5400App::definitionChanged, page, nullptr))
+                wired << QStringLiteral("definitions");
+            if (QObject::disconnect(device, &VelkorDevice::propertyChanged, page, nullptr))
+                wired << QStringLiteral("properties");
+            if (QObject::disconnect(device, &VelkorDevice::storagePathChanged, page, nullptr))
+                wired << QStringLiteral("storage path");
+            return wired.join(QStringLiteral(", "));
+        };
+        // The start page, "Basic heli setup", "Parameter setup", "Backup
+        // and Presets", "Firmware update".
+        const QStringList described = {"values, definitions, properties", "values, definitions",
+                                       "values, definitions", "values, storage path", ""};
+        QStringList wired;
+        for (VelkorView *page : device->views())
+            wired << wiredTo(page);
+        QCOMPARE(wired, described);
+    }
+
     void loadingPercentages()
     {
         ZR5400TestBench bench;

@@ -25,7 +25,7 @@ template <class Page>
 constexpr App::PageMaker backupPage = &TarvoPageTable::backupPage<Page, ZR5410FblV50App>;
 constexpr App::PageEntry PagesV50[] = {
     {Kind::Control, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Control setup"), true, false,
-     page<ZR5410FblV50ReceiverView, App::ControlPage>},
+     page<ZR5410FblV50ReceiverView, App::ReceiverPage>},
     {Kind::Wizard, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Basic heli setup"), true, true,
      page<ZR5410FblV50Wizard, App::ControlPage>},
     {Kind::Parameter, QT_TRANSLATE_NOOP("ZR5410FblV50App", "Parameter setup"), true, true,

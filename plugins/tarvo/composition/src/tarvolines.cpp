@@ -38,10 +38,10 @@ constexpr auto StartPage = &startPage<TarvoFblv50_TarvoOverview>;
 
 // Firmware 5.1: receiver, wizard, parameter, governor, backup, analyzer
 // and debug page; the debug page stands where the later lines' expert page
-// stands and listens like the governor page.
+// stands and is wired like the governor page, but ignores the records.
 constexpr App::PageEntry Pages51[] = {
     {Kind::Control, QT_TRANSLATE_NOOP("TarvoFblv50App", "Control setup"), true, false,
-     &page<TarvoFblv50ReceiverView, App::ControlPage>},
+     &page<TarvoFblv50ReceiverView, App::ReceiverPage>},
     {Kind::Wizard, QT_TRANSLATE_NOOP("TarvoFblv50App", "Basic heli setup"), true, true,
      &page<TarvoFblv50Wizard, App::ControlPage>},
     {Kind::Parameter, QT_TRANSLATE_NOOP("TarvoFblv50App", "Parameter setup"), true, true,
@@ -53,7 +53,7 @@ constexpr App::PageEntry Pages51[] = {
     {Kind::Analyzer, QT_TRANSLATE_NOOP("TarvoFblv50App", "Analyzation"), true, false,
      &page<TarvoFblv50AnalyzeView, App::AnalyzerPage>},
     {Kind::Expert, QT_TRANSLATE_NOOP("TarvoFblv50App", "Debugging"), true, false,
-     &page<TarvoFblv50DebugView, App::GovernorPage>},
+     &page<TarvoFblv50DebugView, App::DebugPage>},
 };
 
 // The page list of the lines from 5.2 on: the line's receiver page and
@@ -88,7 +88,7 @@ constexpr const char *Titles52[] = {
     QT_TRANSLATE_NOOP("TarvoFblv52App", "Analyzation"),
     QT_TRANSLATE_NOOP("TarvoFblv52App", "Expert setup")};
 constexpr auto Pages52 =
-    newerPages(Titles52, true, &page<TarvoFblv52ReceiverView, App::ControlPage, TarvoFblv52App>,
+    newerPages(Titles52, true, &page<TarvoFblv52ReceiverView, App::ReceiverPage, TarvoFblv52App>,
                &page<TarvoFblv52Wizard, App::ControlPage>);
 
 // Firmware 5.3 to 5.5. The expert page's title stays untranslated here.
@@ -101,7 +101,7 @@ constexpr const char *Titles53[] = {
     QT_TRANSLATE_NOOP("TarvoFblv53App", "Analyzation"),
     "Expert setup"};
 constexpr auto Pages53 =
-    newerPages(Titles53, false, &page<TarvoFblv53ReceiverView, App::ControlPage>,
+    newerPages(Titles53, false, &page<TarvoFblv53ReceiverView, App::ReceiverPage>,
                &page<TarvoFblv53Wizard, App::ControlPage>);
 
 // Firmware 5.7 and 5.8. The expert page's title stays untranslated here.
@@ -114,7 +114,7 @@ constexpr const char *Titles57[] = {
     QT_TRANSLATE_NOOP("TarvoFblv57App", "Analyzation"),
     "Expert setup"};
 constexpr auto Pages57 =
-    newerPages(Titles57, false, &page<Tarvov57ReceiverView, App::ControlPage>,
+    newerPages(Titles57, false, &page<Tarvov57ReceiverView, App::ReceiverPage>,
                &page<TarvoFblv53Wizard, App::ControlPage>);
 
 // The family's lines, which recognition and the device classes both read:

@@ -32,15 +32,23 @@ public:
     // What a page hears, by its kind: the same rules serve every 5.x
     // line. The pages working inside the device's menus hear the records
     // the start page hands on (its menuStatusUpdated); the expert and
-    // analyzer pages every record of the device.
+    // analyzer pages every record of the device. Where a page keeps
+    // VelkorView's empty slot for what it is wired to, its row says it
+    // ignores it: the receiver pages ignore presets, the 5.1 debug page the
+    // records the start page hands on, the expert page every record.
     using Hearings = VelkorPageHost::Hearings;
     static constexpr Hearings ControlPage = VelkorPageHost::Presets | VelkorPageHost::Values
                                             | VelkorPageHost::Definitions
                                             | VelkorPageHost::MenuRecords;
+    static constexpr Hearings ReceiverPage =
+        VelkorPageHost::Ignores<VelkorPageHost::Presets> | VelkorPageHost::Values
+        | VelkorPageHost::Definitions | VelkorPageHost::MenuRecords;
     static constexpr Hearings GovernorPage =
         VelkorPageHost::Values | VelkorPageHost::Definitions | VelkorPageHost::MenuRecords;
-    static constexpr Hearings ExpertPage =
-        VelkorPageHost::Values | VelkorPageHost::Definitions | VelkorPageHost::MenuStatus;
+    static constexpr Hearings DebugPage = VelkorPageHost::Values | VelkorPageHost::Definitions
+                                          | VelkorPageHost::Ignores<VelkorPageHost::MenuRecords>;
+    static constexpr Hearings ExpertPage = VelkorPageHost::Values | VelkorPageHost::Definitions
+                                           | VelkorPageHost::Ignores<VelkorPageHost::MenuStatus>;
     static constexpr Hearings BackupPage = VelkorPageHost::StoragePath | VelkorPageHost::Values;
     static constexpr Hearings AnalyzerPage = VelkorPageHost::MenuStatus;
     // The start page hears the device's values, properties, every status
