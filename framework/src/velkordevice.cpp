@@ -330,6 +330,13 @@ void VelkorDevice::disconnect()
         emit stateChanged(Disconnected, this);
         return;
     }
+    if (m_state == Connected && hasWorkUnderWay()) {
+        // The user lets the controller go (the window closed, Disconnect)
+        // with something under way: nothing more of it goes out, and what
+        // is cut short reaches the user as a lost line's cut does.
+        leavePort();
+        cutShort(closedLineReason());
+    }
     eject(false);
     baseDisconnect();
 }
@@ -486,6 +493,7 @@ void VelkorDevice::attachToPort(TQDataValidator *validator)
 void VelkorDevice::leavePort()
 {
     keepAliveTimer.stop();
+    m_leftLine = true;
     if (!m_port)
         return;
     // Not stop(): joining the worker would hold the window for the tries
@@ -498,6 +506,13 @@ void VelkorDevice::leavePort()
 
 void VelkorDevice::queueEntry(TQSerialCueEntry *entry)
 {
+    // Whatever a page or timer asks once the device has left its line
+    // (its window closed, the line lost) stays off the wire: the port may
+    // already serve the next device.
+    if (m_leftLine) {
+        delete entry;
+        return;
+    }
     m_replies.send(m_port, entry);
 }
 
@@ -652,7 +667,12 @@ void VelkorDevice::noteResetAnswered()
     m_resetOutstanding = false;
 }
 
-void VelkorDevice::loseConnection(const QString &reason)
+bool VelkorDevice::hasWorkUnderWay() const
+{
+    return updating || m_uploadRunning || m_writesOutstanding > 0 || m_resetOutstanding;
+}
+
+void VelkorDevice::cutShort(const QString &reason)
 {
     const bool connected = m_state == Connected;
     const int writes = m_writesOutstanding;
@@ -662,9 +682,8 @@ void VelkorDevice::loseConnection(const QString &reason)
         m_resetCut = m_resetCut || m_resetOutstanding;
     }
     m_resetOutstanding = false;
-    const bool updateRunning = updating || m_uploadRunning;
     // The page following the update learns first that it ended.
-    if (updateRunning)
+    if (updating || m_uploadRunning)
         failUpdate();
     if (writes > 0 && connected) {
         // A page may tell the user in a modal box, whose event loop runs on
@@ -676,6 +695,12 @@ void VelkorDevice::loseConnection(const QString &reason)
         if (locked)
             unlock();
     }
+}
+
+void VelkorDevice::loseConnection(const QString &reason)
+{
+    const bool updateRunning = updating || m_uploadRunning;
+    cutShort(reason);
     if (updateRunning)
         leaveAfterFailedUpdate();
     else
@@ -685,6 +710,11 @@ void VelkorDevice::loseConnection(const QString &reason)
 QString VelkorDevice::lostLineReason()
 {
     return tr("the connection to the controller was lost");
+}
+
+QString VelkorDevice::closedLineReason()
+{
+    return tr("the connection to the controller was closed");
 }
 
 QString VelkorDevice::badAnswerReason()

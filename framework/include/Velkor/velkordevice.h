@@ -69,6 +69,13 @@ class VirtualEEP;
 // at once but keeps its port for FailureShownMs, so that the update page
 // shows the failure before its window closes.
 //
+// A cut made by the user: disconnect() while something is under way (the
+// device window closed, "Disconnect") leaves the line at once and keeps
+// and tells what it cut short as a lost line does, with
+// closedLineReason(); the window goes at once, also during an update.
+// Once the device has left its line (ejected, lost or disconnected),
+// nothing it queues goes out any more.
+//
 // Its device types (DeviceType, AnyDeviceType to ZephlinkDeviceType) are
 // those of <Velkor/velkordevicetypes.h>, which the device inherits.
 class VELKOR_EXPORT VelkorDevice : public QObject, public VelkorDeviceTypes
@@ -286,6 +293,8 @@ protected:
     // disconnects.
     void loseConnection(const QString &reason);
     static QString lostLineReason();
+    // Why writes failed when the user let the controller go.
+    static QString closedLineReason();
     static QString badAnswerReason();
     // Called when the last chunk was acknowledged; nothing in the base.
     virtual void uploadFinished();
@@ -313,6 +322,13 @@ private:
     // After a failed update: ejected at once, disconnected FailureShownMs
     // later (at once when not connected).
     void leaveAfterFailedUpdate();
+    // An update, writes or a factory reset the controller has not finished
+    // or confirmed.
+    bool hasWorkUnderWay() const;
+    // Keeps what letting the controller go now cuts short, for
+    // lossReport(): a running update fails (999), unanswered writes are
+    // reported failed with reason.
+    void cutShort(const QString &reason);
 
     QPointer<VelkorPlugin> m_plugin;
     int m_lockCount = 0;
@@ -330,6 +346,8 @@ private:
     // Set once the port went back to the orchestrator, so that a later
     // disconnect cannot release a claim the plugin made for another device.
     bool m_portReleased = false;
+    // Set once the device has left its line (leavePort()).
+    bool m_leftLine = false;
     QList<VelkorView *> m_views;
     TQDataValidator *m_validator = nullptr;
     VelkorReplies m_replies;
