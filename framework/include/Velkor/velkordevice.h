@@ -20,6 +20,7 @@
 
 #include <functional>
 
+class QWidget;
 class RestorePoint;
 class TQDataValidator;
 class TQSerialCueEntry;
@@ -75,6 +76,13 @@ class VirtualEEP;
 // closedLineReason(); the window goes at once, also during an update.
 // Once the device has left its line (ejected, lost or disconnected),
 // nothing it queues goes out any more.
+//
+// Its deletion waits for the questions and boxes its pages have open
+// (deleteLater() from inside such a box's event loop, as a line lost while
+// it is open brings): the device and its pages go once every such box has
+// closed and the handler that opened it has returned (whenDialogsClosed()).
+// The program closes those boxes when it lets the device go
+// (rejectDialogs()), as they went with their pages before.
 //
 // Its device types (DeviceType, AnyDeviceType to ZephlinkDeviceType) are
 // those of <Velkor/velkordevicetypes.h>, which the device inherits.
@@ -175,6 +183,20 @@ public:
     Loss loss() const;
     static QString lossReport(const Loss &loss);
 
+    // Runs work once no modal dialog is open over one of owners (a question
+    // or box that they, or a widget inside them, opened, whose handler waits
+    // in its event loop), and the handlers that opened them have returned
+    // to the event loop: at once when none is open. Nothing runs when
+    // context goes first.
+    static void whenDialogsClosed(const QList<QWidget *> &owners, QObject *context,
+                                  const std::function<void()> &work);
+    // Whether a modal dialog is open over one of owners.
+    static bool hasOpenDialog(const QList<QWidget *> &owners);
+    // Closes every modal dialog open over owners as Escape closes it
+    // (rejected: a question answered so gives no button); their handlers
+    // go on once their event loops have returned.
+    static void rejectDialogs(const QList<QWidget *> &owners);
+
 public slots:
     virtual void getBootloaderInfo();
     virtual void resetToBootloader();
@@ -226,6 +248,8 @@ protected slots:
     void resetOverrideView();
 
 protected:
+    bool event(QEvent *event) override;
+
     // Claims the device's port for its plugin without connecting the
     // device: a device found in its bootloader holds its port while it asks
     // who is there, so that no other plugin probes the port meanwhile.
