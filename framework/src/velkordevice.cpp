@@ -631,7 +631,7 @@ void VelkorDevice::queueEntry(TQSerialCueEntry *entry)
     // Whatever a page or timer asks once the device has left its line
     // (its window closed, the line lost) stays off the wire: the port may
     // already serve the next device.
-    if (m_leftLine) {
+    if (m_leftLine || m_portReleased) {
         delete entry;
         return;
     }

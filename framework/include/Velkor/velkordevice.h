@@ -74,8 +74,8 @@ class VirtualEEP;
 // device window closed, "Disconnect") leaves the line at once and keeps
 // and tells what it cut short as a lost line does, with
 // closedLineReason(); the window goes at once, also during an update.
-// Once the device has left its line (ejected, lost or disconnected),
-// nothing it queues goes out any more.
+// Once the device has left its line (leavePort(), as a family's eject()
+// does) or given its port back, nothing it queues goes out any more.
 //
 // Its deletion waits for the questions and boxes its pages have open
 // (deleteLater() from inside such a box's event loop, as a line lost while

@@ -88,6 +88,9 @@ public:
     using VelkorDevice::firmwareImage;
     using VelkorDevice::initializeViews;
     using VelkorDevice::keepAliveTimer;
+    using VelkorDevice::noteResetSent;
+    using VelkorDevice::noteWriteAnswered;
+    using VelkorDevice::noteWriteSent;
     using VelkorDevice::resetOverrideView;
     using VelkorDevice::setOverrideView;
     using VelkorDevice::setPageHost;
