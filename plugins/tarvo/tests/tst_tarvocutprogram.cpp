@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -65,6 +66,8 @@ class TestTarvoCutProgram : public QObject
     std::shared_ptr<TarvoSimulator> device;
     std::unique_ptr<VelkorM> controller;
     std::unique_ptr<TQMessages::Responder> programBoxes;
+    // The storage folder of a row's restore points; it outlives the program.
+    std::unique_ptr<QTemporaryDir> storage;
 
     static bool pressFactoryReset(DeviceWindow *window, TarvoFblv50App *app)
     {
@@ -97,7 +100,9 @@ private slots:
     {
         controller.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
         device.reset();
+        storage.reset();
         TarvoTestBench::useShortTimeouts();
     }
 
@@ -125,9 +130,9 @@ private slots:
         device->setParameter(elevatorTrim, {-100, 100, 0, -4});
         controller = TarvoProgramTest::start(device->portName());
         QVERIFY(controller);
-        QTemporaryDir storage;
-        QVERIFY(storage.isValid());
-        controller->changeStoragePath(storage.path());
+        storage = std::make_unique<QTemporaryDir>();
+        QVERIFY(storage->isValid());
+        controller->changeStoragePath(storage->path());
         const int row = cut == QLatin1String("flash")     ? TarvoFblv50App::UpdateRow
                         : cut == QLatin1String("restore") ? TarvoFblv50App::BackupRow
                         : cut == QLatin1String("write")   ? TarvoFblv50App::ParameterRow
@@ -198,7 +203,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!panel->isReloading(), 20000);
             panel->findChild<QPushButton *>(QStringLiteral("pb_createRestorePoint"))->click();
             QTRY_COMPARE_WITH_TIMEOUT(points->count(), 1, 20000);
-            const QList<RestorePoint> files = RestorePoint::loadAll(storage.path());
+            const QList<RestorePoint> files = RestorePoint::loadAll(storage->path());
             QCOMPARE(files.size(), 1);
             QVERIFY(files.constFirst().entries());
             point = *files.constFirst().entries();

@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <memory>
@@ -100,6 +101,8 @@ class TestZR5400Program : public QObject
     std::unique_ptr<ZR5400Simulator> pellar;
     std::unique_ptr<VelkorM> controller;
     std::unique_ptr<TQMessages::Responder> programBoxes;
+    // The storage folder of a row's restore points; it outlives the program.
+    std::unique_ptr<QTemporaryDir> storage;
 
     ZR5400Simulator &simulator(bool isPellar) { return isPellar ? *pellar : *zr5400; }
 
@@ -142,8 +145,10 @@ private slots:
     {
         controller.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
         zr5400.reset();
         pellar.reset();
+        storage.reset();
         TarvoTestBench::useShortTimeouts();
     }
 
@@ -521,9 +526,9 @@ private slots:
             device.setImageChunks(image.getChunks().size());
         }
         QVERIFY(start());
-        QTemporaryDir storage;
-        QVERIFY(storage.isValid());
-        controller->changeStoragePath(storage.path());
+        storage = std::make_unique<QTemporaryDir>();
+        QVERIFY(storage->isValid());
+        controller->changeStoragePath(storage->path());
         DeviceWindow *window = connectAndWait(isPellar);
         QVERIFY(window);
         auto *app = qobject_cast<VelkorDevice *>(window->device());
@@ -599,7 +604,7 @@ private slots:
             QVERIFY(points);
             page->findChild<QPushButton *>(QStringLiteral("pb_createRestorePoint"))->click();
             QTRY_COMPARE_WITH_TIMEOUT(points->count(), 1, 10000);
-            const QList<RestorePoint> files = RestorePoint::loadAll(storage.path());
+            const QList<RestorePoint> files = RestorePoint::loadAll(storage->path());
             QCOMPARE(files.size(), 1);
             QVERIFY(files.constFirst().entries());
             point = *files.constFirst().entries();
