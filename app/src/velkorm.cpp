@@ -2,6 +2,7 @@
 
 #include "appsettings.h"
 #include "connectwindow.h"
+#include "devicewindow.h"
 #include "languageconfig.h"
 #include "mainwindow.h"
 #include "mainwindowv2.h"
@@ -12,6 +13,8 @@
 #include <TQCom/updater.h>
 #include <TQWidgets/tqaccessible.h>
 #include <TQWidgets/tqmessages.h>
+
+#include <Velkor/velkorview.h>
 
 #include <algorithm>
 #include <limits>
@@ -597,13 +600,42 @@ void VelkorM::deviceLost(VelkorDevice *device)
         device->deleteLater();
     m_device = nullptr;
     releaseRunAdapter();
+    disconnect(this, nullptr, device, nullptr);
+
+    // The loss may come from inside the event loop of a question or box
+    // that the window or one of its pages has open (the line lost while the
+    // user reads it): the box closes unanswered, and the window, its pages
+    // and the device stay until the handler that opened it has returned;
+    // then the window goes and the connect window tells the loss.
+    QList<QWidget *> owners{m_deviceWindow};
+    for (VelkorView *page : device->views())
+        owners.append(page);
+    VelkorDevice::rejectDialogs(owners);
+    const QPointer<QMainWindow> window(m_deviceWindow);
+    VelkorDevice::whenDialogsClosed(owners, this,
+                                    [this, window, loss] { closeDeviceWindow(window, loss); });
+}
+
+void VelkorM::closeDeviceWindow(QMainWindow *window, const VelkorDevice::Loss &loss)
+{
+    if (!window)
+        return;
+    if (window != m_deviceWindow) {
+        // Another device's window has come meanwhile: this one goes alone.
+        disconnect(this, nullptr, window, nullptr);
+        static_cast<DeviceWindow *>(window)->setDevice(nullptr);
+        window->hide();
+        window->deleteLater();
+        return;
+    }
     emit deviceFound(nullptr);
+    disconnect(this, nullptr, window, nullptr);
 
     m_connectWindow->clearConnectStatus();
     m_connectWindow->show();
-    m_deviceWindow->hide();
+    window->hide();
     // The loss may be reported from inside the window's own close handling.
-    m_deviceWindow->deleteLater();
+    window->deleteLater();
     m_deviceWindow = nullptr;
     m_connectWindow->disconnected();
     // The demo mode stays until the interface is changed: the window offers

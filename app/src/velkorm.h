@@ -103,6 +103,9 @@ private:
     // edition of the device window.
     bool opensSecondWindow(int deviceType) const;
     void closeStandIn(QWidget *window);
+    // The lost device's window goes and the connect window comes back,
+    // telling the loss.
+    void closeDeviceWindow(QMainWindow *window, const VelkorDevice::Loss &loss);
     // Tells the user, in the connect window, what losing the controller cut
     // short and what to do next.
     void tellLoss(const VelkorDevice::Loss &loss);

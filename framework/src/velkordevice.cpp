@@ -14,8 +14,78 @@
 #include <TQCom/tqserialcueentry.h>
 #include <TQCom/tqserialport.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// Waits for one open dialog: the dialog's code deletes it once its event
+// loop has returned, from inside the handler that opened it; the watch is
+// deleted later from there, which Qt does only once that handler has
+// returned to the event loop (a deferred deletion waits for the loop it
+// was asked in). Then the work runs.
+class DialogWatch : public QObject
+{
+public:
+    DialogWatch(QWidget *dialog, std::function<void()> work)
+        : m_work(std::move(work))
+    {
+        QObject::connect(dialog, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+    ~DialogWatch() override
+    {
+        if (m_work)
+            m_work();
+    }
+
+private:
+    Q_DISABLE_COPY(DialogWatch)
+    std::function<void()> m_work;
+};
+
+// The modal dialogs whose parent chain reaches one of owners: the exec()
+// of each runs inside a handler of theirs. A dialog counts from its exec()
+// until its code deletes it.
+QList<QDialog *> openDialogsOver(const QList<QPointer<QWidget>> &owners)
+{
+    QList<QDialog *> open;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (!dialog || !dialog->isModal())
+            continue;
+        bool over = false;
+        for (QWidget *above = dialog->parentWidget(); above && !over; above = above->parentWidget()) {
+            for (const QPointer<QWidget> &owner : owners)
+                over = over || owner == above;
+        }
+        if (over)
+            open.append(dialog);
+    }
+    return open;
+}
+
+QWidget *openDialogOver(const QList<QPointer<QWidget>> &owners)
+{
+    const QList<QDialog *> open = openDialogsOver(owners);
+    return open.isEmpty() ? nullptr : open.constFirst();
+}
+
+QList<QPointer<QWidget>> held(const QList<QWidget *> &widgets)
+{
+    QList<QPointer<QWidget>> pointers;
+    for (QWidget *widget : widgets)
+        pointers.append(widget);
+    return pointers;
+}
+
+} // namespace
 
 QString VelkorDevice::demoName()
 {
@@ -216,6 +286,58 @@ VelkorDevice::Loss VelkorDevice::loss() const
     return cut;
 }
 
+bool VelkorDevice::hasOpenDialog(const QList<QWidget *> &owners)
+{
+    return openDialogOver(held(owners)) != nullptr;
+}
+
+void VelkorDevice::rejectDialogs(const QList<QWidget *> &owners)
+{
+    const QList<QDialog *> open = openDialogsOver(held(owners));
+    for (QDialog *dialog : open) {
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+}
+
+void VelkorDevice::whenDialogsClosed(const QList<QWidget *> &owners, QObject *context,
+                                     const std::function<void()> &work)
+{
+    const QList<QPointer<QWidget>> watched = held(owners);
+    QWidget *dialog = openDialogOver(watched);
+    if (!dialog) {
+        work();
+        return;
+    }
+    const QPointer<QObject> guard(context);
+    // Unowned: it must outlive whatever the dialog's handler deletes.
+    new DialogWatch(dialog, [watched, guard, work] {
+        if (!guard)
+            return;
+        QList<QWidget *> still;
+        for (const QPointer<QWidget> &owner : watched) {
+            if (owner)
+                still.append(owner);
+        }
+        whenDialogsClosed(still, guard, work);
+    });
+}
+
+bool VelkorDevice::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete) {
+        const QList<QWidget *> pages(m_views.cbegin(), m_views.cend());
+        if (hasOpenDialog(pages)) {
+            // Asked to go from inside the event loop of a page's question
+            // or box (a line lost while it is open): the page, and its
+            // handler waiting for the answer, must outlive it.
+            whenDialogsClosed(pages, this, [this] { delete this; });
+            return true;
+        }
+    }
+    return QObject::event(event);
+}
+
 QString VelkorDevice::lossReport(const Loss &loss)
 {
     QStringList lines;
@@ -329,6 +451,13 @@ void VelkorDevice::disconnect()
     if (isDemo()) {
         emit stateChanged(Disconnected, this);
         return;
+    }
+    if (m_state == Connected && hasWorkUnderWay()) {
+        // The user lets the controller go (the window closed, Disconnect)
+        // with something under way: nothing more of it goes out, and what
+        // is cut short reaches the user as a lost line's cut does.
+        leavePort();
+        cutShort(closedLineReason());
     }
     eject(false);
     baseDisconnect();
@@ -486,6 +615,7 @@ void VelkorDevice::attachToPort(TQDataValidator *validator)
 void VelkorDevice::leavePort()
 {
     keepAliveTimer.stop();
+    m_leftLine = true;
     if (!m_port)
         return;
     // Not stop(): joining the worker would hold the window for the tries
@@ -498,6 +628,13 @@ void VelkorDevice::leavePort()
 
 void VelkorDevice::queueEntry(TQSerialCueEntry *entry)
 {
+    // Whatever a page or timer asks once the device has left its line
+    // (its window closed, the line lost) stays off the wire: the port may
+    // already serve the next device.
+    if (m_leftLine || m_portReleased) {
+        delete entry;
+        return;
+    }
     m_replies.send(m_port, entry);
 }
 
@@ -652,7 +789,12 @@ void VelkorDevice::noteResetAnswered()
     m_resetOutstanding = false;
 }
 
-void VelkorDevice::loseConnection(const QString &reason)
+bool VelkorDevice::hasWorkUnderWay() const
+{
+    return updating || m_uploadRunning || m_writesOutstanding > 0 || m_resetOutstanding;
+}
+
+void VelkorDevice::cutShort(const QString &reason)
 {
     const bool connected = m_state == Connected;
     const int writes = m_writesOutstanding;
@@ -662,9 +804,8 @@ void VelkorDevice::loseConnection(const QString &reason)
         m_resetCut = m_resetCut || m_resetOutstanding;
     }
     m_resetOutstanding = false;
-    const bool updateRunning = updating || m_uploadRunning;
     // The page following the update learns first that it ended.
-    if (updateRunning)
+    if (updating || m_uploadRunning)
         failUpdate();
     if (writes > 0 && connected) {
         // A page may tell the user in a modal box, whose event loop runs on
@@ -676,6 +817,12 @@ void VelkorDevice::loseConnection(const QString &reason)
         if (locked)
             unlock();
     }
+}
+
+void VelkorDevice::loseConnection(const QString &reason)
+{
+    const bool updateRunning = updating || m_uploadRunning;
+    cutShort(reason);
     if (updateRunning)
         leaveAfterFailedUpdate();
     else
@@ -685,6 +832,11 @@ void VelkorDevice::loseConnection(const QString &reason)
 QString VelkorDevice::lostLineReason()
 {
     return tr("the connection to the controller was lost");
+}
+
+QString VelkorDevice::closedLineReason()
+{
+    return tr("the connection to the controller was closed");
 }
 
 QString VelkorDevice::badAnswerReason()

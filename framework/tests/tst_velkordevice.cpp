@@ -8,13 +8,17 @@
 #include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 #include <TQCore/tqcore.h>
+#include <TQWidgets/tqmessages.h>
 
 #include <testbench.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 
@@ -881,6 +885,109 @@ private slots:
         }
         QCOMPARE(orchestrator->releaseCount(), releases + 1);
         QVERIFY(!orchestrator->owner(port));
+    }
+
+    // The user lets the controller go (the window closed, Disconnect) while
+    // it has work under way: what that cuts short is kept and told as a
+    // lost line's cut is; without work under way nothing is.
+    void disconnectKeepsWhatItCutsShort_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("nothing") << "nothing" << 0 << false << false;
+        QTest::newRow("writes, one of three answered") << "writes" << 2 << false << false;
+        QTest::newRow("factory reset") << "reset" << 0 << true << false;
+        QTest::newRow("update") << "update" << 0 << false << true;
+    }
+    void disconnectKeepsWhatItCutsShort()
+    {
+        QFETCH(QString, work);
+        QFETCH(int, writes);
+        QFETCH(bool, reset);
+        QFETCH(bool, update);
+        QPointer<TestDevice> device = plugin->createDevice(port);
+        QVERIFY(device);
+        if (work == QLatin1String("writes")) {
+            for (int i = 0; i < 3; ++i)
+                device->noteWriteSent();
+            device->noteWriteAnswered();
+        } else if (work == QLatin1String("reset")) {
+            device->noteResetSent();
+        } else if (work == QLatin1String("update")) {
+            device->updating = true;
+        }
+        QSignalSpy failed(device.data(), &VelkorDevice::writeFailed);
+        QSignalSpy progress(device.data(), &VelkorDevice::updateProgress);
+        QSignalSpy lost(plugin, &VelkorPlugin::deviceLost);
+        device->disconnect();
+        QCOMPARE(lost.size(), 1);
+        const VelkorDevice::Loss loss = device->loss();
+        QCOMPARE(loss.writes, writes);
+        QCOMPARE(loss.reset, reset);
+        QCOMPARE(loss.update, update);
+        QCOMPARE(failed.size(), writes > 0 ? 1 : 0);
+        if (writes > 0)
+            QCOMPARE(failed.first().first().toString(),
+                     QStringLiteral("the connection to the controller was closed"));
+        QCOMPARE(firstArguments<int>(progress), update ? QList<int>{999} : QList<int>{});
+        QVERIFY(!device->isUpdating());
+        QTRY_VERIFY(device.isNull());
+    }
+
+    // Once the device has let its port go nothing it queues goes out (a
+    // page's handler still running, its deletion waiting): the port may
+    // serve the next device already.
+    void nothingGoesOutOnceThePortIsLeft()
+    {
+        QPointer<TestDevice> device = plugin->createDevice(port);
+        QVERIFY(device);
+        device->resetToBootloader();
+        QCOMPARE(device->pendingRequests(), 1);
+        QVERIFY(line->waitForRequests(1, 3000));
+        device->disconnect();
+        QVERIFY(device);
+        // Not queued at all: the device holds no request more than before.
+        device->resetToBootloader();
+        device->getBootloaderInfo();
+        QCOMPARE(device->pendingRequests(), 1);
+        QTRY_VERIFY(device.isNull());
+    }
+
+    // A device asked to go while one of its pages has a box open (its line
+    // lost meanwhile) stays, with the page, until the box has gone and the
+    // page's handler that opened it has returned.
+    void deletionWaitsForAnOpenPageBox()
+    {
+        QPointer<TestDevice> device = newDevice();
+        auto *page = new VelkorView(device);
+        device->appendView(page);
+        bool whileOpen = false;
+        bool afterTheBox = false;
+        bool handlerDone = false;
+        QTimer::singleShot(0, page, [&, page] {
+            QTimer::singleShot(0, [&] {
+                device->deleteLater();
+                // Every deferred deletion the box's loop may carry out has
+                // had its turn once this runs.
+                QTimer::singleShot(20, [&] {
+                    whileOpen = !device.isNull();
+                    if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                        box->reject();
+                });
+            });
+            TQMessages::show(page, QMessageBox::Question, QStringLiteral("Question"),
+                             QStringLiteral("Really?"), QMessageBox::Yes | QMessageBox::No);
+            afterTheBox = !device.isNull();
+            // The handler goes on with its page.
+            page->setObjectName(QStringLiteral("answered"));
+            handlerDone = true;
+        });
+        QTRY_VERIFY(handlerDone);
+        QVERIFY(whileOpen);
+        QVERIFY(afterTheBox);
+        QTRY_VERIFY(device.isNull());
     }
 
     void failedWriteIsReported()

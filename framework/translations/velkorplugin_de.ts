@@ -229,6 +229,10 @@ Prüfen Sie sie vor dem nächsten Flug.</translation>
         <translation>die Verbindung zum Controller ging verloren</translation>
     </message>
     <message>
+        <source>the connection to the controller was closed</source>
+        <translation>die Verbindung zum Controller wurde getrennt</translation>
+    </message>
+    <message>
         <source>the controller&apos;s answer did not fit the request</source>
         <translation>die Antwort des Controllers passte nicht zur Anfrage</translation>
     </message>

@@ -229,6 +229,10 @@ Vérifiez-les avant le prochain vol.</translation>
         <translation>la connexion au contrôleur a été perdue</translation>
     </message>
     <message>
+        <source>the connection to the controller was closed</source>
+        <translation>la connexion au contrôleur a été fermée</translation>
+    </message>
+    <message>
         <source>the controller&apos;s answer did not fit the request</source>
         <translation>la réponse du contrôleur ne correspondait pas à la demande</translation>
     </message>

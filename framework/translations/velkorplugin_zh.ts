@@ -229,6 +229,10 @@ Check them before the next flight.</source>
         <translation>与控制器的连接已断开</translation>
     </message>
     <message>
+        <source>the connection to the controller was closed</source>
+        <translation>与控制器的连接已关闭</translation>
+    </message>
+    <message>
         <source>the controller&apos;s answer did not fit the request</source>
         <translation>控制器的应答与请求不符</translation>
     </message>

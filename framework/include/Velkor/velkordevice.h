@@ -20,6 +20,7 @@
 
 #include <functional>
 
+class QWidget;
 class RestorePoint;
 class TQDataValidator;
 class TQSerialCueEntry;
@@ -68,6 +69,20 @@ class VirtualEEP;
 // unconfirmed writes first (writeFailed). A failed update leaves the line
 // at once but keeps its port for FailureShownMs, so that the update page
 // shows the failure before its window closes.
+//
+// A cut made by the user: disconnect() while something is under way (the
+// device window closed, "Disconnect") leaves the line at once and keeps
+// and tells what it cut short as a lost line does, with
+// closedLineReason(); the window goes at once, also during an update.
+// Once the device has left its line (leavePort(), as a family's eject()
+// does) or given its port back, nothing it queues goes out any more.
+//
+// Its deletion waits for the questions and boxes its pages have open
+// (deleteLater() from inside such a box's event loop, as a line lost while
+// it is open brings): the device and its pages go once every such box has
+// closed and the handler that opened it has returned (whenDialogsClosed()).
+// The program closes those boxes when it lets the device go
+// (rejectDialogs()), as they went with their pages before.
 //
 // Its device types (DeviceType, AnyDeviceType to ZephlinkDeviceType) are
 // those of <Velkor/velkordevicetypes.h>, which the device inherits.
@@ -168,6 +183,20 @@ public:
     Loss loss() const;
     static QString lossReport(const Loss &loss);
 
+    // Runs work once no modal dialog is open over one of owners (a question
+    // or box that they, or a widget inside them, opened, whose handler waits
+    // in its event loop), and the handlers that opened them have returned
+    // to the event loop: at once when none is open. Nothing runs when
+    // context goes first.
+    static void whenDialogsClosed(const QList<QWidget *> &owners, QObject *context,
+                                  const std::function<void()> &work);
+    // Whether a modal dialog is open over one of owners.
+    static bool hasOpenDialog(const QList<QWidget *> &owners);
+    // Closes every modal dialog open over owners as Escape closes it
+    // (rejected: a question answered so gives no button); their handlers
+    // go on once their event loops have returned.
+    static void rejectDialogs(const QList<QWidget *> &owners);
+
 public slots:
     virtual void getBootloaderInfo();
     virtual void resetToBootloader();
@@ -219,6 +248,8 @@ protected slots:
     void resetOverrideView();
 
 protected:
+    bool event(QEvent *event) override;
+
     // Claims the device's port for its plugin without connecting the
     // device: a device found in its bootloader holds its port while it asks
     // who is there, so that no other plugin probes the port meanwhile.
@@ -286,6 +317,8 @@ protected:
     // disconnects.
     void loseConnection(const QString &reason);
     static QString lostLineReason();
+    // Why writes failed when the user let the controller go.
+    static QString closedLineReason();
     static QString badAnswerReason();
     // Called when the last chunk was acknowledged; nothing in the base.
     virtual void uploadFinished();
@@ -313,6 +346,13 @@ private:
     // After a failed update: ejected at once, disconnected FailureShownMs
     // later (at once when not connected).
     void leaveAfterFailedUpdate();
+    // An update, writes or a factory reset the controller has not finished
+    // or confirmed.
+    bool hasWorkUnderWay() const;
+    // Keeps what letting the controller go now cuts short, for
+    // lossReport(): a running update fails (999), unanswered writes are
+    // reported failed with reason.
+    void cutShort(const QString &reason);
 
     QPointer<VelkorPlugin> m_plugin;
     int m_lockCount = 0;
@@ -330,6 +370,8 @@ private:
     // Set once the port went back to the orchestrator, so that a later
     // disconnect cannot release a claim the plugin made for another device.
     bool m_portReleased = false;
+    // Set once the device has left its line (leavePort()).
+    bool m_leftLine = false;
     QList<VelkorView *> m_views;
     TQDataValidator *m_validator = nullptr;
     VelkorReplies m_replies;

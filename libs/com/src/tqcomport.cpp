@@ -15,6 +15,8 @@ const QString NoValidAnswer = QStringLiteral("no valid answer received");
 constexpr int OpenAttempts = 3;
 constexpr int OpenPauseMs = 100;
 constexpr int AnswerWaits = 4;
+// How often a wait for an answer looks whether its request is still wanted.
+constexpr int GoneCheckMs = 50;
 
 QMutex extraPortsLock;
 QStringList extraPortList;
@@ -158,12 +160,31 @@ void TQCOMPort::serveQueue()
     }
 }
 
+bool TQCOMPort::waitForBytes(QSerialPort &serial, int milliseconds)
+{
+    const QDeadlineTimer until(qMax(milliseconds, 0));
+    for (;;) {
+        const int slice = int(qMin<qint64>(until.remainingTime(), GoneCheckMs));
+        if (slice > 0 && serial.waitForReadyRead(slice))
+            return true;
+        // Any error but the wait's own time-out ends the wait at once, as
+        // one wait of the whole time would.
+        const QSerialPort::SerialPortError error = serial.error();
+        if ((error != QSerialPort::TimeoutError && error != QSerialPort::NoError) || until.hasExpired()
+            || requestGone())
+            return false;
+    }
+}
+
 bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *answer)
 {
     const int echoWait = echoTimeout();
     int remaining = request.retries;
     do {
-        if (!serial.isOpen())
+        // A request its requester let go is not tried again: the device that
+        // sent it has left the line (its window closed), and another may be
+        // about to use it.
+        if (!serial.isOpen() || requestGone())
             return false;
         const QDeadlineTimer deadline(attemptDeadline(request.timeout, echoWait, request.pause));
         QByteArray buffer;
@@ -185,7 +206,7 @@ bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *a
             int wait = (firstRead && echoWait > 0) ? echoWait : request.timeout;
             firstRead = false;
             wait = int(qMin<qint64>(qMax(wait, 0), deadline.remainingTime()));
-            if (serial.bytesAvailable() <= 0 && (wait <= 0 || !serial.waitForReadyRead(wait))) {
+            if (serial.bytesAvailable() <= 0 && (wait <= 0 || !waitForBytes(serial, wait))) {
                 if (lineLost(serial))
                     return false;
                 break;

@@ -255,6 +255,12 @@ void TQSerialPort::releaseRequest(const Request &request)
     m_validatorChanged = false;
 }
 
+bool TQSerialPort::requestGone() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_inFlight && (m_inFlightWithdrawn || m_validatorChanged);
+}
+
 bool TQSerialPort::hasQueuedWork() const
 {
     QMutexLocker locker(&m_lock);

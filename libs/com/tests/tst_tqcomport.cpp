@@ -737,6 +737,44 @@ private slots:
         QCOMPARE(requester.validations.load(), calls);
     }
 
+    // A request in flight that its requester lets go (its device left the
+    // line: the window closed) is not tried again while the controller stays
+    // silent on it: the next request goes out at once.
+    void requestLetGoIsNotSentAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("entry deleted") << "deleted";
+        QTest::newRow("requester's entries removed") << "removed";
+        QTest::newRow("validator cleared") << "cleared";
+    }
+    void requestLetGoIsNotSentAgain()
+    {
+        QFETCH(QString, how);
+        m_device->setHandler([](const SYSPacket &request) {
+            return request.command() == SYSPacket::Command1 ? answerTo(request) : QByteArray();
+        });
+        Requester requester(m_port.data());
+        SerialCuePacket *entry = requester.request(ReadParameter, 5, 2000);
+        // The echo has been read: the worker waits for the answer.
+        QTRY_VERIFY_WITH_TIMEOUT(requester.validations.load() >= 1, WaitMs);
+        if (how == QLatin1String("deleted"))
+            delete entry;
+        else if (how == QLatin1String("removed"))
+            m_port->removeCues(&requester);
+        else
+            m_port->clearDataValidator();
+        if (how == QLatin1String("cleared"))
+            m_port->setDataValidator(&requester);
+        const SerialCuePacket *barrier = settle(requester);
+        QVERIFY(barrier);
+        QCOMPARE(requester.answers.size(), 1);
+        QCOMPARE(requester.answers.first().second, barrier);
+        const QList<SYSPacket> sent = m_device->requests();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.first().data(), ReadParameter.data());
+        QCOMPARE(sent.at(1).data(), Probe.data());
+    }
+
     void validatorRemovesQueuedEntries()
     {
         Requester requester(m_port.data());

@@ -15,6 +15,7 @@
 
 #include <Velkor/velkorupdateview.h>
 
+#include <TQCom/pelupdate.h>
 #include <TQCom/tqserialcueentry.h>
 
 #include <TQWidgets/tqmessages.h>
@@ -525,6 +526,68 @@ private slots:
             values << arguments.at(0).toInt();
         QCOMPARE(values, QList<int>({0, 25, 50, 75, 100}));
         QCOMPARE(adapter->chunks().size(), 4);
+    }
+
+    // The user presses Disconnect while the adapter's firmware is flashed:
+    // the window goes without a question, the connect window tells what was
+    // cut short as for a lost line, and nothing of the closed device reaches
+    // the line afterwards: an immediate reconnect finds the adapter waiting
+    // in its bootloader with the chunks it took.
+    void disconnectDuringAFlashReportsTheCut()
+    {
+        adapter->setMode(ZephlinkSimulator::Bootloader);
+        QVERIFY(start(adapter->portName()));
+        DeviceWindow *window = connectAndWait(adapter->portName());
+        QVERIFY(window);
+        auto *device = qobject_cast<ZephlinkApp *>(window->device());
+        QVERIFY(device && device->isRecovery());
+        // The update page says that no online service is reachable.
+        TQMessages::Responder updatePageBoxes(QMessageBox::Ok);
+        updatePageBoxes.setFilter([](const TQMessages::Message &message) {
+            return qobject_cast<VelkorUpdateView *>(message.parent.data()) != nullptr;
+        });
+        QTest::mouseClick(child<QToolButton>(window->currentView(), "pb_firmwareUpdate"),
+                          Qt::LeftButton);
+        auto *page = qobject_cast<VelkorUpdateView *>(window->currentView());
+        QVERIFY(page);
+        programBoxes->clear();
+        // The adapter takes two chunks and holds the third unanswered.
+        adapter->setChunkLimit(2);
+        const QByteArray file = TarvoTestBench::updateFile(1, 20, 10);
+        QVERIFY(TarvoProgramTest::deliverFirmware(page, file));
+        const QString chunk = QStringLiteral("SYS 0 %1").arg(BootloaderCommandChunk);
+        QVERIFY(QTest::qWaitFor([&] { return adapter->commands().count(chunk) == 3; }, 20000));
+        // Time is the behaviour here: the user presses Disconnect while the
+        // adapter has been silent on the chunk for a second (the port has
+        // its echo and waits for the answer), within the chunk's first try
+        // of five seconds.
+        QTest::qWait(1000);
+        const int atCut = adapter->commands().size();
+        auto *disconnect = window->findChild<QPushButton *>(QStringLiteral("disconnect"));
+        QVERIFY(disconnect && disconnect->isVisible());
+        QTest::mouseClick(disconnect, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
+        QVERIFY(controller->connectWindow()->isVisible());
+        const QString report = QStringLiteral(
+            "The firmware update failed before it was complete. Connect the controller again: "
+            "if its firmware is incomplete, it opens in recovery mode, from which the firmware "
+            "can be flashed again.");
+        QCOMPARE(status(), report);
+        QTRY_COMPARE_WITH_TIMEOUT(programBoxes->texts(),
+                                  QStringList{QStringLiteral("Controller disconnected|") + report},
+                                  10000);
+
+        adapter->setChunkLimit(-1);
+        window = connectAndWait(adapter->portName());
+        QVERIFY(window);
+        device = qobject_cast<ZephlinkApp *>(window->device());
+        QVERIFY(device && device->isRecovery());
+        // The reconnect's requests went out behind everything the port still
+        // held of the closed device.
+        QCOMPARE(adapter->commands().mid(atCut).count(chunk), 0);
+        PelUpdate image;
+        QVERIFY(image.fromData(file));
+        QCOMPARE(adapter->chunks(), image.getChunks().mid(0, 2));
     }
 
     void demoAdapter()

@@ -19,6 +19,7 @@
 #include <Velkor/virtualeep.h>
 
 #include <TQCom/pelupdate.h>
+#include <TQCom/tqserialcueentry.h>
 
 #include <TQCore/restorepoint.h>
 
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <memory>
@@ -98,6 +101,8 @@ class TestZR5400Program : public QObject
     std::unique_ptr<ZR5400Simulator> pellar;
     std::unique_ptr<VelkorM> controller;
     std::unique_ptr<TQMessages::Responder> programBoxes;
+    // The storage folder of a row's restore points; it outlives the program.
+    std::unique_ptr<QTemporaryDir> storage;
 
     ZR5400Simulator &simulator(bool isPellar) { return isPellar ? *pellar : *zr5400; }
 
@@ -140,8 +145,11 @@ private slots:
     {
         controller.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
         zr5400.reset();
         pellar.reset();
+        storage.reset();
+        TarvoTestBench::useShortTimeouts();
     }
 
     // Each port is connected on its own: the chosen controller loads every
@@ -507,6 +515,234 @@ private slots:
                                   QStringList{QStringLiteral("Controller disconnected|") + report},
                                   10000);
         QCOMPARE(programBoxes->messages().constFirst().icon, QMessageBox::Warning);
+    }
+
+    // The user presses the window's Disconnect while the program writes a
+    // restore point, flashes or recovers: the window goes without a
+    // question; the backup page has said how many values the controller
+    // confirmed, which are exactly those it holds; the connect window tells
+    // what was cut short, as for a lost line; and nothing of the closed
+    // device reaches the line afterwards: an immediate reconnect finds the
+    // controller as the cut left it (a flash or recovery cut, waiting in its
+    // bootloader), with no request of the closed device's after the press.
+    void disconnectReportsTheCut_data()
+    {
+        QTest::addColumn<bool>("isPellar");
+        QTest::addColumn<QString>("cut");
+        for (bool isPellar : {false, true}) {
+            const char *family = isPellar ? "Pellar" : "ZR5400TQ";
+            for (const char *cut : {"restore", "flash", "recovery"})
+                QTest::addRow("%s: %s", family, cut) << isPellar << QString::fromLatin1(cut);
+        }
+    }
+    void disconnectReportsTheCut()
+    {
+        QFETCH(bool, isPellar);
+        QFETCH(QString, cut);
+        ZR5400Simulator &device = simulator(isPellar);
+        const Generation &family = generationOf(isPellar);
+        SimulatedDevice &line = device.line();
+        const bool recovery = cut == QLatin1String("recovery");
+        PelUpdate image;
+        if (recovery) {
+            device.setMode(ZR5400Simulator::Bootloader);
+            QVERIFY(image.fromFile(QLatin1String(family.recoveryImage)));
+            QVERIFY(image.getChunks().size() > 4);
+            device.setImageChunks(image.getChunks().size());
+        }
+        QVERIFY(start());
+        storage = std::make_unique<QTemporaryDir>();
+        QVERIFY(storage->isValid());
+        controller->changeStoragePath(storage->path());
+        DeviceWindow *window = connectAndWait(isPellar);
+        QVERIFY(window);
+        auto *app = qobject_cast<VelkorDevice *>(window->device());
+        QVERIFY(app);
+        QWidget *overview = window->currentView();
+        if (!recovery) {
+            QSignalSpy values(app, SIGNAL(valueChanged(ushort, int)));
+            const QList<quint16> load = ZR5400Catalogue::loadIds(!isPellar);
+            QVERIFY(QTest::qWaitFor([&] {
+                for (const QList<QVariant> &arguments : qAsConst(values)) {
+                    if (arguments.at(0).toUInt() == load.constLast())
+                        return showsOverview(overview);
+                }
+                return false;
+            }, 60000));
+        }
+        programBoxes->clear();
+        // A request the controller holds unanswered is not tried again
+        // before the user has pressed Disconnect: the cut is the user's.
+        TQSerialCueEntry::default_timeout = 3000;
+        TQMessages::Responder user(QMessageBox::Yes);
+        user.setFilter([](const TQMessages::Message &message) {
+            return !qobject_cast<ConnectWindow *>(message.parent.data())
+                   && !qobject_cast<DeviceWindow *>(message.parent.data());
+        });
+        const QString flashReport = QStringLiteral(
+            "The firmware update failed before it was complete. Connect the controller again: "
+            "if its firmware is incomplete, it opens in recovery mode, from which the firmware "
+            "can be flashed again.");
+        const auto chunkFrames = [&line](int from) {
+            const QList<SYSPacket> frames = line.requests();
+            int count = 0;
+            for (int i = from; i < frames.size(); ++i) {
+                if (frames.at(i).subscriberTo() == SYSPacket::Bootloader
+                    && frames.at(i).command() == CommandChunk)
+                    ++count;
+            }
+            return count;
+        };
+
+        QMap<quint16, qint32> point;
+        QMap<quint16, int> changed;
+        int answeredWrites = 0;
+        int taken = 0;
+        if (recovery) {
+            auto *page = window->findChild<VelkorRecoveryView *>();
+            QVERIFY(page && page->isVisible());
+            // The bootloader takes three chunks and holds the fourth
+            // unanswered.
+            taken = 3;
+            device.setChunkLimit(taken);
+            QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("pb_startRecovery")),
+                              Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return chunkFrames(0) == taken + 1; }, 30000));
+        } else if (cut == QLatin1String("flash")) {
+            QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_firmwareUpdate")),
+                              Qt::LeftButton);
+            auto *page = qobject_cast<VelkorUpdateView *>(window->currentView());
+            QVERIFY(page);
+            const QByteArray file = ZR5400Simulator::updateFile(family.hardwareCode, 20);
+            QVERIFY(image.fromData(file));
+            device.setImageChunks(20);
+            taken = 2;
+            device.setChunkLimit(taken);
+            QVERIFY(TarvoProgramTest::deliverFirmware(page, file));
+            QVERIFY(QTest::qWaitFor([&] { return chunkFrames(0) == taken + 1; }, 30000));
+        } else {
+            QTest::mouseClick(overview->findChild<QToolButton *>(QStringLiteral("pb_backupRestore")),
+                              Qt::LeftButton);
+            QWidget *page = window->currentView();
+            QCOMPARE(className(page), backupClass(isPellar));
+            auto *points = page->findChild<QComboBox *>(QStringLiteral("cb_restorePointList"));
+            QVERIFY(points);
+            page->findChild<QPushButton *>(QStringLiteral("pb_createRestorePoint"))->click();
+            QTRY_COMPARE_WITH_TIMEOUT(points->count(), 1, 10000);
+            const QList<RestorePoint> files = RestorePoint::loadAll(storage->path());
+            QCOMPARE(files.size(), 1);
+            QVERIFY(files.constFirst().entries());
+            point = *files.constFirst().entries();
+            for (quint16 id : point.keys()) {
+                int min = 0;
+                int max = 0;
+                int def = 0;
+                QVERIFY(app->parameterImage()->getDefinition(id, min, max, def));
+                if (min < max) {
+                    changed.insert(id, point.value(id) == max ? min : max);
+                    device.setValue(id, changed.value(id));
+                }
+            }
+            QVERIFY(changed.size() > 20);
+            // Twenty more answers, then the controller holds the next
+            // request unanswered; the user presses Disconnect once the page
+            // has read the answers.
+            QSignalSpy loading(page, SIGNAL(loadingValueChanged(int)));
+            const int from = line.requestCount();
+            device.setAnswerLimit(20);
+            page->findChild<QPushButton *>(QStringLiteral("pb_loadRestorePoint"))->click();
+            QVERIFY(QTest::qWaitFor([&] { return line.requestCount() > from + 20; }, 30000));
+            const QList<SYSPacket> sent = line.requests();
+            for (int i = from; i < from + 20; ++i) {
+                if (sent.at(i).subscriberTo() == SYSPacket::Application
+                    && sent.at(i).command() == CommandWriteValue)
+                    ++answeredWrites;
+            }
+            QVERIFY(answeredWrites > 0);
+            QVERIFY(QTest::qWaitFor([&] {
+                return !loading.isEmpty() && loading.constLast().at(0).toInt() == answeredWrites;
+            }, 20000));
+        }
+
+        if (cut != QLatin1String("restore")) {
+            // Time is the behaviour here: the user presses Disconnect while
+            // the bootloader has been silent on the chunk for a second (the
+            // port has its echo and waits for the answer), within the
+            // chunk's first try of five seconds.
+            QTest::qWait(1000);
+        }
+        const int atCut = line.requestCount();
+        auto *disconnect = window->findChild<QPushButton *>(QStringLiteral("disconnect"));
+        QVERIFY(disconnect && disconnect->isVisible());
+        QTest::mouseClick(disconnect, Qt::LeftButton);
+        QVERIFY(backInTheConnectWindow());
+
+        QString report = flashReport;
+        QStringList told;
+        for (const TQMessages::Message &message : user.messages()) {
+            if (!qobject_cast<VelkorUpdateView *>(message.parent.data()))
+                told << message.title + QLatin1Char('|') + message.text;
+        }
+        if (cut == QLatin1String("restore")) {
+            QCOMPARE(told.size(), 2);
+            QVERIFY(told.at(0).startsWith(QLatin1String("Load RestorePoint data|")));
+            const QString expected = QStringLiteral("Writing settings failed|The device confirmed %1 "
+                                                    "of %2 values before the transfer failed: the "
+                                                    "connection to the controller was closed")
+                                         .arg(answeredWrites)
+                                         .arg(point.size());
+            QVERIFY2(told.at(1).startsWith(expected), qPrintable(told.at(1)));
+            // The controller holds the first values of the restore point,
+            // written in the order of their ids, and its own for the rest.
+            const QList<quint16> ids = point.keys();
+            for (int i = 0; i < ids.size(); ++i) {
+                const quint16 id = ids.at(i);
+                if (i < answeredWrites)
+                    QCOMPARE(device.value(id), point.value(id));
+                else if (changed.contains(id))
+                    QCOMPARE(device.value(id), changed.value(id));
+            }
+            report = QStringLiteral("The last %1 changes did not reach the controller, or the "
+                                    "controller did not confirm them. Connect again and check the "
+                                    "settings before the next flight.")
+                         .arg(point.size() - answeredWrites);
+        } else {
+            QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+            QCOMPARE(device.chunks(), image.getChunks().mid(0, taken));
+        }
+        QCOMPARE(TarvoProgramTest::connectStatus(*controller), report);
+        QTRY_COMPARE_WITH_TIMEOUT(programBoxes->texts(),
+                                  QStringList{QStringLiteral("Controller disconnected|") + report},
+                                  10000);
+        QCOMPARE(programBoxes->messages().constFirst().icon, QMessageBox::Warning);
+
+        // The controller answers again; the user connects at once.
+        device.setAnswerLimit(-1);
+        device.setChunkLimit(-1);
+        QMap<quint16, int> held;
+        for (quint16 id : point.keys())
+            held.insert(id, device.value(id));
+        window = connectAndWait(isPellar);
+        QVERIFY(window);
+        QCOMPARE(className(window->device()), appClass(isPellar));
+        // The reconnect's requests went out behind everything the port still
+        // held of the closed device.
+        QCOMPARE(chunkFrames(atCut), 0);
+        if (cut == QLatin1String("restore")) {
+            QVERIFY(!window->findChild<VelkorRecoveryView *>());
+            const QList<SYSPacket> frames = line.requests();
+            for (int i = atCut; i < frames.size(); ++i)
+                QVERIFY(frames.at(i).command() != CommandWriteValue
+                        || frames.at(i).subscriberTo() != SYSPacket::Application);
+            for (auto it = held.constBegin(); it != held.constEnd(); ++it)
+                QCOMPARE(device.value(it.key()), it.value());
+        } else {
+            // Waiting in its bootloader with the chunks it took.
+            auto *page = window->findChild<VelkorRecoveryView *>();
+            QVERIFY(page);
+            QVERIFY(page->isVisible());
+            QCOMPARE(device.chunks(), image.getChunks().mid(0, taken));
+        }
     }
 
     // Firmware the plugin does not know opens for the update only, and

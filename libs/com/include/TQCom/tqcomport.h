@@ -21,7 +21,8 @@ class QSerialPort;
 // slow one), wait for the echo (echo time-out) and then for each further piece (entry
 // time-out), strip the echo, and validate after every read. An attempt
 // also ends when its overall deadline passes or the answer grows beyond
-// max_answerSize.
+// max_answerSize. A request whose requester lets it go (requestGone()) is
+// given up within 50 ms of a wait and never sent again.
 class TQCOM_EXPORT TQCOMPort : public TQSerialPort
 {
     Q_OBJECT
@@ -53,6 +54,9 @@ protected:
 private:
     bool openLine(QSerialPort &serial);
     bool serve(QSerialPort &serial, const Request &request, QByteArray *answer);
+    // Waits up to milliseconds for bytes; false at once when the line is
+    // lost or the request in flight is let go meanwhile.
+    bool waitForBytes(QSerialPort &serial, int milliseconds);
     static bool lineLost(QSerialPort &serial);
 
     const QString m_name;

@@ -26,11 +26,12 @@
 //
 // Requesters and the port: an entry that is destroyed, or removeCues() for
 // a requester, takes the entries out of the queue; the one in flight is
-// never validated or reported again. clearDataValidator() and
+// never validated, reported or sent again. clearDataValidator() and
 // setDataValidator() return only when no validate() call of the old
 // validator is running, and the request in flight is not given to it again
-// (it fails instead). So a requester that clears its validator and lets its
-// entries go in its destructor is never called back after it is gone.
+// nor sent again (it fails instead). So a requester that clears its
+// validator and lets its entries go in its destructor is never called back
+// after it is gone, and a device that left its line puts nothing more on it.
 class TQCOM_EXPORT TQSerialPort : public QThread, public TQDataValidator
 {
     Q_OBJECT
@@ -118,6 +119,10 @@ protected:
     void finishRequest(const Request &request, const QByteArray &answer, const QString &error);
     // Forgets the entry in flight without any signal (an empty request).
     void releaseRequest(const Request &request);
+    // Whether the requester let the entry in flight go since the worker
+    // took it (withdrew it, or changed the validator): it must not go out
+    // again, and waiting for its answer is over.
+    bool requestGone() const;
     bool stopRequested() const;
     bool hasQueuedWork() const;
     // Sleeps until an entry is queued or stop is requested.

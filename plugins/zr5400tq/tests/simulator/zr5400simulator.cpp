@@ -103,6 +103,7 @@ public:
     bool closing = false;
     int answerLimit = -1;
     int chunkLimit = -1;
+    int imageChunks = -1;
     int factoryResets = 0;
     int bootloaderResets = 0;
     int handshakes = 0;
@@ -204,7 +205,7 @@ QByteArray ZR5400SimulatorPrivate::application(const SYSPacket &request)
 QByteArray ZR5400SimulatorPrivate::bootloader(const SYSPacket &request)
 {
     if (request.subscriberTo() == SYSPacket::Application && request.command() == CommandIdentify
-        && !chunks.isEmpty()) {
+        && !chunks.isEmpty() && (imageChunks < 0 || chunks.size() >= imageChunks)) {
         // The flashed firmware starts.
         mode = ZR5400Simulator::Application;
         major = afterMajor;
@@ -529,6 +530,11 @@ void ZR5400Simulator::setAnswerLimit(int count)
 void ZR5400Simulator::setChunkLimit(int count)
 {
     ZR5400_SIM_SET(chunkLimit, count);
+}
+
+void ZR5400Simulator::setImageChunks(int count)
+{
+    ZR5400_SIM_SET(imageChunks, count);
 }
 
 int ZR5400Simulator::factoryResets() const

@@ -28,8 +28,8 @@ class ZR5400SimulatorPrivate;
 //   keeps its values) and the reset into the bootloader (its guard);
 // - Bootloader: E0 2D answers the information byte (0x80 or 0x10 unless
 //   set), chunks are kept and acknowledged with one byte; an identification
-//   after chunks starts the new firmware (Application, with the version
-//   set for after the update);
+//   after chunks (after a whole image, when its size is set) starts the new
+//   firmware (Application, with the version set for after the update);
 // - Silent: nothing is answered.
 //
 // Faults on request: silence, a link code that changes after the next
@@ -141,6 +141,10 @@ public:
     void setAnswerLimit(int count);
     // The bootloader takes count chunks, then falls silent; -1 never.
     void setChunkLimit(int count);
+    // A whole image holds count chunks: with fewer, the bootloader stays
+    // and answers no identification, as a half-flashed controller does;
+    // -1, the default, starts the firmware after any chunk.
+    void setImageChunks(int count);
 
     // Records.
     int factoryResets() const;
