@@ -94,9 +94,6 @@ public:
     using VelkorDevice::noteWriteAnswered;
     using VelkorDevice::noteWriteSent;
     using VelkorDevice::keepAliveTimer;
-    using VelkorDevice::noteResetSent;
-    using VelkorDevice::noteWriteAnswered;
-    using VelkorDevice::noteWriteSent;
     using VelkorDevice::resetOverrideView;
     using VelkorDevice::setOverrideView;
     using VelkorDevice::setPageHost;
