@@ -78,15 +78,15 @@ private slots:
         const QString plain = QStringLiteral("PELLAR VANTRO");
         const QStringList any;
         QTest::newRow("5.4.9")
-            << 5 << 4 << 9 << 0x0040 << "Brenicv54App" << false << type << plain << 0 << any;
+            << 5 << 4 << 9 << "Brenicv54App" << false << 0x0040 << type << plain << 0 << any;
         QTest::newRow("5.4.10")
-            << 5 << 4 << 10 << 0x0040 << "BrenicUnknown" << false << type << "" << 2 << any;
-        QTest::newRow("5.6.3 HD") << 5 << 6 << 3 << 0x0041 << "Brenicv56App" << false << type
+            << 5 << 4 << 10 << "BrenicUnknown" << false << 0x0040 << type << "" << 2 << any;
+        QTest::newRow("5.6.3 HD") << 5 << 6 << 3 << "Brenicv56App" << false << 0x0041 << type
                                   << "PELLAR VANTRO HD" << 0 << any;
         QTest::newRow("5.8.250")
-            << 5 << 8 << 250 << 0x0040 << "Brenicv57App" << false << type << plain << 0 << any;
+            << 5 << 8 << 250 << "Brenicv57App" << false << 0x0040 << type << plain << 0 << any;
         QTest::newRow("5.9.0")
-            << 5 << 9 << 0 << 0x0040 << "BrenicUnknown" << false << type << "" << 2 << any;
+            << 5 << 9 << 0 << "BrenicUnknown" << false << 0x0040 << type << "" << 2 << any;
     }
 
     void otherHardwareIsLeftAlone_data()

@@ -77,15 +77,15 @@ private slots:
                                "Backup and Presets", "Analysis",         "Firmware update"};
         const QStringList update{QStringLiteral("Firmware update")};
         QTest::newRow("5.1.6")
-            << 5 << 1 << 6 << 0x0030 << v50 << false << type << hardware << 7 << full;
+            << 5 << 1 << 6 << v50 << false << 0x0030 << type << hardware << 7 << full;
         QTest::newRow("5.1.5")
-            << 5 << 1 << 5 << 0x0030 << v50 << true << type << hardware << 2 << update;
+            << 5 << 1 << 5 << v50 << true << 0x0030 << type << hardware << 2 << update;
         QTest::newRow("5.2.0")
-            << 5 << 2 << 0 << 0x0030 << v50 << true << type << hardware << 2 << update;
-        QTest::newRow("2005.1.6") << 2005 << 1 << 6 << 0x0030 << "CoraxT7v50App" << false << type
+            << 5 << 2 << 0 << v50 << true << 0x0030 << type << hardware << 2 << update;
+        QTest::newRow("2005.1.6") << 2005 << 1 << 6 << "CoraxT7v50App" << false << 0x0030 << type
                                   << hardware << 7 << full;
         QTest::newRow("2005.2.0")
-            << 2005 << 2 << 0 << 0x0030 << v50 << true << type << hardware << 2 << update;
+            << 2005 << 2 << 0 << v50 << true << 0x0030 << type << hardware << 2 << update;
     }
 
     void otherHardwareIsLeftAlone_data()

@@ -53,12 +53,8 @@ void TarvoPluginTest::versionColumns()
 
 void TarvoPluginTest::recognitionColumns()
 {
-    QTest::addColumn<int>("major");
-    QTest::addColumn<int>("minor");
-    QTest::addColumn<int>("patch");
+    versionColumns();
     QTest::addColumn<int>("hardwareWord");
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<bool>("updateOnly");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("hardware");
     QTest::addColumn<int>("pageCount");
@@ -168,9 +164,9 @@ void TarvoPluginTest::recognition()
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, patch);
-    QFETCH(int, hardwareWord);
     QFETCH(QString, cls);
     QFETCH(bool, updateOnly);
+    QFETCH(int, hardwareWord);
     QFETCH(int, type);
     QFETCH(QString, hardware);
     QFETCH(int, pageCount);

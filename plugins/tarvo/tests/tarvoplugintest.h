@@ -18,10 +18,10 @@ class VelkorDevice;
 // protocol (Tarvo, Brenic, Fennic, ZR5410TQ): their discovery on a
 // pseudo-terminal through the real port, the class chosen by firmware, the
 // bootloader probe and recovery, the demo device, and everything a plugin
-// must not take for one of its devices. A family's test derives from it
-// and gives its plugin, its simulated controller, its record and the rows
-// of the tables below, typed in from the family's description; it adds
-// the tests only its family has.
+// must not take for one of its devices. A family's test derives from
+// TarvoPluginTestFor<its plugin, its simulated controller> (below), gives
+// its record and the rows of the tables, typed in from the family's
+// description, and adds the tests only its family has.
 //
 // A table's rows are the family's own slot <test>_data(), which first
 // calls the columns helper named beside the test:
@@ -96,8 +96,8 @@ protected:
     // classForVersion_data: major, minor, patch, the class and whether the
     // device opens for its update only.
     static void versionColumns();
-    // recognition_data: major, minor, patch, the hardware word, the class
-    // (empty: no device of this family), update only, the device type, its
+    // recognition_data: major, minor, patch, the class (empty: no device of
+    // this family), update only, then the hardware word, the device type, its
     // hardware text (empty: not compared), the number of its pages (0: not
     // compared) and the titles of its pages after the first (empty: not
     // compared).

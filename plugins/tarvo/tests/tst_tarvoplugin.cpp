@@ -64,18 +64,18 @@ private slots:
         recognitionColumns();
         const QStringList any;
         QTest::newRow("5.1.9")
-            << 5 << 1 << 9 << 0x0020 << "TarvoFblv50App" << false << 2 << "" << 0 << any;
+            << 5 << 1 << 9 << "TarvoFblv50App" << false << 0x0020 << 2 << "" << 0 << any;
         QTest::newRow("5.2.3")
-            << 5 << 2 << 3 << 0x0020 << "TarvoFblv52App" << false << 3 << "" << 0 << any;
+            << 5 << 2 << 3 << "TarvoFblv52App" << false << 0x0020 << 3 << "" << 0 << any;
         QTest::newRow("5.4.3")
-            << 5 << 4 << 3 << 0x0020 << "TarvoFblv53App" << false << 3 << "" << 0 << any;
+            << 5 << 4 << 3 << "TarvoFblv53App" << false << 0x0020 << 3 << "" << 0 << any;
         QTest::newRow("5.8.0 HD")
-            << 5 << 8 << 0 << 0x0021 << "TarvoFblv57App" << false << 3 << "" << 0 << any;
+            << 5 << 8 << 0 << "TarvoFblv57App" << false << 0x0021 << 3 << "" << 0 << any;
         QTest::newRow("5.6.0")
-            << 5 << 6 << 0 << 0x0021 << "DeviceUnknown" << false << 2 << "" << 0 << any;
+            << 5 << 6 << 0 << "DeviceUnknown" << false << 0x0021 << 2 << "" << 0 << any;
         QTest::newRow("wrong hardware")
-            << 5 << 8 << 0 << 0x0031 << "" << false << 0 << "" << 0 << any;
-        QTest::newRow("hardware 0") << 5 << 8 << 0 << 0x0000 << "" << false << 0 << "" << 0 << any;
+            << 5 << 8 << 0 << "" << false << 0x0031 << 0 << "" << 0 << any;
+        QTest::newRow("hardware 0") << 5 << 8 << 0 << "" << false << 0x0000 << 0 << "" << 0 << any;
     }
 
     void otherHardwareIsLeftAlone_data()

@@ -61,17 +61,17 @@ private slots:
                                "Firmware update"};
         const QStringList update{QStringLiteral("Firmware update")};
         QTest::newRow("5.1.0")
-            << 5 << 1 << 0 << 0x0090 << app << false << type << hardware << 8 << full;
+            << 5 << 1 << 0 << app << false << 0x0090 << type << hardware << 8 << full;
         QTest::newRow("5.1.3")
-            << 5 << 1 << 3 << 0x0090 << app << false << type << hardware << 8 << full;
+            << 5 << 1 << 3 << app << false << 0x0090 << type << hardware << 8 << full;
         QTest::newRow("5.1.250")
-            << 5 << 1 << 250 << 0x0090 << app << false << type << hardware << 8 << full;
+            << 5 << 1 << 250 << app << false << 0x0090 << type << hardware << 8 << full;
         QTest::newRow("5.2.0")
-            << 5 << 2 << 0 << 0x0090 << app << true << type << hardware << 2 << update;
+            << 5 << 2 << 0 << app << true << 0x0090 << type << hardware << 2 << update;
         QTest::newRow("4.1.0")
-            << 4 << 1 << 0 << 0x0090 << app << true << type << hardware << 2 << update;
+            << 4 << 1 << 0 << app << true << 0x0090 << type << hardware << 2 << update;
         QTest::newRow("6.1.0")
-            << 6 << 1 << 0 << 0x0090 << app << true << type << hardware << 2 << update;
+            << 6 << 1 << 0 << app << true << 0x0090 << type << hardware << 2 << update;
     }
 
     void otherHardwareIsLeftAlone_data()
