@@ -7,15 +7,24 @@
 // slot the engine serves anyway (a preset report, a button checked by
 // value) works whether or not the page names it, so only the page's
 // meta-object shows that its numbered slot list, typed in below, is whole.
+//
+// And the plugins of the families on the Tarvo protocol share their glue
+// through the framework and the Tarvo probe, never through a base of their
+// own: each stands straight on VelkorPlugin, then TQDataValidator, and
+// lists its slots in their order.
 
+#include <Brenic/brenicplugin.h>
 #include <Brenic/brenicv50app.h>
 #include <Fennic/fennicapp.h>
+#include <Fennic/fennicplugin.h>
 #include <Fennic/fennicwizard.h>
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv53app.h>
 #include <Tarvo/tarvofblv57app.h>
+#include <Tarvo/tarvoplugin.h>
 #include <Tarvo/tarvowizardengine.h>
 #include <ZR5410TQ/zr5410fblapp.h>
+#include <ZR5410TQ/zr5410plugin.h>
 
 #include <QMetaMethod>
 #include <QtTest>
@@ -30,6 +39,9 @@ private slots:
     void ownSlots();
     void wizardSlots_data();
     void wizardSlots();
+    void pluginSlots_data();
+    void pluginSlots();
+    void pluginBases();
 };
 
 void TestDeviceSlots::ownSlots_data()
@@ -154,6 +166,64 @@ void TestDeviceSlots::wizardSlots()
         found << QString::fromLatin1(method.methodSignature());
     }
     QCOMPARE(found, listed);
+}
+
+void TestDeviceSlots::pluginSlots_data()
+{
+    QTest::addColumn<const QMetaObject *>("meta");
+    QTest::newRow("TarvoPlugin") << &TarvoPlugin::staticMetaObject;
+    QTest::newRow("BrenicPlugin") << &BrenicPlugin::staticMetaObject;
+    QTest::newRow("FennicPlugin") << &FennicPlugin::staticMetaObject;
+    QTest::newRow("ZR5410Plugin") << &ZR5410Plugin::staticMetaObject;
+}
+
+void TestDeviceSlots::pluginSlots()
+{
+    QFETCH(const QMetaObject *, meta);
+    QCOMPARE(meta->superClass(), &VelkorPlugin::staticMetaObject);
+    // The framework's slots, which the probing runs on, then the plugin's
+    // own discovery; the validator's operation is no slot.
+    const QStringList listed{QStringLiteral("discoverDevices(bool)"),
+                             QStringLiteral("discoverDevices()"),
+                             QStringLiteral("transmissionComplete(QByteArray,const TQSerialCueEntry*)"),
+                             QStringLiteral("transmissionFailure(const TQSerialCueEntry*,QString)"),
+                             QStringLiteral("discoverDevices(bool)")};
+    QStringList found;
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Slot)
+            continue;
+        QCOMPARE(method.access(), QMetaMethod::Public);
+        found << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(found, listed);
+    // The plugin's own part of its meta-object is its discovery alone.
+    QCOMPARE(meta->methodCount() - meta->methodOffset(), 1);
+}
+
+namespace {
+
+// Whether Plugin's bases stand as VelkorPlugin first, TQDataValidator second.
+template <class Plugin>
+bool basesInOrder()
+{
+    static_assert(std::is_base_of_v<VelkorPlugin, Plugin>);
+    static_assert(std::is_base_of_v<TQDataValidator, Plugin>);
+    Plugin plugin;
+    const auto *whole = reinterpret_cast<const char *>(&plugin);
+    const auto *first = reinterpret_cast<const char *>(static_cast<VelkorPlugin *>(&plugin));
+    const auto *second = reinterpret_cast<const char *>(static_cast<TQDataValidator *>(&plugin));
+    return first == whole && second > first;
+}
+
+} // namespace
+
+void TestDeviceSlots::pluginBases()
+{
+    QVERIFY(basesInOrder<TarvoPlugin>());
+    QVERIFY(basesInOrder<BrenicPlugin>());
+    QVERIFY(basesInOrder<FennicPlugin>());
+    QVERIFY(basesInOrder<ZR5410Plugin>());
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSlots)

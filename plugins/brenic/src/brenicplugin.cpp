@@ -6,10 +6,6 @@
 #include <Tarvo/tarvoprobe.h>
 #include <Tarvo/tarvorecognition.h>
 
-#include <Velkor/velkordevice.h>
-
-#include <TQCom/tqserialcueentry.h>
-
 using namespace BrenicProtocol;
 
 namespace {
@@ -26,6 +22,18 @@ VelkorPlugin::Traits brenicTraits()
     traits.secondWindowType = DeviceType;
     return traits;
 }
+
+// How the plugin makes its devices.
+const TarvoProbe::Family &discovery()
+{
+    static const TarvoProbe::Family family{
+        brenicFirmwareLines(),
+        // The device's name is the product's, in every language; found in
+        // its bootloader, it is named in the user's.
+        QLatin1String(DeviceName), [] { return BrenicPlugin::tr("PELLAR VANTRO"); },
+        TarvoRecognition::lineMaker<Brenicv57App>()};
+    return family;
+}
 } // namespace
 
 BrenicPlugin::BrenicPlugin(QObject *parent)
@@ -34,47 +42,14 @@ BrenicPlugin::BrenicPlugin(QObject *parent)
                    QLatin1String(TranslationsPath), brenicTraits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
-    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this, discovery()));
 }
 
 BrenicPlugin::~BrenicPlugin() = default;
 
-QString BrenicPlugin::classForVersion(int major, int minor, int patch)
-{
-    const TarvoRecognition::Opening opening =
-        TarvoRecognition::openingForVersion(brenicFirmwareLines(), major, minor, patch);
-    return QLatin1String(opening.className());
-}
-
-QString BrenicPlugin::classForIdentification(const QByteArray &payload)
-{
-    const std::optional<TarvoRecognition::Opening> opening =
-        TarvoRecognition::openingForIdentification(brenicFirmwareLines(), payload);
-    return opening ? QLatin1String(opening->className()) : QString();
-}
-
-bool BrenicPlugin::isFamilyBootloader(const QByteArray &payload)
-{
-    return TarvoProbe::isBootloaderOf(payload, HardwareCode);
-}
-
-VelkorDevice *BrenicPlugin::deviceForIdentification(const QByteArray &payload,
-                                                    TQSerialPort *port)
-{
-    // The device's name is the product's, in every language.
-    return TarvoRecognition::deviceForIdentification(brenicFirmwareLines(), payload, this,
-                                                     QLatin1String(DeviceName), port);
-}
-
-VelkorDevice *BrenicPlugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
-{
-    return TarvoRecognition::deviceForBootloader(brenicFirmwareLines(), payload, this,
-                                                 tr("PELLAR VANTRO"), port);
-}
-
 void BrenicPlugin::discoverDevices(bool DemoActive)
 {
-    discover(DemoActive, [this] { return TarvoProbe::demoDevice<Brenicv57App>(this); });
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice(this, discovery()); });
 }
 
 bool BrenicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

@@ -1,6 +1,9 @@
-#include "brenictestbench.h"
+#include "tarvoplugintest.h"
+
+#include <brenicsimulator.h>
 
 #include <Brenic/brenicfamily.h>
+#include <Brenic/brenicplugin.h>
 #include <Brenic/brenicprotocol.h>
 #include <Brenic/brenicunknown.h>
 #include <Brenic/brenicv50app.h>
@@ -13,337 +16,97 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <TQCom/tqdummyport.h>
-#include <TQCom/tqserialcueentry.h>
 
 #include <velkortest.h>
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
-#include <QSignalSpy>
 #include <QTabWidget>
 
 #include <memory>
 
-namespace {
-
-QString className(const QObject *object)
-{
-    return QString::fromLatin1(object->metaObject()->className());
-}
-
-QStringList pageTitles(VelkorDevice *device)
-{
-    QStringList titles;
-    VelkorViewModel *model = device->viewModel();
-    for (int row = 0; row < model->rowCount(); ++row)
-        titles << model->index(row, 0).data().toString();
-    return titles;
-}
-
-// An orchestrator whose ports are all held by someone else: no device can
-// claim one.
-class HeldPortsOrchestrator : public TestOrchestrator
-{
-public:
-    bool claimPort(QObject *, TQSerialPort *) override { return false; }
-};
-
-} // namespace
-
 // Recognition of square-generation controllers on a pseudo-terminal: the
 // class chosen by firmware line, the bootloader probe and recovery, the demo
-// device, and everything the plugin must not take for one of its devices.
-class TestBrenicPlugin : public QObject
+// device, and everything the plugin must not take for one of its devices
+// (the body shared with the other families on the Tarvo protocol); and the
+// family's catalogue on its own and the shared pages.
+class TestBrenicPlugin : public TarvoPluginTestFor<BrenicPlugin, BrenicSimulator>
 {
     Q_OBJECT
-private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-
-    void construction()
+public:
+    TestBrenicPlugin()
+        : TarvoPluginTestFor(
+            {{"BRENIC", "Velkor Pellar2 Plugin", ":/Brenic/Resources/translations", "brenic"},
+             {"PELLAR VANTRO", "Brenicv57App", "", ""},
+             // The HD hardware.
+             {0x41, "Brenicv54App", "PELLAR VANTRO HD", "Brenicv50Overview"},
+             {"Brenicv57App", "", "5.7.0", "PELLAR VANTRO", "", 7,
+              "Rescue, Bankswitch, Telemetry", 9}})
     {
-        BrenicPlugin plugin;
-        QCOMPARE(plugin.name(), QStringLiteral("BRENIC"));
-        QCOMPARE(plugin.description(), QStringLiteral("Velkor Pellar2 Plugin"));
-        QCOMPARE(plugin.translationsPath(), QStringLiteral(":/Brenic/Resources/translations"));
-        QVERIFY(plugin.translators().contains(QStringLiteral("brenic")));
-        QVERIFY(QMetaType::type("const TQSerialCueEntry*") != QMetaType::UnknownType);
-        // Without an orchestrator nothing happens.
-        plugin.discoverDevices(false);
-        plugin.discoverDevices(true);
-        QVERIFY(plugin.findChildren<VelkorDevice *>().isEmpty());
     }
 
+private slots:
     void classForVersion_data()
     {
-        QTest::addColumn<int>("major");
-        QTest::addColumn<int>("minor");
-        QTest::addColumn<int>("patch");
-        QTest::addColumn<QString>("cls");
+        versionColumns();
         const QString v54 = QStringLiteral("Brenicv54App");
         const QString v56 = QStringLiteral("Brenicv56App");
         const QString v57 = QStringLiteral("Brenicv57App");
         const QString unknown = QStringLiteral("BrenicUnknown");
-        QTest::newRow("5.3.101") << 5 << 3 << 101 << unknown;
-        QTest::newRow("5.4.0") << 5 << 4 << 0 << v54;
-        QTest::newRow("5.4.9") << 5 << 4 << 9 << v54;
-        QTest::newRow("5.4.10") << 5 << 4 << 10 << unknown;
-        QTest::newRow("5.5.9") << 5 << 5 << 9 << v54;
-        QTest::newRow("5.5.10") << 5 << 5 << 10 << unknown;
-        QTest::newRow("5.6.0") << 5 << 6 << 0 << v56;
-        QTest::newRow("5.6.9") << 5 << 6 << 9 << v56;
-        QTest::newRow("5.6.10") << 5 << 6 << 10 << unknown;
-        QTest::newRow("5.7.0") << 5 << 7 << 0 << v57;
-        QTest::newRow("5.8.250") << 5 << 8 << 250 << v57;
-        QTest::newRow("5.9.0") << 5 << 9 << 0 << unknown;
-        QTest::newRow("6.0.0") << 6 << 0 << 0 << unknown;
-    }
-    void classForVersion()
-    {
-        QFETCH(int, major);
-        QFETCH(int, minor);
-        QFETCH(int, patch);
-        QFETCH(QString, cls);
-        QCOMPARE(BrenicPlugin::classForVersion(major, minor, patch), cls);
+        QTest::newRow("5.3.101") << 5 << 3 << 101 << unknown << false;
+        QTest::newRow("5.4.0") << 5 << 4 << 0 << v54 << false;
+        QTest::newRow("5.4.9") << 5 << 4 << 9 << v54 << false;
+        QTest::newRow("5.4.10") << 5 << 4 << 10 << unknown << false;
+        QTest::newRow("5.5.9") << 5 << 5 << 9 << v54 << false;
+        QTest::newRow("5.5.10") << 5 << 5 << 10 << unknown << false;
+        QTest::newRow("5.6.0") << 5 << 6 << 0 << v56 << false;
+        QTest::newRow("5.6.9") << 5 << 6 << 9 << v56 << false;
+        QTest::newRow("5.6.10") << 5 << 6 << 10 << unknown << false;
+        QTest::newRow("5.7.0") << 5 << 7 << 0 << v57 << false;
+        QTest::newRow("5.8.250") << 5 << 8 << 250 << v57 << false;
+        QTest::newRow("5.9.0") << 5 << 9 << 0 << unknown << false;
+        QTest::newRow("6.0.0") << 6 << 0 << 0 << unknown << false;
     }
 
-    // The class table through the real plugin and port: each device comes
-    // up connected with the family's type, name and hardware text.
+    // A device whose firmware no class serves is offered its update.
     void recognition_data()
     {
-        QTest::addColumn<int>("minor");
-        QTest::addColumn<int>("patch");
-        QTest::addColumn<bool>("hd");
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QString>("hardware");
-        QTest::newRow("5.4.9") << 4 << 9 << false << "Brenicv54App" << "PELLAR VANTRO";
-        QTest::newRow("5.4.10") << 4 << 10 << false << "BrenicUnknown" << "";
-        QTest::newRow("5.6.3 HD") << 6 << 3 << true << "Brenicv56App" << "PELLAR VANTRO HD";
-        QTest::newRow("5.8.250") << 8 << 250 << false << "Brenicv57App" << "PELLAR VANTRO";
-        QTest::newRow("5.9.0") << 9 << 0 << false << "BrenicUnknown" << "";
-    }
-    void recognition()
-    {
-        QFETCH(int, minor);
-        QFETCH(int, patch);
-        QFETCH(bool, hd);
-        QFETCH(QString, cls);
-        QFETCH(QString, hardware);
-        BrenicTestBench bench;
-        bench.device.setFirmware(5, minor, patch);
-        bench.device.setHd(hd);
-        VelkorDevice *device = bench.discover();
-        QVERIFY(device);
-        QCOMPARE(className(device), cls);
-        QCOMPARE(int(device->type()), int(VelkorDevice::BrenicDeviceType));
-        QCOMPARE(device->name(), QStringLiteral("PELLAR VANTRO"));
-        QCOMPARE(device->state(), VelkorDevice::Connected);
-        QCOMPARE(bench.orchestrator->owner(bench.port.get()), bench.plugin.get());
-        const QString version = QStringLiteral("5.%1.%2").arg(minor).arg(patch);
-        QTRY_COMPARE_WITH_TIMEOUT(device->property("firmwareVersion").toString(), version, 30000);
-        if (!hardware.isEmpty())
-            QCOMPARE(device->property("hardwareVersion").toString(), hardware);
-        // A device whose firmware no class serves is offered its update.
-        if (cls == QLatin1String("BrenicUnknown"))
-            QCOMPARE(device->viewModel()->rowCount(), 2);
+        recognitionColumns();
+        const int type = VelkorDevice::BrenicDeviceType;
+        const QString plain = QStringLiteral("PELLAR VANTRO");
+        const QStringList any;
+        QTest::newRow("5.4.9")
+            << 5 << 4 << 9 << "Brenicv54App" << false << 0x0040 << type << plain << 0 << any;
+        QTest::newRow("5.4.10")
+            << 5 << 4 << 10 << "BrenicUnknown" << false << 0x0040 << type << "" << 2 << any;
+        QTest::newRow("5.6.3 HD") << 5 << 6 << 3 << "Brenicv56App" << false << 0x0041 << type
+                                  << "PELLAR VANTRO HD" << 0 << any;
+        QTest::newRow("5.8.250")
+            << 5 << 8 << 250 << "Brenicv57App" << false << 0x0040 << type << plain << 0 << any;
+        QTest::newRow("5.9.0")
+            << 5 << 9 << 0 << "BrenicUnknown" << false << 0x0040 << type << "" << 2 << any;
     }
 
-    // Another generation's controller answers the identification: no device,
-    // and the port is left to the next plugin without a bootloader probe.
-    void otherHardwareIsLeftAlone()
+    void otherHardwareIsLeftAlone_data()
     {
-        BrenicTestBench bench;
-        bench.device.setHardwareCode(2);
-        QVERIFY(!bench.discover());
-        QVERIFY(bench.plugin->probedPorts().isEmpty());
-        QCOMPARE(bench.orchestrator->claimCount(), 0);
-        QCOMPARE(bench.device.line().requestCount(), 1);
-        QVERIFY(bench.plugin->findChildren<VelkorDevice *>().isEmpty());
-    }
-
-    void badIdentification_data()
-    {
-        QTest::addColumn<QByteArray>("payload");
-        const QByteArray good = BrenicSimulator().identification();
-        QTest::newRow("25 bytes") << good.left(25);
-        QTest::newRow("27 bytes") << good + '\0';
-        QTest::newRow("empty") << QByteArray();
-    }
-    void badIdentification()
-    {
-        QFETCH(QByteArray, payload);
-        BrenicTestBench bench;
-        bench.device.setIdentification(payload.isEmpty() ? QByteArray(1, '\0') : payload);
-        QSignalSpy found(bench.plugin.get(), &VelkorPlugin::deviceDiscovered);
-        QVERIFY(!bench.discover());
-        QVERIFY(found.isEmpty());
-        // No bootloader probe follows an answer.
-        QCOMPARE(bench.device.line().requestCount(), 1);
-        QVERIFY(bench.plugin->findChildren<VelkorDevice *>().isEmpty());
-    }
-
-    void garbageAroundTheAnswerIsSkipped()
-    {
-        BrenicTestBench bench;
-        bench.device.line().setStrayBytes(QByteArray::fromHex("00FF13E7E7"));
-        VelkorDevice *device = bench.discover();
-        QVERIFY(device);
-        QCOMPARE(className(device), QStringLiteral("Brenicv57App"));
-    }
-
-    void silentPortIsDropped()
-    {
-        BrenicTestBench bench;
-        bench.device.setMode(TarvoSimulator::Silent);
-        QSignalSpy finished(bench.orchestrator.get(), &TestOrchestrator::finished);
-        QVERIFY(!bench.discover());
-        QCOMPARE(finished.count(), 1);
-        QVERIFY(bench.plugin->probedPorts().isEmpty());
-        QVERIFY(!bench.port->isRunning());
-        QVERIFY(bench.device.line().requestCount() >= 2);
-    }
-
-    // A controller in its bootloader opens in recovery mode with two pages;
-    // it holds its port from the moment it is made, before the bootloader
-    // has answered its query.
-    void bootloaderDeviceOpensInRecovery()
-    {
-        BrenicTestBench bench;
-        bench.device.setMode(TarvoSimulator::Bootloader);
-        bench.device.setHd(true);
-        QObject *ownerAtDiscovery = nullptr;
-        QObject::connect(bench.plugin.get(), &VelkorPlugin::deviceDiscovered, bench.plugin.get(),
-                         [&](VelkorDevice *) {
-                             ownerAtDiscovery = bench.orchestrator->owner(bench.port.get());
-                         });
-        VelkorDevice *device = bench.discover();
-        QVERIFY(device);
-        QCOMPARE(ownerAtDiscovery, bench.plugin.get());
-        auto *app = qobject_cast<Brenicv54App *>(device);
-        QVERIFY(app);
-        QVERIFY(app->isRecovery());
-        QVERIFY(waitUntil([&] { return device->state() == VelkorDevice::Connected; }));
-        QCOMPARE(device->property("hardwareVersion").toString(),
-                 QStringLiteral("PELLAR VANTRO HD"));
-        QCOMPARE(device->property("firmwareVersion").toString(), QStringLiteral("unknown"));
-        QVERIFY(!device->property("serial").toString().isEmpty());
-        QCOMPARE(pageTitles(device).size(), 2);
-        QCOMPARE(pageTitles(device).constLast(), QStringLiteral("Firmware update"));
-        QVERIFY(qobject_cast<Brenicv50Overview *>(app->overview()));
-        for (int row = 0; row < 2; ++row)
-            QVERIFY(device->isMenuAccessible(row));
+        otherHardwareColumns();
+        QTest::newRow("Tarvo (2)") << 0x0020;
     }
 
     void bootloaderAnswerChecked_data()
     {
-        QTest::addColumn<int>("hardwareByte");
-        QTest::addColumn<bool>("breakPair");
+        badBootloaderColumns();
         QTest::newRow("check pair broken") << 0x40 << true;
         QTest::newRow("nibble 3") << 0x30 << false;
         QTest::newRow("nibble 2") << 0x20 << false;
-    }
-    void bootloaderAnswerChecked()
-    {
-        QFETCH(int, hardwareByte);
-        QFETCH(bool, breakPair);
-        BrenicTestBench bench;
-        bench.device.setMode(TarvoSimulator::Bootloader);
-        bench.device.setBootloaderHardwareByte(quint8(hardwareByte));
-        bench.device.setBootloaderCheckByte(0x3C, breakPair);
-        QVERIFY(!bench.discover());
-        QVERIFY(bench.plugin->findChildren<VelkorDevice *>().isEmpty());
-        QCOMPARE(bench.orchestrator->claimCount(), 0);
-    }
-
-    // A device that cannot claim its port is no device of this run: deleted,
-    // never reported, and (found in its bootloader) never asked further.
-    void deviceWithoutItsPortIsDropped_data()
-    {
-        QTest::addColumn<bool>("bootloader");
-        QTest::newRow("application") << false;
-        QTest::newRow("bootloader") << true;
-    }
-    void deviceWithoutItsPortIsDropped()
-    {
-        QFETCH(bool, bootloader);
-        BrenicSimulator simulator;
-        if (bootloader)
-            simulator.setMode(TarvoSimulator::Bootloader);
-        TQCOMPort port(simulator.portName(), nullptr);
-        HeldPortsOrchestrator orchestrator;
-        BrenicPlugin plugin;
-        orchestrator.addPort(simulator.portName(), &port);
-        orchestrator.addPlugin(&plugin);
-        QSignalSpy found(&plugin, &VelkorPlugin::deviceDiscovered);
-        QVERIFY(!discoverWith(orchestrator, plugin));
-        QVERIFY(found.isEmpty());
-        QVERIFY(plugin.findChildren<VelkorDevice *>().isEmpty());
-        // The probes only (the identification's tries, then the bootloader
-        // probe), no query of the bootloader. A second discovery is the
-        // barrier: the controller takes its requests in order and answers the
-        // last probe of each run, so once the second run is over everything
-        // the first sent has arrived. Exactly the probes twice, nothing more.
-        QVERIFY(!discoverWith(orchestrator, plugin));
-        QVERIFY(found.isEmpty());
-        QVERIFY(plugin.findChildren<VelkorDevice *>().isEmpty());
-        QCOMPARE(simulator.line().requestCount(),
-                 2 * (bootloader ? TQSerialCueEntry::default_retries + 1 : 1));
-    }
-
-    void emptyPortListFinishesAtOnce()
-    {
-        TestOrchestrator orchestrator;
-        BrenicPlugin plugin;
-        orchestrator.addPlugin(&plugin);
-        QSignalSpy finished(&orchestrator, &TestOrchestrator::finished);
-        orchestrator.startDiscovery();
-        QVERIFY(finished.count() == 1 || finished.wait(5000));
-        QCOMPARE(finished.count(), 1);
-    }
-
-    void demoRun()
-    {
-        TestOrchestrator orchestrator;
-        BrenicPlugin plugin;
-        orchestrator.addPlugin(&plugin);
-        QSignalSpy found(&plugin, &VelkorPlugin::deviceDiscovered);
-        QSignalSpy lost(&plugin, &VelkorPlugin::deviceLost);
-        QSignalSpy finished(&orchestrator, &TestOrchestrator::finished);
-        plugin.discoverDevices(true);
-        QCOMPARE(found.count(), 1);
-        auto *device = found.at(0).at(0).value<VelkorDevice *>();
-        QCOMPARE(className(device), QStringLiteral("Brenicv57App"));
-        QCOMPARE(device->name(), QStringLiteral("Demo Port"));
-        QCOMPARE(device->port()->name(), QStringLiteral("Demo Port"));
-        QCOMPARE(device->state(), VelkorDevice::Disconnected);
-        QCOMPARE(device->property("firmwareVersion").toString(), QStringLiteral("5.7.0"));
-        QCOMPARE(device->property("hardwareVersion").toString(), QStringLiteral("PELLAR VANTRO"));
-        QCOMPARE(device->property("features").toInt(), 7);
-        QCOMPARE(device->property("featureString").toString(),
-                 QStringLiteral("Rescue, Bankswitch, Telemetry"));
-        auto *app = qobject_cast<Brenicv57App *>(device);
-        QVERIFY(app->hasFeature(TarvoProtocol::FeatureGovernor));
-        QVERIFY(!app->hasFeature(TarvoProtocol::FeatureTailMotor));
-        QCOMPARE(pageTitles(device).size(), 9);
-        // The demo run sends nothing on any line: whatever it would still do
-        // is an event or a call already posted.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        QCOMPARE(finished.count(), 0);
-        device->disconnect();
-        QCOMPARE(lost.count(), 1);
-        delete device;
     }
 
     // The plugin's catalogue translates the titles in each class's own
     // context; "Expert setup" stays English in every language.
     void germanCatalogue()
     {
-        for (const char *lang : {"de", "fr", "zh"})
-            QVERIFY(QFile::exists(
-                QStringLiteral(":/Brenic/Resources/translations/brenic_%1.qm").arg(lang)));
         TestOrchestrator orchestrator;
         BrenicPlugin plugin;
         orchestrator.addPlugin(&plugin);

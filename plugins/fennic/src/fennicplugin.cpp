@@ -6,10 +6,6 @@
 #include <Tarvo/tarvoprobe.h>
 #include <Tarvo/tarvorecognition.h>
 
-#include <Velkor/velkordevice.h>
-
-#include <TQCom/tqserialcueentry.h>
-
 using namespace FennicProtocol;
 
 namespace {
@@ -26,6 +22,15 @@ VelkorPlugin::Traits fennicTraits()
     traits.onlineFeatures = 0x44;
     return traits;
 }
+
+// How the plugin makes its devices: the demo device is the newer line's.
+const TarvoProbe::Family &discovery()
+{
+    static const TarvoProbe::Family family{fennicFirmwareLines(), QLatin1String(DeviceName),
+                                           nullptr,
+                                           TarvoRecognition::lineMaker<FennicV58App>()};
+    return family;
+}
 } // namespace
 
 FennicPlugin::FennicPlugin(QObject *parent)
@@ -34,48 +39,14 @@ FennicPlugin::FennicPlugin(QObject *parent)
                    QLatin1String(TranslationsPath), fennicTraits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
-    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this, discovery()));
 }
 
 FennicPlugin::~FennicPlugin() = default;
 
-FennicPlugin::Choice FennicPlugin::choiceForVersion(int major, int minor, int patch)
-{
-    const TarvoRecognition::Opening opening =
-        TarvoRecognition::openingForVersion(fennicFirmwareLines(), major, minor, patch);
-    return {QLatin1String(opening.className()), opening.updateOnly};
-}
-
-FennicPlugin::Choice FennicPlugin::choiceForIdentification(const QByteArray &payload)
-{
-    const std::optional<TarvoRecognition::Opening> opening =
-        TarvoRecognition::openingForIdentification(fennicFirmwareLines(), payload);
-    if (!opening)
-        return {};
-    return {QLatin1String(opening->className()), opening->updateOnly};
-}
-
-bool FennicPlugin::isFamilyBootloader(const QByteArray &payload)
-{
-    return TarvoProbe::isBootloaderOf(payload, HardwareCode);
-}
-
-VelkorDevice *FennicPlugin::deviceForIdentification(const QByteArray &payload,
-                                                    TQSerialPort *port)
-{
-    return TarvoRecognition::deviceForIdentification(fennicFirmwareLines(), payload, this,
-                                                     QLatin1String(DeviceName), port);
-}
-
-VelkorDevice *FennicPlugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
-{
-    return TarvoRecognition::deviceForBootloader(fennicFirmwareLines(), payload, this,
-                                                 QLatin1String(DeviceName), port);
-}
-
 void FennicPlugin::discoverDevices(bool DemoActive)
 {
-    discover(DemoActive, [this] { return TarvoProbe::demoDevice<FennicV58App>(this, false); });
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice(this, discovery()); });
 }
 
 bool FennicPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

@@ -6,12 +6,6 @@
 #include <Tarvo/tarvoprotocol.h>
 #include <Tarvo/tarvorecognition.h>
 
-#include <Velkor/velkordevice.h>
-#include <Velkor/velkororchestrator.h>
-
-#include <TQCom/tqserialcueentry.h>
-#include <TQCom/tqserialport.h>
-
 using namespace TarvoProtocol;
 
 namespace {
@@ -32,6 +26,18 @@ VelkorPlugin::Traits tarvoTraits()
     traits.onlineFeatures = 0x0F;
     return traits;
 }
+
+// How the plugin makes its devices.
+const TarvoProbe::Family &discovery()
+{
+    static const TarvoProbe::Family family{
+        tarvoFirmwareLines(), QLatin1String(DeviceName),
+        // Found in its bootloader, the controller is named in the user's
+        // language.
+        [] { return TarvoPlugin::tr("Tarvo"); },
+        TarvoRecognition::lineMaker<TarvoFblv57App>()};
+    return family;
+}
 } // namespace
 
 TarvoPlugin::TarvoPlugin(QObject *parent)
@@ -41,48 +47,17 @@ TarvoPlugin::TarvoPlugin(QObject *parent)
                    parent)
 {
     addTranslator(QStringLiteral("tarvo"));
-    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this, discovery()));
 }
 
 TarvoPlugin::~TarvoPlugin() = default;
 
-QString TarvoPlugin::classForVersion(int major, int minor, int patch)
-{
-    const TarvoRecognition::Opening opening =
-        TarvoRecognition::openingForVersion(tarvoFirmwareLines(), major, minor, patch);
-    return QLatin1String(opening.className());
-}
-
 void TarvoPlugin::discoverDevices(bool DemoActive)
 {
-    discover(DemoActive, [this] { return TarvoProbe::demoDevice<TarvoFblv57App>(this); });
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice(this, discovery()); });
 }
 
 bool TarvoPlugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)
 {
     return TarvoProbe::answers(entry, data);
-}
-
-QString TarvoPlugin::classForIdentification(const QByteArray &payload)
-{
-    const std::optional<TarvoRecognition::Opening> opening =
-        TarvoRecognition::openingForIdentification(tarvoFirmwareLines(), payload);
-    return opening ? QLatin1String(opening->className()) : QString();
-}
-
-bool TarvoPlugin::isFamilyBootloader(const QByteArray &payload)
-{
-    return TarvoProbe::isBootloaderOf(payload, HardwareCode);
-}
-
-VelkorDevice *TarvoPlugin::deviceForIdentification(const QByteArray &payload, TQSerialPort *port)
-{
-    return TarvoRecognition::deviceForIdentification(tarvoFirmwareLines(), payload, this,
-                                                     QLatin1String(DeviceName), port);
-}
-
-VelkorDevice *TarvoPlugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
-{
-    return TarvoRecognition::deviceForBootloader(tarvoFirmwareLines(), payload, this, tr("Tarvo"),
-                                                 port);
 }

@@ -5,6 +5,7 @@
 #include <Tarvo/tarvoprotocol.h>
 
 #include <TQCom/syspacket.h>
+#include <TQCom/tqdummyport.h>
 #include <TQCom/tqserialcueentry.h>
 
 #include <TQCore/tqbytereader.h>
@@ -70,15 +71,27 @@ bool isBootloaderOf(const QByteArray &payload, quint16 hardwareCode)
            && (bytes.byteAt(2) >> 4) == hardwareCode;
 }
 
-VelkorDevice *deviceForAnswer(int kind, const QByteArray &data, const DeviceMaker &identified,
-                              const DeviceMaker &bootloader)
+VelkorPlugin::DeviceRecogniser recogniser(VelkorPlugin *plugin, const Family &family)
 {
-    const QByteArray answer = payload(kind, data);
-    if (kind == TarvoProtocol::KindIdentify)
-        return identified(answer);
-    if (kind == TarvoProtocol::KindBootloaderProbe)
-        return bootloader(answer);
-    return nullptr;
+    return [plugin, family](TQSerialPort *port, int kind, const QByteArray &data) -> VelkorDevice * {
+        const QByteArray answer = payload(kind, data);
+        if (kind == KindIdentify)
+            return TarvoRecognition::deviceForIdentification(family.lines, answer, plugin,
+                                                             family.deviceName, port);
+        if (kind == KindBootloaderProbe)
+            return TarvoRecognition::deviceForBootloader(
+                family.lines, answer, plugin,
+                family.recoveryName ? family.recoveryName() : QString(family.deviceName), port);
+        return nullptr;
+    };
+}
+
+VelkorDevice *demoDevice(VelkorPlugin *plugin, const Family &family)
+{
+    auto *port = new TQDummyPort(nullptr);
+    VelkorDevice *device = family.demo(plugin, VelkorDevice::demoName(), port, 0, false, false);
+    port->setParent(device);
+    return device;
 }
 
 } // namespace TarvoProbe

@@ -6,10 +6,6 @@
 #include <Tarvo/tarvoprobe.h>
 #include <Tarvo/tarvorecognition.h>
 
-#include <Velkor/velkordevice.h>
-
-#include <TQCom/tqserialcueentry.h>
-
 using namespace ZR5410Protocol;
 
 namespace {
@@ -25,6 +21,15 @@ VelkorPlugin::Traits zr5410Traits()
     traits.onlineFeatures = 0x06;
     return traits;
 }
+
+// How the plugin makes its devices.
+const TarvoProbe::Family &discovery()
+{
+    static const TarvoProbe::Family family{zr5410FirmwareLines(), QLatin1String(DeviceName),
+                                           nullptr,
+                                           TarvoRecognition::lineMaker<ZR5410FblV50App>()};
+    return family;
+}
 } // namespace
 
 ZR5410Plugin::ZR5410Plugin(QObject *parent)
@@ -34,41 +39,14 @@ ZR5410Plugin::ZR5410Plugin(QObject *parent)
                    QLatin1String(TranslationsPath), zr5410Traits(), parent)
 {
     addTranslator(QLatin1String(Catalogue));
-    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this));
+    setDiscovery(TarvoProbe::probes(), this, TarvoProbe::recogniser(this, discovery()));
 }
 
 ZR5410Plugin::~ZR5410Plugin() = default;
 
-ZR5410Plugin::Opening ZR5410Plugin::openingFor(const QByteArray &identificationPayload)
-{
-    const std::optional<TarvoRecognition::Opening> opening =
-        TarvoRecognition::openingForIdentification(zr5410FirmwareLines(), identificationPayload);
-    if (!opening)
-        return Opening::None;
-    return opening->updateOnly ? Opening::UpdateOnly : Opening::Normal;
-}
-
-bool ZR5410Plugin::isFamilyBootloader(const QByteArray &payload)
-{
-    return TarvoProbe::isBootloaderOf(payload, HardwareCode);
-}
-
-VelkorDevice *ZR5410Plugin::deviceForIdentification(const QByteArray &payload,
-                                                    TQSerialPort *port)
-{
-    return TarvoRecognition::deviceForIdentification(zr5410FirmwareLines(), payload, this,
-                                                     QLatin1String(DeviceName), port);
-}
-
-VelkorDevice *ZR5410Plugin::deviceForBootloader(const QByteArray &payload, TQSerialPort *port)
-{
-    return TarvoRecognition::deviceForBootloader(zr5410FirmwareLines(), payload, this,
-                                                 QLatin1String(DeviceName), port);
-}
-
 void ZR5410Plugin::discoverDevices(bool DemoActive)
 {
-    discover(DemoActive, [this] { return TarvoProbe::demoDevice<ZR5410FblV50App>(this, false); });
+    discover(DemoActive, [this] { return TarvoProbe::demoDevice(this, discovery()); });
 }
 
 bool ZR5410Plugin::validate(const TQSerialCueEntry *entry, const QByteArray &data)

@@ -2,10 +2,11 @@
 // controller by: a received line holding the identification or bootloader
 // answer among other bytes, or the answers' payloads themselves. The first
 // byte picks the reader.
-#include <Brenic/brenicplugin.h>
 #include <Brenic/brenicprotocol.h>
+#include <Brenic/brenicv50app.h>
 
 #include <Tarvo/tarvoprobe.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <TQCore/tqbytereader.h>
 
@@ -21,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     switch (data[0] % 4) {
     case 0: {
         // A device is made only of a whole answer of this family.
-        const QString cls = BrenicPlugin::classForIdentification(bytes);
         const TQByteReader reader(bytes);
-        if (!cls.isEmpty()
+        if (TarvoRecognition::openingForIdentification(brenicFirmwareLines(), bytes)
             && (bytes.size() != IdentificationSize
                 || (reader.uint16At(10) >> 4) != BrenicProtocol::HardwareCode))
             abort();
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     case 1: {
         const TQByteReader reader(bytes);
-        if (BrenicPlugin::isFamilyBootloader(bytes)
+        if (TarvoProbe::isBootloaderOf(bytes, BrenicProtocol::HardwareCode)
             && (bytes.size() != BootloaderIdentificationSize
                 || !bootloaderPairValid(reader.byteAt(0), reader.byteAt(1))
                 || (reader.byteAt(2) >> 4) != BrenicProtocol::HardwareCode))
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int kind = data[0] % 4 == 2 ? KindIdentify : KindBootloaderProbe;
         const QByteArray payload = TarvoProbe::payload(kind, bytes);
         if (kind == KindIdentify)
-            (void)BrenicPlugin::classForIdentification(payload);
+            (void)TarvoRecognition::openingForIdentification(brenicFirmwareLines(), payload);
         else
-            (void)BrenicPlugin::isFamilyBootloader(payload);
+            (void)TarvoProbe::isBootloaderOf(payload, BrenicProtocol::HardwareCode);
         break;
     }
     }

@@ -2,10 +2,11 @@
 // by: a received line holding the identification or bootloader answer
 // among other bytes, or the answers' payloads themselves. The first byte
 // picks the reader.
-#include <Fennic/fennicplugin.h>
+#include <Fennic/fennicapp.h>
 #include <Fennic/fennicprotocol.h>
 
 #include <Tarvo/tarvoprobe.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <TQCore/tqbytereader.h>
 
@@ -22,20 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 0: {
         // A device is made only of a whole answer of this family, and the
         // class is one of the two with firmware of their line.
-        const FennicPlugin::Choice choice = FennicPlugin::choiceForIdentification(bytes);
+        const std::optional<TarvoRecognition::Opening> opening =
+            TarvoRecognition::openingForIdentification(fennicFirmwareLines(), bytes);
         const TQByteReader reader(bytes);
-        if (!choice.cls.isEmpty()
+        if (opening
             && (bytes.size() != IdentificationSize
                 || (reader.uint16At(10) >> 4) != FennicProtocol::HardwareCode))
             abort();
-        if (choice.cls == QLatin1String("CoraxT7v50App")
-            && (choice.updateOnly || reader.uint16At(4) != FennicProtocol::CoraxMajor))
+        if (opening && opening->type == &CoraxT7v50App::staticMetaObject
+            && (opening->updateOnly || reader.uint16At(4) != FennicProtocol::CoraxMajor))
             abort();
         break;
     }
     case 1: {
         const TQByteReader reader(bytes);
-        if (FennicPlugin::isFamilyBootloader(bytes)
+        if (TarvoProbe::isBootloaderOf(bytes, FennicProtocol::HardwareCode)
             && (bytes.size() != BootloaderIdentificationSize
                 || !bootloaderPairValid(reader.byteAt(0), reader.byteAt(1))
                 || (reader.byteAt(2) >> 4) != FennicProtocol::HardwareCode))
@@ -48,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int kind = data[0] % 4 == 2 ? KindIdentify : KindBootloaderProbe;
         const QByteArray payload = TarvoProbe::payload(kind, bytes);
         if (kind == KindIdentify)
-            (void)FennicPlugin::choiceForIdentification(payload);
+            (void)TarvoRecognition::openingForIdentification(fennicFirmwareLines(), payload);
         else
-            (void)FennicPlugin::isFamilyBootloader(payload);
+            (void)TarvoProbe::isBootloaderOf(payload, FennicProtocol::HardwareCode);
         break;
     }
     }

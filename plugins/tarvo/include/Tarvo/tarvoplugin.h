@@ -7,12 +7,8 @@
 #include <TQCom/tqdatavalidator.h>
 
 #include <QByteArray>
-#include <QList>
-#include <QString>
 
 class TQSerialCueEntry;
-class TQSerialPort;
-class VelkorDevice;
 
 // The plugin of the Tarvo family (the plus generation). Its discovery
 // probes every free port with the identification request, opens an
@@ -21,30 +17,16 @@ class VelkorDevice;
 // second time for a device waiting in its bootloader and opens that one in
 // recovery mode. In a demo run it creates the demo device instead.
 //
-// The probing itself is the framework's (VelkorPlugin::probeFreePorts): this
-// plugin gives its two probes, its validator and its recogniser
-// (TarvoProbe::recogniser). The ports are never claimed here: a device claims its port
-// when it connects.
+// The probing itself is the framework's (VelkorPlugin::probeFreePorts) and
+// the making of devices the Tarvo protocol's (TarvoProbe): this plugin gives
+// them its record once, its table of lines, names and demo device. The ports
+// are never claimed here: a device claims its port when it connects.
 class TARVO_EXPORT TarvoPlugin : public VelkorPlugin, public TQDataValidator
 {
     Q_OBJECT
 public:
     explicit TarvoPlugin(QObject *parent = nullptr);
     ~TarvoPlugin() override;
-
-    // The device the plugin makes for an identification answer (its
-    // payload) on port; null when the answer is not one of this family's.
-    VelkorDevice *deviceForIdentification(const QByteArray &payload, TQSerialPort *port);
-    // The device for a bootloader answer; null when it fails the checks.
-    VelkorDevice *deviceForBootloader(const QByteArray &payload, TQSerialPort *port);
-
-    // The class name a firmware version opens with.
-    static QString classForVersion(int major, int minor, int patch);
-    // The class name an identification answer's payload opens with; empty
-    // when the answer is not one of this family's.
-    static QString classForIdentification(const QByteArray &payload);
-    // Whether a bootloader answer's payload is one of this family's.
-    static bool isFamilyBootloader(const QByteArray &payload);
 
 public slots:
     void discoverDevices(bool DemoActive) override;

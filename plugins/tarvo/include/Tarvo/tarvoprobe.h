@@ -1,18 +1,16 @@
 #pragma once
 
 #include <Tarvo/tarvo_global.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkordevice.h>
 #include <Velkor/velkorplugin.h>
 #include <Velkor/velkorportprobe.h>
 
-#include <TQCom/tqdummyport.h>
-
 #include <QByteArray>
-#include <QIcon>
+#include <QLatin1String>
 #include <QList>
-
-#include <functional>
+#include <QString>
 
 class TQSerialCueEntry;
 class TQSerialPort;
@@ -20,9 +18,11 @@ class VelkorPlugin;
 
 // How a plugin of a family that speaks the Tarvo protocol finds its
 // controllers: the two probes (the application's identification, then for a
-// silent port the bootloader's), the validator's rule for their answers and
-// the reading of those answers. Each family's plugin gives these to the
-// framework's port probing and decides by its own hardware code.
+// silent port the bootloader's), the validator's rule for their answers, the
+// reading of those answers and the devices made of them. Each family's
+// plugin gives its record (Family) to the framework's port probing once;
+// what differs between the families is in the record, never in code of
+// their own.
 namespace TarvoProbe {
 
 // The identification to the application and, for a port that stays
@@ -54,42 +54,29 @@ TARVO_EXPORT Identification identification(const QByteArray &payload);
 // pair) of the hardware code's family.
 TARVO_EXPORT bool isBootloaderOf(const QByteArray &payload, quint16 hardwareCode);
 
-// What a family's recogniser makes of the answer to the probe of kind in
-// data: identified() of an identification's payload, bootloader() of a
-// bootloader answer's; null for anything else.
-using DeviceMaker = std::function<VelkorDevice *(const QByteArray &payload)>;
-TARVO_EXPORT VelkorDevice *deviceForAnswer(int kind, const QByteArray &data,
-                                           const DeviceMaker &identified,
-                                           const DeviceMaker &bootloader);
+// What a family's plugin hands the shared discovery, once: its table of
+// lines (which holds its hardware code), the name of the devices it finds,
+// the name of one found waiting in its bootloader, and the device it shows
+// on the demo port.
+struct Family
+{
+    const TarvoRecognition::Family &lines;
+    // Every device found is named so, in every language.
+    QLatin1String deviceName;
+    // The name, in the user's language, of a device found in its
+    // bootloader; null: it is named as every other.
+    QString (*recoveryName)();
+    TarvoRecognition::DeviceMaker demo;
+};
 
 // The recogniser of a family's plugin (VelkorPlugin::setDiscovery): the
-// device plugin->deviceForIdentification(payload, port) makes of an
-// identification answer, plugin->deviceForBootloader(payload, port) of a
-// bootloader answer.
-template <class Plugin>
-VelkorPlugin::DeviceRecogniser recogniser(Plugin *plugin)
-{
-    return [plugin](TQSerialPort *port, int kind, const QByteArray &data) {
-        return deviceForAnswer(
-            kind, data,
-            [plugin, port](const QByteArray &payload) {
-                return plugin->deviceForIdentification(payload, port);
-            },
-            [plugin, port](const QByteArray &payload) {
-                return plugin->deviceForBootloader(payload, port);
-            });
-    };
-}
+// device of the family's line for an identification answer, the device in
+// recovery mode for a bootloader answer, on the port that answered; null
+// for any answer that is not one of the family's.
+TARVO_EXPORT VelkorPlugin::DeviceRecogniser recogniser(VelkorPlugin *plugin,
+                                                       const Family &family);
 
-// The family's demo device of class App on a port of its own, which the
-// device owns. Flags a family's class takes after the mode go in between.
-template <typename App, typename... Flags>
-App *demoDevice(VelkorPlugin *plugin, Flags... flags)
-{
-    auto *port = new TQDummyPort(nullptr);
-    auto *device = new App(plugin, VelkorDevice::demoName(), port, 0, false, flags..., QIcon());
-    port->setParent(device);
-    return device;
-}
+// The family's demo device on a port of its own, which the device owns.
+TARVO_EXPORT VelkorDevice *demoDevice(VelkorPlugin *plugin, const Family &family);
 
 } // namespace TarvoProbe

@@ -1,9 +1,11 @@
 // Reads arbitrary bytes as the replies by which the plugin recognises a
 // Tarvo controller (identification and bootloader answers) and as menu
 // status records of any length, with the live sticks of the setup points. The first byte picks the reader.
+#include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvomenustatus.h>
-#include <Tarvo/tarvoplugin.h>
+#include <Tarvo/tarvoprobe.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <cstdlib>
 
@@ -18,14 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     switch (data[0] % 3) {
     case 0: {
         // A device is made only of a whole answer of this family.
-        const QString cls = TarvoPlugin::classForIdentification(payload);
-        if (!cls.isEmpty()
+        if (TarvoRecognition::openingForIdentification(tarvoFirmwareLines(), payload)
             && (payload.size() != IdentificationSize || (bytes.uint16At(10) >> 4) != HardwareCode))
             abort();
         break;
     }
     case 1:
-        if (TarvoPlugin::isFamilyBootloader(payload)
+        if (TarvoProbe::isBootloaderOf(payload, HardwareCode)
             && (payload.size() != BootloaderIdentificationSize
                 || !bootloaderPairValid(bytes.byteAt(0), bytes.byteAt(1))))
             abort();

@@ -2,10 +2,11 @@
 // by: a received line holding the identification or bootloader answer
 // among other bytes, or the answers' payloads themselves. The first byte
 // picks the reader.
-#include <ZR5410TQ/zr5410plugin.h>
+#include <ZR5410TQ/zr5410fblapp.h>
 #include <ZR5410TQ/zr5410protocol.h>
 
 #include <Tarvo/tarvoprobe.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <TQCore/tqbytereader.h>
 
@@ -23,18 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 0: {
         // A device is made only of a whole answer of this family, and a
         // normal one only of firmware 5.1.
-        const ZR5410Plugin::Opening opening = ZR5410Plugin::openingFor(bytes);
-        if (opening != ZR5410Plugin::Opening::None
+        const std::optional<TarvoRecognition::Opening> opening =
+            TarvoRecognition::openingForIdentification(zr5410FirmwareLines(), bytes);
+        if (opening
             && (bytes.size() != IdentificationSize
                 || (reader.uint16At(10) >> 4) != ZR5410Protocol::HardwareCode))
             abort();
-        if (opening == ZR5410Plugin::Opening::Normal
+        if (opening && !opening->updateOnly
             && (reader.uint16At(4) != 5 || reader.uint16At(6) != 1))
             abort();
         break;
     }
     case 1:
-        if (ZR5410Plugin::isFamilyBootloader(bytes)
+        if (TarvoProbe::isBootloaderOf(bytes, ZR5410Protocol::HardwareCode)
             && (bytes.size() != BootloaderIdentificationSize
                 || !bootloaderPairValid(reader.byteAt(0), reader.byteAt(1))
                 || (reader.byteAt(2) >> 4) != ZR5410Protocol::HardwareCode))
@@ -46,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int kind = data[0] % 4 == 2 ? KindIdentify : KindBootloaderProbe;
         const QByteArray payload = TarvoProbe::payload(kind, bytes);
         if (kind == KindIdentify)
-            (void)ZR5410Plugin::openingFor(payload);
+            (void)TarvoRecognition::openingForIdentification(zr5410FirmwareLines(), payload);
         else
-            (void)ZR5410Plugin::isFamilyBootloader(payload);
+            (void)TarvoProbe::isBootloaderOf(payload, ZR5410Protocol::HardwareCode);
         break;
     }
     }
