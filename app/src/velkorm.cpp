@@ -594,6 +594,10 @@ void VelkorM::deviceLost(VelkorDevice *device)
         return;
     // Read before the device lets its port go and is deleted.
     const VelkorDevice::Loss loss = device->loss();
+    // The device and its pages stay until the window has let them go,
+    // however late that is.
+    device->holdDeletion();
+    const QPointer<VelkorDevice> held(device);
     if (m_demoMode == DemoOff)
         device->disconnect();
     else
@@ -612,8 +616,11 @@ void VelkorM::deviceLost(VelkorDevice *device)
         owners.append(page);
     VelkorDevice::rejectDialogs(owners);
     const QPointer<QMainWindow> window(m_deviceWindow);
-    VelkorDevice::whenDialogsClosed(owners, this,
-                                    [this, window, loss] { closeDeviceWindow(window, loss); });
+    VelkorDevice::whenDialogsClosed(owners, this, [this, window, loss, held] {
+        closeDeviceWindow(window, loss);
+        if (held)
+            held->releaseDeletion();
+    });
 }
 
 void VelkorM::closeDeviceWindow(QMainWindow *window, const VelkorDevice::Loss &loss)

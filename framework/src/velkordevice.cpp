@@ -323,9 +323,26 @@ void VelkorDevice::whenDialogsClosed(const QList<QWidget *> &owners, QObject *co
     });
 }
 
+void VelkorDevice::holdDeletion()
+{
+    ++m_deletionHolds;
+}
+
+void VelkorDevice::releaseDeletion()
+{
+    if (m_deletionHolds > 0 && --m_deletionHolds == 0 && m_deletionWaiting) {
+        m_deletionWaiting = false;
+        deleteLater();
+    }
+}
+
 bool VelkorDevice::event(QEvent *event)
 {
     if (event->type() == QEvent::DeferredDelete) {
+        if (m_deletionHolds > 0) {
+            m_deletionWaiting = true;
+            return true;
+        }
         const QList<QWidget *> pages(m_views.cbegin(), m_views.cend());
         if (hasOpenDialog(pages)) {
             // Asked to go from inside the event loop of a page's question

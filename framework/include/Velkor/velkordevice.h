@@ -82,7 +82,9 @@ class VirtualEEP;
 // it is open brings): the device and its pages go once every such box has
 // closed and the handler that opened it has returned (whenDialogsClosed()).
 // The program closes those boxes when it lets the device go
-// (rejectDialogs()), as they went with their pages before.
+// (rejectDialogs()), as they went with their pages before, and holds the
+// device (holdDeletion()) until the window that shows its pages has let
+// them go: a page never leaves a window that is still up.
 //
 // Its device types (DeviceType, AnyDeviceType to ZephlinkDeviceType) are
 // those of <Velkor/velkordevicetypes.h>, which the device inherits.
@@ -196,6 +198,10 @@ public:
     // (rejected: a question answered so gives no button); their handlers
     // go on once their event loops have returned.
     static void rejectDialogs(const QList<QWidget *> &owners);
+    // While held, a deleteLater() of the device waits; it is carried out
+    // when the last hold is released.
+    void holdDeletion();
+    void releaseDeletion();
 
 public slots:
     virtual void getBootloaderInfo();
@@ -384,5 +390,7 @@ private:
     bool m_updateCut = false;
     int m_writesCut = 0;
     bool m_resetCut = false;
+    int m_deletionHolds = 0;
+    bool m_deletionWaiting = false;
 };
 
