@@ -52,12 +52,18 @@ function(tarvo_add_layers name)
         endif()
         target_compile_definitions(${_target} PRIVATE ${ARG_EXPORT})
         set_target_properties(${_target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        # Forms are the pages': no other layer runs uic, so none has a
+        # form's header to include (nor claims to make the pages' ones).
+        if(NOT _layer STREQUAL "Pages")
+            set_target_properties(${_target} PROPERTIES AUTOUIC OFF)
+        endif()
     endforeach()
 
     # The one library: the layers' objects (an object library's objects go
     # only into a target that links it directly, so the base's stay in the
     # base's library).
     add_library(${name} SHARED)
+    set_target_properties(${name} PROPERTIES AUTOUIC OFF)
     target_compile_definitions(${name} PRIVATE ${ARG_EXPORT})
     target_link_libraries(${name} PRIVATE ${name}Device ${name}Pages ${name}Composition)
     target_include_directories(${name} INTERFACE ${_roots_Device} ${_roots_Pages}
