@@ -52,15 +52,15 @@ template <class Page, class Edition,
           TarvoPageTable::LoadProgress Progress = TarvoPageTable::LoadProgress::Heard>
 void editionStartPage(VelkorPageHost &host, App *device, bool, const App::StartPageMade &made)
 {
-    TarvoPageTable::queueStartPage(host, made, [&host, device] {
+    TarvoPageTable::queueStartPage(host, made, [host = &host, device] {
         auto *edition = static_cast<Edition *>(device);
         if constexpr (std::is_constructible_v<Page, Edition *, bool, bool>)
             return TarvoPageTable::startPageMade(
-                host, device, new Page(edition, device->isRecovery(), device->isUpdateOnly()),
+                *host, device, new Page(edition, device->isRecovery(), device->isUpdateOnly()),
                 Progress);
         else
             return TarvoPageTable::startPageMade(
-                host, device, new Page(edition, device->isRecovery()), Progress);
+                *host, device, new Page(edition, device->isRecovery()), Progress);
     });
 }
 

@@ -70,8 +70,8 @@ template <class Page, class Device = TarvoFblv50App>
 void startPage(VelkorPageHost &host, TarvoFblv50App *device, bool limited,
                const TarvoFblv50App::StartPageMade &made)
 {
-    queueStartPage(host, made, [&host, device, limited] {
-        return startPageMade(host, device, new Page(static_cast<Device *>(device), limited));
+    queueStartPage(host, made, [host = &host, device, limited] {
+        return startPageMade(*host, device, new Page(static_cast<Device *>(device), limited));
     });
 }
 
