@@ -1,6 +1,12 @@
 #include <Brenic/brenicapp.h>
 #include <Brenic/brenicfamily.h>
+#include <Brenic/brenicprotocol.h>
 #include <Brenic/brenicv50app.h>
+
+const TarvoRecognition::Family &brenicFirmwareLines()
+{
+    return TarvoRecognition::registeredLines(BrenicProtocol::HardwareCode);
+}
 
 BrenicApp::BrenicApp(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                      quint16 linkWord, bool recovery, bool updateOnly, const QIcon &icon,

@@ -1,4 +1,10 @@
 #include <Fennic/fennicapp.h>
+#include <Fennic/fennicprotocol.h>
+
+const TarvoRecognition::Family &fennicFirmwareLines()
+{
+    return TarvoRecognition::registeredLines(FennicProtocol::HardwareCode);
+}
 
 // FennicApp -------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "tarvoline.h"
 
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorproperties.h>
@@ -17,12 +18,15 @@
 using namespace TarvoProtocol;
 
 DeviceUnknown::DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
-                             quint16 linkWord, const QIcon &icon, const TarvoFamily &family,
-                             StartPageMaker createOverview)
+                             quint16 linkWord, const QIcon &icon, const TarvoFamily &family)
     : VelkorDevice(plugin, name, DeviceType(family.deviceType), icon, port)
     , m_family(&family)
     , m_linkWord(linkWord)
 {
+    const StartPageMaker createOverview =
+        TarvoRecognition::registeredLines(family.hardwareCode).otherwise.unservedStartPage;
+    if (!createOverview)
+        qFatal("The lines of hardware code %u open no unknown device", uint(family.hardwareCode));
     keepAliveTimer.setInterval(500);
     QObject::connect(&keepAliveTimer, &QTimer::timeout, this, &DeviceUnknown::keepAlive);
     attachToPort(this);

@@ -3,7 +3,9 @@
 #include "tarvoline.h"
 
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvorecognition.h>
 
+#include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorproperties.h>
 #include <Velkor/velkorprotocol.h>
 
@@ -15,6 +17,7 @@
 #include <TQCore/tqcore.h>
 
 #include <QDebug>
+#include <QIcon>
 
 using namespace TarvoProtocol;
 
@@ -142,6 +145,22 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
 TarvoFblApp::~TarvoFblApp()
 {
     detachFromPort();
+}
+
+void TarvoFblApp::addLegacyPages()
+{
+    const TarvoRecognition::LegacyPagesMaker addPages =
+        TarvoRecognition::registeredLines(m_family->hardwareCode).legacyPages;
+    if (!addPages)
+        qFatal("The lines of hardware code %u have no older firmware's pages",
+               uint(m_family->hardwareCode));
+    // The older firmware's menu pages, behind the plain overview; they
+    // take what they show from the device themselves.
+    auto *host = new VelkorPageHost(this);
+    addPages(this, *host);
+    host->addUpdatePage(QString(), m_family->onlineDeviceType,
+                        QIcon(m_family->picture(QStringLiteral("mid/update.png"))));
+    setPageHost(host);
 }
 
 void TarvoFblApp::setValue(quint16 id, qint32 value)

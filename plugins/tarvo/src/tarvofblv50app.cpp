@@ -5,6 +5,7 @@
 #include <Tarvo/tarvocatalogue.h>
 #include <Tarvo/tarvofirmwarecheck.h>
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvorecognition.h>
 
 #include <Velkor/velkorpagehost.h>
 #include <Velkor/velkorplugin.h>
@@ -43,6 +44,21 @@ QByteArray menuBytes(QPair<quint8, quint8> point)
 }
 
 } // namespace
+
+const TarvoRecognition::Family &tarvoFirmwareLines()
+{
+    return TarvoRecognition::registeredLines(HardwareCode);
+}
+
+TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
+                               quint16 linkWord, bool recovery, const QIcon &icon,
+                               bool fromSubclass, const TarvoFamily &family)
+    : TarvoFblv50App(plugin, name, port, linkWord, recovery, false, icon,
+                     TarvoRecognition::lineOf(tarvoFirmwareLines(), staticMetaObject), family)
+{
+    if (!fromSubclass)
+        buildDevice();
+}
 
 TarvoFblv50App::TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                                quint16 linkWord, bool recovery, bool updateOnly,
@@ -468,6 +484,49 @@ void TarvoFblv50App::buildDevice()
 void TarvoFblv50App::addViews(bool Recovery)
 {
     addPages(Recovery, m_line->pages);
+}
+
+void TarvoFblv50App::addPages(bool recovery, const PageTable &table)
+{
+    // Each page is made in a turn of the event loop of its own.
+    auto *host = new VelkorPageHost(this);
+    host->setSource<VelkorPageHost::Values>(this, &TarvoFblApp::valueChanged);
+    host->setSource<VelkorPageHost::Definitions>(this, &TarvoFblApp::definitionChanged);
+    host->setSource<VelkorPageHost::Presets>(this, &TarvoFblv50App::presetUpdated);
+    // Every record goes to the start page and the pages that hear them
+    // all; the start page hands those of a device inside its menu on to
+    // the pages working there (its maker makes it their source).
+    host->setSource<VelkorPageHost::MenuStatus>(this, &TarvoFblv50App::menuStatusUpdated);
+    host->setSource<VelkorPageHost::Properties>(this, &VelkorDevice::propertyChanged);
+    host->setSource<VelkorPageHost::StoragePath>(this, &VelkorDevice::storagePathChanged);
+
+    m_line->startPage(*host, this, recovery, [this](const StartPage &start) {
+        m_overview = start.status;
+        m_tarvoOverview = start.tarvoForm;
+    });
+    if (recovery) {
+        m_pagesAccessible = true;
+        m_waitingForFirstStatus = false;
+    } else {
+        // Row 0 is the overview; the table's pages follow it, their titles
+        // marked in the line's class.
+        const QByteArray context = m_line->lineClass->className();
+        for (int i = 0; i < table.count; ++i) {
+            const PageEntry &entry = table.entries[i];
+            if (entry.needsMenu)
+                m_menuRows << i + 1;
+            const QString title = entry.translated
+                                      ? family().translate(context.constData(), entry.title)
+                                      : QString::fromUtf8(entry.title);
+            entry.create(*host, this, title);
+        }
+    }
+    // Always last.
+    host->addUpdatePage(familyTr("Firmware update"), family().onlineDeviceType);
+    setPageHost(host);
+    // The demo device shows itself whole at once: nothing waits on a line.
+    if (isDemo())
+        host->finish();
 }
 
 void TarvoFblv50App::fillDemo(quint16 features, const QString &firmware, const QString &serial,

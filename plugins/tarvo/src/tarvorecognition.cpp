@@ -2,7 +2,39 @@
 
 #include <Tarvo/tarvoprobe.h>
 
+#include <QVarLengthArray>
+
 namespace TarvoRecognition {
+
+namespace {
+
+// Filled while the libraries load, one table per family, and only read
+// from then on.
+QVarLengthArray<const Family *, 4> &registered()
+{
+    static QVarLengthArray<const Family *, 4> tables;
+    return tables;
+}
+
+} // namespace
+
+Registration::Registration(const Family &lines)
+{
+    for (const Family *table : registered()) {
+        if (table->hardwareCode == lines.hardwareCode)
+            qFatal("Two tables of lines for hardware code %u", uint(lines.hardwareCode));
+    }
+    registered().append(&lines);
+}
+
+const Family &registeredLines(quint16 hardwareCode)
+{
+    for (const Family *table : registered()) {
+        if (table->hardwareCode == hardwareCode)
+            return *table;
+    }
+    qFatal("No table of lines is registered for hardware code %u", uint(hardwareCode));
+}
 
 Opening openingForVersion(const Family &lines, int major, int minor, int patch)
 {

@@ -3,9 +3,16 @@
 #include <ZR5410TQ/zr5410family.h>
 #include <ZR5410TQ/zr5410protocol.h>
 
+#include <Tarvo/tarvorecognition.h>
+
 #include <Velkor/velkorplugin.h>
 
 #include <QDebug>
+
+const TarvoRecognition::Family &zr5410FirmwareLines()
+{
+    return TarvoRecognition::registeredLines(ZR5410Protocol::HardwareCode);
+}
 
 ZR5410FblApp::ZR5410FblApp(QObject *plugin, const QString &name, TQSerialPort *port,
                            quint16 sessionWord, bool recovery, bool updateOnly, const QIcon &icon,

@@ -26,27 +26,27 @@ private:
     Q_DISABLE_COPY(Brenicv50App)
 };
 
+// The family's firmware lines by version: which line class each firmware
+// opens with, for the plugin's recognition; each line class's row.
+BRENIC_EXPORT const TarvoRecognition::Family &brenicFirmwareLines();
+
 // Firmware 5.4 and 5.5, and every device opened in recovery mode.
 class BRENIC_EXPORT Brenicv54App : public Brenicv50App
 {
     Q_OBJECT
-    TARVO_LINE_CLASS(Brenicv54App)
+    TARVO_LINE_CLASS(Brenicv54App, Brenicv50App, brenicFirmwareLines())
 };
 
 // Firmware 5.6.
 class BRENIC_EXPORT Brenicv56App : public Brenicv50App
 {
     Q_OBJECT
-    TARVO_LINE_CLASS(Brenicv56App)
+    TARVO_LINE_CLASS(Brenicv56App, Brenicv50App, brenicFirmwareLines())
 };
 
 // Firmware 5.7 and 5.8, and the demo device.
 class BRENIC_EXPORT Brenicv57App : public Brenicv50App
 {
     Q_OBJECT
-    TARVO_LINE_CLASS(Brenicv57App)
+    TARVO_LINE_CLASS(Brenicv57App, Brenicv50App, brenicFirmwareLines())
 };
-
-// The family's firmware lines by version: which line class each firmware
-// opens with, for the plugin's recognition.
-BRENIC_EXPORT const TarvoRecognition::Family &brenicFirmwareLines();

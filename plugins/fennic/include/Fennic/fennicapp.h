@@ -25,16 +25,20 @@ class FENNIC_EXPORT FennicApp : public TarvoFblv50App
 {
     Q_OBJECT
 public:
-    // Pages by row of the page list, as the editions' page tables give
-    // them (FennicLines, which checks that every edition lists its pages in
-    // one order). The start page is always row 0.
+    // The editions' pages in the order of their page list, between the
+    // start page (always row 0) and the firmware update page: every
+    // edition's page table lists its pages in this order (the family's
+    // file of lines checks it), so the rows below are any edition's.
+    static constexpr PageKind FennicPageOrder[] = {PageKind::Control, PageKind::Wizard,
+                                                   PageKind::Parameter, PageKind::Backup,
+                                                   PageKind::Analyzer};
     static constexpr int FennicOverviewRow = 0;
-    static const int FennicControlRow;
-    static const int FennicWizardRow;
-    static const int FennicParameterRow;
-    static const int FennicBackupRow;
-    static const int FennicAnalysisRow;
-    static const int FennicUpdateRow;
+    static constexpr int FennicControlRow = tarvoRowOf(FennicPageOrder, PageKind::Control);
+    static constexpr int FennicWizardRow = tarvoRowOf(FennicPageOrder, PageKind::Wizard);
+    static constexpr int FennicParameterRow = tarvoRowOf(FennicPageOrder, PageKind::Parameter);
+    static constexpr int FennicBackupRow = tarvoRowOf(FennicPageOrder, PageKind::Backup);
+    static constexpr int FennicAnalysisRow = tarvoRowOf(FennicPageOrder, PageKind::Analyzer);
+    static constexpr int FennicUpdateRow = tarvoUpdateRow(FennicPageOrder);
 
     ~FennicApp() override;
 
@@ -54,13 +58,19 @@ private:
     Fennic::Edition m_edition;
 };
 
+// The family's firmware lines by version and edition: which edition class
+// each firmware opens with, and whether only for its update, for the
+// plugin's recognition; each edition class's row.
+FENNIC_EXPORT const TarvoRecognition::Family &fennicFirmwareLines();
+
 // The 5.x line from 5.1.6 on; also every Fennic controller whose firmware
 // the program does not serve (update-only) and every one found in its
 // bootloader (recovery).
 class FENNIC_EXPORT Fennicv50App : public FennicApp
 {
     Q_OBJECT
-    TARVO_UPDATABLE_LINE_CLASS(Fennicv50App, VelkorPlugin)
+    TARVO_UPDATABLE_LINE_CLASS(Fennicv50App, VelkorPlugin, FennicApp, fennicFirmwareLines(),
+                               Fennic::Edition::V50)
 };
 
 // The edition with the newer line's pages; the plugin makes it for the demo
@@ -68,7 +78,8 @@ class FENNIC_EXPORT Fennicv50App : public FennicApp
 class FENNIC_EXPORT FennicV58App : public FennicApp
 {
     Q_OBJECT
-    TARVO_UPDATABLE_LINE_CLASS(FennicV58App, VelkorPlugin)
+    TARVO_UPDATABLE_LINE_CLASS(FennicV58App, VelkorPlugin, FennicApp, fennicFirmwareLines(),
+                               Fennic::Edition::V58)
 };
 
 // The helicopter edition CoraxT7 (firmware 2005.1.6 on), always in normal
@@ -76,10 +87,6 @@ class FENNIC_EXPORT FennicV58App : public FennicApp
 class FENNIC_EXPORT CoraxT7v50App : public FennicApp
 {
     Q_OBJECT
-    TARVO_UPDATABLE_LINE_CLASS(CoraxT7v50App, VelkorPlugin)
+    TARVO_UPDATABLE_LINE_CLASS(CoraxT7v50App, VelkorPlugin, FennicApp, fennicFirmwareLines(),
+                               Fennic::Edition::CoraxT7)
 };
-
-// The family's firmware lines by version and edition: which edition class
-// each firmware opens with, and whether only for its update, for the
-// plugin's recognition.
-FENNIC_EXPORT const TarvoRecognition::Family &fennicFirmwareLines();

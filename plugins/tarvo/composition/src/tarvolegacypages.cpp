@@ -11,13 +11,13 @@
 
 namespace TarvoLegacyPages {
 
-void add(TarvoFblApp *device, VelkorPageHost *host)
+void add(TarvoFblApp *device, VelkorPageHost &host)
 {
-    host->addStartPage([device] { return new TarvoOverview(device, false); });
-    host->addPage(QString(), [device] { return new Setup(device); });
-    host->addPage(QString(), [device] { return new Parameter(device); });
-    host->addPage(QString(), [device] { return new Governor(device); });
-    host->addPage(QString(), [device] { return new Expert(device); });
+    host.addStartPage([device] { return new TarvoOverview(device, false); });
+    host.addPage(QString(), [device] { return new Setup(device); });
+    host.addPage(QString(), [device] { return new Parameter(device); });
+    host.addPage(QString(), [device] { return new Governor(device); });
+    host.addPage(QString(), [device] { return new Expert(device); });
 }
 
 } // namespace TarvoLegacyPages

@@ -1,5 +1,3 @@
-#include "tarvolines.h"
-
 #include <Tarvo/tarvofblv50_tarvooverview.h>
 #include <Tarvo/tarvofblv50analyzeview.h>
 #include <Tarvo/tarvofblv50backuprestoreview.h>
@@ -18,7 +16,7 @@
 #include <Tarvo/tarvofblv53receiverview.h>
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvofblv57app.h>
-#include <Tarvo/tarvolineclass.h>
+#include <Tarvo/tarvolegacypages.h>
 #include <Tarvo/tarvooverview.h>
 #include <Tarvo/tarvopagetable.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -158,56 +156,25 @@ constexpr Line Lines[] = {
                            {5, 8, 2}, nullptr, DemoUniqueId, &Demo53Features}}),
 };
 
-// Any other firmware opens as the unknown device; one found in the
-// bootloader opens as the first line's class in recovery.
-constexpr Family TarvoRecognitionTable = family(HardwareCode, Lines, unserved<DeviceUnknown>(),
-                                                lineMaker<TarvoFblv50App>());
+// Any other firmware opens as the unknown device, on the overview in its
+// unsupported mode; one found in the bootloader opens as the first line's
+// class in recovery. The older firmware's menu pages are the family's too.
+constexpr Family TarvoRecognitionTable =
+    family(HardwareCode, Lines, unserved<DeviceUnknown>(&unsupportedStartPage<TarvoOverview>),
+           lineMaker<TarvoFblv50App>(), &TarvoLegacyPages::add);
 
-// Every line lists its pages in one order: the family's rows are any
-// line's.
-constexpr const App::PageTable &FirstPages = Lines[0].firmware.pages;
+// Every line lists its pages in the family's order (TarvoFblv50App::
+// PageOrder), which the family's rows are read from.
 constexpr bool linesAgree()
 {
-    const App::PageTable &first = FirstPages;
-    for (const Line &row : Lines) {
-        const App::PageTable &table = row.firmware.pages;
-        if (table.updateRow() != first.updateRow())
+    for (const Line &row : Lines)
+        if (!row.firmware.pages.follows(App::PageOrder))
             return false;
-        for (int i = 0; i < table.count; ++i)
-            if (table.entries[i].kind != first.entries[i].kind)
-                return false;
-    }
     return true;
 }
-static_assert(linesAgree(), "every Tarvo line lists its pages in one order");
+static_assert(linesAgree(), "every Tarvo line lists its pages in the family's order");
+
+// The device side reads the table through tarvoFirmwareLines().
+const Registration Registered(TarvoRecognitionTable);
 
 } // namespace
-
-const int TarvoFblv50App::ControlRow = FirstPages.rowOf(Kind::Control);
-const int TarvoFblv50App::WizardRow = FirstPages.rowOf(Kind::Wizard);
-const int TarvoFblv50App::ParameterRow = FirstPages.rowOf(Kind::Parameter);
-const int TarvoFblv50App::GovernorRow = FirstPages.rowOf(Kind::Governor);
-const int TarvoFblv50App::BackupRow = FirstPages.rowOf(Kind::Backup);
-const int TarvoFblv50App::AnalyzeRow = FirstPages.rowOf(Kind::Analyzer);
-const int TarvoFblv50App::ExpertRow = FirstPages.rowOf(Kind::Expert);
-const int TarvoFblv50App::UpdateRow = FirstPages.updateRow();
-
-const TarvoRecognition::Family &tarvoFirmwareLines()
-{
-    return TarvoRecognitionTable;
-}
-
-// The line classes after the first: each is built of its row above on the
-// family base.
-TARVO_LINE_CLASS_DEFINITION(TarvoFblv52App, TarvoFblv50App, tarvoFirmwareLines())
-TARVO_LINE_CLASS_DEFINITION(TarvoFblv53App, TarvoFblv50App, tarvoFirmwareLines())
-TARVO_LINE_CLASS_DEFINITION(TarvoFblv57App, TarvoFblv50App, tarvoFirmwareLines())
-
-namespace TarvoLines {
-
-DeviceUnknown::StartPageMaker unsupportedStartPage()
-{
-    return &TarvoPageTable::unsupportedStartPage<TarvoOverview>;
-}
-
-} // namespace TarvoLines

@@ -8,9 +8,10 @@
 
 namespace TarvoPageTable {
 
-TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device, TarvoStatusOverview *page,
-                                        LoadProgress progress)
+TarvoFblv50App::StartPage startPageMade(VelkorPageHost &host, TarvoFblv50App *device,
+                                        TarvoStatusOverview *page, LoadProgress progress)
 {
+    host.setSource<VelkorPageHost::MenuRecords>(page, &TarvoStatusOverview::menuStatusUpdated);
     QObject::connect(device, &TarvoFblv50App::updateAvailable, page,
                      &TarvoStatusOverview::showUpdateAvailable);
     if (progress == LoadProgress::Heard)

@@ -33,6 +33,9 @@ public:
     };
     using StartPageMaker = StartPage (*)(DeviceUnknown *device);
 
+    // The device of family, whose table of lines gives its start page (the
+    // start page of the firmware it does not serve, made in unsupported
+    // mode: TarvoRecognition::unserved()).
     DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
                   const QIcon &icon, const TarvoFamily &family = TarvoFamily::tarvo());
     ~DeviceUnknown() override;
@@ -49,12 +52,6 @@ public:
     TarvoOverview *overview() const;
     quint16 linkWord() const;
     const TarvoFamily &family() const;
-
-protected:
-    // A family's own class gives its start page (made in unsupported mode)
-    // through createOverview.
-    DeviceUnknown(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,
-                  const QIcon &icon, const TarvoFamily &family, StartPageMaker createOverview);
 
 public slots:
     bool isMenuAccessible(int index) override;

@@ -10,12 +10,32 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 
 class TarvoFblv50_TarvoOverview;
 class TarvoStatusOverview;
 class VelkorView;
 namespace TarvoRecognition {
 struct Family;
+}
+
+// The row of the page list that opens kind in a family's page order: the
+// start page is row 0, the ordered pages follow it; -1 for a kind the
+// order lacks.
+template <class Kind, std::size_t N>
+constexpr int tarvoRowOf(const Kind (&order)[N], Kind kind)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (order[i] == kind)
+            return int(i) + 1;
+    return -1;
+}
+// The row of the firmware update page, after the ordered pages.
+template <class Kind, std::size_t N>
+constexpr int tarvoUpdateRow(const Kind (&)[N])
+{
+    return int(N) + 1;
 }
 
 // The device class of firmware 5.1 and the base of the later 5.x classes:
@@ -96,6 +116,18 @@ public:
                     return i + 1;
             return -1;
         }
+        // Whether the table lists its pages in order (a family's page
+        // order, such as PageOrder), one page of each kind.
+        template <std::size_t N>
+        constexpr bool follows(const PageKind (&order)[N]) const
+        {
+            if (count != int(N))
+                return false;
+            for (int i = 0; i < count; ++i)
+                if (entries[i].kind != order[i])
+                    return false;
+            return true;
+        }
         // The row of the firmware update page in the full page list.
         constexpr int updateRow() const { return count + 1; }
         // Gives a start page's form (TarvoStatusOverview::Form) the rows
@@ -131,10 +163,15 @@ public:
         TarvoStatusOverview *status;
         TarvoFblv50_TarvoOverview *tarvoForm;
     };
-    // What makes the start page (TarvoPageTable): limited is true for a
-    // device that lists the overview and the update page only (recovery,
+    // What queues the start page on the device's page host (TarvoPageTable):
+    // the page, wired by what a start page hears (StartPageHears), made the
+    // source of what only it hands on (the records of a device inside its
+    // menu) and, once made, handed to made. limited is true for a device
+    // that lists the overview and the update page only (recovery,
     // update-only).
-    using StartPageMaker = StartPage (*)(TarvoFblv50App *device, bool limited);
+    using StartPageMade = std::function<void(const StartPage &start)>;
+    using StartPageMaker = void (*)(VelkorPageHost &host, TarvoFblv50App *device, bool limited,
+                                    const StartPageMade &made);
 
     // What the demo device of a firmware line reports. A line without a
     // demo device has no spelling.
@@ -170,20 +207,25 @@ public:
         const QMetaObject *lineClass = nullptr;
     };
 
-    // The Tarvo family's pages by row of the page list, as its lines' page
-    // tables give them (TarvoLines, which checks that every line lists its
-    // pages in one order); the expert row is the debug page's on firmware
-    // 5.1. The start page is always row 0. A family on these classes finds
-    // its own rows in its own tables (PageTable::rowOf).
+    // The Tarvo family's pages in the order of its page list, between the
+    // start page (always row 0) and the firmware update page: every Tarvo
+    // line's page table lists its pages in this order (the family's file of
+    // lines checks it), so the rows below are any line's. The expert row is
+    // the debug page's on firmware 5.1. A family on these classes finds its
+    // own rows in its own tables (PageTable::rowOf).
+    static constexpr PageKind PageOrder[] = {PageKind::Control,  PageKind::Wizard,
+                                             PageKind::Parameter, PageKind::Governor,
+                                             PageKind::Backup,    PageKind::Analyzer,
+                                             PageKind::Expert};
     static constexpr int OverviewRow = 0;
-    static const int ControlRow;
-    static const int WizardRow;
-    static const int ParameterRow;
-    static const int GovernorRow;
-    static const int BackupRow;
-    static const int AnalyzeRow;
-    static const int ExpertRow;
-    static const int UpdateRow;
+    static constexpr int ControlRow = tarvoRowOf(PageOrder, PageKind::Control);
+    static constexpr int WizardRow = tarvoRowOf(PageOrder, PageKind::Wizard);
+    static constexpr int ParameterRow = tarvoRowOf(PageOrder, PageKind::Parameter);
+    static constexpr int GovernorRow = tarvoRowOf(PageOrder, PageKind::Governor);
+    static constexpr int BackupRow = tarvoRowOf(PageOrder, PageKind::Backup);
+    static constexpr int AnalyzeRow = tarvoRowOf(PageOrder, PageKind::Analyzer);
+    static constexpr int ExpertRow = tarvoRowOf(PageOrder, PageKind::Expert);
+    static constexpr int UpdateRow = tarvoUpdateRow(PageOrder);
 
     TarvoFblv50App(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,
                    quint16 linkWord, bool recovery, const QIcon &icon, bool fromSubclass = false,

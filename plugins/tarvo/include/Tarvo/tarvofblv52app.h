@@ -8,5 +8,5 @@
 class TARVO_EXPORT TarvoFblv52App : public TarvoFblv50App
 {
     Q_OBJECT
-    TARVO_LINE_CLASS(TarvoFblv52App)
+    TARVO_LINE_CLASS(TarvoFblv52App, TarvoFblv50App, tarvoFirmwareLines())
 };

@@ -8,5 +8,5 @@
 class TARVO_EXPORT TarvoFblv53App : public TarvoFblv50App
 {
     Q_OBJECT
-    TARVO_LINE_CLASS(TarvoFblv53App)
+    TARVO_LINE_CLASS(TarvoFblv53App, TarvoFblv50App, tarvoFirmwareLines())
 };

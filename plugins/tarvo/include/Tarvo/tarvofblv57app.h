@@ -8,5 +8,5 @@
 class TARVO_EXPORT TarvoFblv57App : public TarvoFblv50App
 {
     Q_OBJECT
-    TARVO_LINE_CLASS(TarvoFblv57App)
+    TARVO_LINE_CLASS(TarvoFblv57App, TarvoFblv50App, tarvoFirmwareLines())
 };

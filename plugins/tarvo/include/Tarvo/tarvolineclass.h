@@ -7,15 +7,12 @@
 // context of its line's texts, the device type its pages take, and the two
 // slots it lists as its own. Everything it does differently from the other
 // lines is its row in the family's table of lines
-// (TarvoRecognition::line<Class>()), which its constructor takes by its
-// meta-object. So a line class is declared by one line in its header,
+// (TarvoRecognition::line<Class>(), in the family's composition), which its
+// constructor takes by its meta-object from the family's lines. So a line
+// class is declared and defined by one line in its header,
 //
 //     class TARVO_EXPORT TarvoFblv57App : public TarvoFblv50App
-//     { Q_OBJECT TARVO_LINE_CLASS(TarvoFblv57App) };
-//
-// and defined by one line beside its row, in the family's file of lines,
-//
-//     TARVO_LINE_CLASS_DEFINITION(TarvoFblv57App, TarvoFblv50App, tarvoFirmwareLines())
+//     { Q_OBJECT TARVO_LINE_CLASS(TarvoFblv57App, TarvoFblv50App, tarvoFirmwareLines()) };
 //
 // Q_OBJECT stands in the class itself, where the build's scan for classes
 // to run moc on looks for it; moc expands the macro below, which it finds
@@ -26,60 +23,48 @@
 // (TARVO_UPDATABLE_LINE_CLASS, whose plugin may be of the type Plugin). Its
 // base takes (plugin, name, port, link word, recovery, update-only, icon,
 // line), and after the line what a family base wants besides (Fennic's
-// edition): the arguments TARVO_UPDATABLE_LINE_CLASS_DEFINITION is given
-// after the lines.
+// edition): the arguments TARVO_UPDATABLE_LINE_CLASS is given after the
+// lines. The lines are the family's accessor of its table (declared before
+// the class), which the composition registers (TarvoRecognition::
+// Registration): the class is built whole once its base is, buildDevice()
+// making its pages.
 
-#define TARVO_LINE_CLASS_MEMBERS_(Class, Parameters)                                            \
+// The slots only name the base's: what they build is the line's row.
+#define TARVO_LINE_CLASS_MEMBERS_(Class, Base)                                                  \
 public:                                                                                         \
-    Class Parameters;                                                                           \
-    ~Class() override;                                                                          \
+    ~Class() override = default;                                                                \
                                                                                                 \
 protected Q_SLOTS:                                                                              \
-    void addViews(bool Recovery) override;                                                      \
-    void addDemoDevice() override;                                                              \
+    void addViews(bool Recovery) override                                                       \
+    {                                                                                           \
+        Base::addViews(Recovery);                                                               \
+    }                                                                                           \
+    void addDemoDevice() override                                                               \
+    {                                                                                           \
+        Base::addDemoDevice();                                                                  \
+    }                                                                                           \
                                                                                                 \
 private:                                                                                        \
     Q_DISABLE_COPY(Class)
 
-#define TARVO_LINE_CLASS(Class)                                                                 \
-    TARVO_LINE_CLASS_MEMBERS_(Class, (VelkorPlugin * plugin, const QString &name,              \
-                                      TQSerialPort *port, quint16 linkWord, bool recovery,      \
-                                      const QIcon &icon))
-
-#define TARVO_UPDATABLE_LINE_CLASS(Class, Plugin)                                               \
-    TARVO_LINE_CLASS_MEMBERS_(Class, (Plugin * plugin, const QString &name, TQSerialPort *port, \
-                                      quint16 linkWord, bool recovery, bool updateOnly,         \
-                                      const QIcon &icon))
-
-// The slots only name the base's: what they build is the line's row.
-#define TARVO_LINE_CLASS_SLOTS_(Class, Base)                                                    \
-    Class::~Class() = default;                                                                  \
-    void Class::addViews(bool Recovery)                                                         \
-    {                                                                                           \
-        Base::addViews(Recovery);                                                               \
-    }                                                                                           \
-    void Class::addDemoDevice()                                                                 \
-    {                                                                                           \
-        Base::addDemoDevice();                                                                  \
-    }
-
-// The class is built whole once its base is: buildDevice() makes its pages.
-#define TARVO_LINE_CLASS_DEFINITION(Class, Base, lines)                                         \
-    Class::Class(VelkorPlugin *plugin, const QString &name, TQSerialPort *port,                \
-                 quint16 linkWord, bool recovery, const QIcon &icon)                            \
+#define TARVO_LINE_CLASS(Class, Base, lines)                                                    \
+public:                                                                                         \
+    Class(VelkorPlugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,     \
+          bool recovery, const QIcon &icon)                                                     \
         : Base(plugin, name, port, linkWord, recovery, false, icon,                             \
                TarvoRecognition::lineOf(lines, staticMetaObject))                               \
     {                                                                                           \
         buildDevice();                                                                          \
     }                                                                                           \
-    TARVO_LINE_CLASS_SLOTS_(Class, Base)
+    TARVO_LINE_CLASS_MEMBERS_(Class, Base)
 
-#define TARVO_UPDATABLE_LINE_CLASS_DEFINITION(Class, Plugin, Base, lines, ...)                  \
-    Class::Class(Plugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,    \
-                 bool recovery, bool updateOnly, const QIcon &icon)                             \
+#define TARVO_UPDATABLE_LINE_CLASS(Class, Plugin, Base, lines, ...)                             \
+public:                                                                                         \
+    Class(Plugin *plugin, const QString &name, TQSerialPort *port, quint16 linkWord,           \
+          bool recovery, bool updateOnly, const QIcon &icon)                                    \
         : Base(plugin, name, port, linkWord, recovery, updateOnly, icon,                        \
                TarvoRecognition::lineOf(lines, staticMetaObject) __VA_OPT__(, ) __VA_ARGS__)   \
     {                                                                                           \
         buildDevice();                                                                          \
     }                                                                                           \
-    TARVO_LINE_CLASS_SLOTS_(Class, Base)
+    TARVO_LINE_CLASS_MEMBERS_(Class, Base)

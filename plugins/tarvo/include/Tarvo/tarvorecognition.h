@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Tarvo/deviceunknown.h>
 #include <Tarvo/tarvo_global.h>
 #include <Tarvo/tarvofblv50app.h>
 
@@ -18,8 +19,10 @@
 #include <type_traits>
 
 class QByteArray;
+class TarvoFblApp;
 class TQSerialPort;
 class VelkorDevice;
+class VelkorPageHost;
 
 // How a family that speaks the Tarvo protocol tells its firmware lines
 // apart and builds their devices: one table of the family's lines, each row
@@ -116,21 +119,24 @@ struct Versions
 
 // What a firmware version opens as: the class (its meta-object, which
 // names it as the plugin reports it), whether it opens the device for its
-// firmware update only, and what makes the device.
+// firmware update only, and what makes the device; for a device of
+// firmware no line serves (a DeviceUnknown), also its start page.
 struct Opening
 {
     const QMetaObject *type;
     bool updateOnly;
     DeviceMaker make;
+    DeviceUnknown::StartPageMaker unservedStartPage = nullptr;
 
     const char *className() const { return type->className(); }
 };
 // Firmware the family does not serve opens as App, which has no recovery
-// and no update.
+// and no update, with startPage (the family's overview in its unsupported
+// mode).
 template <class App>
-constexpr Opening unserved()
+constexpr Opening unserved(DeviceUnknown::StartPageMaker startPage)
 {
-    return {&App::staticMetaObject, false, &makeUnserved<App>};
+    return {&App::staticMetaObject, false, &makeUnserved<App>, startPage};
 }
 // Firmware the family does not serve opens as the line class App, for its
 // firmware update only.
@@ -178,9 +184,14 @@ constexpr Line line(std::initializer_list<Versions> versions,
     return row;
 }
 
+// Queues the older firmware's menu pages of device on host
+// (TarvoFblApp's legacy pages).
+using LegacyPagesMaker = void (*)(TarvoFblApp *device, VelkorPageHost &host);
+
 // A family's recognition: its hardware code, its lines (the first that
-// serves a version wins), what any other version opens as, and the maker of
-// the device found in the family's bootloader.
+// serves a version wins), what any other version opens as, the maker of
+// the device found in the family's bootloader, and the older firmware's
+// page list where the family has one (Tarvo).
 struct Family
 {
     quint16 hardwareCode;
@@ -188,13 +199,31 @@ struct Family
     int count;
     Opening otherwise;
     DeviceMaker recovery;
+    LegacyPagesMaker legacyPages = nullptr;
 };
 template <int N>
 constexpr Family family(quint16 hardwareCode, const Line (&lines)[N], const Opening &otherwise,
-                        DeviceMaker recovery)
+                        DeviceMaker recovery, LegacyPagesMaker legacyPages = nullptr)
 {
-    return {hardwareCode, lines, N, otherwise, recovery};
+    return {hardwareCode, lines, N, otherwise, recovery, legacyPages};
 }
+
+// A family's table of lines is its composition's: the one part of the
+// family that knows both its device classes and its pages. The device side
+// (the family's *FirmwareLines(), its line classes, its unknown device, its
+// plugin) finds the table here by the family's hardware code, handed over
+// by the composition as its library loads: a Registration of the table,
+// defined beside it, before anything makes a device.
+class TARVO_EXPORT Registration
+{
+public:
+    // A second table for one hardware code is a fault of the build and
+    // stops the program.
+    explicit Registration(const Family &lines);
+};
+// The table registered for the family of hardwareCode. None registered is
+// a fault of the build and stops the program.
+TARVO_EXPORT const Family &registeredLines(quint16 hardwareCode);
 
 // What a firmware version opens with.
 TARVO_EXPORT Opening openingForVersion(const Family &lines, int major, int minor, int patch);

@@ -34,6 +34,11 @@ private:
     Q_DISABLE_COPY(ZR5410FblApp)
 };
 
+// The controller's firmware lines by version: the one line it serves and
+// any other firmware opened for its update only, for the plugin's
+// recognition; the line class's row.
+ZR5410TQ_EXPORT const TarvoRecognition::Family &zr5410FirmwareLines();
+
 // The device class of firmware 5.1: the overview, the receiver, wizard
 // and governor pages (placeholders in this build), the parameter page,
 // backup and analyzer pages and the firmware update page. A device with any other
@@ -43,10 +48,5 @@ private:
 class ZR5410TQ_EXPORT ZR5410FblV50App : public ZR5410FblApp
 {
     Q_OBJECT
-    TARVO_UPDATABLE_LINE_CLASS(ZR5410FblV50App, QObject)
+    TARVO_UPDATABLE_LINE_CLASS(ZR5410FblV50App, QObject, ZR5410FblApp, zr5410FirmwareLines())
 };
-
-// The controller's firmware lines by version: the one line it serves and
-// any other firmware opened for its update only, for the plugin's
-// recognition.
-ZR5410TQ_EXPORT const TarvoRecognition::Family &zr5410FirmwareLines();

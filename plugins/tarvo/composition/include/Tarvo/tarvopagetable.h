@@ -18,13 +18,29 @@ namespace TarvoPageTable {
 // loading screen.
 enum class LoadProgress { Heard, Unheard };
 
-// A start page just made: wired to what only a start page hears of its
-// device (a firmware update offered, the load's progress unless the row
-// leaves it unheard, and definitions dropped where the family counts
-// them), and handed back as the row gives it to the device.
-TARVO_EXPORT TarvoFblv50App::StartPage startPageMade(TarvoFblv50App *device,
+// A start page just made on host: wired to what only a start page hears of
+// its device (a firmware update offered, the load's progress unless the
+// row leaves it unheard, and definitions dropped where the family counts
+// them), made the host's source of the records it hands on to the pages
+// working in the device's menus, and handed back as the row gives it to
+// the device.
+TARVO_EXPORT TarvoFblv50App::StartPage startPageMade(VelkorPageHost &host,
+                                                     TarvoFblv50App *device,
                                                      TarvoStatusOverview *page,
                                                      LoadProgress progress = LoadProgress::Heard);
+
+// Queues the start page that make gives (a callable giving the page made
+// through startPageMade()) on host, heard as a start page hears, and hands
+// it to made once made.
+template <class Make>
+void queueStartPage(VelkorPageHost &host, const TarvoFblv50App::StartPageMade &made, Make make)
+{
+    host.addStartPage<TarvoFblv50App::StartPageHears>([made, make] {
+        const TarvoFblv50App::StartPage start = make();
+        made(start);
+        return start.status;
+    });
+}
 // A backup page just made: its loading screen shows on the device's start
 // page.
 TARVO_EXPORT void backupPageMade(TarvoFblv50App *device, VelkorBackupView *page);
@@ -51,9 +67,12 @@ void backupPage(VelkorPageHost &host, TarvoFblv50App *device, const QString &tit
 
 // The maker of a start page told whether the device is limited.
 template <class Page, class Device = TarvoFblv50App>
-TarvoFblv50App::StartPage startPage(TarvoFblv50App *device, bool limited)
+void startPage(VelkorPageHost &host, TarvoFblv50App *device, bool limited,
+               const TarvoFblv50App::StartPageMade &made)
 {
-    return startPageMade(device, new Page(static_cast<Device *>(device), limited));
+    queueStartPage(host, made, [host = &host, device, limited] {
+        return startPageMade(*host, device, new Page(static_cast<Device *>(device), limited));
+    });
 }
 
 // The maker of the start page of a device whose firmware no line serves:

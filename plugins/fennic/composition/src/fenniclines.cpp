@@ -7,7 +7,6 @@
 #include <Fennic/fennicviews.h>
 #include <Fennic/fennicwizard.h>
 
-#include <Tarvo/tarvolineclass.h>
 #include <Tarvo/tarvopagetable.h>
 #include <Tarvo/tarvorecognition.h>
 
@@ -51,15 +50,18 @@ constexpr std::array<App::PageEntry, 5> editionPages(const char *const (&titles)
 // class has it.
 template <class Page, class Edition,
           TarvoPageTable::LoadProgress Progress = TarvoPageTable::LoadProgress::Heard>
-App::StartPage editionStartPage(App *device, bool)
+void editionStartPage(VelkorPageHost &host, App *device, bool, const App::StartPageMade &made)
 {
-    auto *edition = static_cast<Edition *>(device);
-    if constexpr (std::is_constructible_v<Page, Edition *, bool, bool>)
-        return TarvoPageTable::startPageMade(
-            device, new Page(edition, device->isRecovery(), device->isUpdateOnly()), Progress);
-    else
-        return TarvoPageTable::startPageMade(device, new Page(edition, device->isRecovery()),
-                                             Progress);
+    TarvoPageTable::queueStartPage(host, made, [host = &host, device] {
+        auto *edition = static_cast<Edition *>(device);
+        if constexpr (std::is_constructible_v<Page, Edition *, bool, bool>)
+            return TarvoPageTable::startPageMade(
+                *host, device, new Page(edition, device->isRecovery(), device->isUpdateOnly()),
+                Progress);
+        else
+            return TarvoPageTable::startPageMade(
+                *host, device, new Page(edition, device->isRecovery()), Progress);
+    });
 }
 
 // The demo device of an edition: its features, its version, the family's
@@ -156,38 +158,18 @@ constexpr Family FennicRecognition = family(FennicProtocol::HardwareCode, Lines,
                                             forUpdateOnly<Fennicv50App>(),
                                             lineMaker<Fennicv50App>());
 
-// Every edition lists its pages in one order: the family's rows are any
-// edition's.
+// Every edition lists its pages in the family's order (FennicApp::
+// FennicPageOrder), which the family's rows are read from.
 constexpr bool editionsAgree()
 {
-    for (const auto *pages : {&PagesV58, &PagesCorax})
-        for (std::size_t i = 0; i < pages->size(); ++i)
-            if ((*pages)[i].kind != PagesV50[i].kind)
-                return false;
+    for (const Line &row : Lines)
+        if (!row.firmware.pages.follows(FennicApp::FennicPageOrder))
+            return false;
     return true;
 }
-static_assert(editionsAgree(), "every Fennic edition lists its pages in one order");
-constexpr App::PageTable Rows = App::pageTable(PagesV50);
+static_assert(editionsAgree(), "every Fennic edition lists its pages in the family's order");
+
+// The device side reads the table through fennicFirmwareLines().
+const Registration Registered(FennicRecognition);
 
 } // namespace
-
-const int FennicApp::FennicControlRow = Rows.rowOf(App::PageKind::Control);
-const int FennicApp::FennicWizardRow = Rows.rowOf(App::PageKind::Wizard);
-const int FennicApp::FennicParameterRow = Rows.rowOf(App::PageKind::Parameter);
-const int FennicApp::FennicBackupRow = Rows.rowOf(App::PageKind::Backup);
-const int FennicApp::FennicAnalysisRow = Rows.rowOf(App::PageKind::Analyzer);
-const int FennicApp::FennicUpdateRow = Rows.updateRow();
-
-const TarvoRecognition::Family &fennicFirmwareLines()
-{
-    return FennicRecognition;
-}
-
-// The editions: each is built of its row above with its edition's family
-// record.
-TARVO_UPDATABLE_LINE_CLASS_DEFINITION(Fennicv50App, VelkorPlugin, FennicApp, fennicFirmwareLines(),
-                                      Fennic::Edition::V50)
-TARVO_UPDATABLE_LINE_CLASS_DEFINITION(FennicV58App, VelkorPlugin, FennicApp, fennicFirmwareLines(),
-                                      Fennic::Edition::V58)
-TARVO_UPDATABLE_LINE_CLASS_DEFINITION(CoraxT7v50App, VelkorPlugin, FennicApp,
-                                      fennicFirmwareLines(), Fennic::Edition::CoraxT7)

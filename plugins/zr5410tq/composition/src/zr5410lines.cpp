@@ -6,7 +6,6 @@
 #include <ZR5410TQ/zr5410views.h>
 #include <ZR5410TQ/zr5410wizard.h>
 
-#include <Tarvo/tarvolineclass.h>
 #include <Tarvo/tarvopagetable.h>
 #include <Tarvo/tarvorecognition.h>
 
@@ -68,12 +67,7 @@ constexpr Family ZR5410Recognition = family(ZR5410Protocol::HardwareCode, Lines,
                                             forUpdateOnly<ZR5410FblV50App>(),
                                             lineMaker<ZR5410FblV50App>());
 
+// The device side reads the table through zr5410FirmwareLines().
+const Registration Registered(ZR5410Recognition);
+
 } // namespace
-
-const TarvoRecognition::Family &zr5410FirmwareLines()
-{
-    return ZR5410Recognition;
-}
-
-// The line class: built of its row above.
-TARVO_UPDATABLE_LINE_CLASS_DEFINITION(ZR5410FblV50App, QObject, ZR5410FblApp, zr5410FirmwareLines())

@@ -1,5 +1,3 @@
-#include "breniclines.h"
-
 #include <Brenic/brenicprotocol.h>
 #include <Brenic/brenicreceiverviews.h>
 #include <Brenic/brenicunknown.h>
@@ -7,7 +5,6 @@
 #include <Brenic/brenicv54wizard.h>
 #include <Brenic/brenicviews.h>
 
-#include <Tarvo/tarvolineclass.h>
 #include <Tarvo/tarvopagetable.h>
 #include <Tarvo/tarvorecognition.h>
 
@@ -135,29 +132,15 @@ constexpr Line Lines[] = {
                        brenicLine(App::pageTable(Pages57), {5, 7, 0}, Demo57)),
 };
 
-// Any other firmware opens as the family's unknown device; one found in
-// the bootloader opens as the first line's class in recovery.
-constexpr Family BrenicRecognition =
-    family(BrenicProtocol::HardwareCode, Lines, unserved<BrenicUnknown>(),
-           lineMaker<Brenicv54App>());
+// Any other firmware opens as the family's unknown device, on the family's
+// overview in its unsupported mode; one found in the bootloader opens as
+// the first line's class in recovery.
+constexpr Family BrenicRecognition = family(
+    BrenicProtocol::HardwareCode, Lines,
+    unserved<BrenicUnknown>(&TarvoPageTable::unsupportedStartPage<BrenicOverview>),
+    lineMaker<Brenicv54App>());
+
+// The device side reads the table through brenicFirmwareLines().
+const Registration Registered(BrenicRecognition);
 
 } // namespace
-
-const TarvoRecognition::Family &brenicFirmwareLines()
-{
-    return BrenicRecognition;
-}
-
-// The line classes: each is built of its row above.
-TARVO_LINE_CLASS_DEFINITION(Brenicv54App, Brenicv50App, brenicFirmwareLines())
-TARVO_LINE_CLASS_DEFINITION(Brenicv56App, Brenicv50App, brenicFirmwareLines())
-TARVO_LINE_CLASS_DEFINITION(Brenicv57App, Brenicv50App, brenicFirmwareLines())
-
-namespace BrenicLines {
-
-DeviceUnknown::StartPageMaker unsupportedStartPage()
-{
-    return &TarvoPageTable::unsupportedStartPage<BrenicOverview>;
-}
-
-} // namespace BrenicLines
