@@ -6,11 +6,167 @@
 #include <TQWidgets/tqmessages.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QChildEvent>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
+
+namespace {
+
+bool usesStyleSheet(const QWidget *widget)
+{
+    return widget->style()->inherits("QStyleSheetStyle");
+}
+
+// The style, given to widget and to everything below it without a style
+// sheet style; setStyle() gives it to the one widget alone.
+void giveStyle(QWidget *widget, QStyle *style)
+{
+    if (!usesStyleSheet(widget))
+        widget->setStyle(style);
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            giveStyle(static_cast<QWidget *>(child), style);
+    }
+}
+
+// The program's sheet, and the toolkit's style sheet style that every
+// widget of the pages' content shares: the style of a hidden widget that
+// carries the sheet (the toolkit makes that style for a widget with a sheet
+// of its own, and lends it to widgets given it with setStyle()). The rules
+// the style finds for a widget come from the widget's ancestors, not from
+// the carrier. Also keeps the content's top widgets on it.
+class PageStyleState : public QObject
+{
+public:
+    QString sheet;
+    QWidget *carrier = nullptr;
+
+    QStyle *style() const { return carrier ? carrier->style() : nullptr; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A sheet of its own taken away leaves a widget, and what inherited
+        // its style, with the toolkit's plain style when no ancestor has one
+        // to give.
+        if (event->type() == QEvent::StyleChange && !sheet.isEmpty()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (!usesStyleSheet(widget))
+                giveStyle(widget, style());
+        }
+        return false;
+    }
+};
+
+PageStyleState *pageStyle()
+{
+    static PageStyleState *state = nullptr;
+    if (!state) {
+        state = new PageStyleState;
+        // Before the application's widgets go: the carrier is one.
+        qAddPostRoutine([] {
+            delete state->carrier;
+            delete state;
+            state = nullptr;
+        });
+    }
+    return state;
+}
+
+// A widget the program's sheet gave its palette and font without being its
+// style (a page, a window's way down to its pages).
+bool isSurface(const QWidget *widget)
+{
+    return widget->testAttribute(Qt::WA_StyleSheet) && !usesStyleSheet(widget);
+}
+
+} // namespace
+
+void VelkorPageStyle::setStyleSheet(const QString &sheet)
+{
+    PageStyleState *state = pageStyle();
+    if (sheet == state->sheet)
+        return;
+    const bool restyle = !state->sheet.isEmpty();
+    state->sheet = sheet;
+    if (sheet.isEmpty())
+        return;
+    if (!state->carrier)
+        state->carrier = new QWidget;
+    state->carrier->setStyleSheet(sheet);
+    if (!restyle)
+        return;
+    // What uses the old sheet takes the new one: first the surfaces, which
+    // also drops what the style keeps of the old text read from them, then
+    // every widget that uses a style sheet style, as the toolkit does for
+    // a new application sheet.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (isSurface(widget)) {
+            state->style()->unpolish(widget);
+            state->style()->polish(widget);
+        }
+    }
+    QEvent changed(QEvent::StyleChange);
+    for (QWidget *widget : widgets) {
+        if (widget == state->carrier || !usesStyleSheet(widget) || !widget->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        QCoreApplication::sendEvent(widget, &changed);
+        widget->update();
+        widget->updateGeometry();
+    }
+}
+
+QString VelkorPageStyle::styleSheet()
+{
+    return pageStyle()->sheet;
+}
+
+bool VelkorPageStyle::isActive()
+{
+    return !pageStyle()->sheet.isEmpty();
+}
+
+void VelkorPageStyle::styleContent(QWidget *widget)
+{
+    PageStyleState *state = pageStyle();
+    if (state->sheet.isEmpty() || !widget)
+        return;
+    giveStyle(widget, state->style());
+    widget->removeEventFilter(state);
+    widget->installEventFilter(state);
+}
+
+void VelkorPageStyle::polishSurface(QWidget *widget)
+{
+    PageStyleState *state = pageStyle();
+    if (state->sheet.isEmpty() || !widget)
+        return;
+    state->style()->polish(widget);
+}
+
+void VelkorPageStyle::styleAround(QWidget *root, QWidget *host)
+{
+    if (!isActive() || !root)
+        return;
+    if (root != host && !root->isAncestorOf(host)) {
+        styleContent(root);
+        return;
+    }
+    polishSurface(root);
+    if (root == host)
+        return;
+    for (QObject *child : root->children()) {
+        if (child->isWidgetType())
+            styleAround(static_cast<QWidget *>(child), host);
+    }
+}
 
 VelkorView::VelkorView(VelkorDevice *device)
     : QWidget(nullptr)
@@ -20,6 +176,8 @@ VelkorView::VelkorView(VelkorDevice *device)
     // page does it too, so that a page made anywhere (a test, the gallery)
     // takes an assistive technology's Press and Toggle as clicks.
     TQAccessible::install();
+    // Before any child: their styles read the page's sheet through it.
+    VelkorPageStyle::polishSurface(this);
 }
 
 VelkorView::~VelkorView() = default;
@@ -91,7 +249,20 @@ bool VelkorView::event(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         nameWidgetsSoon();
+    // A child as it is made (the forms make a widget before its
+    // children), so that what is made below it inherits its style.
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
+    }
     return QWidget::event(event);
+}
+
+QString VelkorView::cascadeStyleSheet() const
+{
+    const QString own = QWidget::styleSheet();
+    return own.isEmpty() ? VelkorPageStyle::styleSheet() : own;
 }
 
 void VelkorView::nameWidgetsSoon()

@@ -14,6 +14,59 @@ class QStackedWidget;
 class VelkorDevice;
 class VelkorViewModel;
 
+// The program's style sheet, set around the device pages rather than above
+// them.
+//
+// Under a style sheet of the application (or of an ancestor), the toolkit
+// restyles a widget and everything below it whenever it changes parent:
+// every widget unpolished and polished again, its rules matched, its
+// palette and font set back and anew, although nothing of its style
+// changed. The device window takes the shown page out of its scroll area
+// and puts the next one in at every opening and at Home, so each turn
+// restyled two whole pages (up to a tenth of a second for the larger ones).
+// The toolkit skips this only for a widget that has no style sheet of its
+// own and that neither the application nor its new parent gives one.
+//
+// So, once the program sets a sheet here, it sets none on the application:
+// - A page itself carries no style sheet style; everything below it does
+//   (the page gives each child it gets the program's sheet style, from
+//   which their children inherit it), and the cascade reads the program's
+//   sheet from the page's "styleSheet" property, which VelkorView declares
+//   anew so that to the cascade the page holds the program's sheet, in the
+//   place the application's sheet held, below every sheet of the page's
+//   forms. QWidget::styleSheet() of the page stays empty. A page taken out
+//   of its window or put in one is then not restyled; the page's own
+//   palette and font are those the sheet gives it (polishSurface()).
+// - A window that shows pages does the same around the widget that holds
+//   them (styleAround()): the widgets on the way down to it carry no style
+//   sheet style, all others do.
+// - The program gives every other window the sheet as its own.
+//
+// What the toolkit draws is the same as under the application's sheet:
+// the same rules, in the same order of precedence.
+class VELKOR_EXPORT VelkorPageStyle
+{
+public:
+    // Sets the program's sheet (empty: none, the toolkit's own ways, as for
+    // a sheet of the application); what already uses it is styled anew.
+    static void setStyleSheet(const QString &sheet);
+    static QString styleSheet();
+    static bool isActive();
+
+    // Gives widget and everything below it that has no style sheet style of
+    // its own the program's, and keeps widget's when it loses it (its own
+    // sheet taken away). Nothing while no sheet is set.
+    static void styleContent(QWidget *widget);
+    // Gives widget itself the palette, font and attributes the program's
+    // sheet gives it, without a style sheet style of its own: the surface
+    // of a page, or of a window on the way down to its pages.
+    static void polishSurface(QWidget *widget);
+    // Styles root's widgets around host, the widget that holds the pages:
+    // the surfaces of root, host and every widget between them, and the
+    // content of every other widget below root.
+    static void styleAround(QWidget *root, QWidget *host);
+};
+
 // Base of every device page. A page is a widget without parent until the
 // device window embeds it; its device owns it.
 //
@@ -49,6 +102,9 @@ class VelkorViewModel;
 class VELKOR_EXPORT VelkorView : public QWidget
 {
     Q_OBJECT
+    // What the style sheet cascade reads as the page's sheet: the program's
+    // (VelkorPageStyle), unless the page was given one of its own.
+    Q_PROPERTY(QString styleSheet READ cascadeStyleSheet WRITE setStyleSheet)
 public:
     static constexpr int HelpStackCount = 13;
 
@@ -71,6 +127,8 @@ public:
 
     using QWidget::setFocus;
     using QWidget::update;
+
+    QString cascadeStyleSheet() const;
 
     // Set by pages that track their shape: 1 narrower than high, else 2.
     int orientation = 0;
