@@ -29,6 +29,9 @@
 //
 //     bench_pageturns [runs, default 3] [family]...
 //     bench_pageturns --smoke      one run of two families, nothing judged
+//     bench_pageturns --turns-over MS [runs] [family]...
+//                                  also lists every turn longer than MS
+//                                  with the event that took most of it
 //
 // The families: Tarvo, Brenic, Fennic, ZR5410TQ, ZR5400TQ, Pellar,
 // Zephlink (all unless named). Without an X server (DISPLAY) it stops;
@@ -46,6 +49,7 @@
 #include <zr5400simulator.h>
 #include <zr5410simulator.h>
 
+#include <Velkor/velkorview.h>
 #include <Velkor/velkorviewmodel.h>
 #include <ZR5400TQ/zr5400protocol.h>
 
@@ -76,6 +80,8 @@ constexpr int StepTimeoutMs = 120000;
 // that follow it (layouts, paints, the page's own zero timers).
 // (shorter in the smoke run, which judges nothing).
 int settleMs = 250;
+// Turns longer than this are listed one by one (0: none).
+double listTurnsOverMs = 0;
 
 // The families: how the program finds a controller of each and which of
 // the overview's buttons open its pages.
@@ -141,7 +147,21 @@ public:
             m_longestNs = cpu;
             m_longest = QStringLiteral("%1 event %2").arg(QLatin1String(what)).arg(type);
         }
+        if (cpu > m_turnLongestNs) {
+            m_turnLongestNs = cpu;
+            m_turnLongest = QStringLiteral("%1 event %2 (%3 ms computing)")
+                                .arg(QLatin1String(what))
+                                .arg(type)
+                                .arg(double(cpu) / 1e6, 0, 'f', 1);
+        }
         return result;
+    }
+
+    // The longest event since the last call.
+    QString takeTurnLongest()
+    {
+        m_turnLongestNs = 0;
+        return std::exchange(m_turnLongest, QString());
     }
 
     void startTiming()
@@ -161,6 +181,8 @@ private:
     int m_depth = 0;
     qint64 m_longestNs = 0;
     QString m_longest;
+    qint64 m_turnLongestNs = 0;
+    QString m_turnLongest;
 };
 
 TimedApplication *timedApp()
@@ -195,6 +217,14 @@ struct Recording
     void start(const QString &step)
     {
         timedApp()->startTiming();
+        if (listTurnsOverMs > 0) {
+            recorder.setWatcher([](const TurnRecorder::Turn &turn) {
+                const QString longest = timedApp()->takeTurnLongest();
+                if (turn.wallMs > listTurnsOverMs || turn.cpuMs > listTurnsOverMs)
+                    std::printf("LONG\t%s\t%.2f\t%.2f\t%s\n", qPrintable(turn.step), turn.wallMs, turn.cpuMs,
+                                qPrintable(longest));
+            });
+        }
         recorder.start(step);
     }
     // who: program or bare; action: connect, open or home.
@@ -344,9 +374,36 @@ private:
     std::unique_ptr<ZephlinkSimulator> m_zephlink;
 };
 
-// The bare window: a scroll area as the device window's, of its size.
+// A bare page: the root of a page's bare copy, styled as the program
+// styles a page (VelkorPageStyle, as VelkorView does): its content takes
+// the program's style sheet style as it is made, and the cascade reads the
+// program's sheet from it.
+class BarePage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString styleSheet READ cascadeStyleSheet WRITE setStyleSheet)
+public:
+    BarePage() { VelkorPageStyle::polishSurface(this); }
+    QString cascadeStyleSheet() const { return VelkorPageStyle::styleSheet(); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType())
+                VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
+        }
+        return QWidget::event(event);
+    }
+};
+
+// The bare window: a scroll area as the device window's, of its size, styled
+// around it as the device window is.
 class BareWindow : public QMainWindow
 {
+    Q_OBJECT
+    Q_PROPERTY(QString styleSheet READ cascadeStyleSheet WRITE setStyleSheet)
 public:
     BareWindow()
     {
@@ -360,15 +417,17 @@ public:
         layout->addWidget(m_home);
         layout->addWidget(m_area);
         setCentralWidget(central);
+        VelkorPageStyle::styleAround(this, m_area->viewport());
     }
     ~BareWindow() override
     {
         m_area->takeWidget();
         qDeleteAll(m_copies);
     }
+    QString cascadeStyleSheet() const { return VelkorPageStyle::styleSheet(); }
 
     // The copy of a page, made in a turn of its own.
-    void addCopy(const VelkorView *page) { m_copies.insert(page, FormMirror::copyOf(page)); }
+    void addCopy(const VelkorView *page) { m_copies.insert(page, FormMirror::copyOf(page, nullptr, new BarePage)); }
     // Takes the shown copy out and puts the copy of page in.
     void showCopy(const VelkorView *page)
     {
@@ -382,6 +441,46 @@ private:
     QScrollArea *m_area;
     QHash<const VelkorView *, QWidget *> m_copies;
 };
+
+// The bare window's twin with the sheet as the window's own, the way the
+// toolkit is usually given a sheet, showing plain copies of the pages.
+class ClassicWindow : public QMainWindow
+{
+public:
+    ClassicWindow()
+    {
+        auto *central = new QWidget(this);
+        auto *layout = new QVBoxLayout(central);
+        layout->addWidget(new QPushButton(central));
+        m_area = new QScrollArea(central);
+        m_area->setFrameShape(QFrame::NoFrame);
+        m_area->setWidgetResizable(true);
+        m_area->setAlignment(Qt::AlignCenter);
+        layout->addWidget(m_area);
+        setCentralWidget(central);
+        setStyleSheet(VelkorPageStyle::styleSheet());
+    }
+    void showCopyOf(const VelkorView *page)
+    {
+        delete m_area->takeWidget();
+        m_area->setWidget(FormMirror::copyOf(page));
+    }
+
+private:
+    QScrollArea *m_area;
+};
+
+int differingPixels(const QImage &one, const QImage &other)
+{
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            count += one.pixel(x, y) != other.pixel(x, y);
+    }
+    return count;
+}
 
 // One family, as a user meets it, then the bare window; what each action's
 // longest turn was goes to standard output. False when anything failed.
@@ -496,6 +595,24 @@ bool runFamily(const Family &family)
                          && ok;
                 }
             }
+            // What the program's way of setting the sheet draws is what the
+            // sheet draws as a window's own: the same copies compared.
+            if (shown) {
+                ClassicWindow classic;
+                classic.resize(windowSize);
+                classic.show();
+                shown = QTest::qWaitForWindowExposed(&classic);
+                for (size_t i = 0; shown && i < all.size(); ++i) {
+                    bare.showCopy(all[i]);
+                    classic.showCopyOf(all[i]);
+                    settle();
+                    const int differing = differingPixels(bare.grab().toImage(), classic.grab().toImage());
+                    const QString title = i == 0 ? QStringLiteral("Home") : titleOf(window->device(), all[i]);
+                    std::printf("%s\tlook\t%s\t%d pixels differ\n", differing == 0 ? "LOOK" : "FAILED",
+                                qPrintable(title), differing);
+                    ok = differing == 0 && ok;
+                }
+            }
         }
         TarvoProgramTest::stop(program);
     }
@@ -532,13 +649,15 @@ QString kindOf(const QString &action, int visit)
     return visit == 1 ? QStringLiteral("first opening") : QStringLiteral("opening again");
 }
 
-bool runChild(const QString &program, const QString &family, bool smoke, Runs *runs)
+bool runChild(const QString &program, const QString &family, bool smoke, double turnsOverMs, Runs *runs)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments = {QStringLiteral("--family-process"), family};
     if (smoke)
         arguments << QStringLiteral("--smoke");
+    if (turnsOverMs > 0)
+        arguments << QStringLiteral("--turns-over") << QString::number(turnsOverMs);
     child.start(program, arguments);
     if (!child.waitForStarted()) {
         runs->failures << family + QStringLiteral(": cannot start");
@@ -641,7 +760,7 @@ QString whereOfMedian(const std::vector<Figure> &figures)
     return sorted[sorted.size() / 2].where;
 }
 
-int parent(const QString &self, int runs, const QStringList &names, bool smoke)
+int parent(const QString &self, int runs, const QStringList &names, bool smoke, double turnsOverMs)
 {
     Runs all;
     bool ok = true;
@@ -649,7 +768,7 @@ int parent(const QString &self, int runs, const QStringList &names, bool smoke)
         for (const QString &name : names) {
             std::printf("run %d of %d: %s\n", run, runs, qPrintable(name));
             std::fflush(stdout);
-            ok = runChild(self, name, smoke, &all) && ok;
+            ok = runChild(self, name, smoke, turnsOverMs, &all) && ok;
         }
     }
 
@@ -709,8 +828,12 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     if (argc > 2 && QByteArray(argv[1]) == "--family-process") {
-        if (argc > 3 && QByteArray(argv[3]) == "--smoke")
-            settleMs = 20;
+        for (int i = 3; i < argc; ++i) {
+            if (QByteArray(argv[i]) == "--smoke")
+                settleMs = 20;
+            else if (QByteArray(argv[i]) == "--turns-over" && i + 1 < argc)
+                listTurnsOverMs = QByteArray(argv[++i]).toDouble();
+        }
         VelkorTest::IsolatedEnvironment environment;
         TimedApplication app(argc, argv);
         const Family *family = familyNamed(QString::fromLocal8Bit(argv[2]));
@@ -723,13 +846,16 @@ int main(int argc, char **argv)
     const QString self = QCoreApplication::applicationFilePath();
     bool smoke = false;
     int runs = 3;
+    double turnsOverMs = 0;
     QStringList names;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument = argv[i];
         if (argument == "--smoke") {
             smoke = true;
             runs = 1;
-        } else if (i == 1 && argument.toInt() > 0) {
+        } else if (argument == "--turns-over" && i + 1 < argc) {
+            turnsOverMs = QByteArray(argv[++i]).toDouble();
+        } else if (argument.toInt() > 0 && names.isEmpty()) {
             runs = argument.toInt();
         } else if (const Family *family = familyNamed(QString::fromLocal8Bit(argument))) {
             names << QLatin1String(family->name);
@@ -746,5 +872,7 @@ int main(int argc, char **argv)
                 names << QLatin1String(family.name);
         }
     }
-    return parent(self, runs, names, smoke);
+    return parent(self, runs, names, smoke, turnsOverMs);
 }
+
+#include "bench_pageturns.moc"

@@ -98,7 +98,7 @@ inline bool isOwnPart(const QObject *child)
     return child->objectName().startsWith(QLatin1String("qt_"));
 }
 
-inline QWidget *copy(const QWidget *source, QWidget *parent, Counts *counts);
+inline QWidget *copy(const QWidget *source, QWidget *parent, Counts *counts, QWidget *made = nullptr);
 
 inline QLayout *copyLayout(const QLayout *source, QWidget *layoutParent, QWidget *owner, Counts *counts);
 
@@ -261,9 +261,9 @@ inline void copySettings(const QWidget *source, QWidget *target)
         target->setEnabled(false);
 }
 
-inline QWidget *copy(const QWidget *source, QWidget *parent, Counts *counts)
+inline QWidget *copy(const QWidget *source, QWidget *parent, Counts *counts, QWidget *made)
 {
-    QWidget *target = make(source, parent);
+    QWidget *target = made ? made : make(source, parent);
     ++counts->widgets;
     copySettings(source, target);
     if (const auto *stack = qobject_cast<const QStackedWidget *>(source)) {
@@ -327,11 +327,13 @@ inline QWidget *copy(const QWidget *source, QWidget *parent, Counts *counts)
 
 // A bare copy of page, without a parent, as a page is before a window
 // takes it; counts, when given, learns how many widgets and layouts it
-// holds.
-inline QWidget *copyOf(const QWidget *page, Counts *counts = nullptr)
+// holds. The copy's top widget is root when given (a QWidget made by the
+// caller, which copyOf() then owns with the copy), else a widget of the
+// page's nearest toolkit class.
+inline QWidget *copyOf(const QWidget *page, Counts *counts = nullptr, QWidget *root = nullptr)
 {
     Counts own;
-    QWidget *copied = detail::copy(page, nullptr, counts ? counts : &own);
+    QWidget *copied = detail::copy(page, nullptr, counts ? counts : &own, root);
     copied->resize(page->size());
     return copied;
 }

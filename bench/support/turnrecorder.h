@@ -23,6 +23,8 @@
 #include <QTimer>
 
 #include <ctime>
+#include <functional>
+#include <utility>
 
 class TurnRecorder : public QObject
 {
@@ -73,6 +75,9 @@ public:
 
     void mark(const QString &step) { m_step = step; }
 
+    // Called with every turn as it ends (to list the long ones).
+    void setWatcher(std::function<void(const Turn &)> watcher) { m_watcher = std::move(watcher); }
+
     // The turn longest in wall time (with the processor time it took), and
     // the turn longest in processor time (with its wall time).
     Turn longestWall() const { return m_longestWall; }
@@ -108,6 +113,8 @@ private:
             m_longestWall = turn;
         if (turn.cpuMs > m_longestCpu.cpuMs)
             m_longestCpu = turn;
+        if (m_watcher)
+            m_watcher(turn);
     }
 
     QTimer m_timer;
@@ -119,4 +126,5 @@ private:
     QString m_stepWhenArmed;
     Turn m_longestWall;
     Turn m_longestCpu;
+    std::function<void(const Turn &)> m_watcher;
 };
