@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QChildEvent>
+#include <QElapsedTimer>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -84,6 +88,17 @@ bool isSurface(const QWidget *widget)
     return widget->testAttribute(Qt::WA_StyleSheet) && !usesStyleSheet(widget);
 }
 
+// Root and every widget below it, each after everything below it: the
+// order in which to ask them for their sizes.
+void collectInnermostFirst(QWidget *root, QList<QPointer<QWidget>> *widgets)
+{
+    for (QObject *child : root->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+            collectInnermostFirst(static_cast<QWidget *>(child), widgets);
+    }
+    widgets->append(root);
+}
+
 } // namespace
 
 void VelkorPageStyle::setStyleSheet(const QString &sheet)
@@ -141,6 +156,39 @@ void VelkorPageStyle::styleContent(QWidget *widget)
     giveStyle(widget, state->style());
     widget->removeEventFilter(state);
     widget->installEventFilter(state);
+}
+
+bool VelkorPageStyle::styleBelow(QWidget *root, int budgetMs)
+{
+    PageStyleState *state = pageStyle();
+    if (state->sheet.isEmpty() || !root)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    // Depth first, each widget before what lies below it, so that a child's
+    // font follows its parent's styled one; what already has a style sheet
+    // style (its own sheet's, or one given before) is passed over.
+    QList<QWidget *> pending;
+    const auto pushChildren = [&pending](QWidget *widget) {
+        const QObjectList children = widget->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if ((*it)->isWidgetType())
+                pending.append(static_cast<QWidget *>(*it));
+        }
+    };
+    pushChildren(root);
+    int styled = 0;
+    while (!pending.isEmpty()) {
+        QWidget *widget = pending.takeLast();
+        if (!usesStyleSheet(widget)) {
+            widget->setStyle(state->style());
+            // The clock read now and then: a widget takes some microseconds.
+            if (budgetMs > 0 && ++styled % 16 == 0 && clock.elapsed() >= budgetMs)
+                return false;
+        }
+        pushChildren(widget);
+    }
+    return true;
 }
 
 void VelkorPageStyle::polishSurface(QWidget *widget)
@@ -238,6 +286,8 @@ void VelkorView::hideEvent(QHideEvent *event)
 void VelkorView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Before its first paint, what the page host did not style yet.
+    styleContentFor(0);
     nameWidgetsSoon();
     const bool back = event->spontaneous() && m_hiddenWithWindow;
     m_hiddenWithWindow = false;
@@ -249,14 +299,99 @@ bool VelkorView::event(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         nameWidgetsSoon();
-    // A child as it is made (the forms make a widget before its
-    // children), so that what is made below it inherits its style.
+    // A child the page gets while it is on screen takes the style as it is
+    // made, so that what is made below it inherits it. Any other (a form
+    // set up as the page is first shown, or while it is hidden) is styled
+    // with the rest of what is new, once it is all made: by the page host,
+    // or as the page is shown.
     if (event->type() == QEvent::ChildAdded) {
         QObject *child = static_cast<QChildEvent *>(event)->child();
-        if (child->isWidgetType())
-            VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
+        if (child->isWidgetType()) {
+            if (m_contentStyled && isVisible() && !m_showing)
+                VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
+            else
+                m_contentStyled = false;
+        }
+    }
+    if (event->type() == QEvent::Show) {
+        const bool showing = std::exchange(m_showing, true);
+        const bool result = QWidget::event(event);
+        m_showing = showing;
+        return result;
     }
     return QWidget::event(event);
+}
+
+void VelkorView::setUpAhead() {}
+
+bool VelkorView::prepareFor(int budgetMs)
+{
+    // With no limit, every step at once.
+    while (!prepareStep(budgetMs)) {
+        if (budgetMs > 0)
+            return false;
+    }
+    return true;
+}
+
+bool VelkorView::prepareStep(int budgetMs)
+{
+    switch (m_prepared) {
+    case Prepared::Nothing:
+        // A form is one call of its generated set-up: a step of its own.
+        setUpAhead();
+        m_prepared = Prepared::SetUp;
+        return false;
+    case Prepared::SetUp:
+        if (styleContentFor(budgetMs))
+            m_prepared = Prepared::Styled;
+        return false;
+    case Prepared::Styled: {
+        // Labels lay their texts out and keep what they measured, layouts
+        // their items' sizes: the window's layout finds them when it shows
+        // the page. The innermost first, so that each layout finds its
+        // items' sizes already known.
+        if (m_unasked.isEmpty())
+            collectInnermostFirst(this, &m_unasked);
+        QElapsedTimer clock;
+        clock.start();
+        int asked = 0;
+        while (!m_unasked.isEmpty()) {
+            if (QWidget *widget = m_unasked.takeFirst()) {
+                widget->sizeHint();
+                widget->minimumSizeHint();
+            }
+            if (budgetMs > 0 && ++asked % 16 == 0 && clock.elapsed() >= budgetMs)
+                return false;
+        }
+        m_prepared = Prepared::Sized;
+        return true;
+    }
+    case Prepared::Sized:
+        break;
+    }
+    return true;
+}
+
+bool VelkorView::styleContentFor(int budgetMs)
+{
+    if (m_contentStyled)
+        return true;
+    if (VelkorPageStyle::isActive()) {
+        // Polished under the toolkit's own style first (a page made in the
+        // background, its form just set up): the sheet's style then polishes
+        // each widget as it is given, once.
+        ensurePolished();
+        if (!VelkorPageStyle::styleBelow(this, budgetMs))
+            return false;
+        // Kept on it if a sheet of its own is taken away.
+        for (QObject *child : children()) {
+            if (child->isWidgetType())
+                VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
+        }
+    }
+    m_contentStyled = true;
+    return true;
 }
 
 QString VelkorView::cascadeStyleSheet() const
