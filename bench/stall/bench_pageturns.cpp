@@ -375,9 +375,9 @@ private:
 };
 
 // A bare page: the root of a page's bare copy, styled as the program
-// styles a page (VelkorPageStyle, as VelkorView does): its content takes
-// the program's style sheet style as it is made, and the cascade reads the
-// program's sheet from it.
+// styles a page (VelkorPageStyle, as VelkorView does): the cascade reads
+// the program's sheet from it, and its content takes the program's style
+// sheet style once made, a part a turn, or at once when it is shown.
 class BarePage : public QWidget
 {
     Q_OBJECT
@@ -386,16 +386,61 @@ public:
     BarePage() { VelkorPageStyle::polishSurface(this); }
     QString cascadeStyleSheet() const { return VelkorPageStyle::styleSheet(); }
 
-protected:
-    bool event(QEvent *event) override
+    // As VelkorView::styleContentFor().
+    bool styleContentFor(int budgetMs)
     {
-        if (event->type() == QEvent::ChildAdded) {
-            QObject *child = static_cast<QChildEvent *>(event)->child();
-            if (child->isWidgetType())
-                VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
-        }
-        return QWidget::event(event);
+        if (m_styled)
+            return true;
+        ensurePolished();
+        m_styled = VelkorPageStyle::styleBelow(this, budgetMs);
+        return m_styled;
     }
+    // As VelkorView::prepareFor(): styled, then every widget asked for its
+    // sizes, the innermost first.
+    bool prepareFor(int budgetMs)
+    {
+        if (!m_styled) {
+            styleContentFor(budgetMs);
+            return false;
+        }
+        if (m_sized)
+            return true;
+        if (m_unasked.isEmpty())
+            collect(this);
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_unasked.isEmpty()) {
+            if (QWidget *widget = m_unasked.takeFirst()) {
+                widget->sizeHint();
+                widget->minimumSizeHint();
+            }
+            if (clock.elapsed() >= budgetMs)
+                return false;
+        }
+        m_sized = true;
+        return true;
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        styleContentFor(0);
+    }
+
+private:
+    void collect(QWidget *root)
+    {
+        for (QObject *child : root->children()) {
+            if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+                collect(static_cast<QWidget *>(child));
+        }
+        m_unasked.append(root);
+    }
+
+    bool m_styled = false;
+    bool m_sized = false;
+    QList<QPointer<QWidget>> m_unasked;
 };
 
 // The bare window: a scroll area as the device window's, of its size, styled
@@ -427,7 +472,15 @@ public:
     QString cascadeStyleSheet() const { return VelkorPageStyle::styleSheet(); }
 
     // The copy of a page, made in a turn of its own.
-    void addCopy(const VelkorView *page) { m_copies.insert(page, FormMirror::copyOf(page, nullptr, new BarePage)); }
+    void addCopy(const VelkorView *page)
+    {
+        auto *root = new BarePage;
+        FormMirror::copyOf(page, nullptr, root);
+        m_copies.insert(page, root);
+    }
+    // Readies part of a copy, as the page host readies a page; true when
+    // it is all done.
+    bool prepareCopy(const VelkorView *page) { return m_copies.value(page)->prepareFor(6); }
     // Takes the shown copy out and puts the copy of page in.
     void showCopy(const VelkorView *page)
     {
@@ -439,7 +492,7 @@ public:
 private:
     QPushButton *m_home;
     QScrollArea *m_area;
-    QHash<const VelkorView *, QWidget *> m_copies;
+    QHash<const VelkorView *, BarePage *> m_copies;
 };
 
 // The bare window's twin with the sheet as the window's own, the way the
@@ -564,22 +617,37 @@ bool runFamily(const Family &family)
             for (const QPointer<VelkorView> &page : pages)
                 if (page)
                     all.push_back(page);
-            // One copy a turn, as the page host makes the pages, then the
-            // window with the first.
+            // One copy a turn, as the page host makes the pages, the first
+            // one readied in turns of its own, then the window with it, then
+            // the others readied a part a turn.
             size_t next = 0;
+            size_t styled = 1;
+            bool styledFirst = false;
             QTimer turns;
             turns.setInterval(0);
             QObject::connect(&turns, &QTimer::timeout, &turns, [&] {
+                if (next == 1 && !styledFirst) {
+                    styledFirst = bare.prepareCopy(all[0]);
+                    return;
+                }
                 if (next < all.size()) {
                     bare.addCopy(all[next++]);
                     return;
                 }
+                if (!bare.isVisible()) {
+                    bare.showCopy(overview);
+                    bare.show();
+                    return;
+                }
+                if (styled < all.size()) {
+                    if (bare.prepareCopy(all[styled]))
+                        ++styled;
+                    return;
+                }
                 turns.stop();
-                bare.showCopy(overview);
-                bare.show();
             });
             turns.start();
-            bool shown = waitFor([&] { return bare.isVisible(); }) && QTest::qWaitForWindowExposed(&bare);
+            bool shown = waitFor([&] { return !turns.isActive(); }) && QTest::qWaitForWindowExposed(&bare);
             ok = recording.finish("bare", "connect", QString(), 1, shown) && ok;
             for (size_t i = 1; shown && i < all.size(); ++i) {
                 const QString title = titleOf(window->device(), all[i]);
