@@ -405,13 +405,18 @@ void VelkorView::nameWidgetsSoon()
     // After the turn that showed the page: the window initialises a page
     // after showing it, and a page retranslates its form in its own
     // handler of the language change.
-    if (m_namingPending)
-        return;
-    m_namingPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_namingPending = false;
-        VelkorAccessibleNames::apply(this);
-    });
+    // A timer rather than a queued call: naming a large page takes some
+    // milliseconds, and a queued call posted while the window opens the
+    // page is delivered with the opening's own batch of posted events, in
+    // the same turn; a timer's turn comes after the events already due.
+    if (!m_naming) {
+        m_naming = new QTimer(this);
+        m_naming->setSingleShot(true);
+        m_naming->setInterval(0);
+        connect(m_naming, &QTimer::timeout, this, [this] { VelkorAccessibleNames::apply(this); });
+    }
+    if (!m_naming->isActive())
+        m_naming->start();
 }
 
 void VelkorView::selectButtonByValue(QButtonGroup *group, int value)

@@ -13,6 +13,7 @@
 
 class QButtonGroup;
 class QStackedWidget;
+class QTimer;
 class VelkorDevice;
 class VelkorViewModel;
 
@@ -235,7 +236,7 @@ private:
     QIcon m_icon;
     bool m_focus = false;
     bool m_hiddenWithWindow = false;
-    bool m_namingPending = false;
+    QTimer *m_naming = nullptr;
     // Whether all of the content has the program's style sheet style.
     bool m_contentStyled = false;
     // Inside the page's show event (where forms set up on first show are
