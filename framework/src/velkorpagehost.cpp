@@ -161,4 +161,6 @@ void VelkorPageHost::complete()
         work();
     }
     emit ready();
+    // Also after finish(): the pages are readied in the turns that follow.
+    schedule();
 }

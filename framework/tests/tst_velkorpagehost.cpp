@@ -453,6 +453,16 @@ private slots:
         QVERIFY(log.indexOf(QStringLiteral("after third")) < log.indexOf(QStringLiteral("second set up")));
         for (const QPointer<VelkorView> &page : qAsConst(pages))
             QVERIFY(page && page->prepareFor(0));
+
+        // Pages all made at once for whoever asks early are readied in the
+        // turns that follow too.
+        log.clear();
+        TestDevice early(&plugin, &port);
+        auto *second = new VelkorPageHost(&early);
+        second->addPage(QStringLiteral("early"), [&] { return new AheadPage(&early, &log, QStringLiteral("early")); });
+        second->finish();
+        QCOMPARE(log, QStringList{"early made"});
+        QVERIFY(QTest::qWaitFor([&] { return log.contains(QStringLiteral("early set up")); }, 5000));
     }
 
     void workWaitsForThePages()
