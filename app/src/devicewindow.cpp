@@ -39,6 +39,13 @@ void DeviceWindow::setUpCommon(const Widgets &widgets, const Behaviour &behaviou
     setWindowTitle(VelkorVersion::windowTitle());
     w.comboBox->setView(new QListView(w.comboBox));
     delete w.scrollArea->takeWidget();
+    VelkorPageStyle::styleAround(this, w.scrollArea->viewport());
+}
+
+QString DeviceWindow::cascadeStyleSheet() const
+{
+    const QString own = QMainWindow::styleSheet();
+    return own.isEmpty() ? VelkorPageStyle::styleSheet() : own;
 }
 
 VelkorDevice *DeviceWindow::device() const

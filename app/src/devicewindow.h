@@ -18,8 +18,14 @@ class VelkorView;
 class DeviceWindow : public QMainWindow
 {
     Q_OBJECT
+    // The program's sheet as the style sheet cascade reads it: the window
+    // styles itself around its scroll area, where the pages come and go
+    // without being restyled (VelkorPageStyle).
+    Q_PROPERTY(QString styleSheet READ cascadeStyleSheet WRITE setStyleSheet)
 public:
     ~DeviceWindow() override;
+
+    QString cascadeStyleSheet() const;
 
     VelkorDevice *device() const;
     VelkorView *currentView() const;

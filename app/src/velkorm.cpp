@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "mainwindowv2.h"
 #include "orchestrator.h"
+#include "programstyle.h"
 #include "stylepalette.h"
 
 #include <Ampwatch/ampwatchgui.h>
@@ -373,7 +374,7 @@ void VelkorM::switchStyle(uint msize, char color)
     if (!sheet.open(QIODevice::ReadOnly))
         return;
     applyStylePalette(color);
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    applyProgramStyleSheet(QString::fromUtf8(sheet.readAll()));
     m_fontSize = msize;
     m_colorScheme = color;
 }

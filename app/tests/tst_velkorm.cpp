@@ -276,7 +276,7 @@ private slots:
         QVERIFY(QFileInfo(controller->storagePath()).isDir());
         // The chosen language is written back.
         QVERIFY(!VelkorSettings::value(QStringLiteral("language")).toString().isEmpty());
-        QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-size: 13px")));
+        QVERIFY(controller->connectWindow()->styleSheet().contains(QStringLiteral("font-size: 13px")));
     }
 
     void startSettings_data()
@@ -306,7 +306,7 @@ private slots:
         start();
         QCOMPARE(controller->fontSize(), size);
         QCOMPARE(int(controller->colorScheme()), scheme);
-        QVERIFY(qApp->styleSheet().contains(sheetText));
+        QVERIFY(controller->connectWindow()->styleSheet().contains(sheetText));
         // Links are drawn in the palette's colour, which the program sets
         // with the sheet: it reads on the scheme's window.
         QVERIFY(linkReadsOn(scheme == 0 ? QColor(0x32, 0x32, 0x32) : QColor(0xff, 0xfb, 0xf5)));
@@ -1053,11 +1053,11 @@ private slots:
 
         options->findChild<QRadioButton *>(QStringLiteral("radioButton_3"))->click(); // Large
         QCOMPARE(controller->fontSize(), 2u);
-        QVERIFY(qApp->styleSheet().contains(QStringLiteral("font-size: 17px")));
+        QVERIFY(controller->connectWindow()->styleSheet().contains(QStringLiteral("font-size: 17px")));
         QVERIFY(linkReadsOn(QColor(0x32, 0x32, 0x32)));
         options->findChild<QRadioButton *>(QStringLiteral("radioButton_4"))->click(); // Bright
         QCOMPARE(int(controller->colorScheme()), 1);
-        QVERIFY(qApp->styleSheet().contains(QStringLiteral("#fffbf5")));
+        QVERIFY(controller->connectWindow()->styleSheet().contains(QStringLiteral("#fffbf5")));
         QVERIFY(linkReadsOn(QColor(0xff, 0xfb, 0xf5)));
         QCOMPARE(VelkorSettings::value(QStringLiteral("font_size")).toUInt(), 2u);
         QCOMPARE(VelkorSettings::value(QStringLiteral("display_color")).toInt(), 1);

@@ -6,6 +6,11 @@
 
 #include <QTimer>
 
+namespace {
+// About how long a turn spends readying a page where it can be cut.
+constexpr int StyleBudgetMs = 6;
+} // namespace
+
 VelkorPageHost::VelkorPageHost(VelkorDevice *device)
     : QObject(device)
     , m_device(device)
@@ -34,6 +39,9 @@ void VelkorPageHost::appendStartPage(VelkorView *page)
 {
     m_device->setOverrideView(page);
     m_device->appendView(page, page->windowTitle());
+    // The window shows the start page as the device is announced: it is
+    // readied for it first (VelkorView::prepareFor()), in turns of its own.
+    m_steps.prepend(prepareStep(page));
 }
 
 void VelkorPageHost::appendPage(VelkorView *page, const QString &title)
@@ -42,6 +50,29 @@ void VelkorPageHost::appendPage(VelkorView *page, const QString &title)
         m_device->appendView(page);
     else
         m_device->appendView(page, title);
+    // The other pages are readied once the device is announced, a part a
+    // turn; one the user opens before readies itself as it is shown.
+    m_unprepared.append(page);
+}
+
+VelkorPageHost::Step VelkorPageHost::prepareStep(VelkorView *page)
+{
+    const QPointer<VelkorView> target(page);
+    return [this, target] {
+        if (target && !target->prepareFor(StyleBudgetMs))
+            m_steps.prepend(prepareStep(target));
+    };
+}
+
+void VelkorPageHost::prepareNext()
+{
+    while (!m_unprepared.isEmpty() && !m_unprepared.first())
+        m_unprepared.removeFirst();
+    if (m_unprepared.isEmpty())
+        return;
+    if (m_unprepared.first()->prepareFor(StyleBudgetMs))
+        m_unprepared.removeFirst();
+    schedule();
 }
 
 void VelkorPageHost::addUpdatePage(const QString &title, int onlineDeviceType, const QIcon &icon)
@@ -66,7 +97,7 @@ void VelkorPageHost::start()
 
 void VelkorPageHost::schedule()
 {
-    if (m_scheduled || m_steps.isEmpty())
+    if (m_scheduled || (m_steps.isEmpty() && m_unprepared.isEmpty()))
         return;
     m_scheduled = true;
     // A timer of its own, not a queued call: a queued call posted by a
@@ -79,16 +110,19 @@ void VelkorPageHost::schedule()
 
 void VelkorPageHost::runNext()
 {
-    if (m_running || m_steps.isEmpty())
+    if (m_running)
         return;
+    if (m_steps.isEmpty()) {
+        prepareNext();
+        return;
+    }
     m_running = true;
     const Step step = m_steps.takeFirst();
     step();
     m_running = false;
     if (m_steps.isEmpty())
         complete();
-    else
-        schedule();
+    schedule();
 }
 
 void VelkorPageHost::finish()
@@ -127,4 +161,6 @@ void VelkorPageHost::complete()
         work();
     }
     emit ready();
+    // Also after finish(): the pages are readied in the turns that follow.
+    schedule();
 }

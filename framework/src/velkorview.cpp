@@ -6,11 +6,215 @@
 #include <TQWidgets/tqmessages.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QChildEvent>
+#include <QElapsedTimer>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
+
+namespace {
+
+bool usesStyleSheet(const QWidget *widget)
+{
+    return widget->style()->inherits("QStyleSheetStyle");
+}
+
+// The style, given to widget and to everything below it without a style
+// sheet style; setStyle() gives it to the one widget alone.
+void giveStyle(QWidget *widget, QStyle *style)
+{
+    if (!usesStyleSheet(widget))
+        widget->setStyle(style);
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            giveStyle(static_cast<QWidget *>(child), style);
+    }
+}
+
+// The program's sheet, and the toolkit's style sheet style that every
+// widget of the pages' content shares: the style of a hidden widget that
+// carries the sheet (the toolkit makes that style for a widget with a sheet
+// of its own, and lends it to widgets given it with setStyle()). The rules
+// the style finds for a widget come from the widget's ancestors, not from
+// the carrier. Also keeps the content's top widgets on it.
+class PageStyleState : public QObject
+{
+public:
+    QString sheet;
+    QWidget *carrier = nullptr;
+
+    QStyle *style() const { return carrier ? carrier->style() : nullptr; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A sheet of its own taken away leaves a widget, and what inherited
+        // its style, with the toolkit's plain style when no ancestor has one
+        // to give.
+        if (event->type() == QEvent::StyleChange && !sheet.isEmpty()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (!usesStyleSheet(widget))
+                giveStyle(widget, style());
+        }
+        return false;
+    }
+};
+
+PageStyleState *pageStyle()
+{
+    static PageStyleState *state = nullptr;
+    if (!state) {
+        state = new PageStyleState;
+        // Before the application's widgets go: the carrier is one.
+        qAddPostRoutine([] {
+            delete state->carrier;
+            delete state;
+            state = nullptr;
+        });
+    }
+    return state;
+}
+
+// A widget the program's sheet gave its palette and font without being its
+// style (a page, a window's way down to its pages).
+bool isSurface(const QWidget *widget)
+{
+    return widget->testAttribute(Qt::WA_StyleSheet) && !usesStyleSheet(widget);
+}
+
+// Root and every widget below it, each after everything below it: the
+// order in which to ask them for their sizes.
+void collectInnermostFirst(QWidget *root, QList<QPointer<QWidget>> *widgets)
+{
+    for (QObject *child : root->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+            collectInnermostFirst(static_cast<QWidget *>(child), widgets);
+    }
+    widgets->append(root);
+}
+
+} // namespace
+
+void VelkorPageStyle::setStyleSheet(const QString &sheet)
+{
+    PageStyleState *state = pageStyle();
+    if (sheet == state->sheet)
+        return;
+    const bool restyle = !state->sheet.isEmpty();
+    state->sheet = sheet;
+    if (sheet.isEmpty())
+        return;
+    if (!state->carrier)
+        state->carrier = new QWidget;
+    state->carrier->setStyleSheet(sheet);
+    if (!restyle)
+        return;
+    // What uses the old sheet takes the new one: first the surfaces, which
+    // also drops what the style keeps of the old text read from them, then
+    // every widget that uses a style sheet style, as the toolkit does for
+    // a new application sheet.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (isSurface(widget)) {
+            state->style()->unpolish(widget);
+            state->style()->polish(widget);
+        }
+    }
+    QEvent changed(QEvent::StyleChange);
+    for (QWidget *widget : widgets) {
+        if (widget == state->carrier || !usesStyleSheet(widget) || !widget->testAttribute(Qt::WA_WState_Polished))
+            continue;
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        QCoreApplication::sendEvent(widget, &changed);
+        widget->update();
+        widget->updateGeometry();
+    }
+}
+
+QString VelkorPageStyle::styleSheet()
+{
+    return pageStyle()->sheet;
+}
+
+bool VelkorPageStyle::isActive()
+{
+    return !pageStyle()->sheet.isEmpty();
+}
+
+void VelkorPageStyle::styleContent(QWidget *widget)
+{
+    PageStyleState *state = pageStyle();
+    if (state->sheet.isEmpty() || !widget)
+        return;
+    giveStyle(widget, state->style());
+    widget->removeEventFilter(state);
+    widget->installEventFilter(state);
+}
+
+bool VelkorPageStyle::styleBelow(QWidget *root, int budgetMs)
+{
+    PageStyleState *state = pageStyle();
+    if (state->sheet.isEmpty() || !root)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    // Depth first, each widget before what lies below it, so that a child's
+    // font follows its parent's styled one; what already has a style sheet
+    // style (its own sheet's, or one given before) is passed over.
+    QList<QWidget *> pending;
+    const auto pushChildren = [&pending](QWidget *widget) {
+        const QObjectList children = widget->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if ((*it)->isWidgetType())
+                pending.append(static_cast<QWidget *>(*it));
+        }
+    };
+    pushChildren(root);
+    int styled = 0;
+    while (!pending.isEmpty()) {
+        QWidget *widget = pending.takeLast();
+        if (!usesStyleSheet(widget)) {
+            widget->setStyle(state->style());
+            // The clock read now and then: a widget takes some microseconds.
+            if (budgetMs > 0 && ++styled % 16 == 0 && clock.elapsed() >= budgetMs)
+                return false;
+        }
+        pushChildren(widget);
+    }
+    return true;
+}
+
+void VelkorPageStyle::polishSurface(QWidget *widget)
+{
+    PageStyleState *state = pageStyle();
+    if (state->sheet.isEmpty() || !widget)
+        return;
+    state->style()->polish(widget);
+}
+
+void VelkorPageStyle::styleAround(QWidget *root, QWidget *host)
+{
+    if (!isActive() || !root)
+        return;
+    if (root != host && !root->isAncestorOf(host)) {
+        styleContent(root);
+        return;
+    }
+    polishSurface(root);
+    if (root == host)
+        return;
+    for (QObject *child : root->children()) {
+        if (child->isWidgetType())
+            styleAround(static_cast<QWidget *>(child), host);
+    }
+}
 
 VelkorView::VelkorView(VelkorDevice *device)
     : QWidget(nullptr)
@@ -20,6 +224,8 @@ VelkorView::VelkorView(VelkorDevice *device)
     // page does it too, so that a page made anywhere (a test, the gallery)
     // takes an assistive technology's Press and Toggle as clicks.
     TQAccessible::install();
+    // Before any child: their styles read the page's sheet through it.
+    VelkorPageStyle::polishSurface(this);
 }
 
 VelkorView::~VelkorView() = default;
@@ -80,6 +286,8 @@ void VelkorView::hideEvent(QHideEvent *event)
 void VelkorView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Before its first paint, what the page host did not style yet.
+    styleContentFor(0);
     nameWidgetsSoon();
     const bool back = event->spontaneous() && m_hiddenWithWindow;
     m_hiddenWithWindow = false;
@@ -91,7 +299,105 @@ bool VelkorView::event(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         nameWidgetsSoon();
+    // A child the page gets while it is on screen takes the style as it is
+    // made, so that what is made below it inherits it. Any other (a form
+    // set up as the page is first shown, or while it is hidden) is styled
+    // with the rest of what is new, once it is all made: by the page host,
+    // or as the page is shown.
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType()) {
+            if (m_contentStyled && isVisible() && !m_showing)
+                VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
+            else
+                m_contentStyled = false;
+        }
+    }
+    if (event->type() == QEvent::Show) {
+        const bool showing = std::exchange(m_showing, true);
+        const bool result = QWidget::event(event);
+        m_showing = showing;
+        return result;
+    }
     return QWidget::event(event);
+}
+
+void VelkorView::setUpAhead() {}
+
+bool VelkorView::prepareFor(int budgetMs)
+{
+    // With no limit, every step at once.
+    while (!prepareStep(budgetMs)) {
+        if (budgetMs > 0)
+            return false;
+    }
+    return true;
+}
+
+bool VelkorView::prepareStep(int budgetMs)
+{
+    switch (m_prepared) {
+    case Prepared::Nothing:
+        // A form is one call of its generated set-up: a step of its own.
+        setUpAhead();
+        m_prepared = Prepared::SetUp;
+        return false;
+    case Prepared::SetUp:
+        if (styleContentFor(budgetMs))
+            m_prepared = Prepared::Styled;
+        return false;
+    case Prepared::Styled: {
+        // Labels lay their texts out and keep what they measured, layouts
+        // their items' sizes: the window's layout finds them when it shows
+        // the page. The innermost first, so that each layout finds its
+        // items' sizes already known.
+        if (m_unasked.isEmpty())
+            collectInnermostFirst(this, &m_unasked);
+        QElapsedTimer clock;
+        clock.start();
+        int asked = 0;
+        while (!m_unasked.isEmpty()) {
+            if (QWidget *widget = m_unasked.takeFirst()) {
+                widget->sizeHint();
+                widget->minimumSizeHint();
+            }
+            if (budgetMs > 0 && ++asked % 16 == 0 && clock.elapsed() >= budgetMs)
+                return false;
+        }
+        m_prepared = Prepared::Sized;
+        return true;
+    }
+    case Prepared::Sized:
+        break;
+    }
+    return true;
+}
+
+bool VelkorView::styleContentFor(int budgetMs)
+{
+    if (m_contentStyled)
+        return true;
+    if (VelkorPageStyle::isActive()) {
+        // Polished under the toolkit's own style first (a page made in the
+        // background, its form just set up): the sheet's style then polishes
+        // each widget as it is given, once.
+        ensurePolished();
+        if (!VelkorPageStyle::styleBelow(this, budgetMs))
+            return false;
+        // Kept on it if a sheet of its own is taken away.
+        for (QObject *child : children()) {
+            if (child->isWidgetType())
+                VelkorPageStyle::styleContent(static_cast<QWidget *>(child));
+        }
+    }
+    m_contentStyled = true;
+    return true;
+}
+
+QString VelkorView::cascadeStyleSheet() const
+{
+    const QString own = QWidget::styleSheet();
+    return own.isEmpty() ? VelkorPageStyle::styleSheet() : own;
 }
 
 void VelkorView::nameWidgetsSoon()
@@ -99,13 +405,18 @@ void VelkorView::nameWidgetsSoon()
     // After the turn that showed the page: the window initialises a page
     // after showing it, and a page retranslates its form in its own
     // handler of the language change.
-    if (m_namingPending)
-        return;
-    m_namingPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_namingPending = false;
-        VelkorAccessibleNames::apply(this);
-    });
+    // A timer rather than a queued call: naming a large page takes some
+    // milliseconds, and a queued call posted while the window opens the
+    // page is delivered with the opening's own batch of posted events, in
+    // the same turn; a timer's turn comes after the events already due.
+    if (!m_naming) {
+        m_naming = new QTimer(this);
+        m_naming->setSingleShot(true);
+        m_naming->setInterval(0);
+        connect(m_naming, &QTimer::timeout, this, [this] { VelkorAccessibleNames::apply(this); });
+    }
+    if (!m_naming->isActive())
+        m_naming->start();
 }
 
 void VelkorView::selectButtonByValue(QButtonGroup *group, int value)

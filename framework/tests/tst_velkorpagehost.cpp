@@ -10,6 +10,7 @@
 
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <velkortest.h>
@@ -27,6 +28,25 @@ public:
     }
     void init() override { ++inits; }
     int inits = 0;
+};
+
+// A page that logs when it is set up ahead of its first show.
+class AheadPage : public VelkorView
+{
+    Q_OBJECT
+public:
+    AheadPage(VelkorDevice *device, QStringList *log, const QString &name)
+        : VelkorView(device)
+        , m_log(log)
+        , m_name(name)
+    {
+        *log << m_name + QStringLiteral(" made");
+    }
+    void setUpAhead() override { *m_log << m_name + QStringLiteral(" set up"); }
+
+private:
+    QStringList *m_log;
+    QString m_name;
 };
 
 // A page that logs what reaches each of its slots.
@@ -487,6 +507,52 @@ private slots:
         f.device.initializeViews();
         for (CountingPage *page : qAsConst(f.pages))
             QCOMPARE(page->inits, 2);
+    }
+
+    // The pages are readied for their first opening in turns of their own:
+    // the start page before the device is announced, the others after it,
+    // in their order, the event loop coming round between two.
+    void pagesReadiedInTurns()
+    {
+        TestPlugin plugin;
+        TQDummyPort port(nullptr);
+        TestDevice device(&plugin, &port);
+        QStringList log;
+        auto *host = new VelkorPageHost(&device);
+        QList<QPointer<VelkorView>> pages;
+        host->addStartPage([&] {
+            auto *page = new AheadPage(&device, &log, QStringLiteral("start"));
+            pages << page;
+            return page;
+        });
+        for (const char *name : {"second", "third"}) {
+            host->addPage(QString::fromLatin1(name), [&, name] {
+                auto *page = new AheadPage(&device, &log, QString::fromLatin1(name));
+                pages << page;
+                // Something of the event loop's before the next turn.
+                QTimer::singleShot(0, &device, [&log, name] { log << QStringLiteral("after ") + QLatin1String(name); });
+                return page;
+            });
+        }
+        QObject::connect(host, &VelkorPageHost::ready, &device, [&] { log << QStringLiteral("ready"); });
+        device.setPageHost(host);
+        QVERIFY(QTest::qWaitFor([&] { return log.count(QStringLiteral("third set up")) == 1; }, 5000));
+        QCOMPARE(log.mid(0, 2), (QStringList{"start made", "start set up"}));
+        QVERIFY(log.indexOf(QStringLiteral("ready")) < log.indexOf(QStringLiteral("second set up")));
+        QVERIFY(log.indexOf(QStringLiteral("second set up")) < log.indexOf(QStringLiteral("third set up")));
+        QVERIFY(log.indexOf(QStringLiteral("after third")) < log.indexOf(QStringLiteral("second set up")));
+        for (const QPointer<VelkorView> &page : qAsConst(pages))
+            QVERIFY(page && page->prepareFor(0));
+
+        // Pages all made at once for whoever asks early are readied in the
+        // turns that follow too.
+        log.clear();
+        TestDevice early(&plugin, &port);
+        auto *second = new VelkorPageHost(&early);
+        second->addPage(QStringLiteral("early"), [&] { return new AheadPage(&early, &log, QStringLiteral("early")); });
+        second->finish();
+        QCOMPARE(log, QStringList{"early made"});
+        QVERIFY(QTest::qWaitFor([&] { return log.contains(QStringLiteral("early set up")); }, 5000));
     }
 
     void workWaitsForThePages()

@@ -3,10 +3,12 @@
 #include <TQWidgets/tqmessages.h>
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QLabel>
 #include <QMap>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include <velkortest.h>
 
@@ -310,6 +312,64 @@ private slots:
         QVERIFY(!answering.askQuestion(QStringLiteral("Delete"), QString(), QMessageBox::Critical));
         QCOMPARE(answering.asked, QStringList{QStringLiteral("Delete")});
         QCOMPARE(user.messages().size(), 2);
+    }
+
+    // Under the program's sheet (VelkorPageStyle) a page's content takes
+    // the sheet's style once it is made, at the latest as the page is
+    // shown, what the page gets while shown at once; the page itself keeps
+    // no style sheet of its own, and changing its parent restyles nothing.
+    // Last: the sheet is the process's.
+    void contentTakesTheProgramSheetOnceMade()
+    {
+        const QString sheet = QStringLiteral("QLabel { font-size: 21px; }");
+        VelkorPageStyle::setStyleSheet(sheet);
+        const auto sheetStyled = [](const QWidget *widget) { return widget->style()->inherits("QStyleSheetStyle"); };
+        {
+            VelkorView page(nullptr);
+            auto *frame = new QFrame(&page);
+            auto *label = new QLabel(QStringLiteral("x"), frame);
+            QVERIFY(!sheetStyled(label));
+            page.show();
+            QVERIFY(sheetStyled(frame));
+            QVERIFY(sheetStyled(label));
+            QVERIFY(!sheetStyled(&page));
+            QCOMPARE(label->font().pixelSize(), 21);
+            QVERIFY(page.QWidget::styleSheet().isEmpty());
+            QCOMPARE(page.property("styleSheet").toString(), sheet);
+            auto *later = new QLabel(QStringLiteral("y"), &page);
+            QVERIFY(sheetStyled(later));
+
+            struct Changes : QObject
+            {
+                int count = 0;
+                bool eventFilter(QObject *, QEvent *event) override
+                {
+                    count += event->type() == QEvent::StyleChange;
+                    return false;
+                }
+            } changes;
+            for (QWidget *widget : QList<QWidget *>{&page, frame, label, later})
+                widget->installEventFilter(&changes);
+            QWidget window;
+            page.setParent(&window);
+            window.show();
+            page.show();
+            page.setParent(nullptr);
+            QCOMPARE(changes.count, 0);
+            QCOMPARE(label->font().pixelSize(), 21);
+        }
+        {
+            // Readied in steps, as the page host readies it.
+            VelkorView page(nullptr);
+            auto *label = new QLabel(QStringLiteral("x"), &page);
+            int steps = 1;
+            while (!page.prepareFor(1))
+                ++steps;
+            QVERIFY(steps >= 3);
+            QVERIFY(sheetStyled(label));
+            QCOMPARE(label->font().pixelSize(), 21);
+        }
+        VelkorPageStyle::setStyleSheet(QString());
     }
 };
 

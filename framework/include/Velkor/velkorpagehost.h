@@ -79,7 +79,10 @@ private:
 // lists the page deaf to it.
 //
 // A device found on a port has its pages made over the next turns, so that
-// no turn waits for all of them, and is announced once they all exist.
+// no turn waits for all of them, and is announced once they all exist. The
+// pages are readied for their first opening in turns of their own too
+// (VelkorView::prepareFor()): the start page before the device is
+// announced, the others after it, in their order.
 // Asking the device for its pages (VelkorDevice::views(), viewModel(),
 // overrideView()) makes none: whoever needs them all before the host is
 // done says so (VelkorDevice::makeRemainingPages(), which finish()es the
@@ -198,12 +201,19 @@ private:
     void runNext();
     void schedule();
     void complete();
+    // A step that readies page a part, and queues itself again at the
+    // front until it is ready.
+    Step prepareStep(VelkorView *page);
+    // Readies a part of the first page still to be readied.
+    void prepareNext();
 
     VelkorDevice *m_device;
     Sources m_sources;
     QTimer m_turn;
     QList<Step> m_steps;
     QList<Step> m_waiting;
+    // The pages made that are still to be readied, in their order.
+    QList<QPointer<VelkorView>> m_unprepared;
     bool m_scheduled = false;
     bool m_running = false;
 };

@@ -224,6 +224,11 @@ void TarvoFblv52ParameterView::showEvent(QShowEvent *event)
     VelkorView::showEvent(event);
 }
 
+void TarvoFblv52ParameterView::setUpAhead()
+{
+    buildForm();
+}
+
 void TarvoFblv52ParameterView::on_pb_parameterAttCtrl_rescuePitch_bank_1_clicked()
 {
     m_banks.hoverTest().toggle();

@@ -523,6 +523,11 @@ void TarvoWizardEngine::showEvent(QShowEvent *event)
     VelkorView::showEvent(event);
 }
 
+void TarvoWizardEngine::setUpAhead()
+{
+    buildForm();
+}
+
 void TarvoWizardEngine::resizeEvent(QResizeEvent *event)
 {
     setOrientationFor(event->size());

@@ -91,6 +91,8 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The form, built ahead of the first show.
+    void setUpAhead() override;
 
 private slots:
     // The quick trims: the release writes plainly, a held button in bursts.

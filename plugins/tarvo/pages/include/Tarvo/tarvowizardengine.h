@@ -496,6 +496,8 @@ protected:
                               std::function<void()> setupUi);
 
     void showEvent(QShowEvent *event) override;
+    // The form of setUpFormOnFirstShow(), built ahead of the first show.
+    void setUpAhead() override;
 
     // What the page's named slots run. A widget is named by its object
     // name; a group by what follows "btnGrpSetup<family>Overview" ("B",
