@@ -25,6 +25,7 @@
 #include <dvnetClient/dvnetonlinecontentminimized.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -62,6 +63,8 @@ inline void stop(std::unique_ptr<VelkorM> &controller)
 }
 
 // Connects the port and waits for the device window; null when none comes.
+// The program deletes the window when the device is lost: a caller holds
+// it in a QPointer across any wait.
 inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName)
 {
     controller.connectDevice(portIndex(portName));
@@ -72,20 +75,28 @@ inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName
 
 // Connects the port, then waits until the overview has loaded the
 // parameter image and the controller's status lets the user onto the page
-// of the row; the window, or null when any of it does not happen.
+// of the row; the window, or null when any of it does not happen (a lost
+// line deletes the window, the device and its overview).
 inline DeviceWindow *connectLoaded(VelkorM &controller, const QString &portName, int row)
 {
-    DeviceWindow *window = connectAndWait(controller, portName);
-    auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
+    const QPointer<DeviceWindow> window = connectAndWait(controller, portName);
+    const QPointer<TarvoFblv50App> app =
+        window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
     if (!app)
         return nullptr;
-    TarvoStatusOverview *overview = app->statusOverview();
+    const QPointer<TarvoStatusOverview> overview = app->statusOverview();
+    const auto gone = [&] { return !window || !app || !overview; };
     const bool loaded = QTest::qWaitFor([&] {
-        return overview->expectedCount() > 0
-               && overview->loadedCount() >= overview->expectedCount()
-               && overview->showsOverview() && app->isMenuAccessible(row);
+        return gone()
+               || (overview->expectedCount() > 0
+                   && overview->loadedCount() >= overview->expectedCount()
+                   && overview->showsOverview() && app->isMenuAccessible(row));
     }, 20000);
-    return loaded ? window : nullptr;
+    if (gone()) {
+        qWarning("connectLoaded: the device was lost during its load");
+        return nullptr;
+    }
+    return loaded ? window.data() : nullptr;
 }
 
 // The connect window's status line.
@@ -125,16 +136,19 @@ class UpdateFailureWatch
 public:
     UpdateFailureWatch(const VelkorM &controller, VelkorDevice *device, VelkorUpdateView *page)
     {
+        // The page is held so that its deletion is seen: a failure may take
+        // the device and its pages with it before the look.
+        const QPointer<VelkorUpdateView> watched(page);
         QObject::connect(device, &VelkorDevice::updateProgress, &m_scope,
-                         [this, &controller, page](int progress) {
+                         [this, &controller, watched](int progress) {
                              if (progress != 999)
                                  return;
-                             QTimer::singleShot(0, &m_scope, [this, &controller, page] {
+                             QTimer::singleShot(0, &m_scope, [this, &controller, watched] {
                                  auto *window =
                                      qobject_cast<DeviceWindow *>(controller.deviceWindow());
-                                 m_shown = window && window->isVisible()
-                                           && window->currentView() == page
-                                           && updateStatus(page) == QLatin1String("Error :-(");
+                                 m_shown = watched && window && window->isVisible()
+                                           && window->currentView() == watched
+                                           && updateStatus(watched) == QLatin1String("Error :-(");
                                  m_seen = true;
                              });
                          });
