@@ -312,9 +312,13 @@ void Gallery::setFontSize(int size)
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 }
 
-void Gallery::showDevice(const QString &edition, VelkorDevice *device)
+void Gallery::showDevice(const QString &edition, VelkorDevice *shown)
 {
-    VelkorViewModel *pages = device ? device->viewModel() : nullptr;
+    // The device, its page list and its pages are held so that their
+    // deletion is seen: a line lost during the walk deletes them all, and
+    // the walk stops with a failure instead of reading freed objects.
+    const QPointer<VelkorDevice> device(shown);
+    const QPointer<VelkorViewModel> pages = device ? device->viewModel() : nullptr;
     if (!pages) {
         fail(edition, QStringLiteral("no pages"));
         return;
@@ -331,15 +335,17 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
     window.show();
     noteUntranslated(findUntranslatedText(rowTexts(pages), m_family + QLatin1Char('/') + edition + QLatin1Char(' ') + m_language,
                                           QStringLiteral("page list"), m_catalogues, m_lookups));
-    for (int row = 0; row < pages->rowCount(); ++row) {
+    for (int row = 0; device && pages && row < pages->rowCount(); ++row) {
         auto *item = dynamic_cast<VelkorViewItem *>(pages->item(pages->index(row, 0)));
         QPointer<VelkorView> page = item ? item->view() : nullptr;
         if (!page)
             continue;
-        QWidget *owner = page->parentWidget();
+        const QPointer<QWidget> owner = page->parentWidget();
         area->setWidget(page);
         page->show();
         settle();
+        if (!page)
+            break;
         const QString name = safeName(QString::fromLatin1(page->metaObject()->className()));
         noteUntranslated(findUntranslatedText(rowTexts(page->menuLayers),
                                               m_family + QLatin1Char('/') + edition + QLatin1Char('/') + name
@@ -352,6 +358,8 @@ void Gallery::showDevice(const QString &edition, VelkorDevice *device)
             page->setParent(owner);
         }
     }
+    if (!device || !pages)
+        fail(edition, QStringLiteral("the device went during the walk (its line lost)"));
 }
 
 void Gallery::showWindow(const QString &edition, const QString &name, QWidget *window)
@@ -366,31 +374,39 @@ void Gallery::showWindow(const QString &edition, const QString &name, QWidget *w
 
 static QPushButton *visibleButton(QWidget *page, const char *name)
 {
-    auto *button = page->findChild<QPushButton *>(QLatin1String(name));
+    auto *button = page ? page->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
     return button && button->isVisible() && button->isEnabled() ? button : nullptr;
 }
 
-void Gallery::lookWithData(const QString &path, QWidget *window, QWidget *page)
+void Gallery::lookWithData(const QString &path, QWidget *window, QWidget *shown)
 {
+    // The page and its widgets go with the device when a lost line deletes
+    // it during a wait here.
+    const QPointer<QWidget> page(shown);
     // The event log, read as the user reads it: Refresh, then wait until the
     // button is back.
-    if (QPushButton *refresh = visibleButton(page, "pb_refresh")) {
+    if (const QPointer<QPushButton> refresh = visibleButton(page, "pb_refresh")) {
         refresh->click();
-        if (!QTest::qWaitFor([&] { return refresh->isEnabled(); }, 60000))
+        if (!QTest::qWaitFor([&] { return !refresh || refresh->isEnabled(); }, 60000) || !refresh)
             fail(path, QStringLiteral("the log was not read"));
         settle();
     }
+    if (!page)
+        return;
     // The spectrum: started until the chart names its peak, stopped after
     // the picture.
-    auto *chart = page->findChild<FftWidget *>();
+    const QPointer<FftWidget> chart = page->findChild<FftWidget *>();
     // The demo device has no spectrum to give.
-    QPushButton *start = chart && chart->isVisible() && !m_demo ? visibleButton(page, "pb_startFft") : nullptr;
+    const QPointer<QPushButton> start =
+        chart && chart->isVisible() && !m_demo ? visibleButton(page, "pb_startFft") : nullptr;
     if (start) {
         start->click();
-        if (!QTest::qWaitFor([&] { return chart->peakIndex() > 0; }, 30000))
+        if (!QTest::qWaitFor([&] { return !chart || chart->peakIndex() > 0; }, 30000) || !chart)
             fail(path, QStringLiteral("the spectrum did not come"));
         settle();
     }
+    if (!page)
+        return;
     look(path, window);
     showLiveTests(path, window, page);
     if (start) {
@@ -398,7 +414,7 @@ void Gallery::lookWithData(const QString &path, QWidget *window, QWidget *page)
         // loaded machine is only noted.
         const QString running = start->text();
         start->click();
-        if (!QTest::qWaitFor([&] { return start->text() != running; }, 30000))
+        if (!QTest::qWaitFor([&] { return !start || start->text() != running; }, 30000))
             say(path + QStringLiteral(": the spectrum had not stopped after 30 s"));
         settle();
     }
@@ -428,47 +444,68 @@ void Gallery::showLiveTests(const QString &path, QWidget *window, QWidget *page)
     }
 }
 
-void Gallery::showPage(const QString &path, QWidget *window, QWidget *page)
+void Gallery::showPage(const QString &path, QWidget *window, QWidget *shown)
 {
+    // The page and its stacks go with the device when a lost line deletes
+    // it during the walk; the caller reports that.
+    const QPointer<QWidget> page(shown);
     lookWithData(path, window, page);
-    const QList<QWidget *> inner = switchers(page);
-    for (QWidget *switcher : inner) {
+    if (!page)
+        return;
+    QList<QPointer<QWidget>> inner;
+    for (QWidget *switcher : switchers(page))
+        inner << switcher;
+    for (const QPointer<QWidget> &switcher : qAsConst(inner)) {
+        if (!page)
+            return;
         if (!switcher || !switcher->isVisible())
             continue;
         const int was = currentOf(switcher);
-        for (int index = 0; index < countOf(switcher); ++index) {
+        for (int index = 0; switcher && index < countOf(switcher); ++index) {
             const QString sub = path + QLatin1Char('/') + safeName(widgetName(switcher)) + QLatin1Char('-')
                                 + QString::number(index);
             if (index != was) {
                 setCurrent(switcher, index);
                 settle();
                 lookWithData(sub, window, page);
+                if (!switcher)
+                    break;
             }
             // Stacks inside this step or tab (the first one too), one level
             // down: the steps of a step, a step's help beside its controls.
-            QWidget *shown = nullptr;
+            QWidget *current = nullptr;
             if (auto *tabs = qobject_cast<QTabWidget *>(switcher))
-                shown = tabs->currentWidget();
+                current = tabs->currentWidget();
             else
-                shown = static_cast<QStackedWidget *>(switcher)->currentWidget();
-            if (!shown)
+                current = static_cast<QStackedWidget *>(switcher.data())->currentWidget();
+            if (!current)
                 continue;
-            for (QWidget *nested : switchers(shown)) {
+            QList<QPointer<QWidget>> nestedSwitchers;
+            for (QWidget *nested : switchers(current))
+                nestedSwitchers << nested;
+            for (const QPointer<QWidget> &nested : qAsConst(nestedSwitchers)) {
+                if (!nested)
+                    continue;
                 const int nestedWas = currentOf(nested);
-                for (int n = 0; n < countOf(nested); ++n) {
+                for (int n = 0; nested && n < countOf(nested); ++n) {
                     if (n == nestedWas)
                         continue;
                     setCurrent(nested, n);
                     settle();
+                    if (!nested)
+                        break;
                     look(sub + QLatin1Char('/') + safeName(widgetName(nested)) + QLatin1Char('-')
                              + QString::number(n),
                          window);
                 }
-                setCurrent(nested, nestedWas);
+                if (nested)
+                    setCurrent(nested, nestedWas);
             }
         }
-        setCurrent(switcher, was);
-        settle();
+        if (switcher) {
+            setCurrent(switcher, was);
+            settle();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -81,7 +82,8 @@ private:
     // without its device's answers may warn), so that the run goes on.
     void closeStrayDialog();
 
-    QWidget *m_current = nullptr;
+    // The window showWindow() shows (its own dialog, not a stray one).
+    QPointer<QWidget> m_current;
     bool m_demo = false; // the device shown is a demo device
     QTimer *m_closer = nullptr;
     QString m_family;

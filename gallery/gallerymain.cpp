@@ -100,13 +100,19 @@ void showEdition(Gallery &gallery, const QString &edition, const std::function<v
         setUp(bench);
         gallery.setLanguage(language, bench.plugin.get());
         gallery.setFontSize(gallery.sizes().value(0));
-        VelkorDevice *device = connect(bench);
+        // Held so that its deletion is seen: a line lost while the pages are
+        // walked deletes the device.
+        const QPointer<VelkorDevice> device = connect(bench);
         if (!device) {
             gallery.fail(edition + QLatin1Char(' ') + language, QStringLiteral("the device did not connect"));
             continue;
         }
         for (const int size : gallery.sizes()) {
             gallery.setFontSize(size);
+            if (!device) {
+                gallery.fail(edition + QLatin1Char(' ') + language, QStringLiteral("the device was lost"));
+                break;
+            }
             gallery.showDevice(edition, device);
         }
     }
@@ -135,11 +141,14 @@ VelkorDevice *connected(Bench &bench)
 template <typename Bench>
 VelkorDevice *demoDevice(Bench &bench)
 {
-    QSignalSpy found(bench.plugin.get(), &VelkorPlugin::deviceDiscovered);
+    QPointer<VelkorDevice> device;
+    QObject scope;
+    QObject::connect(bench.plugin.get(), &VelkorPlugin::deviceDiscovered, &scope,
+                     [&device](VelkorDevice *found) { device = found; });
     bench.plugin->discoverDevices(true);
-    if (found.isEmpty() && !found.wait(30000))
-        return nullptr;
-    return found.constLast().at(0).template value<VelkorDevice *>();
+    if (!device)
+        QTest::qWaitFor([&device] { return !device.isNull(); }, 30000);
+    return device.data();
 }
 
 #if defined(GALLERY_TARVO)

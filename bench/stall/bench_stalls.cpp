@@ -402,7 +402,12 @@ void connectAndUse(const Options &options, Outcome *connect, Outcome *load, Outc
     }
 
     // A factory preset: every parameter the device knows, at its default.
-    Brenicv50App *device = session.device();
+    // The device is held so that its deletion (a lost line) is seen.
+    const QPointer<Brenicv50App> device = session.device();
+    if (!device) {
+        preset->fail(QStringLiteral("the device was lost"));
+        return;
+    }
     const VirtualEEP *image = device->parameterImage();
     QMap<quint16, qint32> values;
     for (quint16 id : image->ids()) {
@@ -422,11 +427,15 @@ void connectAndUse(const Options &options, Outcome *connect, Outcome *load, Outc
         device, &VelkorDevice::writeFailed, device, [&writeFailed](const QString &) { writeFailed = true; });
     startRecording(recorder, QStringLiteral("preset write"));
     device->setValues(values);
-    const bool written = waitFor([&] { return pending.isEmpty() || writeFailed; });
+    const bool written = waitFor([&] { return !device || pending.isEmpty() || writeFailed; });
     recorder.stop();
     QObject::disconnect(acknowledged);
     QObject::disconnect(failed);
     preset->take(recorder);
+    if (!device) {
+        preset->fail(QStringLiteral("the device was lost during the preset"));
+        return;
+    }
     if (values.isEmpty() || !written || writeFailed)
         preset->fail(QStringLiteral("the preset was not written (%1 of %2 left)")
                          .arg(pending.size())
@@ -438,7 +447,8 @@ void connectAndUse(const Options &options, Outcome *connect, Outcome *load, Outc
     session.controller().setMode(TarvoSimulator::Silent);
     startRecording(recorder, QStringLiteral("waiting for a request"));
     device->keepAlive();
-    if (!waitFor([&] { return session.controller().line().requestCount() > before; })) {
+    if (!waitFor([&] { return session.controller().line().requestCount() > before; })
+        || !session.window()) {
         recorder.stop();
         eject->fail(QStringLiteral("no request went out"));
         return;
@@ -780,7 +790,11 @@ bool openBackupStep(Session &session, StallRecorder &recorder, int count, double
 {
     // The window lets the user on only once the controller's status says so.
     if (!session.device()
-        || !waitFor([&] { return session.device()->isMenuAccessible(TarvoFblv50App::BackupRow); }))
+        || !waitFor([&] {
+               return !session.device()
+                      || session.device()->isMenuAccessible(TarvoFblv50App::BackupRow);
+           })
+        || !session.device())
         return false;
     QElapsedTimer clock;
     clock.start();
@@ -796,8 +810,9 @@ bool openBackupStep(Session &session, StallRecorder &recorder, int count, double
         return false;
     next->click();
     recorder.mark(QStringLiteral("list"));
-    RestorePointWidgetV2 *panel = backupPanel(session.device());
-    if (!waitFor([&] { return listComplete(panel, count); }))
+    // The panel goes with the device when a lost line deletes it.
+    const QPointer<RestorePointWidgetV2> panel = backupPanel(session.device());
+    if (!waitFor([&] { return !panel || listComplete(panel, count); }) || !panel)
         return false;
     *ms = double(clock.nsecsElapsed()) / 1e6;
     return true;
@@ -838,8 +853,9 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
     recorder.mark(QStringLiteral("load"));
     ok = ok && session.waitLoaded();
     recorder.mark(QStringLiteral("list"));
-    RestorePointWidgetV2 *panel = backupPanel(session.device());
-    ok = ok && waitFor([&] { return listComplete(panel, count); });
+    // The panel goes with the device when a lost line deletes it.
+    const QPointer<RestorePointWidgetV2> panel = backupPanel(session.device());
+    ok = ok && waitFor([&] { return !panel || listComplete(panel, count); }) && panel;
     recorder.mark(QStringLiteral("after"));
     tail();
     recorder.stop();
@@ -867,6 +883,10 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
 
     // A point created, then deleted: the folder stays as it was.
     const QStringList before = QDir(folders.many).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    if (!panel) {
+        figures->create.fail(QStringLiteral("the device was lost"));
+        return;
+    }
     startRecording(recorder, QStringLiteral("create"));
     button(panel, "pb_createRestorePoint")->click();
     recorder.mark(QStringLiteral("list"));
@@ -880,6 +900,10 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
         added.removeOne(name);
     if (!ok || added.size() != 1) {
         figures->create.fail(QStringLiteral("no point was created"));
+        return;
+    }
+    if (!panel) {
+        figures->remove.fail(QStringLiteral("the device was lost"));
         return;
     }
     const int row = rowOf(panel, added.first());
@@ -923,6 +947,10 @@ void connectWithPoints(const PointFolders &folders, PointFigures *figures)
     });
     answer.start(0);
     const QStringList beforeImport = QDir(folders.many).entryList({QStringLiteral("*.rsp")}, QDir::Files);
+    if (!panel) {
+        figures->import.fail(QStringLiteral("the device was lost"));
+        return;
+    }
     button(panel, "pb_importRestorePoint")->click();
     recorder.stop();
     if (accepted)
@@ -969,6 +997,10 @@ void firstRead(const QString &folder, int count, Outcome *stall, std::vector<dou
     tail();
     const qint64 residentBefore = residentBytes();
     const qint64 heapBefore = heapBytes();
+    if (!session.device()) {
+        stall->fail(QStringLiteral("the device was lost"));
+        return;
+    }
     emit session.device()->storagePathChanged(folder);
     startRecording(recorder, QStringLiteral("open for the first read"));
     const bool ok = openBackupStep(session, recorder, count, &ms);

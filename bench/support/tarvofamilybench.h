@@ -115,9 +115,10 @@ bool run(int index, const Family &family, const Image &image, std::vector<double
         device = qobject_cast<TarvoFblv50App *>(found);
         if (!device)
             return;
-        TarvoStatusOverview *overview = device->statusOverview();
+        // The overview is the device's, which a lost line deletes.
+        const QPointer<TarvoStatusOverview> overview = device->statusOverview();
         QObject::connect(device, &TarvoFblApp::definitionChanged, &loop, [&, overview]() {
-            if (elapsedMs < 0 && overview->expectedCount() > 0
+            if (elapsedMs < 0 && overview && overview->expectedCount() > 0
                 && overview->loadedCount() >= overview->expectedCount()) {
                 elapsedMs = double(clock.nsecsElapsed()) / 1e6;
                 loaded = overview->loadedCount();

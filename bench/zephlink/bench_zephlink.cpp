@@ -26,6 +26,7 @@
 #include <TQCom/tqserialport.h>
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -63,7 +64,8 @@ bool run(int index, int chunkCount, int chunkSize, std::vector<double> *ratios)
     orchestrator.addPlugin(&plugin);
 
     QEventLoop loop;
-    ZephlinkApp *device = nullptr;
+    // Held so that its deletion (a lost line) is seen.
+    QPointer<ZephlinkApp> device;
     QObject::connect(&plugin, &VelkorPlugin::deviceDiscovered, &loop, [&](VelkorDevice *found) {
         device = qobject_cast<ZephlinkApp *>(found);
         loop.quit();
@@ -85,7 +87,7 @@ bool run(int index, int chunkCount, int chunkSize, std::vector<double> *ratios)
     }
     const QList<QByteArray> chunks = adapter.chunks();
     FlashBench::report(index, int(chunks.size()), elapsedMs, floorMs(chunks), ratios);
-    delete device;
+    delete device.data();
     return true;
 }
 

@@ -63,14 +63,7 @@ struct Rig
     // it hidden every such record reaches the page.
     bool overviewActive(bool active)
     {
-        QWidget *overview = app->overview();
-        if (!active) {
-            overview->hide();
-            return !overview->isVisible();
-        }
-        overview->show();
-        QApplication::setActiveWindow(overview);
-        return waitUntil([&] { return overview->isActiveWindow(); });
+        return setOverviewActive(app ? app->overview() : nullptr, active);
     }
 
     QString text(const QString &name) const
@@ -119,7 +112,9 @@ struct Rig
     // (TelemetryInput is the last it reads).
     bool reload()
     {
-        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        if (!app || !page)
+            return false;
+        QSignalSpy values(app.data(), &TarvoFblApp::valueChanged);
         page->update(QVariant(0));
         return waitUntil([&] { return arrived(values, 5000); });
     }
@@ -131,7 +126,7 @@ struct Rig
             return false;
         if (!reload())
             return false;
-        if (!waitUntil([&] { return !app->isInMenu(); }))
+        if (!waitUntil([&] { return !app || !app->isInMenu(); }) || !app)
             return false;
         // Reads of an earlier reload still on their way are not the test's:
         // behind the barrier they have all been answered.
@@ -156,10 +151,16 @@ struct Rig
     // Scans and waits for the question after the scan and its values.
     bool scan()
     {
-        button("pb_scanInputType")->click();
-        if (!waitUntil([&] { return centerPageName() == QLatin1String("frm_functionAssign"); }))
+        QAbstractButton *start = button("pb_scanInputType");
+        if (!start)
             return false;
-        QSignalSpy values(app, &TarvoFblApp::valueChanged);
+        start->click();
+        if (!waitUntil([&] {
+                return !page || centerPageName() == QLatin1String("frm_functionAssign");
+            })
+            || !page)
+            return false;
+        QSignalSpy values(app.data(), &TarvoFblApp::valueChanged);
         return waitUntil([&] { return arrived(values, 5000); });
     }
 

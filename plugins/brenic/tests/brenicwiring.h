@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -80,7 +81,8 @@ protected:
 
     std::unique_ptr<BrenicSimulator> device;
     std::unique_ptr<VelkorM> controller;
-    DeviceWindow *window = nullptr;
+    // The program deletes the window when the device is lost.
+    QPointer<DeviceWindow> window;
     std::unique_ptr<TQMessages::Responder> programBoxes;
     int minor = -1;
 
@@ -125,6 +127,8 @@ protected:
     // the value) to the device and its pages.
     bool report(const Values &values)
     {
+        if (!app())
+            return false;
         for (const auto &value : values) {
             TarvoSimulator::Parameter p = device->parameter(quint16(value.first));
             p.value = value.second;
@@ -139,7 +143,7 @@ protected:
     // controller's values as they are reported.
     VelkorView *openOnce(const char *overviewButton, const char *className)
     {
-        VelkorView *page = window->currentView();
+        VelkorView *page = window ? window->currentView() : nullptr;
         if (page && qstrcmp(page->metaObject()->className(), className) == 0)
             return page;
         return open(overviewButton);
@@ -148,6 +152,8 @@ protected:
     // Home, then the page of the overview's button, as the user opens it.
     VelkorView *open(const char *overviewButton)
     {
+        if (!app())
+            return nullptr;
         // Home at the overview closes the window: pressed on a page only.
         if (window->currentView() != app()->overview())
             child<QAbstractButton>(window, "pb_home")->click();
@@ -168,14 +174,19 @@ protected:
 
     // Clicks the user's button (an inner stack's "more" button, a
     // telemetry step's button) until the widget shows, at most four times.
-    static bool reach(VelkorView *page, QWidget *widget, const QString &via)
+    static bool reach(VelkorView *view, QWidget *target, const QString &via)
     {
+        // The page and the widget are the device's, which a lost line
+        // deletes during the wait.
+        const QPointer<VelkorView> page(view);
+        const QPointer<QWidget> widget(target);
         // The first time the window shows the page its step comes up a
         // moment after the page itself.
-        QWidget *steps = page->findChild<QWidget *>(QStringLiteral("stackedWidget"));
+        QPointer<QWidget> steps = page->findChild<QWidget *>(QStringLiteral("stackedWidget"));
         if (!steps)
             steps = page->findChild<QWidget *>(QStringLiteral("centerStack"));
-        if (!QTest::qWaitFor([&] { return steps && steps->isVisible(); }, 10000))
+        if (!QTest::qWaitFor([&] { return !page || (steps && steps->isVisible()); }, 10000)
+            || !page || !widget)
             return false;
         for (int clicks = 0; !widget->isVisible() && !via.isEmpty() && clicks < 4; ++clicks) {
             auto *button = page->findChild<QAbstractButton *>(via);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <memory>
@@ -94,6 +95,7 @@ public:
         }
         simulated.reset();
         window = nullptr;
+        app = nullptr;
         page = nullptr;
     }
 
@@ -133,6 +135,8 @@ public:
     // The controller describes the parameter anew and the page has been told.
     bool describe(const Start &start)
     {
+        if (!app)
+            return false;
         TarvoSimulator::Parameter p = simulated->parameter(start.id);
         p.min = qMin(p.min, -1000);
         p.max = qMax(p.max, 2000);
@@ -147,7 +151,7 @@ public:
     // True when the user can then reach the widget.
     bool reach(QWidget *widget)
     {
-        auto *steps = PageTest::child<QComboBox>(window, "comboBox");
+        auto *steps = PageTest::child<QComboBox>(window.data(), "comboBox");
         auto *pages = PageTest::child<QStackedWidget>(page.data(), "stackedWidget");
         // A page of one step shows all its widgets at once.
         if (!pages)
@@ -222,14 +226,18 @@ public:
             log += QByteArray::number(request.command) + ':' + request.payload.toHex() + ' ';
         if (QWidget *modal = QApplication::activeModalWidget())
             log += "; modal " + QByteArray(modal->metaObject()->className());
-        if (app->state() != VelkorDevice::Connected)
+        if (!app)
+            log += "; device gone";
+        else if (app->state() != VelkorDevice::Connected)
             log += "; not connected";
         return log;
     }
 
     std::unique_ptr<FennicSimulator> simulated;
     std::unique_ptr<VelkorM> controller;
-    DeviceWindow *window = nullptr;
+    // The program deletes the window, the device and its pages when the
+    // line is lost.
+    QPointer<DeviceWindow> window;
     QPointer<TarvoFblv50App> app;
     QPointer<VelkorView> page;
 

@@ -64,6 +64,8 @@ inline void stop(std::unique_ptr<VelkorM> &controller)
 }
 
 // Connects the port and waits for the device window; null when none comes.
+// The program deletes the window when the device is lost: a caller holds
+// it in a QPointer across any wait.
 inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName)
 {
     controller.connectDevice(portIndex(portName));
@@ -74,20 +76,28 @@ inline DeviceWindow *connectAndWait(VelkorM &controller, const QString &portName
 
 // Connects the port, then waits until the overview has loaded the
 // parameter image and the controller's status lets the user onto the page
-// of the row; the window, or null when any of it does not happen.
+// of the row; the window, or null when any of it does not happen (a lost
+// line deletes the window, the device and its overview).
 inline DeviceWindow *connectLoaded(VelkorM &controller, const QString &portName, int row)
 {
-    DeviceWindow *window = connectAndWait(controller, portName);
-    auto *app = window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
+    const QPointer<DeviceWindow> window = connectAndWait(controller, portName);
+    const QPointer<TarvoFblv50App> app =
+        window ? qobject_cast<TarvoFblv50App *>(window->device()) : nullptr;
     if (!app)
         return nullptr;
-    TarvoStatusOverview *overview = app->statusOverview();
+    const QPointer<TarvoStatusOverview> overview = app->statusOverview();
+    const auto gone = [&] { return !window || !app || !overview; };
     const bool loaded = QTest::qWaitFor([&] {
-        return overview->expectedCount() > 0
-               && overview->loadedCount() >= overview->expectedCount()
-               && overview->showsOverview() && app->isMenuAccessible(row);
+        return gone()
+               || (overview->expectedCount() > 0
+                   && overview->loadedCount() >= overview->expectedCount()
+                   && overview->showsOverview() && app->isMenuAccessible(row));
     }, 20000);
-    return loaded ? window : nullptr;
+    if (gone()) {
+        qWarning("connectLoaded: the device was lost during its load");
+        return nullptr;
+    }
+    return loaded ? window.data() : nullptr;
 }
 
 // The connect window's status line.
@@ -135,23 +145,26 @@ public:
     UpdateFailureWatch(const VelkorM &controller, VelkorDevice *device, VelkorUpdateView *page)
         : m_page(page)
     {
+        // The page is held so that its deletion is seen: a failure may take
+        // the device and its pages with it before the look.
+        const QPointer<VelkorUpdateView> watched(page);
         QObject::connect(device, &VelkorDevice::updateProgress, &m_scope,
-                         [this, &controller, page](int progress) {
-                             if (progress != 999 || m_seen)
+                         [this, &controller, watched](int progress) {
+                             if (progress != 999 || m_seen || !watched)
                                  return;
                              m_sinceFailure.start();
                              auto *window = qobject_cast<DeviceWindow *>(controller.deviceWindow());
                              m_window = window;
-                             page->installEventFilter(this);
+                             watched->installEventFilter(this);
                              if (window) {
                                  window->installEventFilter(this);
                                  QObject::connect(window, &QObject::destroyed, &m_scope,
                                                   [this] { windowGone(nullptr); });
                              }
-                             QTimer::singleShot(0, &m_scope, [this, page] {
+                             QTimer::singleShot(0, &m_scope, [this, watched] {
                                  auto *shown = qobject_cast<DeviceWindow *>(m_window.data());
-                                 m_shown = shown && shown->isVisible() && shown->currentView() == page
-                                           && showsFailure();
+                                 m_shown = watched && shown && shown->isVisible()
+                                           && shown->currentView() == watched && showsFailure();
                                  m_seen = true;
                              });
                          });

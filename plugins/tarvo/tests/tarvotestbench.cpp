@@ -60,14 +60,24 @@ VelkorDevice *TarvoTestBench::discover(int timeoutMs)
 
 VelkorDevice *discoverWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin, int timeoutMs)
 {
-    QSignalSpy found(&plugin, &VelkorPlugin::deviceDiscovered);
+    // The device reported is held so that its deletion is seen: the queue
+    // goes on with the other ports after the report, and a line lost
+    // meanwhile deletes the device before the wait ends.
+    QPointer<VelkorDevice> found;
+    bool reported = false;
+    QObject scope;
+    QObject::connect(&plugin, &VelkorPlugin::deviceDiscovered, &scope,
+                     [&](VelkorDevice *device) {
+                         found = device;
+                         reported = true;
+                     });
     QSignalSpy finished(&orchestrator, &TestOrchestrator::finished);
     orchestrator.startDiscovery();
     if (!finished.wait(timeoutMs) && finished.isEmpty())
         return nullptr;
-    if (found.isEmpty())
-        return nullptr;
-    return found.constLast().at(0).value<VelkorDevice *>();
+    if (reported && !found)
+        qWarning("discoverWith: the device reported was gone before the discovery ended");
+    return found.data();
 }
 
 TarvoFblv50App *TarvoTestBench::discoverLoaded(int timeoutMs)
@@ -78,16 +88,24 @@ TarvoFblv50App *TarvoTestBench::discoverLoaded(int timeoutMs)
 TarvoFblv50App *discoverLoadedWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin,
                                    int timeoutMs)
 {
-    auto *app = qobject_cast<TarvoFblv50App *>(discoverWith(orchestrator, plugin, timeoutMs));
+    const QPointer<TarvoFblv50App> app =
+        qobject_cast<TarvoFblv50App *>(discoverWith(orchestrator, plugin, timeoutMs));
     if (!app)
         return nullptr;
-    TarvoStatusOverview *overview = app->statusOverview();
+    // The overview is the device's: a line lost during the load deletes
+    // both, and the wait ends on it instead of reading a freed overview.
+    const QPointer<TarvoStatusOverview> overview = app->statusOverview();
     if (!waitUntil([&] {
-            return overview->expectedCount() > 0
-                   && overview->loadedCount() >= overview->expectedCount();
-        }))
+            return !app || !overview
+                   || (overview->expectedCount() > 0
+                       && overview->loadedCount() >= overview->expectedCount());
+        })
+        || !app || !overview) {
+        if (!app)
+            qWarning("discoverLoadedWith: the device was lost during its load");
         return nullptr;
-    return app;
+    }
+    return app.data();
 }
 
 QByteArray TarvoTestBench::updateFile(quint8 hwMajor, int chunkCount, quint8 hwMinor)
@@ -146,7 +164,7 @@ quint16 &barrierId()
 }
 
 // One barrier with a fresh id: passed once its own answer is handled.
-bool passOneBarrier(TarvoFblApp *app, int timeoutMs)
+bool passOneBarrier(const QPointer<TarvoFblApp> &app, int timeoutMs)
 {
     static int next = 0;
     const quint16 id = quint16(TarvoSimulator::FirstBarrierId + next);
@@ -165,7 +183,16 @@ bool passOneBarrier(TarvoFblApp *app, int timeoutMs)
         }
         return false;
     };
-    return waitUntil([&] { return answered(definitions) || answered(values); }, timeoutMs);
+    // A device deleted meanwhile (its line lost) answers no barrier: the
+    // wait ends at once, and the barrier fails even when its answer came in
+    // the same turn as the deletion.
+    const bool passed =
+        waitUntil([&] { return !app || answered(definitions) || answered(values); }, timeoutMs);
+    if (!app) {
+        qWarning("passBarrier: the device was deleted before the barrier was passed");
+        return false;
+    }
+    return passed;
 }
 
 quint16 barrierIdOf(const TarvoSimulator::Request &request)
@@ -180,8 +207,9 @@ quint16 barrierIdOf(const TarvoSimulator::Request &request)
 
 } // namespace
 
-bool passBarrier(TarvoFblApp *app, int passes, int timeoutMs)
+bool passBarrier(TarvoFblApp *device, int passes, int timeoutMs)
 {
+    const QPointer<TarvoFblApp> app(device);
     if (!app)
         return false;
     // A handful at most: a large count is a time-out given where the count

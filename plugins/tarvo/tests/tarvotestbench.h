@@ -60,9 +60,12 @@ struct TarvoTestBench
 };
 
 // The discovery of a bench: runs the orchestrator's discovery and waits for
-// it to finish; the device plugin reported, or null. The second waits until
-// a 5.x controller's overview has loaded the parameter image too. A family
-// built on the Tarvo classes uses them with its own plugin and simulator.
+// it to finish; the device plugin reported, or null (also when a lost line
+// deleted it before the end). The second waits until a 5.x controller's
+// overview has loaded the parameter image too, null when the device goes
+// meanwhile. A family built on the Tarvo classes uses them with its own
+// plugin and simulator. The device returned lives until the caller's next
+// turn of the event loop at least; hold it in a QPointer across any wait.
 VelkorDevice *discoverWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin,
                            int timeoutMs = 60000);
 TarvoFblv50App *discoverLoadedWith(TestOrchestrator &orchestrator, VelkorPlugin &plugin,
@@ -101,7 +104,8 @@ bool waitUntil(Predicate predicate, int timeoutMs = 60000)
 // two: the second barrier is queued once the first one's answer, and so
 // every answer before it, has been handled. More than 8 passes are
 // refused (false, with a warning): such a count is a time-out written in
-// the count's place.
+// the count's place. A device deleted before the last barrier is passed
+// (its line lost) fails it at once, with a warning.
 //
 //     button->click();
 //     QVERIFY(passBarrier(app, 2));

@@ -60,7 +60,7 @@ ZephlinkApp *ZephlinkTestBench::discover(int timeoutMs)
     orchestrator->startDiscovery();
     if (!QTest::qWaitFor([this] { return !reported.isEmpty() || finishedCount > 0; }, timeoutMs))
         return nullptr;
-    return reported.isEmpty() ? nullptr : qobject_cast<ZephlinkApp *>(reported.constFirst());
+    return reported.isEmpty() ? nullptr : qobject_cast<ZephlinkApp *>(reported.constFirst().data());
 }
 
 ZephlinkApp *ZephlinkTestBench::discoverLoaded(int timeoutMs)

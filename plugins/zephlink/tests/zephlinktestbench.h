@@ -7,6 +7,7 @@
 
 #include <TQCom/tqcomport.h>
 
+#include <QPointer>
 #include <QtTest>
 
 #include <limits>
@@ -44,8 +45,9 @@ struct ZephlinkTestBench
     // answer is in, rather than waiting for its timer).
     ZephlinkApp *discoverLoaded(int timeoutMs = 30000);
 
-    // What the plugin reported in the last discover().
-    QList<VelkorDevice *> reported;
+    // What the plugin reported in the last discover(), held so that a
+    // device's deletion is seen.
+    QList<QPointer<VelkorDevice>> reported;
     int finishedCount = 0;
 
     ZephlinkSimulator adapter;

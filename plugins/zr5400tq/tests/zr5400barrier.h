@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,22 +35,32 @@ inline quint16 idOf(const SYSPacket &packet)
 }
 } // namespace ZR5400Barrier
 
+// A device deleted before its barrier is passed (its line lost) fails it
+// at once, with a warning.
 inline bool passBarrier(QObject *device, int timeoutMs = 20000)
 {
-    if (!device)
+    const QPointer<QObject> guard(device);
+    if (!guard)
         return false;
     QSignalSpy values(device, SIGNAL(valueChanged(ushort, int)));
     if (!values.isValid()
         || !QMetaObject::invokeMethod(device, "requestDefinition",
                                       Q_ARG(quint16, ZR5400Barrier::Id)))
         return false;
-    return QTest::qWaitFor([&] {
+    const bool passed = QTest::qWaitFor([&] {
+        if (!guard)
+            return true;
         for (const QList<QVariant> &arguments : values) {
             if (arguments.at(0).toUInt() == ZR5400Barrier::Id)
                 return true;
         }
         return false;
     }, timeoutMs);
+    if (!guard) {
+        qWarning("passBarrier: the device was deleted before the barrier was passed");
+        return false;
+    }
+    return passed;
 }
 
 // The requests of the simulator's log (since its last clearRecord()) that

@@ -63,7 +63,7 @@ ZR5400App *ZR5400TestBench::discover(int timeoutMs)
     orchestrator->startDiscovery();
     if (!QTest::qWaitFor([this] { return !reported.isEmpty() || finishedCount > 0; }, timeoutMs))
         return nullptr;
-    return reported.isEmpty() ? nullptr : qobject_cast<ZR5400App *>(reported.constFirst());
+    return reported.isEmpty() ? nullptr : qobject_cast<ZR5400App *>(reported.constFirst().data());
 }
 
 ZR5400App *ZR5400TestBench::discoverLoaded(int timeoutMs)

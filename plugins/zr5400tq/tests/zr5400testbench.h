@@ -43,8 +43,10 @@ struct ZR5400TestBench
     // discover(), then waits until the overview's load has ended.
     ZR5400App *discoverLoaded(int timeoutMs = 60000);
 
-    QList<VelkorDevice *> reported;
-    QList<VelkorDevice *> lost;
+    // What the plugin reported, held so that a device's deletion is seen:
+    // a lost device is deleted soon after its report.
+    QList<QPointer<VelkorDevice>> reported;
+    QList<QPointer<VelkorDevice>> lost;
     int finishedCount = 0;
 
     ZR5400Simulator controller{ZR5400Build::generation};

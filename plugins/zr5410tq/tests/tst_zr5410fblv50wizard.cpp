@@ -478,9 +478,13 @@ private slots:
                                  "ab_setupG_servoCH3_ratio"})
             QVERIFY2(!r.widget<QWidget>(name)->isEnabled(), name);
         QVERIFY(r.button("ab_setupG_servoCH1_ratio")->isEnabled());
+        // The servo frames follow the controller's answer to 1182: every
+        // answer of a set is handled before the next click and the check.
+        QVERIFY(r.answered());
         r.bench.device.clearRequests();
         r.radio("rb_eCCPMOn")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
+        QVERIFY(r.answered());
         QVERIFY(r.button("ab_setupG_servoCH3_angle")->isEnabled());
     }
 

@@ -11,6 +11,7 @@
 
 #include <TQCom/tqcomport.h>
 
+
 #include <memory>
 
 // A simulated ZR5410TQ controller behind a real TQCOMPort, the port listed
@@ -44,19 +45,12 @@ struct ZR5410TestBench
     {
         return discoverWith(*orchestrator, *plugin, timeoutMs);
     }
-    // A device whose overview has all its definitions.
+    // A device whose overview has all its definitions; null when it does
+    // not come or a lost line deletes it during the load.
     ZR5410FblV50App *discoverLoaded(int timeoutMs = 60000)
     {
-        auto *app = qobject_cast<ZR5410FblV50App *>(discover(timeoutMs));
-        if (!app)
-            return nullptr;
-        TarvoStatusOverview *overview = app->statusOverview();
-        if (!waitUntil([&] {
-                return overview->expectedCount() > 0
-                       && overview->loadedCount() >= overview->expectedCount();
-            }))
-            return nullptr;
-        return app;
+        return qobject_cast<ZR5410FblV50App *>(
+            discoverLoadedWith(*orchestrator, *plugin, timeoutMs));
     }
 
     ZR5410Simulator device;

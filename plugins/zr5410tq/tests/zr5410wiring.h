@@ -108,11 +108,14 @@ struct Stage
     bool open()
     {
         QWidget *overview = app ? app->statusOverview() : nullptr;
-        auto *button = child<QAbstractButton>(overview, pageButton);
-        if (!button || !waitUntil([&] { return button->isEnabled(); }, 20000))
+        // The overview's button is the device's, which a lost line deletes
+        // during the wait.
+        const QPointer<QAbstractButton> button = child<QAbstractButton>(overview, pageButton);
+        if (!button || !waitUntil([&] { return !button || button->isEnabled(); }, 20000)
+            || !button || !window)
             return false;
         button->click();
-        page = qobject_cast<View *>(window->currentView());
+        page = window ? qobject_cast<View *>(window->currentView()) : nullptr;
         return page && page->isVisible();
     }
     // Home, then the overview's button again: the page comes on screen
@@ -120,10 +123,10 @@ struct Stage
     bool reopen()
     {
         auto *home = child<QPushButton>(window.data(), "pb_home");
-        if (!home)
+        if (!home || !app)
             return false;
         home->click();
-        return window->currentView() == app->statusOverview() && open();
+        return window && app && window->currentView() == app->statusOverview() && open();
     }
     // The user picks step n in the window's step list.
     bool showStep(int n)
@@ -317,8 +320,11 @@ inline bool perform(QWidget *target, Action action)
         }
         return false;
     case Action::Hold: {
-        auto *valueButton = qobject_cast<TQAppButton *>(target);
-        auto *plus = valueButton ? child<QPushButton>(valueButton, "pb_plus") : nullptr;
+        // The page's buttons go with the device when a lost line deletes it
+        // while the button is held.
+        const QPointer<TQAppButton> valueButton = qobject_cast<TQAppButton *>(target);
+        const QPointer<QPushButton> plus =
+            valueButton ? child<QPushButton>(valueButton.data(), "pb_plus") : nullptr;
         if (!plus)
             return false;
         QSignalSpy steps(valueButton, qOverload<int, bool>(&TQAppButton::valueChanged));
@@ -336,7 +342,9 @@ inline bool perform(QWidget *target, Action action)
             return false;
         };
         const bool stepped = waitUntil(
-            [&] { return valueButton->getValue() >= HeldTo && passedOne(); }, 15000);
+            [&] { return !plus || (valueButton->getValue() >= HeldTo && passedOne()); }, 15000);
+        if (!plus)
+            return false;
         QTest::mouseRelease(plus, Qt::LeftButton);
         return stepped;
     }

@@ -89,8 +89,11 @@ inline QStringList menuTrail(const TarvoSimulator &device)
 // window active the overview answers a record inside a menu with the exit
 // request itself and relays nothing; hidden, it hands every such record on
 // to the pages.
-inline bool setOverviewActive(QWidget *overview, bool active)
+inline bool setOverviewActive(QWidget *widget, bool active)
 {
+    // The overview is the device's, which a lost line deletes during the
+    // wait.
+    const QPointer<QWidget> overview(widget);
     if (!overview)
         return false;
     if (!active) {
@@ -99,7 +102,8 @@ inline bool setOverviewActive(QWidget *overview, bool active)
     }
     overview->show();
     QApplication::setActiveWindow(overview);
-    return QTest::qWaitFor([&] { return overview->isActiveWindow(); }, 60000);
+    return QTest::qWaitFor([&] { return !overview || overview->isActiveWindow(); }, 60000)
+           && overview;
 }
 
 // How often the controller received exactly these bytes (a whole frame, as
@@ -902,9 +906,13 @@ void verifyHeldTrimUpToBarrier(Rig &r, const char *name, quint16 id)
     const int start = r.bench.device.parameter(id).value;
     QCOMPARE(trim->getValue(), start);
     r.bench.device.clearRequests();
-    QPushButton *plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
+    // The button is the page's, which goes with the device when a lost line
+    // deletes it while the button is held.
+    const QPointer<QPushButton> plus = trim->findChild<QPushButton *>(QStringLiteral("pb_plus"));
+    QVERIFY(plus);
     QTest::mousePress(plus, Qt::LeftButton);
-    QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
+    QVERIFY(waitUntil([&] { return !plus || r.writes().size() >= 2; }, 15000));
+    QVERIFY2(plus, "the page went while the button was held");
     QTest::mouseRelease(plus, Qt::LeftButton);
     const int final = trim->getValue();
     QVERIFY(final > start + 1);

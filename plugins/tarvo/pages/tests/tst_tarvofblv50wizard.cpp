@@ -679,6 +679,9 @@ private slots:
         r.radio("rb_eCCPMOn")->click();
         QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(r.widget<QWidget>("frame_60")->isEnabled(), 10000);
+        // The buttons show what the controller took: 1171's answer comes
+        // after 1182's, which the frame follows.
+        QVERIFY(r.answered());
         QVERIFY(r.button("ab_setupG_servoCH3_angle")->isEnabled());
         QCOMPARE(r.button("ab_setupG_servoCH2_angle")->getValue(), 120);
         // "On" again writes the set again.

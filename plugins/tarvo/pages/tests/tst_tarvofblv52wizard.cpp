@@ -761,10 +761,14 @@ private slots:
         QList<Request> expected{{CommandMenu, QByteArray::fromHex("04020604")}};
         for (quint16 id : {1160, 1170, 1171, 1172, 1173, 1180, 1181, 1182, 1183})
             expected << readOf(id);
+        // The status polls go on meanwhile, more of them the slower the
+        // machine: the preset's menu request and the reads are compared.
         const auto made = [&r] {
             QList<Request> found;
             for (const Request &request : r.bench.device.requests())
-                if (request.command == CommandReadValue || request.command == CommandMenu)
+                if (request.command == CommandReadValue
+                    || (request.command == CommandMenu
+                        && request.payload.startsWith(char(MenuSetPreset))))
                     found << request;
             return found;
         };
