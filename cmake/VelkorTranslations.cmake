@@ -128,4 +128,17 @@ function(velkor_add_translations target)
         set_tests_properties(catalogue_${ARG_CATALOGUE} PROPERTIES TIMEOUT 300)
         velkor_label_test(catalogue_${ARG_CATALOGUE} ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
+
+    # Test ts_duplicates, of all catalogues together (added once, with the
+    # first): a text in more than one place of them that
+    # tools/ts-duplicates-allowed.txt does not allow fails it.
+    get_property(_duplicates_tested GLOBAL PROPERTY VELKOR_DUPLICATES_TEST)
+    if(BUILD_TESTING AND NOT _duplicates_tested)
+        set_property(GLOBAL PROPERTY VELKOR_DUPLICATES_TEST TRUE)
+        add_test(NAME ts_duplicates
+            COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/ts-duplicates.py
+                --root ${PROJECT_SOURCE_DIR} --build ${PROJECT_BINARY_DIR})
+        set_tests_properties(ts_duplicates PROPERTIES TIMEOUT 120)
+        velkor_label_test(ts_duplicates ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    endif()
 endfunction()
