@@ -8,10 +8,14 @@ include(VelkorResources)
 # files in <target>'s resources under <prefix> (default
 # "/Resources/Translations"), so that ":<prefix>/<name>_de.qm" loads at run time.
 # A target lupdate_<name> refreshes the .ts files from the sources under the
-# SOURCES folders (default: the whole calling folder);
+# SOURCES folders (default: the whole calling folder) and the forms named
+# there, also forms written at build time, which it makes first;
 # they carry no source locations, so that a change of code elsewhere in a
 # file never touches a catalogue. familyTr() (texts a device family
-# translates in its own context, see TarvoFamily) counts as tr().
+# translates in its own context, see TarvoFamily) counts as tr(). The test
+# catalogue_<name> runs the same lupdate on copies and fails unless they come
+# out as the catalogues are, so that the target run on a clean tree changes
+# nothing.
 #
 # INCLUDE <folder>/<name>...: catalogues of a library whose classes and forms
 # this target shows as its own (a family built on the Tarvo pages). Their
@@ -91,23 +95,50 @@ function(velkor_add_translations target)
     velkor_embed_catalogues(${target} CATALOGUE ${ARG_CATALOGUE} PREFIX ${ARG_PREFIX}
         TS_FILES ${_ts_files} INCLUDE ${ARG_INCLUDE})
 
+    # What lupdate reads, once for the target and its test. Forms written
+    # into the build folder are made before lupdate reads them.
+    set(_lupdate_arguments -no-obsolete -locations none -tr-function-alias tr+=familyTr
+        ${ARG_SOURCES})
+    set(_built_forms)
+    foreach(_source IN LISTS ARG_SOURCES)
+        get_filename_component(_path ${_source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        string(FIND "${_path}/" "${PROJECT_BINARY_DIR}/" _at)
+        if(_at EQUAL 0)
+            list(APPEND _built_forms ${_path})
+        endif()
+    endforeach()
     add_custom_target(lupdate_${ARG_CATALOGUE}
-        COMMAND Qt5::lupdate -no-obsolete -locations none -tr-function-alias tr+=familyTr
-            ${ARG_SOURCES} -ts ${_ts_files}
+        COMMAND Qt5::lupdate ${_lupdate_arguments} -ts ${_ts_files}
+        DEPENDS ${_built_forms}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-        COMMENT "Refreshing the ${ARG_CATALOGUE} catalogues")
+        COMMENT "Refreshing the ${ARG_CATALOGUE} catalogues"
+        VERBATIM)
 
     # Test catalogue_<name>: lupdate reads the sources into copies of the
-    # catalogues, and every text must come out translated in every language
+    # catalogues as the target above does, the copies must come out as the
+    # catalogues are, and every text translated in every language
     # (testsupport/catalogues/check_catalogue.py lists what stays
     # untranslated on purpose).
     if(BUILD_TESTING AND NOT TEST catalogue_${ARG_CATALOGUE})
         add_test(NAME catalogue_${ARG_CATALOGUE}
             COMMAND python3 ${PROJECT_SOURCE_DIR}/testsupport/catalogues/check_catalogue.py
                 --lupdate $<TARGET_FILE:Qt5::lupdate> --catalogue ${ARG_CATALOGUE}
-                --ts ${_ts_files} --sources ${ARG_SOURCES}
+                --ts ${_ts_files} --target lupdate_${ARG_CATALOGUE} -- ${_lupdate_arguments}
             WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
         set_tests_properties(catalogue_${ARG_CATALOGUE} PROPERTIES TIMEOUT 300)
         velkor_label_test(catalogue_${ARG_CATALOGUE} ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+
+    # Test ts_duplicates, of all catalogues together (added once, with the
+    # first): a text in more than one place of them that
+    # tools/ts-duplicates-allowed.txt does not allow fails it.
+    get_property(_duplicates_tested GLOBAL PROPERTY VELKOR_DUPLICATES_TEST)
+    if(BUILD_TESTING AND NOT _duplicates_tested)
+        set_property(GLOBAL PROPERTY VELKOR_DUPLICATES_TEST TRUE)
+        add_test(NAME ts_duplicates
+            COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/ts-duplicates.py
+                --root ${PROJECT_SOURCE_DIR} --build ${PROJECT_BINARY_DIR})
+        set_tests_properties(ts_duplicates PROPERTIES TIMEOUT 120)
+        velkor_label_test(ts_duplicates ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     endif()
 endfunction()

@@ -2,6 +2,13 @@
 // simulated controller on a pseudo-terminal (through the real TQCOMPort), in
 // every language and font size asked for. Built once per family, since the
 // ZR5400TQ and Pellar plugins are one source built twice.
+//
+// The editions of a family on the Tarvo classes are the rows of its table of
+// lines, read as the plugin reads them, followed by those that are no line
+// (firmware the family does not serve, the bootloader, the older menu
+// pages): a line added to the table shows here with no edit of this file.
+// --list-editions prints their names, which gallery/CMakeLists.txt's list
+// of CTest entries is checked against (tst_galleryeditions).
 
 #include "gallery.h"
 
@@ -17,22 +24,35 @@
 
 #include <TQCore/tqcore.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+
+#if defined(GALLERY_TARVO) || defined(GALLERY_BRENIC) || defined(GALLERY_FENNIC) \
+    || defined(GALLERY_ZR5410)
+#  define GALLERY_LINES
+#  include <Tarvo/tarvofblv50app.h>
+#  include <Tarvo/tarvorecognition.h>
+#endif
 
 #if defined(GALLERY_TARVO)
 #  include <tarvotestbench.h>
 #  include <Tarvo/tarvofblapp.h>
-#  include <Tarvo/tarvofblv50app.h>
 #elif defined(GALLERY_BRENIC)
 #  include <brenictestbench.h>
-#  include <Tarvo/tarvofblv50app.h>
+#  include <Brenic/brenicv50app.h>
 #elif defined(GALLERY_FENNIC)
 #  include <fennictestbench.h>
-#  include <Tarvo/tarvofblv50app.h>
+#  include <Fennic/fennicapp.h>
 #elif defined(GALLERY_ZR5410)
 #  include <zr5410testbench.h>
+#  include <ZR5410TQ/zr5410fblapp.h>
 #elif defined(GALLERY_ZR5400)
 #  include <zr5400testbench.h>
 #  include <zr5400app.h>
@@ -86,11 +106,24 @@ void feedAnalyzer(Bench &bench)
 }
 #endif
 
+// One edition of a family's gallery: its name, which --edition takes and
+// the CTest entry gallery_<family>_<edition> is named after, and how it is
+// shown.
+struct Edition
+{
+    QString name;
+    std::function<void(Gallery &)> show;
+};
+
 // Shows one edition: a fresh bench per language, so the pages are built in
-// it as after the program's start with that language stored.
+// it as after the program's start with that language stored. Where the
+// edition is a line, its device must be of the line's class (lineClass):
+// a device of another class would show another line's pages under this
+// one's name.
 template <typename Bench>
 void showEdition(Gallery &gallery, const QString &edition, const std::function<void(Bench &)> &setUp,
-                 const std::function<VelkorDevice *(Bench &)> &connect)
+                 const std::function<VelkorDevice *(Bench &)> &connect,
+                 const QMetaObject *lineClass = nullptr)
 {
     if (!gallery.wants(edition))
         return;
@@ -107,6 +140,13 @@ void showEdition(Gallery &gallery, const QString &edition, const std::function<v
             gallery.fail(edition + QLatin1Char(' ') + language, QStringLiteral("the device did not connect"));
             continue;
         }
+        if (lineClass && device->metaObject() != lineClass) {
+            gallery.fail(edition + QLatin1Char(' ') + language,
+                         QStringLiteral("the device opened as %1, not as its line's class %2")
+                             .arg(QLatin1String(device->metaObject()->className()),
+                                  QLatin1String(lineClass->className())));
+            continue;
+        }
         for (const int size : gallery.sizes()) {
             gallery.setFontSize(size);
             if (!device) {
@@ -116,6 +156,22 @@ void showEdition(Gallery &gallery, const QString &edition, const std::function<v
             gallery.showDevice(edition, device);
         }
     }
+}
+
+// An edition shown by showEdition().
+template <typename Bench>
+Edition edition(const QString &name, const std::function<void(Bench &)> &setUp,
+                const std::function<VelkorDevice *(Bench &)> &connect,
+                const QMetaObject *lineClass = nullptr)
+{
+    return {name, [=](Gallery &gallery) { showEdition<Bench>(gallery, name, setUp, connect, lineClass); }};
+}
+
+// Sets the simulated controller's firmware version.
+template <typename Bench>
+std::function<void(Bench &)> firmware(int major, int minor, int patch)
+{
+    return [major, minor, patch](Bench &bench) { bench.device.setFirmware(major, minor, patch); };
 }
 
 // Discovers the device a bench simulates and waits until it is connected
@@ -137,6 +193,14 @@ VelkorDevice *connected(Bench &bench)
     return device.data();
 }
 
+// Discovers the device a bench simulates and waits until its start page has
+// loaded the parameter image.
+template <typename Bench>
+VelkorDevice *loaded(Bench &bench)
+{
+    return bench.discoverLoaded();
+}
+
 // The device a plugin reports in demo mode, on the demo port.
 template <typename Bench>
 VelkorDevice *demoDevice(Bench &bench)
@@ -151,34 +215,87 @@ VelkorDevice *demoDevice(Bench &bench)
     return device.data();
 }
 
+#if defined(GALLERY_LINES)
+using Version = std::array<int, 3>;
+
+// Whether a controller with firmware version opens as line: the line serves
+// it and no line before it in the table does.
+bool opensAs(const TarvoRecognition::Family &lines, const TarvoRecognition::Line &line, const Version &version)
+{
+    return line.serves(version[0], version[1], version[2])
+           && TarvoRecognition::openingForVersion(lines, version[0], version[1], version[2]).type == line.type;
+}
+
+// The firmware a line is shown with: its demo device's where a controller
+// with it opens as the line, otherwise the lowest version of the first of
+// its ranges that does (each part at its first value, 0 where a part is
+// open downwards). None for a line that no firmware opens.
+std::optional<Version> shownFirmware(const TarvoRecognition::Family &lines, const TarvoRecognition::Line &line)
+{
+    const int *const demo = line.firmware.demo.firmware;
+    const Version demoVersion = {demo[0], demo[1], demo[2]};
+    if (opensAs(lines, line, demoVersion))
+        return demoVersion;
+    for (int i = 0; i < line.versionCount; ++i) {
+        const TarvoRecognition::Versions &served = line.versions[i];
+        const Version lowest = {std::max(served.major.first, 0), std::max(served.minor.first, 0),
+                                std::max(served.patch.first, 0)};
+        if (opensAs(lines, line, lowest))
+            return lowest;
+    }
+    return std::nullopt;
+}
+
+// An edition's own name for a line, where it has one (the class's
+// meta-object and the name); every other line is named after the firmware it
+// is shown with.
+using LineName = std::pair<const QMetaObject *, const char *>;
+
+// The editions of a family's table of lines, in its order. Each line is
+// shown with the firmware shownFirmware() gives it against the simulated
+// controller and named after that firmware's major and minor number
+// ("5.4"), with the patch where two lines would share a name; a line that
+// no firmware opens (one the plugin makes for the demo port only) is shown
+// as the plugin's demo device and named after its class. A line named in
+// names keeps that name.
+template <typename Bench>
+QList<Edition> lineEditions(const TarvoRecognition::Family &lines, std::initializer_list<LineName> names = {})
+{
+    QList<Edition> editions;
+    QStringList taken;
+    for (int i = 0; i < lines.count; ++i) {
+        const TarvoRecognition::Line &line = lines.lines[i];
+        const std::optional<Version> version = shownFirmware(lines, line);
+        QString name;
+        for (const LineName &named : names)
+            if (named.first == line.type)
+                name = QLatin1String(named.second);
+        if (name.isEmpty() && version) {
+            name = QStringLiteral("%1.%2").arg((*version)[0]).arg((*version)[1]);
+            if (taken.contains(name))
+                name += QStringLiteral(".%1").arg((*version)[2]);
+        }
+        if (name.isEmpty())
+            name = QLatin1String(line.type->className());
+        taken << name;
+        if (version)
+            editions << edition<Bench>(name, firmware<Bench>((*version)[0], (*version)[1], (*version)[2]),
+                                       &loaded<Bench>, line.type);
+        else
+            editions << edition<Bench>(name, [](Bench &) {}, &demoDevice<Bench>, line.type);
+    }
+    return editions;
+}
+#endif
+
 #if defined(GALLERY_TARVO)
 const char Family[] = "tarvo";
 constexpr quint16 LegacyLinkWord = 0x1234;
 
-void showAll(Gallery &gallery)
+// The menu pages of the older firmware, which the device classes build
+// only with their flag set.
+void showLegacy(Gallery &gallery)
 {
-    const auto firmware = [](int a, int b, int c) {
-        return std::function<void(TarvoTestBench &)>([a, b, c](TarvoTestBench &bench) {
-            bench.device.setFirmware(a, b, c);
-        });
-    };
-    const std::function<VelkorDevice *(TarvoTestBench &)> loaded = [](TarvoTestBench &bench) -> VelkorDevice * {
-        return bench.discoverLoaded();
-    };
-    const std::function<VelkorDevice *(TarvoTestBench &)> ready = &connected<TarvoTestBench>;
-    // One edition per device class: 5.3 to 5.5 share one page set, as do
-    // 5.7 and 5.8 (and the demo device).
-    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 0), loaded);
-    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.2"), firmware(5, 2, 0), loaded);
-    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.4"), firmware(5, 4, 3), loaded);
-    showEdition<TarvoTestBench>(gallery, QStringLiteral("5.8"), firmware(5, 8, 0), loaded);
-    // A firmware the program does not know: its overview and the update.
-    showEdition<TarvoTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), ready);
-    showEdition<TarvoTestBench>(
-        gallery, QStringLiteral("recovery"),
-        [](TarvoTestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
-    // The menu pages of the older firmware, which the device classes build
-    // only with their flag set.
     if (!gallery.wants(QStringLiteral("legacy")))
         return;
     for (const QString &language : gallery.languages()) {
@@ -205,74 +322,64 @@ void showAll(Gallery &gallery)
         }
     }
 }
+
+QList<Edition> editions()
+{
+    using Bench = TarvoTestBench;
+    // One edition per device class, which is one line of the table.
+    QList<Edition> editions = lineEditions<Bench>(tarvoFirmwareLines());
+    // A firmware the program does not know: its overview and the update.
+    editions << edition<Bench>(QStringLiteral("6.0"), firmware<Bench>(6, 0, 0), &connected<Bench>);
+    editions << edition<Bench>(
+        QStringLiteral("recovery"), [](Bench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); },
+        &connected<Bench>);
+    editions << Edition{QStringLiteral("legacy"), &showLegacy};
+    return editions;
+}
 #elif defined(GALLERY_BRENIC)
 const char Family[] = "brenic";
 
-void showAll(Gallery &gallery)
+QList<Edition> editions()
 {
-    const auto firmware = [](int a, int b, int c) {
-        return std::function<void(BrenicTestBench &)>([a, b, c](BrenicTestBench &bench) {
-            bench.device.setFirmware(a, b, c);
-        });
-    };
-    const std::function<VelkorDevice *(BrenicTestBench &)> loaded = [](BrenicTestBench &bench) -> VelkorDevice * {
-        return bench.discoverLoaded();
-    };
-    const std::function<VelkorDevice *(BrenicTestBench &)> ready = &connected<BrenicTestBench>;
-    showEdition<BrenicTestBench>(gallery, QStringLiteral("5.4"), firmware(5, 4, 0), loaded);
-    showEdition<BrenicTestBench>(gallery, QStringLiteral("5.6"), firmware(5, 6, 2), loaded);
-    showEdition<BrenicTestBench>(gallery, QStringLiteral("5.7"), firmware(5, 7, 0), loaded);
-    showEdition<BrenicTestBench>(gallery, QStringLiteral("6.0"), firmware(6, 0, 0), ready);
-    showEdition<BrenicTestBench>(
-        gallery, QStringLiteral("recovery"),
-        [](BrenicTestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
+    using Bench = BrenicTestBench;
+    QList<Edition> editions = lineEditions<Bench>(brenicFirmwareLines());
+    editions << edition<Bench>(QStringLiteral("6.0"), firmware<Bench>(6, 0, 0), &connected<Bench>);
+    editions << edition<Bench>(
+        QStringLiteral("recovery"), [](Bench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); },
+        &connected<Bench>);
+    return editions;
 }
 #elif defined(GALLERY_FENNIC)
 const char Family[] = "fennic";
 
-void showAll(Gallery &gallery)
+QList<Edition> editions()
 {
-    const auto firmware = [](int a, int b, int c) {
-        return std::function<void(FennicTestBench &)>([a, b, c](FennicTestBench &bench) {
-            bench.device.setFirmware(a, b, c);
-        });
-    };
-    const std::function<VelkorDevice *(FennicTestBench &)> loaded = [](FennicTestBench &bench) -> VelkorDevice * {
-        return bench.discoverLoaded();
-    };
-    const std::function<VelkorDevice *(FennicTestBench &)> ready = &connected<FennicTestBench>;
-    showEdition<FennicTestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 6), loaded);
-    showEdition<FennicTestBench>(gallery, QStringLiteral("CoraxT7"), firmware(2005, 1, 6), loaded);
-    // The newer line (5.8.3) has no simulated controller: the demo device.
-    showEdition<FennicTestBench>(
-        gallery, QStringLiteral("V58"), [](FennicTestBench &) {},
-        std::function<VelkorDevice *(FennicTestBench &)>(&demoDevice<FennicTestBench>));
+    using Bench = FennicTestBench;
+    // The helicopter edition and the newer line (5.8.3, which has no
+    // simulated controller: the demo device) go by their editions' names.
+    QList<Edition> editions = lineEditions<Bench>(
+        fennicFirmwareLines(),
+        {{&CoraxT7v50App::staticMetaObject, "CoraxT7"}, {&FennicV58App::staticMetaObject, "V58"}});
     // An older firmware: the overview and the update only.
-    showEdition<FennicTestBench>(gallery, QStringLiteral("update-only"), firmware(5, 0, 9), ready);
-    showEdition<FennicTestBench>(
-        gallery, QStringLiteral("recovery"),
-        [](FennicTestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
+    editions << edition<Bench>(QStringLiteral("update-only"), firmware<Bench>(5, 0, 9), &connected<Bench>);
+    editions << edition<Bench>(
+        QStringLiteral("recovery"), [](Bench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); },
+        &connected<Bench>);
+    return editions;
 }
 #elif defined(GALLERY_ZR5410)
 const char Family[] = "zr5410tq";
 
-void showAll(Gallery &gallery)
+QList<Edition> editions()
 {
-    const auto firmware = [](int a, int b, int c) {
-        return std::function<void(ZR5410TestBench &)>([a, b, c](ZR5410TestBench &bench) {
-            bench.device.setFirmware(a, b, c);
-        });
-    };
-    const std::function<VelkorDevice *(ZR5410TestBench &)> loaded = [](ZR5410TestBench &bench) -> VelkorDevice * {
-        return bench.discoverLoaded();
-    };
-    const std::function<VelkorDevice *(ZR5410TestBench &)> ready = &connected<ZR5410TestBench>;
-    showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.1"), firmware(5, 1, 3), loaded);
+    using Bench = ZR5410TestBench;
+    QList<Edition> editions = lineEditions<Bench>(zr5410FirmwareLines());
     // Any other firmware: the overview with its notice and the update.
-    showEdition<ZR5410TestBench>(gallery, QStringLiteral("5.2"), firmware(5, 2, 0), ready);
-    showEdition<ZR5410TestBench>(
-        gallery, QStringLiteral("recovery"),
-        [](ZR5410TestBench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); }, ready);
+    editions << edition<Bench>(QStringLiteral("5.2"), firmware<Bench>(5, 2, 0), &connected<Bench>);
+    editions << edition<Bench>(
+        QStringLiteral("recovery"), [](Bench &bench) { bench.device.setMode(TarvoSimulator::Bootloader); },
+        &connected<Bench>);
+    return editions;
 }
 #elif defined(GALLERY_ZR5400)
 #  if defined(ZR5400_BUILD_PELLAR)
@@ -281,38 +388,33 @@ const char Family[] = "pellar";
 const char Family[] = "zr5400tq";
 #  endif
 
-void showAll(Gallery &gallery)
+QList<Edition> editions()
 {
-    const auto firmware = [](int a, int b, int c) {
-        return std::function<void(ZR5400TestBench &)>([a, b, c](ZR5400TestBench &bench) {
-            bench.controller.setFirmware(a, b, c);
-        });
+    using Bench = ZR5400TestBench;
+    const auto version = [](int a, int b, int c) {
+        return std::function<void(Bench &)>([a, b, c](Bench &bench) { bench.controller.setFirmware(a, b, c); });
     };
-    const std::function<VelkorDevice *(ZR5400TestBench &)> ready = &connected<ZR5400TestBench>;
-    showEdition<ZR5400TestBench>(
-        gallery, QStringLiteral("default"), [](ZR5400TestBench &) {},
-        [](ZR5400TestBench &bench) -> VelkorDevice * { return bench.discoverLoaded(); });
+    QList<Edition> editions;
+    editions << edition<Bench>(QStringLiteral("default"), [](Bench &) {}, &loaded<Bench>);
 #  if !defined(ZR5400_BUILD_PELLAR)
     // The governor variant's parameter page has pages of its own.
-    showEdition<ZR5400TestBench>(
-        gallery, QStringLiteral("governor"), firmware(4, 0, 14),
-        [](ZR5400TestBench &bench) -> VelkorDevice * { return bench.discoverLoaded(); });
-    showEdition<ZR5400TestBench>(gallery, QStringLiteral("update-only"), firmware(4, 0, 15), ready);
+    editions << edition<Bench>(QStringLiteral("governor"), version(4, 0, 14), &loaded<Bench>);
+    editions << edition<Bench>(QStringLiteral("update-only"), version(4, 0, 15), &connected<Bench>);
 #  else
-    showEdition<ZR5400TestBench>(gallery, QStringLiteral("update-only"), firmware(3, 1, 12), ready);
+    editions << edition<Bench>(QStringLiteral("update-only"), version(3, 1, 12), &connected<Bench>);
 #  endif
-    showEdition<ZR5400TestBench>(
-        gallery, QStringLiteral("recovery"),
-        [](ZR5400TestBench &bench) { bench.controller.setMode(ZR5400Simulator::Bootloader); }, ready);
+    editions << edition<Bench>(
+        QStringLiteral("recovery"), [](Bench &bench) { bench.controller.setMode(ZR5400Simulator::Bootloader); },
+        &connected<Bench>);
+    return editions;
 }
 #elif defined(GALLERY_ZEPHLINK)
 const char Family[] = "zephlink";
 
-void showAll(Gallery &gallery)
+QList<Edition> editions()
 {
-    showEdition<ZephlinkTestBench>(
-        gallery, QStringLiteral("default"), [](ZephlinkTestBench &) {},
-        [](ZephlinkTestBench &bench) -> VelkorDevice * { return bench.discoverLoaded(); });
+    using Bench = ZephlinkTestBench;
+    return {edition<Bench>(QStringLiteral("default"), [](Bench &) {}, &loaded<Bench>)};
 }
 #endif
 
@@ -320,11 +422,20 @@ void showAll(Gallery &gallery)
 
 int main(int argc, char **argv)
 {
+    const QList<Edition> all = editions();
+    // The editions' names, one a line, with nothing shown: what the list of
+    // the gallery's CTest entries is checked against.
+    if (argc == 2 && std::strcmp(argv[1], "--list-editions") == 0) {
+        for (const Edition &edition : all)
+            std::printf("%s\n", edition.name.toUtf8().constData());
+        return 0;
+    }
     VelkorTest::IsolatedEnvironment environment;
     QApplication app(argc, argv);
     Gallery gallery(QString::fromLatin1(Family), QApplication::arguments());
     if (!gallery.argumentsOk())
         return 2;
-    showAll(gallery);
+    for (const Edition &edition : all)
+        edition.show(gallery);
     return gallery.finish();
 }

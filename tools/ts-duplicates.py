@@ -1,26 +1,33 @@
 #!/usr/bin/env python3
-"""Lists the texts of the translation catalogues that stand more than once.
+"""Lists the texts of the translation catalogues that stand more than once,
+and fails on those not allowed to.
 
-    tools/ts-duplicates.py [--given <folder>] [--root <folder>] [--build <folder>]
+    tools/ts-duplicates.py [--allowed <file>] [--root <folder>] [--build <folder>]
 
 Reads every translations/*.ts below the root (build folders left out) and
 prints two lists:
 
-  contexts      texts of our own that stand in more than one place (a
-                catalogue and a context), with those places; a place marked
-                "(form)" is a form (.ui) that holds the text itself;
+  contexts      texts that stand in more than one place (a catalogue and a
+                context), with those places; a place marked "(form)" is a
+                form (.ui) that holds the text itself;
   translations  texts whose translations into one language differ between
                 the places they stand in, with each translation's places.
 
-A text is given (not ours) when it stands in double quotes in one of the
-Markdown documents of the --given folder: a given text keeps every context
-it is given in, so it shows in the second list only. Without --given every
-text counts as ours. Obsolete and vanished messages are left out. The exit
-status is 0 in any case: the lists are a report, not a check.
+A text may stand in more than one place when the list of allowed texts
+(--allowed, by default ts-duplicates-allowed.txt beside this script) holds
+it; that file says why each kind of text may. Any other text in more than
+one place is a finding, listed in the allowed file's spelling. Obsolete and
+vanished messages are left out. An allowed text that stands once or not at
+all is named, as one that may leave the list.
+
+The exit status is 1 when there is a finding, 2 when the allowed list
+cannot be read, 0 otherwise; differing translations of allowed texts are a
+report (each place translates its text for itself).
 """
 
 import argparse
 import collections
+import json
 import os
 import re
 import sys
@@ -63,25 +70,28 @@ def form_files(top, skip_builds):
                 yield os.path.join(folder, name)
 
 
-def given_documents(folder):
-    if not folder:
-        return ""
-    texts = []
-    for name in sorted(os.listdir(folder)):
-        if name.endswith(".md"):
-            with open(os.path.join(folder, name), encoding="utf-8") as f:
-                texts.append(f.read())
-    return "\n".join(texts)
+def read_allowed(path):
+    """The allowed texts: one JSON string a line; blank lines and lines that
+    start with # are comments."""
+    allowed = set()
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            try:
+                text = json.loads(line)
+            except json.JSONDecodeError as error:
+                raise ValueError(f"{path}:{number}: not a JSON string: {error}") from None
+            if not isinstance(text, str):
+                raise ValueError(f"{path}:{number}: not a JSON string")
+            allowed.add(text)
+    return allowed
 
 
-def is_given(source, documents):
-    # The documents write a line break inside a quoted text as \n; quoted
-    # texts may hold quotes of their own (HTML attributes), so a text is
-    # looked for whole, between its quotes, rather than cut out by a pattern.
-    for spelling in {source, source.replace("\n", "\\n")}:
-        if f'"{spelling}"' in documents:
-            return True
-    return False
+def spelled(text):
+    """A text as the allowed file spells it."""
+    return json.dumps(text, ensure_ascii=False)
 
 
 def translation_text(translation):
@@ -122,22 +132,30 @@ def shown(key):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), os.pardir))
-    parser.add_argument("--given", help="folder of Markdown documents whose quoted texts are given")
+    parser.add_argument("--allowed", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                          "ts-duplicates-allowed.txt"),
+                        help="file of the texts that may stand in more than one place")
     parser.add_argument("--build", help="build folder, for the forms made at build time")
     args = parser.parse_args()
 
-    documents = given_documents(args.given)
+    try:
+        allowed = read_allowed(args.allowed)
+    except (OSError, ValueError) as error:
+        print(f"ts-duplicates: {error}", file=sys.stderr)
+        return 2
     found = read(args.root)
     forms = form_texts(args.root, args.build)
 
     def place_shown(key, place):
         context = place.split(":", 1)[1]
         return f"{place} (form)" if key[0] in forms.get(context, ()) else place
-    given = {key[0] for key in found if documents and is_given(key[0], documents)}
 
     places = {key: sorted({p for langs in by_lang.values() for p in langs})
               for key, by_lang in found.items()}
-    ours = sorted(k for k in found if k[0] not in given and len(places[k]) > 1)
+    repeated = sorted(k for k in found if len(places[k]) > 1)
+    findings = [k for k in repeated if k[0] not in allowed]
+    standing_more = {k[0] for k in repeated}
+    unneeded = sorted(allowed - standing_more)
 
     differing = []
     for key in sorted(found):
@@ -150,25 +168,42 @@ def main():
                 differing.append((key, language, by_text))
 
     messages = sum(len(by_place) for k in found for by_place in found[k].values())
-    print(f"{len(found)} texts in {messages} messages; "
-          f"{sum(1 for k in found if k[0] in given)} of the texts are given")
+    print(f"{len(found)} texts in {messages} messages; {len(allowed)} texts are allowed "
+          f"in more than one place ({os.path.relpath(args.allowed, args.root)})")
     for language in sorted({lang for k in found for lang in found[k]}):
         held = [k for k in found if found[k].get(language)]
         print(f"  {language}: {sum(len(found[k][language]) for k in held)} messages "
               f"for {len(held)} texts")
 
-    print(f"\ncontexts: {len(ours)} texts of our own stand in more than one place")
-    for key in ours:
+    print(f"\ncontexts: {len(repeated)} texts stand in more than one place, "
+          f"{len(repeated) - len(findings)} of them allowed")
+    for key in findings:
         print(f"  {shown(key)}: {len(places[key])}")
         for place in places[key]:
             print(f"      {place_shown(key, place)}")
 
     print(f"\ntranslations: {len(differing)} texts differ between places in one language")
     for key, language, by_text in differing:
-        kind = "given" if key[0] in given else "ours"
+        kind = "allowed" if key[0] in allowed else "not allowed"
         print(f"  {shown(key)} [{language}, {kind}]")
         for text, where in sorted(by_text.items(), key=lambda item: -len(item[1])):
             print(f"      {text!r}: {', '.join(sorted(where))}")
+
+    if unneeded:
+        print(f"\n{len(unneeded)} allowed texts stand in one place or none "
+              f"(they may leave the list):")
+        for text in unneeded:
+            print(f"  {spelled(text)}")
+
+    if findings:
+        print(f"\nFAIL: {len(findings)} texts stand in more than one place and are not allowed "
+              f"to. Let one context hold each (a shared text in the engine's or the framework's "
+              f"context), or, where each place must translate it for itself, add it to "
+              f"{os.path.relpath(args.allowed, args.root)} under the kind it is:")
+        for text in sorted({k[0] for k in findings}):
+            print(f"  {spelled(text)}")
+        return 1
+    print("\nPASS: every text in more than one place is allowed there")
     return 0
 
 

@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
-"""Checks that a catalogue translates every text of its sources.
+"""Checks that a catalogue is what its lupdate target makes of the sources,
+and that it translates every text of them.
 
-    check_catalogue.py --lupdate <lupdate> --catalogue <name>
-                       --ts <file>... [--sources <folder>...]
+    check_catalogue.py --lupdate <lupdate> --catalogue <name> --ts <file>...
+                       [--target <lupdate target>] -- <lupdate arguments>...
 
-With --sources, lupdate reads the sources into copies of the .ts files (as
-the catalogue's lupdate target does, without touching the originals), so a
-text the code shows but the catalogue lacks comes back as unfinished. Every
-message must then have a finished, non-empty translation in every language,
-except the contexts listed in UNTRANSLATED below.
+lupdate reads the sources into copies of the .ts files with the lupdate
+target's own arguments (its options, folders and forms), without touching
+the originals. Each copy must come out as its original is: a catalogue that
+lupdate would change (a text the code lost, a text it gained, another
+spelling of the same XML) fails, so that the target run on a clean tree
+changes nothing. Every message must then have a finished, non-empty
+translation in every language, except the contexts listed in UNTRANSLATED
+below.
 """
 
 import argparse
+import difflib
+import filecmp
 import os
 import shutil
 import subprocess
@@ -22,10 +28,14 @@ import xml.etree.ElementTree as ET
 # What stays untranslated on purpose, once for all catalogues:
 # (catalogue, language or "*", context or "*").
 UNTRANSLATED = {
-    # Fennic's French catalogue is empty: French users see the family's
-    # own texts in English, as the V58 edition shows them in every language.
+    # Fennic's French catalogue holds its texts untranslated: French users
+    # see the family's own texts in English, as the V58 edition shows them
+    # in every language.
     ("fennic", "fr", "*"),
 }
+
+# Lines of a catalogue's difference shown when it is not what lupdate makes.
+SHOWN_DIFFERENCE = 40
 
 
 def exempt(catalogue, language, context):
@@ -62,14 +72,30 @@ def problems(path, catalogue):
     return language, found
 
 
+def difference(original, copy):
+    """The first lines of the unified difference of two files."""
+    with open(original, encoding="utf-8") as a, open(copy, encoding="utf-8") as b:
+        lines = list(difflib.unified_diff(a.readlines(), b.readlines(), original,
+                                          "what lupdate makes"))
+    shown = "".join(lines[:SHOWN_DIFFERENCE])
+    if len(lines) > SHOWN_DIFFERENCE:
+        shown += f"... ({len(lines) - SHOWN_DIFFERENCE} more lines)\n"
+    return shown
+
+
 def main():
+    arguments = sys.argv[1:]
+    lupdate_arguments = []
+    if "--" in arguments:
+        at = arguments.index("--")
+        arguments, lupdate_arguments = arguments[:at], arguments[at + 1:]
     parser = argparse.ArgumentParser()
-    parser.add_argument("--lupdate")
+    parser.add_argument("--lupdate", required=True)
     parser.add_argument("--catalogue", required=True)
     parser.add_argument("--ts", nargs="+", required=True)
-    parser.add_argument("--sources", nargs="*", default=[])
-    parser.add_argument("--alias", default="tr+=familyTr")
-    args = parser.parse_args()
+    parser.add_argument("--target", help="the lupdate target, named when a catalogue differs")
+    args = parser.parse_args(arguments)
+    target = args.target or f"lupdate_{args.catalogue}"
 
     with tempfile.TemporaryDirectory() as work:
         files = []
@@ -77,24 +103,28 @@ def main():
             copy = os.path.join(work, os.path.basename(ts))
             shutil.copyfile(ts, copy)
             files.append(copy)
-        if args.sources:
-            run = subprocess.run([args.lupdate, "-no-obsolete", "-locations", "none",
-                                  "-tr-function-alias", args.alias, *args.sources,
-                                  "-ts", *files], capture_output=True, text=True)
-            if run.returncode != 0:
-                print(run.stdout, run.stderr)
-                print(f"FAIL: lupdate could not read the sources of {args.catalogue}")
-                return 1
+        run = subprocess.run([args.lupdate, *lupdate_arguments, "-ts", *files],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            print(run.stdout, run.stderr)
+            print(f"FAIL: lupdate could not read the sources of {args.catalogue}")
+            return 1
         failed = 0
+        for original, copy in zip(args.ts, files):
+            if not filecmp.cmp(original, copy, shallow=False):
+                print(difference(original, copy))
+                print(f"{os.path.basename(original)}: not what {target} makes of the sources")
+                failed += 1
         for copy in files:
             language, found = problems(copy, args.catalogue)
             for context, source, what in found:
                 print(f"{args.catalogue}_{language}: {context}: {source!r}: {what}")
             failed += len(found)
     if failed:
-        print(f"FAIL: {failed} texts of the {args.catalogue} catalogues are not translated")
+        print(f"FAIL: {failed} findings in the {args.catalogue} catalogues "
+              f"(cmake --build <build> --target {target} refreshes a catalogue that differs)")
         return 1
-    print(f"PASS: every text of the {args.catalogue} catalogues is translated")
+    print(f"PASS: the {args.catalogue} catalogues are what {target} makes, every text translated")
     return 0
 
 

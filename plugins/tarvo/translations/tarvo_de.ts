@@ -4726,10 +4726,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>TarvoPlaceholderWidget</name>
     <message>
-        <source>Page not available</source>
-        <translation>Seite nicht verfügbar</translation>
-    </message>
-    <message>
         <source>This page is not available yet.</source>
         <translation>Diese Seite ist noch nicht verfügbar.</translation>
     </message>

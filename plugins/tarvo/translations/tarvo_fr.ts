@@ -4726,10 +4726,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>TarvoPlaceholderWidget</name>
     <message>
-        <source>Page not available</source>
-        <translation>Page non disponible</translation>
-    </message>
-    <message>
         <source>This page is not available yet.</source>
         <translation>Cette page n&apos;est pas encore disponible.</translation>
     </message>

@@ -4726,10 +4726,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>TarvoPlaceholderWidget</name>
     <message>
-        <source>Page not available</source>
-        <translation>页面不可用</translation>
-    </message>
-    <message>
         <source>This page is not available yet.</source>
         <translation>此页面尚不可用。</translation>
     </message>

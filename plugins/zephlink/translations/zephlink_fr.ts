@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>The adapter did not accept the name.</source>
-        <translation>L'adaptateur n'a pas accepté le nom.</translation>
+        <translation>L&apos;adaptateur n&apos;a pas accepté le nom.</translation>
     </message>
     <message>
         <source>The adapter did not accept the switch-off time.</source>
-        <translation>L'adaptateur n'a pas accepté le délai d'extinction.</translation>
+        <translation>L&apos;adaptateur n&apos;a pas accepté le délai d&apos;extinction.</translation>
     </message>
     <message>
         <source>The adapter did not accept the pin code.</source>
-        <translation>L'adaptateur n'a pas accepté le code PIN.</translation>
+        <translation>L&apos;adaptateur n&apos;a pas accepté le code PIN.</translation>
     </message>
 </context>
 <context>
@@ -79,7 +79,7 @@
     <name>ZephlinkPlugin</name>
     <message>
         <source>Configures the Zephlink Bluetooth interface adapter.</source>
-        <translation>Configure l'adaptateur d'interface Bluetooth Zephlink.</translation>
+        <translation>Configure l&apos;adaptateur d&apos;interface Bluetooth Zephlink.</translation>
     </message>
 </context>
 </TS>
