@@ -185,6 +185,41 @@ private slots:
         QCOMPARE(requester.wrongThread, 0);
     }
 
+    // A USB adapter hands the line on in pieces of its own: the echo's end
+    // and the answer's beginning may share one, or both may come as one.
+    void answerInAdapterPieces_data()
+    {
+        QTest::addColumn<int>("pieceBytes");
+        QTest::addColumn<int>("latencyUs");
+        // Without a pause the port reads the pieces as they come.
+        QTest::addColumn<int>("pause");
+        QTest::newRow("pieces of 3 bytes") << 3 << 1000 << 0;
+        QTest::newRow("echo and answer as one piece") << 64 << 16000 << 0;
+        QTest::newRow("after the pause") << 64 << 1000 << TQSerialCueEntry::device_pause;
+    }
+
+    void answerInAdapterPieces()
+    {
+        QFETCH(int, pieceBytes);
+        QFETCH(int, latencyUs);
+        QFETCH(int, pause);
+        m_device->setBaudRate(115200);
+        m_device->setAdapterPieces(pieceBytes, latencyUs);
+        Requester requester(m_port.data());
+        const SerialCuePacket *entry = requester.request(ReadParameter, 2, TimeoutMs, -1, pause);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.first().second, entry);
+        const QByteArray whole = answerTo(ReadParameter);
+        QCOMPARE(requester.answers.first().first.toHex(' '), whole.toHex(' '));
+        QVERIFY(requester.failures.isEmpty());
+        QCOMPARE(m_device->requestCount(), 1);
+        const QList<QByteArray> seen = requester.seenData();
+        QVERIFY(!seen.isEmpty());
+        for (const QByteArray &look : seen)
+            QVERIFY2(whole.startsWith(look), look.toHex(' ').constData());
+        QCOMPARE(seen.last().toHex(' '), whole.toHex(' '));
+    }
+
     void probeOnTheLine()
     {
         Requester requester(m_port.data());
