@@ -52,9 +52,13 @@ quint16 TQSerialPort::addCue(TQSerialCueEntry *entry)
                 m_stop = false;
                 m_revived = true;
             }
-            m_wakeUp.wakeAll();
         }
     }
+    // Woken once the lock is free, so that the worker does not wake only
+    // to wait for the lock this thread still holds. It cannot miss the
+    // wake: it looks at the queue under the lock before it sleeps.
+    if (!startWorker)
+        m_wakeUp.wakeAll();
     if (startWorker) {
         // The previous worker, if any, has decided to end and is only
         // leaving run(): its line is closed and it holds no request, so
