@@ -80,6 +80,16 @@ int TQCOMPort::attemptDeadline(int timeout, int echoTimeout, int pause)
     return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
 }
 
+QByteArray TQCOMPort::takeBuffered(QSerialPort &serial)
+{
+    // What the port has read from the line so far, all of it, as readAll()
+    // gives it; but readAll() makes room for a whole read chunk of the port
+    // (32 KiB) first and grows again after each piece, which costs more
+    // than the few bytes of an answer are worth.
+    const qint64 available = serial.bytesAvailable();
+    return available > 0 ? serial.read(available) : QByteArray();
+}
+
 bool TQCOMPort::lineLost(QSerialPort &serial)
 {
     if (serial.error() != QSerialPort::ResourceError)
@@ -168,7 +178,7 @@ bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *a
         const QDeadlineTimer deadline(attemptDeadline(request.timeout, echoWait, request.pause));
         QByteArray buffer;
         serial.clear(QSerialPort::AllDirections);
-        serial.readAll();
+        takeBuffered(serial);
 
         bool attemptOver = false;
         if (serial.write(request.data) != request.data.size() || !serial.waitForBytesWritten(qMax(request.timeout, 0))) {
@@ -190,7 +200,7 @@ bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *a
                     return false;
                 break;
             }
-            buffer.append(serial.readAll());
+            buffer.append(takeBuffered(serial));
             if (buffer.size() > max_answerSize)
                 break;
 

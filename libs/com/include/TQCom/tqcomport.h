@@ -54,6 +54,7 @@ private:
     bool openLine(QSerialPort &serial);
     bool serve(QSerialPort &serial, const Request &request, QByteArray *answer);
     static bool lineLost(QSerialPort &serial);
+    static QByteArray takeBuffered(QSerialPort &serial);
 
     const QString m_name;
 };
