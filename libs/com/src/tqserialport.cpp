@@ -1,10 +1,19 @@
 #include <TQCom/tqserialport.h>
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
+
+#include <algorithm>
 
 int TQSerialPort::default_echoTimeout = 500;
 
 namespace {
+
+qint64 nowNs()
+{
+    return QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+}
+
 // Lets queued signals carry entry pointers to receivers in other threads.
 const int entryPointerType = qRegisterMetaType<const TQSerialCueEntry *>("const TQSerialCueEntry*");
 }
@@ -39,7 +48,7 @@ quint16 TQSerialPort::addCue(TQSerialCueEntry *entry)
         QMutexLocker locker(&m_lock);
         id = m_nextCueId++;
         entry->setCueId(id);
-        m_queue.append(entry);
+        m_queue.append({entry, nowNs(), entry->repeatInterval()});
         if (!m_workerLive) {
             m_workerLive = true;
             m_stop = false;
@@ -75,7 +84,12 @@ void TQSerialPort::removeCue(TQSerialCueEntry *entry)
     bool inFlight = false;
     {
         QMutexLocker locker(&m_lock);
-        m_queue.removeAll(entry);
+        m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                     [entry](const Queued &queued) { return queued.entry == entry; }),
+                      m_queue.end());
+        m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
+                                       [entry](const Waiting &waiting) { return waiting.entry == entry; }),
+                        m_waiting.end());
         if (entry && m_inFlight == entry) {
             m_inFlightWithdrawn = true;
             inFlight = true;
@@ -90,9 +104,13 @@ void TQSerialPort::removeCues(QObject *requester)
     QList<TQSerialCueEntry *> mine;
     {
         QMutexLocker locker(&m_lock);
-        for (TQSerialCueEntry *entry : qAsConst(m_queue)) {
-            if (entry->parent() == requester)
-                mine.append(entry);
+        for (const Queued &queued : qAsConst(m_queue)) {
+            if (queued.entry->parent() == requester)
+                mine.append(queued.entry);
+        }
+        for (const Waiting &waiting : qAsConst(m_waiting)) {
+            if (waiting.entry->parent() == requester)
+                mine.append(waiting.entry);
         }
         // m_inFlight may already be deleted; only its recorded parent counts.
     }
@@ -108,6 +126,44 @@ void TQSerialPort::removeCues(QObject *requester)
     }
     if (inFlight)
         waitForValidation();
+}
+
+bool TQSerialPort::finishStanding(const TQSerialCueEntry *entry)
+{
+    QMutexLocker locker(&m_lock);
+    if (!entry)
+        return false;
+    for (int i = 0; i < m_waiting.size(); ++i) {
+        if (m_waiting.at(i).entry == entry) {
+            m_waiting.removeAt(i);
+            if (entry->m_port.data() == this)
+                const_cast<TQSerialCueEntry *>(entry)->m_port.clear();
+            return false;
+        }
+    }
+    for (Queued &queued : m_queue) {
+        if (queued.entry == entry) {
+            queued.repeatInterval = 0;
+            return true;
+        }
+    }
+    if (m_inFlight == entry && !m_inFlightWithdrawn) {
+        m_inFlightLastTurn = true;
+        return true;
+    }
+    return false;
+}
+
+bool TQSerialPort::holdsCues(const QObject *requester) const
+{
+    QMutexLocker locker(&m_lock);
+    // Only an entry in flight that was not withdrawn is still alive.
+    if (m_inFlight && !m_inFlightWithdrawn && m_inFlight->parent() == requester)
+        return true;
+    return std::any_of(m_queue.cbegin(), m_queue.cend(),
+                       [requester](const Queued &queued) { return queued.entry->parent() == requester; })
+           || std::any_of(m_waiting.cbegin(), m_waiting.cend(),
+                          [requester](const Waiting &waiting) { return waiting.entry->parent() == requester; });
 }
 
 void TQSerialPort::setDataValidator(TQDataValidator *validator)
@@ -141,11 +197,18 @@ void TQSerialPort::requestStop()
     m_stop = true;
     m_revived = false;
     // Dropped entries stay with their requesters and get no signal.
-    for (TQSerialCueEntry *entry : qAsConst(m_queue)) {
-        if (entry->m_port.data() == this)
-            entry->m_port.clear();
+    for (const Queued &queued : qAsConst(m_queue)) {
+        if (queued.entry->m_port.data() == this)
+            queued.entry->m_port.clear();
+    }
+    for (const Waiting &waiting : qAsConst(m_waiting)) {
+        if (waiting.entry->m_port.data() == this)
+            waiting.entry->m_port.clear();
     }
     m_queue.clear();
+    m_waiting.clear();
+    if (m_inFlight)
+        m_inFlightLastTurn = true;
     m_wakeUp.wakeAll();
 }
 
@@ -195,19 +258,45 @@ TQSerialPort::Request TQSerialPort::takeRequest()
     QMutexLocker locker(&m_lock);
     Request request;
     request.validator = m_validator;
+    queueDue(nowNs());
     if (m_queue.isEmpty())
         return request;
-    TQSerialCueEntry *entry = m_queue.takeFirst();
+    const Queued next = m_queue.takeFirst();
+    TQSerialCueEntry *entry = next.entry;
     request.entry = entry;
     request.data = entry->data();
     request.kind = entry->kind();
     request.retries = entry->retries();
     request.timeout = entry->timeout();
     request.pause = entry->pause();
+    request.repeatInterval = next.repeatInterval;
     m_inFlight = entry;
     m_inFlightWithdrawn = false;
+    m_inFlightLastTurn = false;
     m_validatorChanged = false;
     return request;
+}
+
+void TQSerialPort::queueDue(qint64 now)
+{
+    for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+        if (waiting->dueNs > now) {
+            ++waiting;
+            continue;
+        }
+        // In line as if it had been queued when its turn came, as a timer
+        // of its requester's would have queued it.
+        const qint64 due = waiting->dueNs;
+        const auto later = std::find_if(m_queue.begin(), m_queue.end(),
+                                        [due](const Queued &queued) { return queued.sinceNs > due; });
+        m_queue.insert(later, {waiting->entry, due, waiting->repeatInterval});
+        waiting = m_waiting.erase(waiting);
+    }
+}
+
+bool TQSerialPort::anyDue(qint64 now) const
+{
+    return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [now](const Waiting &waiting) { return waiting.dueNs <= now; });
 }
 
 bool TQSerialPort::validateRequest(const Request &request, const QByteArray &data, bool *gone)
@@ -243,8 +332,13 @@ void TQSerialPort::finishRequest(const Request &request, const QByteArray &answe
             emit failure(request.entry, error);
     }
     QMutexLocker locker(&m_lock);
+    // Its next turn counts from the answer.
+    if (!withdrawn && error.isEmpty() && request.repeatInterval > 0 && !m_inFlightWithdrawn && !m_inFlightLastTurn)
+        m_waiting.append({const_cast<TQSerialCueEntry *>(request.entry),
+                          nowNs() + qint64(request.repeatInterval) * 1000000, request.repeatInterval});
     m_inFlight = nullptr;
     m_inFlightWithdrawn = false;
+    m_inFlightLastTurn = false;
     m_validatorChanged = false;
 }
 
@@ -256,13 +350,14 @@ void TQSerialPort::releaseRequest(const Request &request)
     QMutexLocker locker(&m_lock);
     m_inFlight = nullptr;
     m_inFlightWithdrawn = false;
+    m_inFlightLastTurn = false;
     m_validatorChanged = false;
 }
 
 bool TQSerialPort::hasQueuedWork() const
 {
     QMutexLocker locker(&m_lock);
-    return !m_queue.isEmpty();
+    return !m_queue.isEmpty() || anyDue(nowNs());
 }
 
 bool TQSerialPort::stopRequested() const
@@ -274,8 +369,18 @@ bool TQSerialPort::stopRequested() const
 void TQSerialPort::waitForWork()
 {
     QMutexLocker locker(&m_lock);
-    if (!m_stop && m_queue.isEmpty())
+    if (m_stop || !m_queue.isEmpty())
+        return;
+    if (m_waiting.isEmpty()) {
         m_wakeUp.wait(&m_lock);
+        return;
+    }
+    qint64 next = m_waiting.first().dueNs;
+    for (const Waiting &waiting : qAsConst(m_waiting))
+        next = qMin(next, waiting.dueNs);
+    QDeadlineTimer turn(Qt::PreciseTimer);
+    turn.setPreciseDeadline(next / 1000000000, next % 1000000000, Qt::PreciseTimer);
+    m_wakeUp.wait(&m_lock, turn);
 }
 
 QString TQSerialPort::openFailure() const
