@@ -55,6 +55,8 @@ private:
     bool serve(QSerialPort &serial, const Request &request, QByteArray *answer);
     static bool lineLost(QSerialPort &serial);
     static QByteArray takeBuffered(QSerialPort &serial);
+    static bool writeAll(QSerialPort &serial, const QByteArray &data, int timeout);
+    static QByteArray readWaiting(QSerialPort &serial);
 
     const QString m_name;
 };
