@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <limits>
 
 int TQSerialPort::default_echoTimeout = 500;
 
@@ -67,7 +68,7 @@ quint16 TQSerialPort::addCue(TQSerialCueEntry *entry)
     // to wait for the lock this thread still holds. It cannot miss the
     // wake: it looks at the queue under the lock before it sleeps.
     if (!startWorker)
-        m_wakeUp.wakeAll();
+        m_wakeUp.release();
     if (startWorker) {
         // The previous worker, if any, has decided to end and is only
         // leaving run(): its line is closed and it holds no request, so
@@ -209,7 +210,7 @@ void TQSerialPort::requestStop()
     m_waiting.clear();
     if (m_inFlight)
         m_inFlightLastTurn = true;
-    m_wakeUp.wakeAll();
+    m_wakeUp.release();
 }
 
 void TQSerialPort::stop()
@@ -368,19 +369,29 @@ bool TQSerialPort::stopRequested() const
 
 void TQSerialPort::waitForWork()
 {
-    QMutexLocker locker(&m_lock);
-    if (m_stop || !m_queue.isEmpty())
-        return;
-    if (m_waiting.isEmpty()) {
-        m_wakeUp.wait(&m_lock);
-        return;
+    int timeoutMs = -1;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_stop || !m_queue.isEmpty())
+            return;
+        if (!m_waiting.isEmpty()) {
+            qint64 next = m_waiting.first().dueNs;
+            for (const Waiting &waiting : qAsConst(m_waiting))
+                next = qMin(next, waiting.dueNs);
+            // Rounded up: woken before the turn, the worker would only
+            // sleep again.
+            timeoutMs = int(qBound<qint64>(0, (next - nowNs() + 999999) / 1000000, std::numeric_limits<int>::max()));
+        }
     }
-    qint64 next = m_waiting.first().dueNs;
-    for (const Waiting &waiting : qAsConst(m_waiting))
-        next = qMin(next, waiting.dueNs);
-    QDeadlineTimer turn(Qt::PreciseTimer);
-    turn.setPreciseDeadline(next / 1000000000, next % 1000000000, Qt::PreciseTimer);
-    m_wakeUp.wait(&m_lock, turn);
+    // A wake-up given since the look above is kept by the semaphore: none
+    // is lost. (A semaphore rather than a wait condition: its timed wait
+    // is one system call, without a second to hand a lock back.)
+    if (timeoutMs < 0)
+        m_wakeUp.acquire();
+    else
+        m_wakeUp.tryAcquire(1, timeoutMs);
+    // Those given while the worker was busy count as one.
+    m_wakeUp.tryAcquire(m_wakeUp.available());
 }
 
 QString TQSerialPort::openFailure() const

@@ -9,7 +9,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
+#include <QSemaphore>
 
 // A worker thread that owns one line and serves a queue of request entries
 // first in, first out: it writes each entry's data, strips the echo of the
@@ -172,7 +172,9 @@ private:
     QList<Queued> m_queue;
     QList<Waiting> m_waiting;
     mutable QMutex m_lock;
-    QWaitCondition m_wakeUp;
+    // Wakes the worker; a wake-up given while it is busy is kept until
+    // it next looks.
+    QSemaphore m_wakeUp;
     bool m_stop = false;
     // True from the start of a worker until it has decided to end (under
     // m_lock): an addCue() while it is set need not start a thread.
