@@ -33,9 +33,10 @@
 //                      [adapter latency in ms, default 16; 0 to 100]
 //     bench_statuspoll --smoke        one run of 2 seconds, nothing judged
 //
-// For a profile of the program by hand, BENCH_STATUSPOLL_WRAPPER names a
-// command it runs under: with "valgrind --tool=callgrind
-// --instr-atstart=no" each measured window is one dump of its own.
+// For a profile by hand, BENCH_STATUSPOLL_WRAPPER names a command the
+// program (or the client BENCH_STATUSPOLL_WRAPPED names: program, bare or
+// plain) runs under: with "valgrind --tool=callgrind --instr-atstart=no"
+// each measured window is one dump of its own.
 
 #include <benchcommon.h>
 #include <singleportqueue.h>
@@ -356,6 +357,7 @@ int runPlain(const QString &portName, int seconds, int runs)
     for (;;) {
         const qint64 now = monotonicMs();
         if (measuring && now >= windowEnd) {
+            WINDOW_ENDS();
             report(before, usage(), answers - windowAnswers);
             measuring = false;
             if (++runsDone == runs)
@@ -399,6 +401,7 @@ int runPlain(const QString &portName, int seconds, int runs)
                 windowEnd = monotonicMs() + qint64(seconds) * 1000;
                 windowAnswers = answers;
                 before = usage();
+                WINDOW_BEGINS();
             }
         }
     }
@@ -482,10 +485,11 @@ int runAll(const Bench::Arguments &arguments)
             c->parse();
         });
         QStringList clientArguments{mode[i], lines[i]->portName(), QString::number(seconds), QString::number(runs)};
-        // For a profile by hand: the program runs under the command this
+        // For a profile by hand: a client runs under the command this
         // names (split at spaces), e.g. "valgrind --tool=callgrind".
         const QStringList wrapper = qEnvironmentVariable("BENCH_STATUSPOLL_WRAPPER").split(u' ', Qt::SkipEmptyParts);
-        if (c == &program && !wrapper.isEmpty()) {
+        const QString wrapped = qEnvironmentVariable("BENCH_STATUSPOLL_WRAPPED", QStringLiteral("program"));
+        if (mode[i] == QLatin1String("--") + wrapped && !wrapper.isEmpty()) {
             c->process.start(wrapper.first(), wrapper.mid(1) + QStringList(self) + clientArguments);
             continue;
         }
