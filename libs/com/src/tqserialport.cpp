@@ -65,8 +65,8 @@ quint16 TQSerialPort::addCue(TQSerialCueEntry *entry)
         }
     }
     // Woken once the lock is free, so that the worker does not wake only
-    // to wait for the lock this thread still holds. It cannot miss the
-    // wake: it looks at the queue under the lock before it sleeps.
+    // to wait for the lock this thread still holds; the semaphore keeps
+    // the wake-up for a worker that is not asleep yet.
     if (!startWorker)
         m_wakeUp.release();
     if (startWorker) {

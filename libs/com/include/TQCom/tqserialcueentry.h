@@ -56,10 +56,11 @@ public:
     void setPause(int ms) { m_pause = qMax(ms, 0); }
     bool isSlow() const { return m_pause > device_pause; }
     // A standing request: after each answer the port serves it again this
-    // many ms later, on its own, until the request fails, is withdrawn or
-    // the port drops its queue; 0 (the default) serves it once. The port's
-    // thread keeps the time, so the requester's thread does not wake for
-    // it. Set it before the entry is queued.
+    // many ms later, on its own, until the request fails, is withdrawn,
+    // the port drops its queue or is told to finish it
+    // (TQSerialPort::finishStanding); 0 (the default) serves it once. The
+    // port's thread keeps the time, so the requester's thread does not
+    // wake for it. Set it before the entry is queued.
     void setRepeatInterval(int ms) { m_repeatInterval = qMax(ms, 0); }
     int repeatInterval() const { return m_repeatInterval; }
 

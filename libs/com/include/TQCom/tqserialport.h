@@ -27,8 +27,8 @@
 // A standing entry (TQSerialCueEntry::setRepeatInterval) waits after each
 // answer for its interval and then takes its place in the queue as if it
 // had been queued at that moment: after the entries queued before, ahead
-// of those queued later. It is served again until it fails, is withdrawn
-// or the queue is dropped (stop(), requestStop()).
+// of those queued later. It is served again until it fails, is withdrawn,
+// the queue is dropped (stop(), requestStop()) or finishStanding() ends it.
 //
 // Requesters and the port: an entry that is destroyed, or removeCues() for
 // a requester, takes the entries out of the queue (a standing one out of
