@@ -295,6 +295,38 @@ void TQSerialPort::queueDue(qint64 now)
     }
 }
 
+qint64 TQSerialPort::coarseTurn(qint64 now, int interval)
+{
+    constexpr qint64 Second = 1000000000;
+    constexpr qint64 Millisecond = 1000000;
+    const qint64 due = now + qint64(interval) * Millisecond;
+    if (interval < 100)
+        return due;
+    const qint64 secondStart = due - due % Second;
+    // In whole ms of its second, as the timer counts.
+    qint64 ms = (due % Second) / Millisecond;
+    const qint64 reach = interval / 20;
+    const qint64 earliest = qMax<qint64>(0, ms - reach);
+    const qint64 latest = qMin<qint64>(1000, ms + reach);
+    if (earliest == 0) {
+        ms = 0;
+    } else if (latest == 1000) {
+        ms = 1000;
+    } else if (interval % 500 == 0 && interval >= 5000) {
+        ms = ms >= 500 ? latest : earliest;
+    } else {
+        const int step = interval % 500 == 0 ? 500
+                         : interval % 200 == 0 ? 200
+                         : interval % 100 == 0 ? 100
+                         : interval % 250 == 0 ? 250
+                         : interval % 50 == 0 ? 50
+                                               : 25;
+        const qint64 below = ms / step * step;
+        ms = ms < below + step / 2 ? qMax(below, earliest) : qMin(below + step, latest);
+    }
+    return secondStart + ms * Millisecond;
+}
+
 bool TQSerialPort::anyDue(qint64 now) const
 {
     return std::any_of(m_waiting.cbegin(), m_waiting.cend(), [now](const Waiting &waiting) { return waiting.dueNs <= now; });
@@ -335,8 +367,8 @@ void TQSerialPort::finishRequest(const Request &request, const QByteArray &answe
     QMutexLocker locker(&m_lock);
     // Its next turn counts from the answer.
     if (!withdrawn && error.isEmpty() && request.repeatInterval > 0 && !m_inFlightWithdrawn && !m_inFlightLastTurn)
-        m_waiting.append({const_cast<TQSerialCueEntry *>(request.entry),
-                          nowNs() + qint64(request.repeatInterval) * 1000000, request.repeatInterval});
+        m_waiting.append({const_cast<TQSerialCueEntry *>(request.entry), coarseTurn(nowNs(), request.repeatInterval),
+                          request.repeatInterval});
     m_inFlight = nullptr;
     m_inFlightWithdrawn = false;
     m_inFlightLastTurn = false;

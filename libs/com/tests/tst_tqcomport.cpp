@@ -569,11 +569,12 @@ private slots:
         for (const auto &answer : qAsConst(requester.answers))
             QCOMPARE(answer.second, poll);
         QVERIFY(requester.failures.isEmpty());
-        // Each turn begins the interval after the answer before, with the
-        // write and the pause still to come.
+        // Each turn begins the interval after the answer before (moved by
+        // at most 5 %, as a coarse timer's), with the write and the pause
+        // still to come.
         const QList<qint64> accepted = requester.acceptedAt();
         for (int i = 1; i < accepted.size(); ++i)
-            QVERIFY2(accepted.at(i) - accepted.at(i - 1) >= IntervalMs,
+            QVERIFY2(accepted.at(i) - accepted.at(i - 1) >= IntervalMs - IntervalMs / 20,
                      qPrintable(QStringLiteral("%1 ms").arg(accepted.at(i) - accepted.at(i - 1))));
         for (const SYSPacket &request : m_device->requests())
             QCOMPARE(request.data(), ReadParameter.data());
@@ -586,6 +587,39 @@ private slots:
         QCOMPARE(m_device->requestCount(), sent + 1);
         QCOMPARE(m_device->requests().last().data(), Probe.data());
         QVERIFY(!m_port->holdsCues(&requester));
+    }
+
+    // A standing request's turn comes where a coarse QTimer of its interval
+    // would fire (the status poll had one): moved by up to 5 % onto a mark
+    // of the clock's second. Times are ms into a second of the monotonic
+    // clock (10 s on).
+    void standingTurnsKeepACoarseTimersRhythm_data()
+    {
+        QTest::addColumn<int>("now");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("turn");
+        QTest::newRow("an answer 21 ms after the half second") << 10021 << 500 << 10500;
+        QTest::newRow("an answer 10 ms after the second") << 10510 << 500 << 11000;
+        QTest::newRow("just short of the second") << 10480 << 500 << 11000;
+        QTest::newRow("the half second out of reach, early") << 10600 << 500 << 11075;
+        QTest::newRow("the half second out of reach, late") << 10300 << 500 << 10825;
+        QTest::newRow("on a mark already") << 10000 << 500 << 10500;
+        QTest::newRow("250 ms steps") << 10120 << 750 << 10833;
+        QTest::newRow("200 ms steps") << 10090 << 400 << 10470;
+        QTest::newRow("100 ms steps") << 10030 << 300 << 10315;
+        QTest::newRow("50 ms steps") << 10010 << 150 << 10153;
+        QTest::newRow("25 ms steps") << 10030 << 130 << 10154;
+        QTest::newRow("seconds from 5 s") << 10300 << 5000 << 15050;
+        QTest::newRow("kept under 100 ms") << 10013 << 60 << 10073;
+    }
+
+    void standingTurnsKeepACoarseTimersRhythm()
+    {
+        QFETCH(int, now);
+        QFETCH(int, interval);
+        QFETCH(int, turn);
+        constexpr qint64 Millisecond = 1000000;
+        QCOMPARE(TQSerialPort::coarseTurn(now * Millisecond + 400, interval) / Millisecond, qint64(turn));
     }
 
     // A standing request that goes unanswered fails once and is not served

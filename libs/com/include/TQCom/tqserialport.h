@@ -25,7 +25,8 @@
 // the one in progress), so a port can be reopened right after it was let go.
 //
 // A standing entry (TQSerialCueEntry::setRepeatInterval) waits after each
-// answer for its interval and then takes its place in the queue as if it
+// answer for its interval, kept as a (coarse) QTimer of that interval
+// keeps it (coarseTurn()), and then takes its place in the queue as if it
 // had been queued at that moment: after the entries queued before, ahead
 // of those queued later. It is served again until it fails, is withdrawn,
 // the queue is dropped (stop(), requestStop()) or finishStanding() ends it.
@@ -138,6 +139,20 @@ protected:
     // Sleeps until an entry is queued, a standing one's turn comes, or stop
     // is requested.
     void waitForWork();
+
+public:
+    // When a standing entry's next turn comes, interval ms after now (both
+    // on the monotonic clock, in ns): where a QTimer of Qt's default,
+    // coarse type would fire, so that a request its requester once timed
+    // keeps its rhythm on the line. Such a timer moves its timeout by up to
+    // 5 % of the interval onto a mark of the clock's second: the second
+    // itself if it is within reach, otherwise the nearest multiple of the
+    // interval's largest step among 500, 200, 100, 250, 50 and 25 ms (an
+    // interval of 5 s and more goes to the second). Intervals under 100 ms
+    // are kept as they are.
+    static qint64 coarseTurn(qint64 nowNs, int intervalMs);
+
+protected:
     // The worker's latest open: the system's reason, or empty when the line
     // opened. True when the reason differs from the one kept, so that a
     // line that keeps failing is logged once, not for every request.
