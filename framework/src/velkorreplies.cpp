@@ -51,6 +51,8 @@ void VelkorReplies::send(TQSerialPort *port, TQSerialCueEntry *entry)
         return;
     }
     m_sent.insert(entry);
+    if (entry->repeatInterval() > 0)
+        m_standing.insert(entry, port);
     port->addCue(entry);
 }
 
@@ -59,27 +61,54 @@ TQSerialCueEntry *VelkorReplies::take(const TQSerialCueEntry *entry)
     // Only a pointer this owner still holds is ever dereferenced.
     if (!entry || !m_sent.remove(entry))
         return nullptr;
+    m_standing.remove(entry);
     return const_cast<TQSerialCueEntry *>(entry);
 }
 
 void VelkorReplies::deliver(const QByteArray &data, const TQSerialCueEntry *entry)
 {
-    TQSerialCueEntry *request = take(entry);
-    if (!request)
+    // Only a pointer this owner still holds is ever dereferenced.
+    if (!entry || !m_sent.contains(entry))
         return;
     VelkorReply reply;
-    reply.kind = request->kind();
+    reply.kind = entry->kind();
     if (m_answered)
         m_answered(reply.kind);
-    const bool parsed = m_parser && m_parser(*request, data, &reply);
-    delete request;
-    if (!parsed || (m_gate && !m_gate(reply.kind)))
+    const bool parsed = m_parser && m_parser(*entry, data, &reply);
+    const bool open = parsed && (!m_gate || m_gate(reply.kind));
+    const auto handler = open ? m_handlers.constFind(reply.kind) : m_handlers.constEnd();
+    // A request is freed before any handler runs, which may end its owner;
+    // a standing one goes on while its kind's handler takes its replies.
+    if (!m_standing.contains(entry) || handler == m_handlers.constEnd())
+        end(entry);
+    if (!open)
         return;
-    const auto handler = m_handlers.constFind(reply.kind);
     if (handler != m_handlers.constEnd())
         handler.value()(reply);
     else if (m_otherwise)
         m_otherwise(reply);
+}
+
+void VelkorReplies::end(const TQSerialCueEntry *entry)
+{
+    delete take(entry);
+}
+
+void VelkorReplies::finish(const TQSerialCueEntry *entry)
+{
+    const auto standing = m_standing.find(entry);
+    if (standing == m_standing.end())
+        return;
+    const QPointer<TQSerialPort> port = standing.value();
+    // From here on its outcome is a one-off request's.
+    m_standing.erase(standing);
+    if (port && port->finishStanding(entry))
+        return;
+    // Between turns: an answer the port sent before is queued to this
+    // thread already, ahead of this call.
+    const QPointer<TQSerialCueEntry> alive(const_cast<TQSerialCueEntry *>(entry));
+    QMetaObject::invokeMethod(
+        &m_context, [this, alive] { end(alive.data()); }, Qt::QueuedConnection);
 }
 
 void VelkorReplies::fail(const TQSerialCueEntry *entry, const QString &error)

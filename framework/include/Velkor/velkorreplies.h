@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -37,6 +39,13 @@ struct VelkorReply
 //     replies.on(KindValue, [this](const VelkorReply &reply) { ... });
 //     replies.otherwise([this](const VelkorReply &) { loseConnection(...); });
 //     replies.onFailure([this](int kind, const QString &error) { ... });
+//
+// A standing request (TQSerialCueEntry::setRepeatInterval), which the port
+// serves again after each answer, stays with its owner between answers:
+// it is freed when it fails, when a reply of it finds no handler of its
+// kind (it is not parsed, the gate refuses it, or only otherwise() would
+// take it: that reply then goes on as any other), when finish() has made
+// the turn under way its last, or by end().
 //
 // Everything here runs in the thread the owner lives in; the port's
 // signals reach it queued.
@@ -77,6 +86,15 @@ public:
     // left alone, so several owners may listen to one port.
     void deliver(const QByteArray &data, const TQSerialCueEntry *entry);
     void fail(const TQSerialCueEntry *entry, const QString &error);
+    // Frees entry, one of this owner's requests not yet answered (or a
+    // standing one), so that it leaves its port and nothing of it reaches a
+    // handler; anything else is left alone.
+    void end(const TQSerialCueEntry *entry);
+    // Lets a standing request of this owner go no further than the turn
+    // it is in: a turn queued or under way still comes, with its answer or
+    // failure, and frees it; between turns it is freed once an answer
+    // already on its way has come.
+    void finish(const TQSerialCueEntry *entry);
     // Requests sent and neither answered nor failed yet.
     int pending() const;
 
@@ -90,4 +108,8 @@ private:
     FailureHandler m_failure;
     Gate m_gate;
     QSet<const TQSerialCueEntry *> m_sent;
+    // The standing requests and their ports.
+    QHash<const TQSerialCueEntry *, QPointer<TQSerialPort>> m_standing;
+    // Calls queued to this owner's thread die with it.
+    QObject m_context;
 };

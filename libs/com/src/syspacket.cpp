@@ -205,12 +205,29 @@ SYSPacket SYSPacket::fromData(const QByteArray &data, QByteArray &rest, QByteArr
         // then nothing lies between the headers.
         const int bodyLength = qMax(0, closer - opener - 2);
         const QByteArray body = unescapeE7(data.mid(opener + 2, bodyLength));
-        if (body.size() > 2 && TQCore::crc16(body, 0) == 0)
-            packet = SYSPacket(to, command, body.left(body.size() - 2), true, from);
-        else
-            packet = SYSPacket(to, command, body, false, from);
+        // What the constructor records, without building a frame only to
+        // put the received one in its place: the ports read every answer
+        // so, twice.
+        QExplicitlySharedDataPointer<SYSPacketPrivate> read(new SYSPacketPrivate);
+        read->receiver = to;
+        read->sender = from;
+        read->command = command;
+        const bool addressed = to != NoSubscriber && from != NoSubscriber && command != NoCommand;
+        if (body.size() > 2 && TQCore::crc16(body, 0) == 0) {
+            read->payload = body.left(body.size() - 2);
+            read->crcWanted = true;
+            // The only two bytes that leave a remainder of 0: the payload's
+            // own CRC, as the constructor would compute it.
+            read->crcBytes = body.right(2);
+            read->crcState = addressed ? WithCrc : WithoutCrc;
+        } else {
+            read->payload = body;
+            if (!body.isEmpty())
+                read->crcBytes = TQCore::toByteArrayBigEndian(TQCore::crc16(body, 0));
+        }
         // What was received, even where the sender escaped differently.
-        packet.d->frame = data.mid(opener, closer + 2 - opener);
+        read->frame = data.mid(opener, closer + 2 - opener);
+        packet.d = read;
     } else {
         packet = SYSPacket(to, command, from);
         packet.d->frame = data.mid(closer, 2);

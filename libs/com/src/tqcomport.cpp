@@ -7,6 +7,11 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
+#ifdef Q_OS_UNIX
+#include <errno.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString NotConnected = QStringLiteral("Not connected");
@@ -80,6 +85,60 @@ int TQCOMPort::attemptDeadline(int timeout, int echoTimeout, int pause)
     const qint64 wait = qMax(timeout, 0);
     const qint64 total = wait + qMax(pause, 0) + qMax(echoTimeout, 0) + AnswerWaits * wait;
     return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
+}
+
+QByteArray TQCOMPort::takeBuffered(QSerialPort &serial)
+{
+    // What the port has read from the line so far, all of it, as readAll()
+    // gives it; but readAll() makes room for a whole read chunk of the port
+    // (32 KiB) first and grows again after each piece, which costs more
+    // than the few bytes of an answer are worth.
+    const qint64 available = serial.bytesAvailable();
+    return available > 0 ? serial.read(available) : QByteArray();
+}
+
+// The port's own write and read first wait on the line with poll(2), one
+// call more for every write and every piece; the line mostly takes a
+// request at once and holds the answer when the pause is over. So both go
+// to the descriptor first, and only what it does not do at once (a full
+// line, nothing yet to read, an error) takes the port's way, which waits
+// and reports errors as it always does.
+bool TQCOMPort::writeAll(QSerialPort &serial, const QByteArray &data, int timeout)
+{
+    qint64 written = 0;
+#ifdef Q_OS_UNIX
+    const int descriptor = int(serial.handle());
+    if (descriptor >= 0 && serial.bytesToWrite() == 0) {
+        ssize_t count;
+        do {
+            count = ::write(descriptor, data.constData(), size_t(data.size()));
+        } while (count < 0 && errno == EINTR);
+        written = qMax<qint64>(count, 0);
+        if (written == data.size())
+            return true;
+    }
+#endif
+    const QByteArray rest = data.mid(int(written));
+    return serial.write(rest) == rest.size() && serial.waitForBytesWritten(timeout);
+}
+
+QByteArray TQCOMPort::readWaiting(QSerialPort &serial)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = int(serial.handle());
+    if (descriptor < 0)
+        return QByteArray();
+    char bytes[4096];
+    ssize_t count;
+    do {
+        count = ::read(descriptor, bytes, sizeof bytes);
+    } while (count < 0 && errno == EINTR);
+    if (count > 0)
+        return QByteArray(bytes, int(count));
+#else
+    Q_UNUSED(serial)
+#endif
+    return QByteArray();
 }
 
 bool TQCOMPort::lineLost(QSerialPort &serial)
@@ -189,10 +248,10 @@ bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *a
         const QDeadlineTimer deadline(attemptDeadline(request.timeout, echoWait, request.pause));
         QByteArray buffer;
         serial.clear(QSerialPort::AllDirections);
-        serial.readAll();
+        takeBuffered(serial);
 
         bool attemptOver = false;
-        if (serial.write(request.data) != request.data.size() || !serial.waitForBytesWritten(qMax(request.timeout, 0))) {
+        if (!writeAll(serial, request.data, qMax(request.timeout, 0))) {
             if (lineLost(serial))
                 return false;
             attemptOver = true;
@@ -206,12 +265,18 @@ bool TQCOMPort::serve(QSerialPort &serial, const Request &request, QByteArray *a
             int wait = (firstRead && echoWait > 0) ? echoWait : request.timeout;
             firstRead = false;
             wait = int(qMin<qint64>(qMax(wait, 0), deadline.remainingTime()));
-            if (serial.bytesAvailable() <= 0 && (wait <= 0 || !waitForBytes(serial, wait))) {
-                if (lineLost(serial))
-                    return false;
-                break;
+            QByteArray piece = takeBuffered(serial);
+            if (piece.isEmpty() && wait > 0)
+                piece = readWaiting(serial);
+            if (piece.isEmpty()) {
+                if (wait <= 0 || !waitForBytes(serial, wait)) {
+                    if (lineLost(serial))
+                        return false;
+                    break;
+                }
+                piece = takeBuffered(serial);
             }
-            buffer.append(serial.readAll());
+            buffer.append(piece);
             if (buffer.size() > max_answerSize)
                 break;
 

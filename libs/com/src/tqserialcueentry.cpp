@@ -36,6 +36,7 @@ TQSerialCueEntry::TQSerialCueEntry(const TQSerialCueEntry &other)
                        other.m_timeout, other.m_secondFlag)
 {
     m_pause = other.m_pause;
+    m_repeatInterval = other.m_repeatInterval;
 }
 
 TQSerialCueEntry::~TQSerialCueEntry()

@@ -26,6 +26,7 @@ public:
         : QObject(parent)
         , m_port(port)
     {
+        m_clock.start();
         port->setDataValidator(this);
         connect(port, &TQSerialPort::dataReceived, this, &Requester::onData);
         connect(port, &TQSerialPort::failure, this, &Requester::onFailure);
@@ -45,6 +46,15 @@ public:
     {
         auto *entry = new SerialCuePacket(packet, kind, this, true, retries, timeout, false);
         entry->setPause(pause);
+        m_port->addCue(entry);
+        return entry;
+    }
+
+    // A standing request, served again interval ms after each answer.
+    SerialCuePacket *standing(const SYSPacket &packet, int interval, int retries, int timeout)
+    {
+        auto *entry = new SerialCuePacket(packet, -1, this, true, retries, timeout, false);
+        entry->setRepeatInterval(interval);
         m_port->addCue(entry);
         return entry;
     }
@@ -69,13 +79,26 @@ public:
             return false;
         // Answers with a payload carry a CRC; a frame that fails it reads as
         // one without.
-        return answer.payload().isEmpty() || answer.crc() == SYSPacket::WithCrc;
+        const bool whole = answer.payload().isEmpty() || answer.crc() == SYSPacket::WithCrc;
+        if (whole) {
+            QMutexLocker locker(&m_seenLock);
+            accepted.append(m_clock.elapsed());
+        }
+        return whole;
     }
 
     QList<QByteArray> seenData() const
     {
         QMutexLocker locker(&m_seenLock);
         return seen;
+    }
+    qint64 elapsed() const { return m_clock.elapsed(); }
+    // When the port's thread found each answer whole, in ms since the
+    // requester was made.
+    QList<qint64> acceptedAt() const
+    {
+        QMutexLocker locker(&m_seenLock);
+        return accepted;
     }
 
     QList<QPair<QByteArray, const TQSerialCueEntry *>> answers;
@@ -103,4 +126,6 @@ private:
     QPointer<TQSerialPort> m_port;
     mutable QMutex m_seenLock;
     QList<QByteArray> seen;
+    QElapsedTimer m_clock;
+    QList<qint64> accepted;
 };

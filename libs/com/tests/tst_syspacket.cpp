@@ -236,6 +236,40 @@ private slots:
         QCOMPARE(gotBefore.toHex(' '), before.toHex(' '));
     }
 
+    // A packet read from the line records what a packet made from its
+    // fields records: payload, CRC state and CRC bytes; its frame is the
+    // one received.
+    void readPacketRecordsWhatTheConstructorDoes_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("withCrc");
+        QTest::newRow("with its CRC") << QByteArray::fromHex("0502") << true;
+        QTest::newRow("escaped bytes with its CRC") << QByteArray::fromHex("E0E7E600") << true;
+        QTest::newRow("without a CRC") << QByteArray::fromHex("0502") << false;
+        QTest::newRow("two bytes without a CRC") << QByteArray::fromHex("01") << false;
+        QTest::newRow("no payload") << QByteArray() << false;
+    }
+
+    void readPacketRecordsWhatTheConstructorDoes()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, withCrc);
+        const SYSPacket sent(SYSPacket::ConfigurationTool, SYSPacket::Command7, payload, withCrc,
+                             SYSPacket::Application);
+        QByteArray rest, before;
+        const SYSPacket read = SYSPacket::fromData(QByteArray::fromHex("55") + sent.data(), rest, before);
+        const SYSPacket made(read.subscriberTo(), read.command(), read.payload(), read.crc() == SYSPacket::WithCrc,
+                             read.subscriberFrom());
+        QVERIFY(read.isValid());
+        QCOMPARE(read.subscriberTo(), SYSPacket::ConfigurationTool);
+        QCOMPARE(read.subscriberFrom(), SYSPacket::Application);
+        QCOMPARE(read.command(), SYSPacket::Command7);
+        QCOMPARE(read.payload().toHex(), made.payload().toHex());
+        QCOMPARE(read.crc(), made.crc());
+        QCOMPARE(read.calcCrc().toHex(), made.calcCrc().toHex());
+        QCOMPARE(read.data().toHex(), sent.data().toHex());
+    }
+
     void commandFourteenFromLowSendersDoesNotRoundTrip()
     {
         // Its opening header's second byte (E0..E6) looks like a header byte.

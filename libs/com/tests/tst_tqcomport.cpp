@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <velkortest.h>
 
@@ -183,6 +184,41 @@ private slots:
         QCOMPARE(seen.last().toHex(' '), whole.toHex(' '));
         QCOMPARE(entry->cueId(), 1);
         QCOMPARE(requester.wrongThread, 0);
+    }
+
+    // A USB adapter hands the line on in pieces of its own: the echo's end
+    // and the answer's beginning may share one, or both may come as one.
+    void answerInAdapterPieces_data()
+    {
+        QTest::addColumn<int>("pieceBytes");
+        QTest::addColumn<int>("latencyUs");
+        // Without a pause the port reads the pieces as they come.
+        QTest::addColumn<int>("pause");
+        QTest::newRow("pieces of 3 bytes") << 3 << 1000 << 0;
+        QTest::newRow("echo and answer as one piece") << 64 << 16000 << 0;
+        QTest::newRow("after the pause") << 64 << 1000 << TQSerialCueEntry::device_pause;
+    }
+
+    void answerInAdapterPieces()
+    {
+        QFETCH(int, pieceBytes);
+        QFETCH(int, latencyUs);
+        QFETCH(int, pause);
+        m_device->setBaudRate(115200);
+        m_device->setAdapterPieces(pieceBytes, latencyUs);
+        Requester requester(m_port.data());
+        const SerialCuePacket *entry = requester.request(ReadParameter, 2, TimeoutMs, -1, pause);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.first().second, entry);
+        const QByteArray whole = answerTo(ReadParameter);
+        QCOMPARE(requester.answers.first().first.toHex(' '), whole.toHex(' '));
+        QVERIFY(requester.failures.isEmpty());
+        QCOMPARE(m_device->requestCount(), 1);
+        const QList<QByteArray> seen = requester.seenData();
+        QVERIFY(!seen.isEmpty());
+        for (const QByteArray &look : seen)
+            QVERIFY2(whole.startsWith(look), look.toHex(' ').constData());
+        QCOMPARE(seen.last().toHex(' '), whole.toHex(' '));
     }
 
     void probeOnTheLine()
@@ -520,6 +556,161 @@ private slots:
         // have been posted by the stopped worker, before it.
         QVERIFY(requester.failures.isEmpty());
         QCOMPARE(m_device->requestCount(), 2);
+    }
+
+    // A standing request comes again on its own, its interval after each
+    // answer, until it is withdrawn.
+    void standingRequestComesAgain()
+    {
+        constexpr int IntervalMs = 150;
+        Requester requester(m_port.data());
+        SerialCuePacket *poll = requester.standing(ReadParameter, IntervalMs, 2, TimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(requester.answers.size() >= 3, WaitMs);
+        for (const auto &answer : qAsConst(requester.answers))
+            QCOMPARE(answer.second, poll);
+        QVERIFY(requester.failures.isEmpty());
+        // Each turn begins the interval after the answer before (moved by
+        // at most 5 %, as a coarse timer's), with the write and the pause
+        // still to come.
+        const QList<qint64> accepted = requester.acceptedAt();
+        for (int i = 1; i < accepted.size(); ++i)
+            QVERIFY2(accepted.at(i) - accepted.at(i - 1) >= IntervalMs - IntervalMs / 20,
+                     qPrintable(QStringLiteral("%1 ms").arg(accepted.at(i) - accepted.at(i - 1))));
+        for (const SYSPacket &request : m_device->requests())
+            QCOMPARE(request.data(), ReadParameter.data());
+        QVERIFY(m_port->holdsCues(&requester));
+
+        delete poll;
+        QVERIFY(!m_port->holdsCues(&requester));
+        const int sent = m_device->requestCount();
+        QVERIFY(settle(requester));
+        QCOMPARE(m_device->requestCount(), sent + 1);
+        QCOMPARE(m_device->requests().last().data(), Probe.data());
+        QVERIFY(!m_port->holdsCues(&requester));
+    }
+
+    // A standing request's turn comes where a coarse QTimer of its interval
+    // would fire (the status poll had one): moved by up to 5 % onto a mark
+    // of the clock's second. Times are ms into a second of the monotonic
+    // clock (10 s on).
+    void standingTurnsKeepACoarseTimersRhythm_data()
+    {
+        QTest::addColumn<int>("now");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("turn");
+        QTest::newRow("an answer 21 ms after the half second") << 10021 << 500 << 10500;
+        QTest::newRow("an answer 10 ms after the second") << 10510 << 500 << 11000;
+        QTest::newRow("just short of the second") << 10480 << 500 << 11000;
+        QTest::newRow("the half second out of reach, early") << 10600 << 500 << 11075;
+        QTest::newRow("the half second out of reach, late") << 10300 << 500 << 10825;
+        QTest::newRow("on a mark already") << 10000 << 500 << 10500;
+        QTest::newRow("250 ms steps") << 10120 << 750 << 10833;
+        QTest::newRow("200 ms steps") << 10090 << 400 << 10470;
+        QTest::newRow("100 ms steps") << 10030 << 300 << 10315;
+        QTest::newRow("50 ms steps") << 10010 << 150 << 10153;
+        QTest::newRow("25 ms steps") << 10030 << 130 << 10154;
+        QTest::newRow("seconds from 5 s") << 10300 << 5000 << 15050;
+        QTest::newRow("kept under 100 ms") << 10013 << 60 << 10073;
+    }
+
+    void standingTurnsKeepACoarseTimersRhythm()
+    {
+        QFETCH(int, now);
+        QFETCH(int, interval);
+        QFETCH(int, turn);
+        constexpr qint64 Millisecond = 1000000;
+        QCOMPARE(TQSerialPort::coarseTurn(now * Millisecond + 400, interval) / Millisecond, qint64(turn));
+    }
+
+    // A standing request that goes unanswered fails once and is not served
+    // again; its requester keeps it.
+    void standingRequestEndsWithItsFailure()
+    {
+        QAtomicInt reads;
+        // The first read is answered, the next ones are not; probes are.
+        m_device->setHandler([&reads](const SYSPacket &request) {
+            if (request.command() == ReadParameter.command() && reads.fetchAndAddOrdered(1) > 0)
+                return QByteArray();
+            return answerTo(request);
+        });
+        Requester requester(m_port.data());
+        QPointer<SerialCuePacket> poll = requester.standing(ReadParameter, 50, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.failures.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.size(), 1);
+        QCOMPARE(requester.failures.first().first, poll.data());
+        QVERIFY(poll);
+        QVERIFY(!m_port->holdsCues(&requester));
+        QVERIFY(settle(requester));
+        QCOMPARE(m_device->requestCount(), 3);
+        QCOMPARE(requester.failures.size(), 1);
+    }
+
+    // When a standing request's turn comes while the port serves another,
+    // it goes before what was queued after its turn came, as a request
+    // queued by a timer at that moment would.
+    void standingRequestKeepsItsPlaceInLine()
+    {
+        constexpr int IntervalMs = 100;
+        // Far longer than the interval: the probe holds the port past the
+        // standing request's turn, whatever the load.
+        constexpr int HoldMs = 2000;
+        const SYSPacket ReadOther(SYSPacket::Application, SYSPacket::Command3, QByteArray::fromHex("0013"), true,
+                                  SYSPacket::ConfigurationTool);
+        // The first probe goes unanswered.
+        QAtomicInt probes;
+        m_device->setHandler([&probes](const SYSPacket &request) {
+            if (request.command() == Probe.command() && probes.fetchAndAddOrdered(1) == 0)
+                return QByteArray();
+            return answerTo(request);
+        });
+        Requester requester(m_port.data());
+        SerialCuePacket *poll = requester.standing(ReadParameter, IntervalMs, 1, TimeoutMs);
+        const SerialCuePacket *holder = requester.request(Probe, 1, HoldMs);
+        QVERIFY(m_device->waitForRequests(2, WaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(requester.elapsed() > requester.acceptedAt().value(0) + IntervalMs + 20, WaitMs);
+        QVERIFY(!settled(requester, holder));
+        const SerialCuePacket *other = requester.request(ReadOther, 1, TimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(requester, other), WaitMs);
+        delete poll;
+        const QList<SYSPacket> sent = m_device->requests();
+        QVERIFY(sent.size() >= 4);
+        QCOMPARE(sent.at(0).data(), ReadParameter.data());
+        QCOMPARE(sent.at(1).data(), Probe.data());
+        QCOMPARE(sent.at(2).data(), ReadParameter.data());
+        QCOMPARE(sent.at(3).data(), ReadOther.data());
+    }
+
+    // The end of a standing request: queued or in flight, it is served and
+    // answered once more; between turns it leaves the port at once. A
+    // stop drops it as it drops the queue.
+    void finishingAStandingRequest()
+    {
+        Requester requester(m_port.data());
+        // In flight: its answer is on its way.
+        m_device->setAnswerDelay(150);
+        SerialCuePacket *poll = requester.standing(ReadParameter, 100, 1, TimeoutMs);
+        QVERIFY(m_device->waitForRequests(1, WaitMs));
+        QVERIFY(m_port->finishStanding(poll));
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 1, WaitMs);
+        QCOMPARE(requester.answers.first().second, poll);
+        QVERIFY(!m_port->holdsCues(&requester));
+        m_device->setAnswerDelay(0);
+        delete poll;
+
+        // Between turns (or, on a slow machine, still in flight the
+        // first time it is asked).
+        poll = requester.standing(ReadParameter, 60000, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 2, WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_port->finishStanding(poll), WaitMs);
+        QVERIFY(!m_port->holdsCues(&requester));
+        delete poll;
+
+        poll = requester.standing(ReadParameter, 60000, 1, TimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(requester.answers.size(), 3, WaitMs);
+        m_port->stop();
+        QVERIFY(!m_port->holdsCues(&requester));
+        QCOMPARE(m_device->requestCount(), 3);
+        delete poll;
     }
 
     // Letting a port go from the GUI thread (a device ejected during a

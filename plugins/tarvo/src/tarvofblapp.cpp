@@ -53,7 +53,7 @@ TarvoFblApp::TarvoFblApp(VelkorPlugin *plugin, const QString &name, TQSerialPort
     , m_legacyPages(legacyPages)
 {
     // Each answer re-arms the poll, so two polls are never on the line at once.
-    keepAliveTimer.setInterval(500);
+    keepAliveTimer.setInterval(PollPauseMs);
     keepAliveTimer.setSingleShot(true);
     QObject::connect(&keepAliveTimer, &QTimer::timeout, this, &TarvoFblApp::keepAlive);
     attachToPort(this);

@@ -211,6 +211,7 @@ void TarvoFblv50App::updateFirmware(QByteArray data)
     }
     updating = true;
     keepAliveTimer.stop();
+    endStatusPoll();
     firmwareImage = image;
     if (m_recovery)
         queueRequest(SYSPacket::Bootloader, CommandBootloaderIdentify, QByteArray(), KindIdentify);
@@ -293,7 +294,30 @@ void TarvoFblv50App::setMenuIsAccessible(bool Access)
 
 void TarvoFblv50App::keepAlive()
 {
-    sendMenu(MenuStatusPoll, QByteArray(), KindStatus);
+    // One poll at a time, from now on.
+    endStatusPoll();
+    if (!canSend() || updating)
+        return;
+    // A standing request: after each answer the port asks again once the
+    // pause has passed, so that neither this thread nor the port's wakes
+    // for a timer in between (the poll runs all the time a device is
+    // connected). It stops at an update and when the device leaves its
+    // port, which drops its queue.
+    SerialCuePacket *poll = TarvoLine::request(this, SYSPacket::Application, CommandMenu,
+                                               QByteArray(1, char(MenuStatusPoll)), KindStatus,
+                                               true, -1, -1, false);
+    poll->setRepeatInterval(PollPauseMs);
+    m_statusPoll = poll;
+    queueEntry(poll);
+}
+
+void TarvoFblv50App::endStatusPoll()
+{
+    // As a stopped timer: a poll queued or on the line still has its
+    // answer handled, none comes after it.
+    if (m_statusPoll)
+        replies().finish(m_statusPoll);
+    m_statusPoll.clear();
 }
 
 bool TarvoFblv50App::isMenuAccessible(int index)
@@ -378,9 +402,9 @@ void TarvoFblv50App::registerAnswers()
     // page, outside): whether it was taken or not, the controller stands
     // where it stood.
     answers.on(KindMenuCommand, [](const VelkorReply &) {});
+    // The port asks again by itself (keepAlive()).
     answers.on(KindStatus, [this](const VelkorReply &reply) {
         m_waitingForFirstStatus = false;
-        pollAgainLater();
         emit menuStatusUpdated(reply.payload);
     });
     answers.on(KindPreset, [this](const VelkorReply &reply) {

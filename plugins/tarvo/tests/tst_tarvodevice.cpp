@@ -745,6 +745,33 @@ private slots:
         QCOMPARE(progressValues(progress), (QList<int>{0, 25, 50, 75, 100}));
     }
 
+    // The status poll stands on the port, served again after each answer
+    // by the port's worker, while the device is connected. It goes with
+    // the connection: a device ejected while a page still holds it (its
+    // window not yet gone) leaves its port, and no poll of it waits there
+    // for its turn.
+    void statusPollGoesWithTheConnection()
+    {
+        TarvoTestBench bench;
+        QPointer<TarvoFblv50App> app = loaded(bench);
+        QVERIFY(app);
+        const auto polls = [&] {
+            int count = 0;
+            for (const TarvoSimulator::Request &request : bench.device.requests(CommandMenu))
+                count += request.payload == QByteArray(1, char(MenuStatusPoll)) ? 1 : 0;
+            return count;
+        };
+        const int before = polls();
+        QVERIFY(waitUntil([&] { return polls() >= before + 2; }));
+        QVERIFY(bench.port->holdsCues(app));
+
+        QVERIFY(app->lock());
+        app->eject(true);
+        QCOMPARE(app->state(), VelkorDevice::Ejected);
+        QVERIFY(waitUntil([&] { return !bench.port->holdsCues(app); }));
+        app->unlock();
+    }
+
     void onlyTheAcknowledgeAdvancesTheUpload_data()
     {
         QTest::addColumn<QString>("kind");

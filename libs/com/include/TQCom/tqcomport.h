@@ -58,6 +58,9 @@ private:
     // lost or the request in flight is let go meanwhile.
     bool waitForBytes(QSerialPort &serial, int milliseconds);
     static bool lineLost(QSerialPort &serial);
+    static QByteArray takeBuffered(QSerialPort &serial);
+    static bool writeAll(QSerialPort &serial, const QByteArray &data, int timeout);
+    static QByteArray readWaiting(QSerialPort &serial);
 
     const QString m_name;
 };

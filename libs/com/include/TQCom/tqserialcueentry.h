@@ -55,6 +55,14 @@ public:
     // before the entry is queued.
     void setPause(int ms) { m_pause = qMax(ms, 0); }
     bool isSlow() const { return m_pause > device_pause; }
+    // A standing request: after each answer the port serves it again this
+    // many ms later, on its own, until the request fails, is withdrawn,
+    // the port drops its queue or is told to finish it
+    // (TQSerialPort::finishStanding); 0 (the default) serves it once. The
+    // port's thread keeps the time, so the requester's thread does not
+    // wake for it. Set it before the entry is queued.
+    void setRepeatInterval(int ms) { m_repeatInterval = qMax(ms, 0); }
+    int repeatInterval() const { return m_repeatInterval; }
 
     int cueId() const { return m_cueId; }
     void setCueId(int id) { m_cueId = quint16(id); }
@@ -76,6 +84,7 @@ private:
     int m_retries = 0;
     int m_timeout = 0;
     int m_pause = default_pause;
+    int m_repeatInterval = 0;
     quint16 m_cueId = 0;
     // The port it was last queued on; written in the thread that queues.
     QPointer<TQSerialPort> m_port;

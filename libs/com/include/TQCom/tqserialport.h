@@ -9,7 +9,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
+#include <QSemaphore>
 
 // A worker thread that owns one line and serves a queue of request entries
 // first in, first out: it writes each entry's data, strips the echo of the
@@ -24,9 +24,17 @@
 // addCue() meanwhile keeps that worker going (it serves the new entry after
 // the one in progress), so a port can be reopened right after it was let go.
 //
+// A standing entry (TQSerialCueEntry::setRepeatInterval) waits after each
+// answer for its interval, kept as a (coarse) QTimer of that interval
+// keeps it (coarseTurn()), and then takes its place in the queue as if it
+// had been queued at that moment: after the entries queued before, ahead
+// of those queued later. It is served again until it fails, is withdrawn,
+// the queue is dropped (stop(), requestStop()) or finishStanding() ends it.
+//
 // Requesters and the port: an entry that is destroyed, or removeCues() for
-// a requester, takes the entries out of the queue; the one in flight is
-// never validated, reported or sent again. clearDataValidator() and
+// a requester, takes the entries out of the queue (a standing one out of
+// its wait too); the one in flight is never validated, reported or sent
+// again. clearDataValidator() and
 // setDataValidator() return only when no validate() call of the old
 // validator is running, and the request in flight is not given to it again
 // nor sent again (it fails instead). So a requester that clears its
@@ -56,6 +64,14 @@ public:
     void removeCue(TQSerialCueEntry *entry);
     // removeCue() for every entry whose parent is requester.
     void removeCues(QObject *requester);
+    // Serves a standing entry no more after the turn it is in. Queued or in
+    // flight, it is served and reported this once more, and true is
+    // returned; waiting for its next turn, it leaves the port at once
+    // (false), and an outcome of it already sent on its way is its last.
+    bool finishStanding(const TQSerialCueEntry *entry);
+    // Whether an entry whose parent is requester is queued, in flight, or
+    // a standing one waiting for its next turn.
+    bool holdsCues(const QObject *requester) const;
 
     void setDataValidator(TQDataValidator *validator);
     void clearDataValidator();
@@ -104,6 +120,7 @@ protected:
         int retries = 0;
         int timeout = 0;
         int pause = TQSerialCueEntry::default_pause;
+        int repeatInterval = 0;
         TQDataValidator *validator = nullptr;
     };
 
@@ -125,8 +142,23 @@ protected:
     bool requestGone() const;
     bool stopRequested() const;
     bool hasQueuedWork() const;
-    // Sleeps until an entry is queued or stop is requested.
+    // Sleeps until an entry is queued, a standing one's turn comes, or stop
+    // is requested.
     void waitForWork();
+
+public:
+    // When a standing entry's next turn comes, interval ms after now (both
+    // on the monotonic clock, in ns): where a QTimer of Qt's default,
+    // coarse type would fire, so that a request its requester once timed
+    // keeps its rhythm on the line. Such a timer moves its timeout by up to
+    // 5 % of the interval onto a mark of the clock's second: the second
+    // itself if it is within reach, otherwise the nearest multiple of the
+    // interval's largest step among 500, 200, 100, 250, 50 and 25 ms (an
+    // interval of 5 s and more goes to the second). Intervals under 100 ms
+    // are kept as they are.
+    static qint64 coarseTurn(qint64 nowNs, int intervalMs);
+
+protected:
     // The worker's latest open: the system's reason, or empty when the line
     // opened. True when the reason differs from the one kept, so that a
     // line that keeps failing is logged once, not for every request.
@@ -134,14 +166,36 @@ protected:
 
 private:
     void waitForValidation();
+    // An entry in the queue, since when (or since when its turn came), in
+    // monotonic nanoseconds, and its repeat interval (0: served once).
+    struct Queued
+    {
+        TQSerialCueEntry *entry;
+        qint64 sinceNs;
+        int repeatInterval;
+    };
+    // A standing entry between its turns, and when the next one comes.
+    struct Waiting
+    {
+        TQSerialCueEntry *entry;
+        qint64 dueNs;
+        int repeatInterval;
+    };
+    // Puts the standing entries whose turn has come in the queue; under
+    // m_lock.
+    void queueDue(qint64 nowNs);
+    bool anyDue(qint64 nowNs) const;
 
     PortType m_type;
     int m_echoTimeout;
     quint16 m_nextCueId = 1;
     TQDataValidator *m_validator;
-    QList<TQSerialCueEntry *> m_queue;
+    QList<Queued> m_queue;
+    QList<Waiting> m_waiting;
     mutable QMutex m_lock;
-    QWaitCondition m_wakeUp;
+    // Wakes the worker; a wake-up given while it is busy is kept until
+    // it next looks.
+    QSemaphore m_wakeUp;
     bool m_stop = false;
     // True from the start of a worker until it has decided to end (under
     // m_lock): an addCue() while it is set need not start a thread.
@@ -152,6 +206,9 @@ private:
     // changed the validator meanwhile.
     const TQSerialCueEntry *m_inFlight = nullptr;
     bool m_inFlightWithdrawn = false;
+    // The entry in flight gets no next turn (the queue was dropped, or its
+    // standing ended).
+    bool m_inFlightLastTurn = false;
     bool m_validatorChanged = false;
     // Held around every validate() and signal of the request in flight, so
     // that withdrawing can wait for them.

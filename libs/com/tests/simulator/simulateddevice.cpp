@@ -36,6 +36,9 @@ struct Outgoing
 {
     qint64 dueNs;
     QByteArray bytes;
+    // For an adapter's piece that may still grow: the moment its latency
+    // runs out; 0 for bytes that go out as they are.
+    qint64 closesNs = 0;
 };
 
 } // namespace
@@ -66,6 +69,8 @@ public:
     int pieceGapMs = 0;
     QByteArray stray;
     qint64 byteNs = 0;
+    int adapterPiece = 0;
+    qint64 adapterLatencyNs = 0;
     bool endless = false;
     bool streaming = false;
     qint64 nextStreamNs = 0;
@@ -96,6 +101,8 @@ public:
         wake();
     }
     void schedule(const QByteArray &bytes, qint64 notBeforeNs);
+    // One byte off the wire at arrivalNs into the adapter's current piece.
+    void gather(char byte, qint64 arrivalNs);
     void run();
     void readLine();
     void checkIdle(qint64 now);
@@ -169,6 +176,14 @@ void SimulatedDevicePrivate::schedule(const QByteArray &bytes, qint64 notBeforeN
 {
     // One line: what is scheduled later goes out after what is already queued.
     qint64 start = std::max(notBeforeNs, lineFreeNs);
+    if (adapterPiece > 0) {
+        for (const char c : bytes) {
+            start += byteNs;
+            gather(c, start);
+        }
+        lineFreeNs = start;
+        return;
+    }
     if (byteNs <= 0) {
         out.push_back({start, bytes});
         lineFreeNs = start;
@@ -179,6 +194,27 @@ void SimulatedDevicePrivate::schedule(const QByteArray &bytes, qint64 notBeforeN
         out.push_back({start, QByteArray(1, c)});
     }
     lineFreeNs = start;
+}
+
+void SimulatedDevicePrivate::gather(char byte, qint64 arrivalNs)
+{
+    // A piece not yet handed on takes the byte while its latency lasts; a
+    // full one goes out with the byte that filled it.
+    if (!out.empty() && out.back().closesNs > 0 && arrivalNs <= out.back().closesNs) {
+        Outgoing &piece = out.back();
+        piece.bytes.append(byte);
+        if (piece.bytes.size() >= adapterPiece) {
+            piece.dueNs = arrivalNs;
+            piece.closesNs = 0;
+        }
+        return;
+    }
+    Outgoing piece{arrivalNs + adapterLatencyNs, QByteArray(1, byte), arrivalNs + adapterLatencyNs};
+    if (adapterPiece <= 1) {
+        piece.dueNs = arrivalNs;
+        piece.closesNs = 0;
+    }
+    out.push_back(piece);
 }
 
 void SimulatedDevicePrivate::writeDue(qint64 now)
@@ -443,6 +479,14 @@ void SimulatedDevice::setStrayBytes(const QByteArray &bytes)
 void SimulatedDevice::setBaudRate(int baud)
 {
     d->change([&] { d->byteNs = byteTimeUs(baud) * 1000; });
+}
+
+void SimulatedDevice::setAdapterPieces(int maxBytes, int latencyUs)
+{
+    d->change([&] {
+        d->adapterPiece = std::max(0, maxBytes);
+        d->adapterLatencyNs = qint64(std::max(0, latencyUs)) * 1000;
+    });
 }
 
 void SimulatedDevice::setEndlessStream(bool on, int blockSize, int intervalMs)

@@ -45,7 +45,7 @@ class SimulatedDevicePrivate;
 //
 // Misbehaviour, each a setting that holds until changed: no echo, a
 // corrupted echo, answers late, in pieces, behind stray bytes, paced at a
-// baud rate, an endless stream of bytes after a request, and hanging up
+// baud rate, handed on in an adapter's pieces, an endless stream of bytes after a request, and hanging up
 // when the next request arrives. Unsolicited bytes go out with send().
 // The handler runs in the device's thread; it must not block on the GUI
 // thread.
@@ -90,6 +90,11 @@ public:
     // Echo and answer go out byte by byte at this baud rate (10 bits a
     // byte); 0 sends at once.
     void setBaudRate(int baud);
+    // The bytes reach the port as a USB adapter hands them on: gathered
+    // into pieces of at most maxBytes, each going out once it is full or
+    // latencyUs after its first byte came off the wire (at the baud rate
+    // set), whichever is first. maxBytes 0 hands on every byte by itself.
+    void setAdapterPieces(int maxBytes, int latencyUs);
     // After each request, blockSize bytes without a frame in them come every
     // intervalMs until this is switched off: by default a flood, with small
     // blocks a trickle that never falls silent.

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QPair>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -332,8 +333,11 @@ private:
     bool canSend() const;
     void handleBootloaderIdentification(const QByteArray &answer);
     void handleDefinitionWithValue(const QByteArray &answer);
+    void endStatusPoll();
 
     bool m_waitingForFirstStatus = true;
+    // The status poll, a standing request on the port while it runs.
+    QPointer<TQSerialCueEntry> m_statusPoll;
     bool m_recovery;
     bool m_updateOnly;
     const FirmwareLine *m_line;

@@ -49,6 +49,10 @@ inline bool isMenuAcknowledge(const QByteArray &answer)
 // The probe kind of the bootloader probe (the identification probe is 0).
 constexpr int KindBootloaderProbe = 2;
 
+// The pause between an answer to the keep-alive (or the 5.x status poll)
+// and the next one.
+constexpr int PollPauseMs = 500;
+
 // Commands to the application (subscriber 1).
 constexpr quint8 CommandReset = 0;        // with a guard: factory reset or bootloader
 constexpr quint8 CommandIdentify = 1;     // without payload; with 0x09 the feature word

@@ -17,7 +17,6 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
-#include <functional>
 
 using namespace TarvoProtocol;
 
@@ -48,16 +47,6 @@ struct Changed
     {
         if (label->text() != text)
             label->setText(text);
-    }
-    // The lamp's name is kept on the label: comparing pictures would mean
-    // making one first.
-    static void lamp(QLabel *label, const char *name, const std::function<QPixmap()> &picture)
-    {
-        static const char *const Shown = "tarvoStatusLamp";
-        if (label->property(Shown).toByteArray() == name)
-            return;
-        label->setProperty(Shown, QByteArray(name));
-        label->setPixmap(picture());
     }
     static void shown(QWidget *widget, bool visible)
     {
@@ -250,7 +239,11 @@ void TarvoStatusOverview::hideGainWidgets(bool keepGyroLed)
 
 void TarvoStatusOverview::showLed(QLabel *icon, const char *name)
 {
-    Changed::lamp(icon, name, [this, name] { return statusLed(name); });
+    QByteArray &shown = m_lamps[icon];
+    if (shown == name)
+        return;
+    shown = name;
+    icon->setPixmap(statusLed(name));
 }
 
 bool TarvoStatusOverview::readsStatus() const

@@ -6,6 +6,7 @@
 #include <Velkor/velkorview.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 
@@ -220,4 +221,7 @@ private:
     int m_expected = 0;
     bool m_bankDisplay = false;
     bool m_updateMode;
+    // The lamp each icon shows, by name: comparing pictures would mean
+    // making one first.
+    QHash<const QLabel *, QByteArray> m_lamps;
 };
