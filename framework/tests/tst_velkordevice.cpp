@@ -872,9 +872,11 @@ private slots:
             QCOMPARE(device->state(), VelkorDevice::Ejected);
             QCOMPARE(orchestrator->releaseCount(), releases);
             QTRY_COMPARE_WITH_TIMEOUT(disconnectedAfter >= 0, true, 10000);
-            // The 2 s of the failure on screen; coarse timers may fire up to
-            // 5 % early.
-            QVERIFY2(disconnectedAfter >= 1900, qPrintable(QString::number(disconnectedAfter)));
+            // The 2 s of the failure on screen. Coarse timers may fire up to
+            // 5 % early, reckoned from the event loop's idea of the time when
+            // they were started, which may stand a few ms behind the clock.
+            QVERIFY2(disconnectedAfter >= VelkorDevice::FailureShownMs * 19 / 20 - 5,
+                     qPrintable(QString::number(disconnectedAfter)));
         } else {
             // What was cut stays cut: a second loss of the device that has
             // let its line go adds nothing and takes nothing away.

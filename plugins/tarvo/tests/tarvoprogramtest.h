@@ -138,9 +138,11 @@ class UpdateFailureWatch : public QObject
 {
 public:
     // How long the failure stays on screen before the window goes. Qt's
-    // coarse timers may fire up to 5 % early.
+    // coarse timers may fire up to 5 % early, reckoned from the event
+    // loop's idea of the time when they were started, which may stand a
+    // few ms behind the clock.
     static constexpr int ShownMs = 2000;
-    static constexpr int ShownMsAtLeast = ShownMs - ShownMs / 20;
+    static constexpr int ShownMsAtLeast = ShownMs - ShownMs / 20 - 5;
 
     UpdateFailureWatch(const VelkorM &controller, VelkorDevice *device, VelkorUpdateView *page)
         : m_page(page)
