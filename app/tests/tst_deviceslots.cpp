@@ -28,6 +28,7 @@
 
 #include <QMetaMethod>
 #include <QtTest>
+#include <velkortest.h>
 
 Q_DECLARE_METATYPE(const QMetaObject *)
 
@@ -226,5 +227,5 @@ void TestDeviceSlots::pluginBases()
     QVERIFY(basesInOrder<ZR5410Plugin>());
 }
 
-QTEST_GUILESS_MAIN(TestDeviceSlots)
+VELKOR_TEST_CORE_MAIN(TestDeviceSlots)
 #include "tst_deviceslots.moc"

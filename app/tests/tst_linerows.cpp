@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <velkortest.h>
 
 using LinesOf = const TarvoRecognition::Family &(*)();
 using PluginMaker = std::function<VelkorPlugin *()>;
@@ -80,5 +81,5 @@ void TestLineRows::everyRowIsReadByBoth()
     }
 }
 
-QTEST_MAIN(TestLineRows)
+VELKOR_TEST_MAIN(TestLineRows)
 #include "tst_linerows.moc"

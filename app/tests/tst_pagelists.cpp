@@ -312,5 +312,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageLists)
+VELKOR_TEST_MAIN(TestPageLists)
 #include "tst_pagelists.moc"

@@ -572,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVelkorPageHost)
+VELKOR_TEST_MAIN(TestVelkorPageHost)
 #include "tst_velkorpagehost.moc"

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <future>
+#include <velkortest.h>
 
 using Style = TarvoSimulator::AnswerStyle;
 using Group = TarvoSimulator::Requests;
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTarvoSimulator)
+VELKOR_TEST_CORE_MAIN(TestTarvoSimulator)
 #include "tst_tarvosimulator.moc"

@@ -4,6 +4,7 @@
 #include "zephlinksimulator.h"
 
 #include <QtTest>
+#include <velkortest.h>
 
 class TestZephlinkSimulator : public QObject
 {
@@ -38,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZephlinkSimulator)
+VELKOR_TEST_CORE_MAIN(TestZephlinkSimulator)
 #include "tst_zephlinksimulator.moc"

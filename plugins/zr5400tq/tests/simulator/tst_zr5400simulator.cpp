@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <future>
+#include <velkortest.h>
 
 using Style = ZR5400Simulator::AnswerStyle;
 using Group = ZR5400Simulator::Requests;
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZR5400Simulator)
+VELKOR_TEST_CORE_MAIN(TestZR5400Simulator)
 #include "tst_zr5400simulator.moc"
