@@ -1,4 +1,4 @@
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvofblv50wizard.h>
@@ -25,8 +25,6 @@
 
 using namespace PageTest;
 using namespace TarvoProtocol;
-
-Q_DECLARE_METATYPE(TarvoSimulator::Request)
 
 namespace {
 
@@ -100,15 +98,17 @@ void press(TQStackButton *counter)
 
 } // namespace
 
-class TestTarvoFblv50Wizard : public QObject
+class TestTarvoFblv50Wizard : public TarvoWizardTestFor<Shown, Rig>
 {
     Q_OBJECT
+public:
+    TestTarvoFblv50Wizard()
+        : TarvoWizardTestFor({"TarvoFblv50App", "", 69, "btnGrpSetupTarvoOverview"})
+    {
+    }
 
-    std::unique_ptr<Rig> m_rig;
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
 
     // The form on its own ------------------------------------------------------
 
@@ -200,8 +200,7 @@ private slots:
 
     void slotOrder_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QByteArray>("signature");
+        slotOrderColumns();
         QTest::newRow("0") << 0 << QByteArray("init()");
         QTest::newRow("2") << 2 << QByteArray("resizeEvent(QResizeEvent*)");
         QTest::newRow("8") << 8 << QByteArray("updatePreset(QPair<int,int>,int)");
@@ -213,14 +212,7 @@ private slots:
         QTest::newRow("61") << 61 << QByteArray("on_btnGroupsetupHelp_buttonClicked(QAbstractButton*)");
         QTest::newRow("68") << 68 << QByteArray("on_stkbtn_parameter_I_valueChanged(int)");
     }
-    void slotOrder()
-    {
-        QFETCH(int, index);
-        QFETCH(QByteArray, signature);
-        const QMetaObject &mo = Wizard::staticMetaObject;
-        QCOMPARE(mo.methodCount() - mo.methodOffset(), 69);
-        QCOMPARE(mo.method(mo.methodOffset() + index).methodSignature(), signature);
-    }
+    void slotOrder() { verifySlotOrder(); }
 
     // Every value button, group and counter reaches its slot by name.
     // (Whether a signal reaches the page is asked by disconnecting it.)
@@ -267,35 +259,14 @@ private slots:
     // release reports the value once.
     void dialCoupling_data()
     {
-        QTest::addColumn<QString>("dial");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("value");
-        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 200;
-        QTest::newRow("C") << "dial_setupC_value" << "ab_setupC" << 960;
-        QTest::newRow("D") << "dial_setupD_value" << "ab_setupD" << 165;
-        QTest::newRow("J") << "dial_setupJ_value" << "ab_setupJ" << 1000;
-        QTest::newRow("L") << "dial_setupL_value" << "ab_setupL" << 1200;
+        dialCouplingColumns();
+        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 200 << false;
+        QTest::newRow("C") << "dial_setupC_value" << "ab_setupC" << 960 << false;
+        QTest::newRow("D") << "dial_setupD_value" << "ab_setupD" << 165 << false;
+        QTest::newRow("J") << "dial_setupJ_value" << "ab_setupJ" << 1000 << false;
+        QTest::newRow("L") << "dial_setupL_value" << "ab_setupL" << 1200 << false;
     }
-    void dialCoupling()
-    {
-        QFETCH(QString, dial);
-        QFETCH(QString, button);
-        QFETCH(int, value);
-        Shown w;
-        auto *d = w.findChild<QDial *>(dial);
-        auto *b = w.findChild<TQAppButton *>(button);
-        b->setMin(0);
-        b->setMax(5000);
-        QSignalSpy committed(b, qOverload<int>(&TQAppButton::valueChanged));
-        emit d->sliderPressed();
-        d->setValue(value - 5);
-        d->setValue(value);
-        QCOMPARE(b->getValue(), value);
-        QVERIFY(committed.isEmpty());
-        emit d->sliderReleased();
-        QCOMPARE(committed.count(), 1);
-        QCOMPARE(committed.first().at(0).toInt(), value);
-    }
+    void dialCoupling() { verifyDialCoupling(); }
 
     // One "?" shows the help texts of every step, also of steps not yet
     // seen; any "?" hides them all again. Buttons without a usable "Point"
@@ -370,10 +341,7 @@ private slots:
     // collective at 10, the cyclic sticks at 12; 8 and 11 are not read.
     void menuStatus_data()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QStringList>("frames");
-        QTest::addColumn<QStringList>("styles");
-        QTest::addColumn<QStringList>("texts");
+        menuStatusColumns();
         const QStringList ef{"frm_setupEF_right", "frm_setupEF_left"};
         const QStringList cyc{"frm_setupM_right", "frm_setupM_left", "frm_setupM_forwards",
                               "frm_setupM_backwards"};
@@ -404,20 +372,7 @@ private slots:
         QTest::newRow("menu type 3") << QByteArray::fromHex("21030a0006400000") << col
                                      << QStringList{White, White} << QStringList{"positive", "negative"};
     }
-    void menuStatus()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QStringList, frames);
-        QFETCH(QStringList, styles);
-        QFETCH(QStringList, texts);
-        Shown w;
-        w.updateMenuStatus(record);
-        for (int i = 0; i < frames.size(); ++i) {
-            auto *frame = w.findChild<QFrame *>(frames.at(i));
-            QCOMPARE(frame->styleSheet().remove(';'), styles.at(i));
-            QCOMPARE(frame->findChild<QLabel *>()->text(), texts.at(i));
-        }
-    }
+    void menuStatus() { verifyMenuStatus(); }
 
     void sticksAndThrowButtons()
     {
@@ -504,54 +459,24 @@ private slots:
 
     void definitions_data()
     {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("dial");
-        QTest::newRow("1100") << 1100 << "ab_setupB" << "dial_setupB_value";
-        QTest::newRow("1200") << 1200 << "ab_setupD" << "dial_setupD_value";
-        QTest::newRow("1150") << 1150 << "ab_setupJ" << "dial_setupJ_value";
-        QTest::newRow("1302") << 1302 << "ab_setupL" << "dial_setupL_value";
-        QTest::newRow("1121") << 1121 << "ab_setupH_ch2" << "";
-        QTest::newRow("1206") << 1206 << "ab_setupEF_servo_left" << "";
-        QTest::newRow("10800") << 10800 << "ab_setupK_pitch_negativ" << "";
+        definitionsColumns();
+        QTest::newRow("1100") << 1100 << "ab_setupB" << "dial_setupB_value" << "" << "";
+        QTest::newRow("1200") << 1200 << "ab_setupD" << "dial_setupD_value" << "" << "";
+        QTest::newRow("1150") << 1150 << "ab_setupJ" << "dial_setupJ_value" << "" << "";
+        QTest::newRow("1302") << 1302 << "ab_setupL" << "dial_setupL_value" << "" << "";
+        QTest::newRow("1121") << 1121 << "ab_setupH_ch2" << "" << "" << "";
+        QTest::newRow("1206") << 1206 << "ab_setupEF_servo_left" << "" << "" << "";
+        QTest::newRow("10800") << 10800 << "ab_setupK_pitch_negativ" << "" << "" << "";
     }
-    void definitions()
-    {
-        QFETCH(int, id);
-        QFETCH(QString, button);
-        QFETCH(QString, dial);
-        Shown w;
-        auto *b = w.findChild<TQAppButton *>(button);
-        QSignalSpy reported(b, qOverload<int>(&TQAppButton::valueChanged));
-        w.definitionChanged(quint16(id), 50, 333, 50);
-        QCOMPARE(b->property("value_min").toInt(), 50);
-        QCOMPARE(b->property("value_max").toInt(), 333);
-        if (!dial.isEmpty()) {
-            QCOMPARE(w.findChild<QDial *>(dial)->minimum(), 50);
-            QCOMPARE(w.findChild<QDial *>(dial)->maximum(), 333);
-        }
-        // Minimum above maximum: ignored.
-        w.definitionChanged(quint16(id), 400, 100, 65);
-        QCOMPARE(b->property("value_min").toInt(), 50);
-        if (!dial.isEmpty())
-            QCOMPARE(w.findChild<QDial *>(dial)->maximum(), 333);
-        QVERIFY(reported.isEmpty());
-        QVERIFY(!b->signalsBlocked());
-    }
+    void definitions() { verifyDefinitions(); }
 
     // Against the simulated 5.1 controller ------------------------------------
 
-    void openRig()
-    {
-        m_rig = std::make_unique<Rig>();
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        QCOMPARE(m_rig->app->metaObject()->className(), "TarvoFblv50App");
-    }
+    void openRig() { useRig(std::make_unique<Rig>()); }
 
     void shownFromController()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QCOMPARE(r.label("lbl_setupA_deviceOrientation_text")->text(),
                  QStringLiteral("<html>inverted<br />(socket front)</html>"));
         QVERIFY(r.radio("rb_setupA_120Hz")->isChecked());
@@ -573,45 +498,30 @@ private slots:
     // one shown.
     void pageChanges_data()
     {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QList<Request>>("sent");
+        pageChangesColumns();
         const QList<Request> exit{exitRequest()};
-        QTest::newRow("A to B") << 0 << 1 << exit;
-        QTest::newRow("C to D") << 2 << 3 << exit;
-        QTest::newRow("D to E & F") << 3 << 4 << QList<Request>{enterOf(2, 5)};
-        QTest::newRow("E & F to G") << 4 << 5 << exit;
-        QTest::newRow("G to H") << 5 << 6 << QList<Request>{enterOf(2, 7)};
-        QTest::newRow("H to I") << 6 << 7 << QList<Request>{enterOf(2, 8)};
-        QTest::newRow("I to J") << 7 << 8 << QList<Request>{enterOf(2, 9)};
-        QTest::newRow("J to K") << 8 << 9 << QList<Request>{enterOf(2, 10)};
-        QTest::newRow("K to L") << 9 << 10 << QList<Request>{enterOf(2, 11)};
-        QTest::newRow("L to M") << 10 << 11 << QList<Request>{enterOf(2, 12)};
-        QTest::newRow("M to G") << 11 << 5 << exit;
-        QTest::newRow("A again") << 0 << 0 << QList<Request>();
-        QTest::newRow("J again") << 8 << 8 << QList<Request>();
+        QTest::newRow("A to B") << QList<int>{0, 1} << exit;
+        QTest::newRow("C to D") << QList<int>{2, 3} << exit;
+        QTest::newRow("D to E & F") << QList<int>{3, 4} << QList<Request>{enterOf(2, 5)};
+        QTest::newRow("E & F to G") << QList<int>{4, 5} << exit;
+        QTest::newRow("G to H") << QList<int>{5, 6} << QList<Request>{enterOf(2, 7)};
+        QTest::newRow("H to I") << QList<int>{6, 7} << QList<Request>{enterOf(2, 8)};
+        QTest::newRow("I to J") << QList<int>{7, 8} << QList<Request>{enterOf(2, 9)};
+        QTest::newRow("J to K") << QList<int>{8, 9} << QList<Request>{enterOf(2, 10)};
+        QTest::newRow("K to L") << QList<int>{9, 10} << QList<Request>{enterOf(2, 11)};
+        QTest::newRow("L to M") << QList<int>{10, 11} << QList<Request>{enterOf(2, 12)};
+        QTest::newRow("M to G") << QList<int>{11, 5} << exit;
+        QTest::newRow("A again") << QList<int>{0, 0} << QList<Request>();
+        QTest::newRow("J again") << QList<int>{8, 8} << QList<Request>();
     }
-    void pageChanges()
-    {
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(from));
-        QVERIFY(r.settle());
-        r.page->update(QVariant(to));
-        QCOMPARE(r.shownStep(), to);
-        QVERIFY(r.flush());
-        QCOMPARE(r.menuRequests(), sent);
-        QVERIFY(r.writes().isEmpty());
-    }
+    void pageChanges() { verifyPageChanges(); }
 
     // Entering J checks "neutral" without a stick command; either button
     // sends stick 1 to its centre, then to full travel; going on to K
     // changes no radio button.
     void throwStep()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(7));
         r.radio("rb_setupJ_measure")->setChecked(true);
         QVERIFY(r.settle());
@@ -637,7 +547,7 @@ private slots:
     // the swashplate-type preset; the counters send no menu point.
     void swashplateCounter()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         auto *g = r.widget<QStackedWidget>("stk_parameter_G");
@@ -660,7 +570,7 @@ private slots:
     // reports it back and the step follows.
     void mixingSwitch()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_eCCPMOff")->click();
@@ -703,7 +613,7 @@ private slots:
     // shows what the controller holds and the user is told.
     void mixingOutsideRange()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         // 90 degrees lie outside the range the controller gives CH2.
         const auto describe = [&r](int max) {
@@ -729,59 +639,18 @@ private slots:
     // The controller refuses one write of the geometry: everything the
     // click changed is put back and the step follows the controller.
     void mixingRefused_data() { Mixing::refusedRows(); }
-    void mixingRefused()
-    {
-        QFETCH(bool, on);
-        QFETCH(int, refusedId);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(5));
-        Mixing::verifyRefused(r, on, quint16(refusedId));
-        if (QTest::currentTestFailed())
-            return;
-        // Taken as a whole once the controller takes every write.
-        r.bench.device.clearRequests();
-        r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 90, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 90, 10000);
-        r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 120, 10000);
-        QVERIFY(r.answered());
-    }
+    void mixingRefused() { verifyMixingRefused(); }
 
     // Held "+" of the throw and limit buttons: burst writes while held,
     // then one plain write of the final value; 1120 from H's first button.
     void heldButtons_data()
     {
-        QTest::addColumn<int>("stepIndex");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("id");
+        heldButtonsColumns();
         QTest::newRow("H") << 6 << "ab_setupH_ch1" << 1120;
         QTest::newRow("J") << 8 << "ab_setupJ" << 1150;
         QTest::newRow("L") << 10 << "ab_setupL" << 1302;
     }
-    void heldButtons()
-    {
-        QFETCH(int, stepIndex);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(stepIndex));
-        QVERIFY(r.settle());
-        auto *button = r.widget<TQAppButton>(qPrintable(name));
-        const int start = button->getValue();
-        QPushButton *plus = button->findChild<QPushButton *>(QStringLiteral("pb_plus"));
-        QTest::mousePress(plus, Qt::LeftButton);
-        QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
-        QTest::mouseRelease(plus, Qt::LeftButton);
-        const int final = button->getValue();
-        QVERIFY(final > start + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(quint16(id)).value, final, 10000);
-        QVERIFY(r.answered());
-        const QList<Request> writes = r.writes();
-        QCOMPARE(writes.last(), writeOf(quint16(id), final));
-        for (const Request &write : writes)
-            QCOMPARE(write.payload.mid(1, 2), word(id));
-    }
+    void heldButtons() { verifyHeldButtons(); }
 
     // Directions of steps I, K and M write the clicked "value" every click.
     void directions_data()
@@ -800,7 +669,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, id);
         QFETCH(int, value);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(stepIndex));
         QVERIFY(r.settle());
         r.radio(qPrintable(name))->click();
@@ -815,7 +684,7 @@ private slots:
 
     void liveSticks()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.bench.device.setSticks(12, {300, -1598});
         r.page->update(QVariant(11));
         QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_movePitchToLeft")->text(), QStringLiteral("OK"),
@@ -830,7 +699,7 @@ private slots:
     // nothing read past a record's end.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         for (const QByteArray &record :
@@ -876,7 +745,7 @@ private slots:
     // last held and never claims a write went through.
     void silentController()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         const int before = r.bench.device.parameter(1171).value;
         r.bench.device.setMode(TarvoSimulator::Silent);
@@ -897,7 +766,7 @@ private slots:
         r.bench.device.setMode(TarvoSimulator::Application);
     }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // The 5.1 demo device: step A shows its own step at once.
     void demoStepA()
