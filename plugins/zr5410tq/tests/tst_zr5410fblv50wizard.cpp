@@ -1,4 +1,4 @@
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 #include "zr5410testbench.h"
 
 #include <ZR5410TQ/zr5410fblapp.h>
@@ -28,8 +28,6 @@
 
 using namespace PageTest;
 using namespace TarvoProtocol;
-
-Q_DECLARE_METATYPE(TarvoSimulator::Request)
 
 namespace {
 
@@ -98,11 +96,16 @@ const QString Orientation[8] = {
 
 } // namespace
 
-class TestZR5410FblV50Wizard : public QObject
+class TestZR5410FblV50Wizard : public TarvoWizardTestFor<Shown, Rig>
 {
     Q_OBJECT
+public:
+    TestZR5410FblV50Wizard()
+        : TarvoWizardTestFor({"ZR5410FblV50App", "", 0, "btnGrpSetupzr5410Overview"})
+    {
+    }
 
-    std::unique_ptr<Rig> m_rig;
+private:
 
     // What the controller received, in order, without the overview's status
     // poll.
@@ -141,8 +144,6 @@ class TestZR5410FblV50Wizard : public QObject
     }
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
 
     // The form on its own ------------------------------------------------------
 
@@ -234,10 +235,7 @@ private slots:
     // Live records: points 5 and 10 need six bytes, point 12 eight.
     void menuStatus_data()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QStringList>("frames");
-        QTest::addColumn<QStringList>("styles");
-        QTest::addColumn<QStringList>("texts");
+        menuStatusColumns();
         const QStringList ef{"frm_setupEF_right", "frm_setupEF_left"};
         const QStringList cyc{"frm_setupM_right", "frm_setupM_left", "frm_setupM_forwards",
                               "frm_setupM_backwards"};
@@ -279,20 +277,7 @@ private slots:
         QTest::newRow("menu type 3") << QByteArray::fromHex("21030a0006400000") << col
                                      << QStringList{White, White} << QStringList{"positive", "negative"};
     }
-    void menuStatus()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QStringList, frames);
-        QFETCH(QStringList, styles);
-        QFETCH(QStringList, texts);
-        Shown w;
-        w.updateMenuStatus(record);
-        for (int i = 0; i < frames.size(); ++i) {
-            auto *frame = w.findChild<QFrame *>(frames.at(i));
-            QCOMPARE(frame->styleSheet().remove(';'), styles.at(i));
-            QCOMPARE(frame->findChild<QLabel *>()->text(), texts.at(i));
-        }
-    }
+    void menuStatus() { verifyMenuStatus(); }
 
     // Point 9 of three bytes offers "measure", of five "neutral".
     void throwRecords()
@@ -321,20 +306,13 @@ private slots:
 
     // Against the simulated controller ----------------------------------------
 
-    void openRig()
-    {
-        m_rig = std::make_unique<Rig>(ZR5410Protocol::DemoFeatures);
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        QCOMPARE(m_rig->app->metaObject()->className(), "ZR5410FblV50App");
-    }
+    void openRig() { useRig(std::make_unique<Rig>(ZR5410Protocol::DemoFeatures)); }
 
     // The request each step change sends: enter (2, p) once per point,
     // exit otherwise; nothing when the step is the one shown.
     void pageChanges_data()
     {
-        QTest::addColumn<QList<int>>("steps");
-        QTest::addColumn<QList<Request>>("sent");
+        pageChangesColumns();
         const Request exit = exitRequest();
         QTest::newRow("A to B and back") << QList<int>{0, 1, 0} << QList<Request>{exit, exit};
         QTest::newRow("C to D") << QList<int>{2, 3} << QList<Request>{exit};
@@ -350,27 +328,13 @@ private slots:
         QTest::newRow("J again") << QList<int>{8, 8} << QList<Request>();
         QTest::newRow("past the end") << QList<int>{2, 12} << QList<Request>();
     }
-    void pageChanges()
-    {
-        QFETCH(QList<int>, steps);
-        QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(steps.first()));
-        QVERIFY(r.settle());
-        for (int step : steps.mid(1))
-            r.page->update(QVariant(step));
-        // A step past the last changes nothing.
-        QCOMPARE(r.shownStep(), steps.last() < 12 ? steps.last() : steps.first());
-        QVERIFY(r.flush());
-        QCOMPARE(r.menuRequests(), sent);
-        QVERIFY(r.writes().isEmpty());
-    }
+    void pageChanges() { verifyPageChanges(); }
 
     // Entering J checks "neutral" silently; either button sends stick 1 to
     // its centre, then to full travel.
     void throwStep()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(7));
         r.radio("rb_setupJ_measure")->setChecked(true);
         QVERIFY(r.settle());
@@ -388,7 +352,7 @@ private slots:
     // Live sticks of the controller's records on the steps that show them.
     void liveSticks()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.bench.device.setSticks(12, {1598, -1598});
         r.page->update(QVariant(11));
         QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_movePitchToLeft")->text(), QStringLiteral("OK"),
@@ -413,7 +377,7 @@ private slots:
     {
         QFETCH(int, rate);
         QFETCH(QList<Request>, written);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(3));
         QVERIFY(r.report(1201, 760));
         QVERIFY(r.report(1200, rate));
@@ -442,7 +406,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(int, leftId);
         QFETCH(int, rightId);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(4));
         QVERIFY(r.report(1313, direction));
         QVERIFY(r.settle());
@@ -468,7 +432,7 @@ private slots:
     // The mixing switch writes its whole geometry in order.
     void mixingSwitch()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_eCCPMOff")->click();
@@ -492,29 +456,13 @@ private slots:
     // click changed is put back, the step follows the controller and the
     // user is told; taken as a whole once the controller takes every write.
     void mixingRefused_data() { Mixing::refusedRows(); }
-    void mixingRefused()
-    {
-        QFETCH(bool, on);
-        QFETCH(int, refusedId);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(5));
-        QVERIFY(r.settle());
-        Mixing::verifyRefused(r, on, quint16(refusedId));
-        if (QTest::currentTestFailed())
-            return;
-        r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 90, 10000);
-        r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 120, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 120, 10000);
-        QVERIFY(r.answered());
-    }
+    void mixingRefused() { verifyMixingRefused(); }
 
     // A set out of range writes nothing, the switch stays with the
     // controller and the user is told.
     void mixingOutsideRange()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         r.bench.device.setParameter(1171, {0, 60, 0, 60});
         r.app->requestDefinition(1171);
@@ -542,19 +490,13 @@ private slots:
     // and the user is told. One within the range is written and moves the
     // dial.
     void presetOutsideRange_data() { Presets::rows(); }
-    void presetOutsideRange()
-    {
-        QFETCH(int, row);
-        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupzr5410Overview"),
-                                     Presets::Steps[row]);
-        m_rig->page->update(QVariant(0));
-    }
+    void presetOutsideRange() { verifyPresetOutsideRange(); }
 
     // A swashplate type: the preset of (2, 6), then the nine ids it sets
     // read again, forced, in order.
     void swashPreset()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_setupG_140deg")->click();
@@ -578,7 +520,7 @@ private slots:
     // the type the controller holds.
     void advancedView()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(settled(r));
         auto *check = r.widget<QCheckBox>("cb_advancedSwashSetup");
@@ -638,7 +580,7 @@ private slots:
         QFETCH(bool, advanced);
         QFETCH(QString, action);
         QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         auto *check = r.widget<QCheckBox>("cb_advancedSwashSetup");
         auto *inner = r.widget<QStackedWidget>("stackedWidget_50");
@@ -702,7 +644,7 @@ private slots:
         QFETCH(int, held);
         QFETCH(QString, button);
         QFETCH(int, written);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(0));
         QVERIFY(r.report(1000, held));
         QCOMPARE(r.label("lbl_setupA_deviceOrientation_text")->text(),
@@ -717,7 +659,7 @@ private slots:
     // Odd input from the controller: shown as it holds, nothing written.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         for (const QByteArray &record :
@@ -757,7 +699,7 @@ private slots:
     // button hands the controller to the overview.
     void leavesTheMenu()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(9));
         QVERIFY(r.at(2, 10));
         QVERIFY(r.settle());
@@ -778,7 +720,7 @@ private slots:
         r.page->show();
     }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // The demo device: plus shows orientation 1 at once.
     void demoStepA()
