@@ -33,21 +33,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using Wizard = Brenicv54Wizard;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
 // A wizard without a device, its form built as on its first show.
 struct Formed : Brenicv54Wizard
 {
@@ -58,11 +43,6 @@ struct Formed : Brenicv54Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 // A Brenic controller with the wizard's parameters and its wizard, in step
 // A's point of its setup menu. Whether the overview relays the controller's

@@ -35,39 +35,11 @@ using Request = TarvoSimulator::Request;
 using Wizard = ZR5410FblV50Wizard;
 using Rig = WizardRig<Wizard, ZR5410TestBench>;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
 // The request for the preset the controller holds for (type, point).
 Request presetOf(int type, int point)
 {
     return {CommandMenu, QByteArray::fromHex("03") + char(type) + char(point)};
 }
-
-QList<Request> writesOf(const QList<QPair<quint16, int>> &set)
-{
-    QList<Request> out;
-    for (const auto &[id, value] : set)
-        out << writeOf(id, value);
-    return out;
-}
-
-const QList<QPair<quint16, int>> MixingOn{{1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0},
-                                          {1170, 0},    {1171, 120},  {1172, 240},  {1173, 0}};
-const QList<QPair<quint16, int>> MixingOff{{1170, 0}, {1171, 90}, {1172, 0},
-                                           {1182, 0}, {1173, 0},  {1183, 0}};
 
 // A wizard without a device, shown as the window shows it.
 struct Shown : Wizard
@@ -78,11 +50,6 @@ struct Shown : Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 const QString Orientation[8] = {
     QStringLiteral("<html>horizontal<br />(socket front)</html>"),
@@ -350,19 +317,16 @@ private slots:
     }
 
     // Live sticks of the controller's records on the steps that show them.
-    void liveSticks()
+    void liveSticks_data()
     {
-        Rig &r = rig();
-        r.bench.device.setSticks(12, {1598, -1598});
-        r.page->update(QVariant(11));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_movePitchToLeft")->text(), QStringLiteral("OK"),
-                                  10000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.frame("frm_setupM_right")->styleSheet().remove(';'), Blue,
-                                  10000);
-        r.bench.device.setSticks(10, {-1597});
-        r.page->update(QVariant(9));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("label_41")->text(), QStringLiteral("Increase!"), 10000);
+        liveSticksColumns();
+        QTest::newRow("cyclic") << 12 << QList<qint16>{1598, -1598} << 11
+                                << "lbl_movePitchToLeft" << "OK" << "" << 0 << "frm_setupM_right"
+                                << Blue;
+        QTest::newRow("collective") << 10 << QList<qint16>{-1597} << 9 << "label_41"
+                                    << "Increase!" << "" << 0 << "" << "";
     }
+    void liveSticks() { verifyLiveSticks(); }
 
     // Rule R1 against the controller: a wide centre pulse with a rudder
     // rate above 333 puts the rate to 50 once; 333 stays.
@@ -436,7 +400,7 @@ private slots:
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOff), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::Off), 10000);
         for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
                                  "ab_setupG_servoCH3_ratio"})
@@ -447,7 +411,7 @@ private slots:
         QVERIFY(r.answered());
         r.bench.device.clearRequests();
         r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::On), 10000);
         QVERIFY(r.answered());
         QVERIFY(r.button("ab_setupG_servoCH3_angle")->isEnabled());
     }
@@ -572,7 +536,8 @@ private slots:
             QTest::addRow("%s: hidden and shown", view) << advanced << "hidden" << QList<Request>();
             QTest::addRow("%s: swashplate type", view) << advanced << "type" << typeSet;
             QTest::addRow("%s: mixing off and on", view)
-                << advanced << "mixing" << writesOf(MixingOff) + writesOf(MixingOn);
+                << advanced << "mixing"
+                << Mixing::writesOf(Mixing::Off) + Mixing::writesOf(Mixing::On);
         }
     }
     void advancedViewOnlyByCheckBox()

@@ -1,12 +1,16 @@
 #include "tarvowizardtest.h"
 
 #include <TQWidgets/tqmessages.h>
+#include <TQWidgets/tqstackbutton.h>
+
+#include <QButtonGroup>
 
 #include <QDial>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -99,6 +103,38 @@ void TarvoWizardTest::heldButtonsColumns()
     QTest::addColumn<int>("id");
 }
 
+void TarvoWizardTest::everyWidgetBoundColumns()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QStringList>("releaseOnly");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<QStringList>("pressed");
+}
+
+void TarvoWizardTest::silentControllerColumns()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QStringList>("clicked");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("atPoint");
+    QTest::addColumn<int>("afterStep");
+    QTest::addColumn<QByteArray>("afterRecord");
+    QTest::addColumn<QString>("afterClick");
+}
+
+void TarvoWizardTest::liveSticksColumns()
+{
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QList<qint16>>("sticks");
+    QTest::addColumn<int>("stepIndex");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("sliderValue");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("style");
+}
+
 void TarvoWizardTest::refusedWriteColumns()
 {
     QTest::addColumn<int>("stepIndex");
@@ -118,6 +154,47 @@ void TarvoWizardTest::verifySlotOrder()
     const QMetaObject &mo = wizardClass();
     QCOMPARE(mo.methodCount() - mo.methodOffset(), m_family.methodCount);
     QCOMPARE(mo.method(mo.methodOffset() + index).methodSignature(), signature);
+}
+
+// Every value button, group, page counter and push button reaches its
+// slot by name; the buttons of the table write only on release. (Whether
+// a signal reaches the page is asked by disconnecting it.)
+void TarvoWizardTest::verifyEveryWidgetBound()
+{
+    QFETCH(int, buttons);
+    QFETCH(QStringList, releaseOnly);
+    QFETCH(int, groups);
+    QFETCH(QStringList, pressed);
+    const std::unique_ptr<TarvoWizardEngine> page = makeShown();
+    const auto bound = [&page](QObject *sender, const QMetaMethod &signal) {
+        return QObject::disconnect(sender, signal, page.get(), QMetaMethod());
+    };
+    const QMetaMethod plain = QMetaMethod::fromSignal(
+        static_cast<void (TQAppButton::*)(int)>(&TQAppButton::valueChanged));
+    const QMetaMethod held = QMetaMethod::fromSignal(
+        static_cast<void (TQAppButton::*)(int, bool)>(&TQAppButton::valueChanged));
+    const QList<TQAppButton *> valueButtons = page->findChildren<TQAppButton *>();
+    QCOMPARE(valueButtons.size(), buttons);
+    QStringList released;
+    for (TQAppButton *button : valueButtons) {
+        QVERIFY2(bound(button, plain), qPrintable(button->objectName()));
+        if (!bound(button, held))
+            released << button->objectName();
+    }
+    released.sort();
+    QCOMPARE(released, releaseOnly);
+    const QMetaMethod clicked = QMetaMethod::fromSignal(
+        static_cast<void (QButtonGroup::*)(QAbstractButton *)>(&QButtonGroup::buttonClicked));
+    const QList<QButtonGroup *> radioGroups = page->findChildren<QButtonGroup *>();
+    QCOMPARE(radioGroups.size(), groups);
+    for (QButtonGroup *group : radioGroups)
+        QVERIFY2(bound(group, clicked), qPrintable(group->objectName()));
+    const QMetaMethod counted = QMetaMethod::fromSignal(&TQStackButton::valueChanged);
+    for (TQStackButton *counter : page->findChildren<TQStackButton *>())
+        QVERIFY2(bound(counter, counted), qPrintable(counter->objectName()));
+    const QMetaMethod press = QMetaMethod::fromSignal(&QAbstractButton::clicked);
+    for (const QString &name : qAsConst(pressed))
+        QVERIFY2(bound(page->findChild<QPushButton *>(name), press), qPrintable(name));
 }
 
 // Each dial passes its values to its button without a report; its release
@@ -245,6 +322,30 @@ void TarvoWizardTest::verifyHeldButtons()
         QCOMPARE(write.payload.mid(1, 2), word(id));
 }
 
+// The sticks the controller reports in a step's menu point show on the
+// step as it polls them.
+void TarvoWizardTest::verifyLiveSticks()
+{
+    QFETCH(int, point);
+    QFETCH(QList<qint16>, sticks);
+    QFETCH(int, stepIndex);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(QString, slider);
+    QFETCH(int, sliderValue);
+    QFETCH(QString, frame);
+    QFETCH(QString, style);
+    WizardRigBase &r = rigBase();
+    r.simulator().setSticks(quint8(point), sticks);
+    r.view()->update(QVariant(stepIndex));
+    QTRY_COMPARE_WITH_TIMEOUT(r.label(qPrintable(label))->text(), text, 10000);
+    if (!frame.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(r.frame(qPrintable(frame))->styleSheet().remove(';'), style,
+                                  10000);
+    if (!slider.isEmpty())
+        QCOMPARE(r.widget<QSlider>(qPrintable(slider))->value(), sliderValue);
+}
+
 // The controller refuses a preset: the step shows what it keeps, the
 // device's image holds it, and the user is told once.
 void TarvoWizardTest::verifyRefusedWrite()
@@ -272,6 +373,44 @@ void TarvoWizardTest::verifyRefusedWrite()
     QVERIFY(r.answered());
     QCOMPARE(user.messages().size(), 1);
     r.simulator().setRefusedIds({});
+}
+
+// A controller that stops answering: the device is given up in the end,
+// and up to then nothing claimed the write went through; the page stays
+// harmless after.
+void TarvoWizardTest::verifySilentController()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(QStringList, clicked);
+    QFETCH(int, id);
+    QFETCH(bool, atPoint);
+    QFETCH(int, afterStep);
+    QFETCH(QByteArray, afterRecord);
+    QFETCH(QString, afterClick);
+    WizardRigBase &r = rigBase();
+    r.view()->update(QVariant(steps.first()));
+    if (atPoint)
+        QVERIFY(r.at(2, steps.first()));
+    const int before = r.simulator().parameter(quint16(id)).value;
+    r.simulator().setMode(TarvoSimulator::Silent);
+    QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
+    for (int i = 0; i < steps.size(); ++i) {
+        if (i > 0)
+            r.view()->update(QVariant(steps.at(i)));
+        r.radio(qPrintable(clicked.at(i)))->click();
+    }
+    QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
+                      60000));
+    QCOMPARE(r.simulator().parameter(quint16(id)).value, before);
+    for (const QList<QVariant> &answer : qAsConst(confirmed))
+        QVERIFY(answer.at(0).toUInt() != uint(id));
+    if (r.view()) {
+        r.view()->update(QVariant(afterStep));
+        r.view()->updateMenuStatus(afterRecord);
+        if (!afterClick.isEmpty())
+            r.radio(qPrintable(afterClick))->click();
+    }
+    r.simulator().setMode(TarvoSimulator::Application);
 }
 
 // The controller refuses one write of the mixing geometry: everything the

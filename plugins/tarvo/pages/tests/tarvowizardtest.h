@@ -14,6 +14,39 @@
 
 Q_DECLARE_METATYPE(TarvoSimulator::Request)
 
+namespace PageTest {
+
+// The menu requests of the wizards: entering a menu point, leaving the
+// menu, asking for the swashplate-type preset, moving a stick.
+inline TarvoSimulator::Request enterOf(int type, int point)
+{
+    return {TarvoProtocol::CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
+}
+
+inline TarvoSimulator::Request exitRequest()
+{
+    return {TarvoProtocol::CommandMenu, QByteArray(3, '\0')};
+}
+
+inline TarvoSimulator::Request presetRequest()
+{
+    return {TarvoProtocol::CommandMenu, QByteArray::fromHex("030206")};
+}
+
+inline TarvoSimulator::Request stickOf(int stick, int movement)
+{
+    return {TarvoProtocol::CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
+}
+
+// The colours of the frames the status records light, as their style
+// sheets give them (without the semicolon).
+const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
+const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
+const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
+const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
+
+} // namespace PageTest
+
 // The one test body of the setup wizards of the families that speak the
 // Tarvo protocol (Tarvo's lines, Brenic, Fennic, ZR5410TQ): the form on its
 // own (its slots, dials, status records and definitions) and the wizard
@@ -87,6 +120,19 @@ protected:
     static void pageChangesColumns();
     // heldButtons: a step, a value button on it, the id it writes.
     static void heldButtonsColumns();
+    // everyWidgetBound: the number of value buttons, those that write only
+    // on release, the number of radio groups, and the push buttons.
+    static void everyWidgetBoundColumns();
+    // silentController: the steps shown in turn with a radio button
+    // clicked on each, the id the first click writes, whether the
+    // controller must be in the first step's point first; then what the
+    // page is given once the device is given up: a step, a status record
+    // and a radio button to click (empty: none).
+    static void silentControllerColumns();
+    // liveSticks: a menu point and the sticks the controller reports in
+    // it, the step shown, a label and its text, a slider and its value
+    // (empty: not compared), a frame and its style (empty: not compared).
+    static void liveSticksColumns();
     // refusedWrite: a step, the id of a preset on it, the preset clicked,
     // the one the controller keeps (120), the step's dial, and its value
     // button (empty: not compared).
@@ -94,12 +140,15 @@ protected:
 
     // The bodies, on the rows of the running test's table.
     void verifySlotOrder();
+    void verifyEveryWidgetBound();
     void verifyDialCoupling();
     void verifyMenuStatus();
     void verifyDefinitions();
     void verifyPageChanges();
     void verifyHeldButtons();
+    void verifyLiveSticks();
     void verifyRefusedWrite();
+    void verifySilentController();
     // The mixing switch's refused write (Mixing::refusedRows()).
     void verifyMixingRefused();
     // A preset outside the controller's range (Presets::rows()).

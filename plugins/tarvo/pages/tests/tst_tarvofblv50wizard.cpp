@@ -31,39 +31,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using Wizard = TarvoFblv50Wizard;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request presetRequest()
-{
-    return {CommandMenu, QByteArray::fromHex("030206")};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
-QList<Request> writesOf(const QList<QPair<quint16, int>> &set)
-{
-    QList<Request> out;
-    for (const auto &[id, value] : set)
-        out << writeOf(id, value);
-    return out;
-}
-
-const QList<QPair<quint16, int>> MixingOn{{1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0},
-                                          {1170, 0},    {1171, 120},  {1172, 240},  {1173, 0}};
-const QList<QPair<quint16, int>> MixingOff{{1170, 0}, {1171, 90}, {1172, 0},
-                                           {1182, 0}, {1173, 0},  {1183, 0}};
-
 // A wizard without a device, shown as the window shows it.
 struct Shown : Wizard
 {
@@ -73,11 +40,6 @@ struct Shown : Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 const char *const Letters[12] = {"A", "B", "C", "D", "EF", "G", "H", "I", "J", "K", "L", "M"};
 
@@ -216,44 +178,19 @@ private slots:
 
     // Every value button, group and counter reaches its slot by name.
     // (Whether a signal reaches the page is asked by disconnecting it.)
-    void everyWidgetBound()
+    void everyWidgetBound_data()
     {
-        Wizard page(nullptr);
-        const auto bound = [&page](QObject *sender, const QMetaMethod &signal) {
-            return QObject::disconnect(sender, signal, &page, QMetaMethod());
-        };
-        const QMetaMethod plain = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int)>(&TQAppButton::valueChanged));
-        const QMetaMethod held = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int, bool)>(&TQAppButton::valueChanged));
-        const QList<TQAppButton *> buttons = page.findChildren<TQAppButton *>();
-        QCOMPARE(buttons.size(), 23);
-        QStringList releaseOnly;
-        for (TQAppButton *button : buttons) {
-            QVERIFY2(bound(button, plain), qPrintable(button->objectName()));
-            if (!bound(button, held))
-                releaseOnly << button->objectName();
-        }
-        releaseOnly.sort();
-        QCOMPARE(releaseOnly,
-                 (QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
-                              "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
-                              "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
-                              "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
-                              "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}));
-        const QMetaMethod clicked = QMetaMethod::fromSignal(
-            static_cast<void (QButtonGroup::*)(QAbstractButton *)>(&QButtonGroup::buttonClicked));
-        const QList<QButtonGroup *> groups = page.findChildren<QButtonGroup *>();
-        QCOMPARE(groups.size(), 15);
-        for (QButtonGroup *group : groups)
-            QVERIFY2(bound(group, clicked), qPrintable(group->objectName()));
-        const QMetaMethod counted = QMetaMethod::fromSignal(&TQStackButton::valueChanged);
-        for (TQStackButton *counter : page.findChildren<TQStackButton *>())
-            QVERIFY2(bound(counter, counted), qPrintable(counter->objectName()));
-        const QMetaMethod pressed = QMetaMethod::fromSignal(&QAbstractButton::clicked);
-        for (const char *name : {"btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"})
-            QVERIFY2(bound(page.findChild<QPushButton *>(name), pressed), name);
+        everyWidgetBoundColumns();
+        QTest::newRow("5.1") << 23
+                             << QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
+                                  "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
+                                  "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
+                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
+                                  "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}
+                             << 15
+                             << QStringList{"btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"};
     }
+    void everyWidgetBound() { verifyEveryWidgetBound(); }
 
     // Each dial passes its values to its button without a report; its
     // release reports the value once.
@@ -574,7 +511,7 @@ private slots:
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOff), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::Off), 10000);
         for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
                                  "ab_setupG_servoCH3_ratio"})
@@ -587,7 +524,7 @@ private slots:
         QCOMPARE(r.held(1180), 1000);
         r.bench.device.clearRequests();
         r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::On), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(r.widget<QWidget>("frame_60")->isEnabled(), 10000);
         // The buttons show what the controller took: 1171's answer comes
         // after 1182's, which the frame follows.
@@ -597,7 +534,7 @@ private slots:
         // "On" again writes the set again.
         r.bench.device.clearRequests();
         r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::On), 10000);
         // 1182 = 0 from the controller: "Off" shown, nothing written.
         QVERIFY(r.settle());
         QVERIFY(r.report(1182, 0));
@@ -682,18 +619,15 @@ private slots:
         QVERIFY(!r.radio(qPrintable(name))->isChecked());
     }
 
-    void liveSticks()
+    void liveSticks_data()
     {
-        Rig &r = rig();
-        r.bench.device.setSticks(12, {300, -1598});
-        r.page->update(QVariant(11));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_movePitchToLeft")->text(), QStringLiteral("OK"),
-                                  10000);
-        QCOMPARE(r.widget<QSlider>("sldr_aileron")->value(), 300);
-        r.bench.device.setSticks(10, {-700});
-        r.page->update(QVariant(9));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("label_41")->text(), QStringLiteral("Increase!"), 10000);
+        liveSticksColumns();
+        QTest::newRow("cyclic") << 12 << QList<qint16>{300, -1598} << 11 << "lbl_movePitchToLeft"
+                                << "OK" << "sldr_aileron" << 300 << "" << "";
+        QTest::newRow("collective") << 10 << QList<qint16>{-700} << 9 << "label_41" << "Increase!"
+                                    << "" << 0 << "" << "";
     }
+    void liveSticks() { verifyLiveSticks(); }
 
     // Odd input from the controller: shown as it holds, nothing written,
     // nothing read past a record's end.
@@ -743,28 +677,13 @@ private slots:
 
     // A controller that stops answering: the page shows what the device
     // last held and never claims a write went through.
-    void silentController()
+    void silentController_data()
     {
-        Rig &r = rig();
-        r.page->update(QVariant(5));
-        const int before = r.bench.device.parameter(1171).value;
-        r.bench.device.setMode(TarvoSimulator::Silent);
-        QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
-        r.radio("rb_eCCPMOff")->click();
-        // The device is given up in the end, and up to then nothing claimed
-        // the write went through.
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
-        QCOMPARE(r.bench.device.parameter(1171).value, before);
-        for (const QList<QVariant> &answer : qAsConst(confirmed))
-            QVERIFY(answer.at(0).toUInt() != 1171);
-        if (r.page) {
-            r.page->update(QVariant(8));
-            r.page->updateMenuStatus(QByteArray::fromHex("210209"));
-            r.radio("rb_eCCPMOn")->click();
-        }
-        r.bench.device.setMode(TarvoSimulator::Application);
+        silentControllerColumns();
+        QTest::newRow("mixing") << QList<int>{5} << QStringList{"rb_eCCPMOff"} << 1171 << false
+                                << 8 << QByteArray::fromHex("210209") << "rb_eCCPMOn";
     }
+    void silentController() { verifySilentController(); }
 
     void closeRig() { dropRig(); }
 

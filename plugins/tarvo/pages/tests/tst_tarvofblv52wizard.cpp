@@ -30,26 +30,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using Wizard = TarvoFblv52Wizard;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request presetRequest()
-{
-    return {CommandMenu, QByteArray::fromHex("030206")};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
 // A wizard without a device, shown as the window shows it.
 struct Shown : Wizard
 {
@@ -71,11 +51,6 @@ struct StyleChanges : QObject
         return QObject::eventFilter(watched, event);
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 // A 5.2 controller with the wizard's parameters and its wizard.
 struct Rig : WizardRig<Wizard>
@@ -208,43 +183,21 @@ private slots:
     // Every value button, group and gear reaches its slot by name; the
     // buttons of steps B, C, D and G write only on release. (Whether a
     // signal reaches the page is asked by disconnecting it.)
-    void everyWidgetBound()
+    void everyWidgetBound_data()
     {
-        Wizard page(nullptr);
-        const auto bound = [&page](QObject *sender, const QMetaMethod &signal) {
-            return QObject::disconnect(sender, signal, &page, QMetaMethod());
-        };
-        const QMetaMethod plain = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int)>(&TQAppButton::valueChanged));
-        const QMetaMethod held = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int, bool)>(&TQAppButton::valueChanged));
-        const QList<TQAppButton *> buttons = page.findChildren<TQAppButton *>();
-        QCOMPARE(buttons.size(), 26);
-        QStringList releaseOnly;
-        for (TQAppButton *button : buttons) {
-            QVERIFY2(bound(button, plain), qPrintable(button->objectName()));
-            if (!bound(button, held))
-                releaseOnly << button->objectName();
-        }
-        releaseOnly.sort();
-        QCOMPARE(releaseOnly,
-                 (QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
-                              "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
-                              "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
-                              "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
-                              "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}));
-        const QMetaMethod clicked = QMetaMethod::fromSignal(
-            static_cast<void (QButtonGroup::*)(QAbstractButton *)>(&QButtonGroup::buttonClicked));
-        const QList<QButtonGroup *> groups = page.findChildren<QButtonGroup *>();
-        QCOMPARE(groups.size(), 13);
-        for (QButtonGroup *group : groups)
-            QVERIFY2(bound(group, clicked), qPrintable(group->objectName()));
-        const QMetaMethod pressed = QMetaMethod::fromSignal(&QAbstractButton::clicked);
-        for (const char *name : {"stkbtn_setup_B", "stkbtn_setup_C", "stkbtn_setup_D",
-                                 "stkbtn_setup_G", "stkbtn_setup_G_2", "stkbtn_setup_J",
-                                 "btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"})
-            QVERIFY2(bound(page.findChild<QPushButton *>(name), pressed), name);
+        everyWidgetBoundColumns();
+        QTest::newRow("5.2") << 26
+                             << QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
+                                  "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
+                                  "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
+                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
+                                  "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}
+                             << 13
+                             << QStringList{"stkbtn_setup_B", "stkbtn_setup_C", "stkbtn_setup_D",
+                                            "stkbtn_setup_G", "stkbtn_setup_G_2", "stkbtn_setup_J",
+                                            "btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"};
     }
+    void everyWidgetBound() { verifyEveryWidgetBound(); }
 
     // Each dial passes its values to its button without a report; its
     // release reports the value once; the button's own steps move the dial.
@@ -613,19 +566,15 @@ private slots:
         QVERIFY(r.writes().isEmpty());
     }
 
-    void liveSticks()
+    void liveSticks_data()
     {
-        Rig &r = rig();
-        r.bench.device.setSticks(5, {1600});
-        r.page->update(QVariant(4));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_moveRudderToRight")->text(), QStringLiteral("OK"),
-                                  10000);
-        QCOMPARE(r.widget<QSlider>("sldr_rudder")->value(), 1600);
-        r.bench.device.setSticks(11, {-700});
-        r.page->update(QVariant(10));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("label_41")->text(), QStringLiteral("Increase!"), 10000);
-        QCOMPARE(r.widget<QSlider>("sldr_collective")->value(), -700);
+        liveSticksColumns();
+        QTest::newRow("rudder") << 5 << QList<qint16>{1600} << 4 << "lbl_moveRudderToRight"
+                                << "OK" << "sldr_rudder" << 1600 << "" << "";
+        QTest::newRow("collective") << 11 << QList<qint16>{-700} << 10 << "label_41"
+                                    << "Increase!" << "sldr_collective" << -700 << "" << "";
     }
+    void liveSticks() { verifyLiveSticks(); }
 
     // "inverted" writes 1313 = -1; once the controller confirms it, the
     // limits change sides and the left throw button writes 1205.
@@ -858,30 +807,14 @@ private slots:
 
     // A controller that stops answering: the page shows what the device
     // last held and never claims a write went through.
-    void silentController()
+    void silentController_data()
     {
-        Rig &r = rig();
-        r.page->update(QVariant(1));
-        const int before = r.bench.device.parameter(1100).value;
-        r.bench.device.setMode(TarvoSimulator::Silent);
-        QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
-        r.radio("rb_setupB_65Hz")->click();
-        r.page->update(QVariant(5));
-        r.radio("rb_setupG_90deg")->click();
-        // The device is given up in the end, and up to then nothing claimed
-        // the write went through.
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
-        QCOMPARE(r.bench.device.parameter(1100).value, before);
-        for (const QList<QVariant> &answer : qAsConst(confirmed))
-            QVERIFY(answer.at(0).toUInt() != 1100);
-        if (r.page) {
-            r.page->update(QVariant(4));
-            r.page->updateMenuStatus(QByteArray::fromHex("2102050006400000"));
-            r.radio("rb_setupL_pitchInverted")->click();
-        }
-        r.bench.device.setMode(TarvoSimulator::Application);
+        silentControllerColumns();
+        QTest::newRow("B then G")
+            << QList<int>{1, 5} << QStringList{"rb_setupB_65Hz", "rb_setupG_90deg"} << 1100 << false
+            << 4 << QByteArray::fromHex("2102050006400000") << "rb_setupL_pitchInverted";
     }
+    void silentController() { verifySilentController(); }
 
     void closeRig() { dropRig(); }
 

@@ -27,21 +27,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using Wizard = TarvoFblv53Wizard;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
 // A wizard without a device, its form built as on its first show.
 struct Formed : TarvoFblv53Wizard
 {
@@ -52,11 +37,6 @@ struct Formed : TarvoFblv53Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 // A controller with the wizard's parameters and its wizard, in step A's
 // point of its setup menu.
@@ -663,31 +643,14 @@ private slots:
 
     // A controller that stops answering: the page asks, shows what the
     // device last held and never claims a write went through.
-    void silentController()
+    void silentController_data()
     {
-        Rig &r = rig();
-        r.page->update(QVariant(1));
-        QVERIFY(r.at(2, 1));
-        const int before = r.bench.device.parameter(1100).value;
-        r.bench.device.setMode(TarvoSimulator::Silent);
-        QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
-        r.widget<QRadioButton>("rb_setupB_65Hz")->click();
-        r.page->update(QVariant(5));
-        r.widget<QRadioButton>("rb_setupG_90deg")->click();
-        // The device is given up in the end, and up to then nothing claimed
-        // the write went through.
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
-        QCOMPARE(r.bench.device.parameter(1100).value, before);
-        for (const QList<QVariant> &answer : qAsConst(confirmed))
-            QVERIFY(answer.at(0).toUInt() != 1100);
-        // The page stays harmless.
-        if (r.page) {
-            r.page->update(QVariant(0));
-            r.page->updateMenuStatus(QByteArray::fromHex("2102050006400000"));
-        }
-        r.bench.device.setMode(TarvoSimulator::Application);
+        silentControllerColumns();
+        QTest::newRow("B then G")
+            << QList<int>{1, 5} << QStringList{"rb_setupB_65Hz", "rb_setupG_90deg"} << 1100 << true
+            << 0 << QByteArray::fromHex("2102050006400000") << "";
     }
+    void silentController() { verifySilentController(); }
 
     void closeRig() { dropRig(); }
 
