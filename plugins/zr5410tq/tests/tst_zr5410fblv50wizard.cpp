@@ -688,18 +688,17 @@ private slots:
     void closeRig() { dropRig(); }
 
     // The demo device: plus shows orientation 1 at once.
+    void demoStepA_data()
+    {
+        demoStepAColumns();
+        QTest::newRow("up") << QStringList{"pb_setupA_plus"} << QStringList{Orientation[1]};
+    }
     void demoStepA()
     {
         ZR5410Plugin plugin;
         TQDummyPort port(nullptr);
         ZR5410FblV50App device(&plugin, VelkorDevice::demoName(), &port, 0, false, false, QIcon());
-        auto *page = devicePage<Wizard>(&device);
-        QVERIFY(page);
-        page->show();
-        auto *text = child<QLabel>(page, "lbl_setupA_deviceOrientation_text");
-        child<QPushButton>(page, "pb_setupA_plus")->click();
-        QCOMPARE(text->text(), Orientation[1]);
-        page->hide();
+        verifyDemoStepA(&device);
     }
 };
 

@@ -135,6 +135,12 @@ void TarvoWizardTest::liveSticksColumns()
     QTest::addColumn<QString>("style");
 }
 
+void TarvoWizardTest::demoStepAColumns()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QStringList>("texts");
+}
+
 void TarvoWizardTest::refusedWriteColumns()
 {
     QTest::addColumn<int>("stepIndex");
@@ -411,6 +417,29 @@ void TarvoWizardTest::verifySilentController()
             r.radio(qPrintable(afterClick))->click();
     }
     r.simulator().setMode(TarvoSimulator::Application);
+}
+
+// The demo device's wizard: step A shows its own step at once.
+void TarvoWizardTest::verifyDemoStepA(VelkorDevice *device)
+{
+    QFETCH(QStringList, presses);
+    QFETCH(QStringList, texts);
+    QWidget *page = nullptr;
+    VelkorViewModel *pages = device->viewModel();
+    for (int row = 0; pages && !page && row < pages->rowCount(); ++row) {
+        auto *item = dynamic_cast<VelkorViewItem *>(pages->item(pages->index(row, 0)));
+        if (item && item->view() && item->view()->metaObject()->inherits(&wizardClass()))
+            page = item->view();
+    }
+    QVERIFY(page);
+    page->show();
+    auto *text = child<QLabel>(page, "lbl_setupA_deviceOrientation_text");
+    QVERIFY(text);
+    for (int i = 0; i < presses.size(); ++i) {
+        child<QPushButton>(page, qPrintable(presses.at(i)))->click();
+        QCOMPARE(text->text(), texts.at(i));
+    }
+    page->hide();
 }
 
 // The controller refuses one write of the mixing geometry: everything the

@@ -133,6 +133,9 @@ protected:
     // it, the step shown, a label and its text, a slider and its value
     // (empty: not compared), a frame and its style (empty: not compared).
     static void liveSticksColumns();
+    // demoStepA: the buttons of step A pressed in turn on the demo device's
+    // wizard, and the orientation shown after each.
+    static void demoStepAColumns();
     // refusedWrite: a step, the id of a preset on it, the preset clicked,
     // the one the controller keeps (120), the step's dial, and its value
     // button (empty: not compared).
@@ -149,6 +152,8 @@ protected:
     void verifyLiveSticks();
     void verifyRefusedWrite();
     void verifySilentController();
+    // The family's wizard among the pages of the demo device.
+    void verifyDemoStepA(VelkorDevice *device);
     // The mixing switch's refused write (Mixing::refusedRows()).
     void verifyMixingRefused();
     // A preset outside the controller's range (Presets::rows()).

@@ -820,20 +820,20 @@ private slots:
 
     // The 5.2 demo device: step A shows its own step at once, from entry 0
     // when its image holds no orientation.
+    void demoStepA_data()
+    {
+        demoStepAColumns();
+        QTest::newRow("up and down")
+            << QStringList{"pb_setupA_plus", "pb_setupA_minus"}
+            << QStringList{"<html>vertical,btn. up<br />(socket front)</html>",
+                           "<html>vertical,btn. down<br />(socket rear)</html>"};
+    }
     void demoStepA()
     {
         TarvoPlugin plugin;
         TQDummyPort port(nullptr);
         TarvoFblv52App device(&plugin, VelkorDevice::demoName(), &port, 0, false, QIcon());
-        auto *page = devicePage<Wizard>(&device);
-        QVERIFY(page);
-        page->show();
-        auto *text = child<QLabel>(page, "lbl_setupA_deviceOrientation_text");
-        child<QPushButton>(page, "pb_setupA_plus")->click();
-        QCOMPARE(text->text(), QStringLiteral("<html>vertical,btn. up<br />(socket front)</html>"));
-        child<QPushButton>(page, "pb_setupA_minus")->click();
-        QCOMPARE(text->text(), QStringLiteral("<html>vertical,btn. down<br />(socket rear)</html>"));
-        page->hide();
+        verifyDemoStepA(&device);
     }
 };
 
