@@ -88,9 +88,7 @@ public:
     {
     }
 
-
 private slots:
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()

@@ -78,9 +78,7 @@ public:
     {
     }
 
-
 private slots:
-
     // The form on its own --------------------------------------------------------
 
     void formAsBuilt()

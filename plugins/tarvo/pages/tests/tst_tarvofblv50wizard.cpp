@@ -69,9 +69,7 @@ public:
     {
     }
 
-
 private slots:
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()

@@ -72,9 +72,7 @@ public:
     {
     }
 
-
 private slots:
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()

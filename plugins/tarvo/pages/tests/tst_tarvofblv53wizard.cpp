@@ -63,9 +63,7 @@ public:
     {
     }
 
-
 private slots:
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()
