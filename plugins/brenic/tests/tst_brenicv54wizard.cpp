@@ -1,5 +1,5 @@
 #include "brenictestbench.h"
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 
 #include <Brenic/brenicplugin.h>
 #include <Brenic/brenicv50app.h>
@@ -33,21 +33,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using Wizard = Brenicv54Wizard;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
 // A wizard without a device, its form built as on its first show.
 struct Formed : Brenicv54Wizard
 {
@@ -58,11 +43,6 @@ struct Formed : Brenicv54Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 // A Brenic controller with the wizard's parameters and its wizard, in step
 // A's point of its setup menu. Whether the overview relays the controller's
@@ -99,16 +79,16 @@ struct Rig : WizardRig<Wizard, BrenicTestBench>
 
 } // namespace
 
-class TestBrenicv54Wizard : public QObject
+class TestBrenicv54Wizard : public TarvoWizardTestFor<Formed, Rig>
 {
     Q_OBJECT
-
-    std::unique_ptr<Rig> m_rig;
+public:
+    TestBrenicv54Wizard()
+        : TarvoWizardTestFor({"", "Brenicv50App", 0, "btnGrpSetupBrenicOverview"})
+    {
+    }
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()
@@ -271,15 +251,12 @@ private slots:
 
     void openRig()
     {
-        m_rig = std::make_unique<Rig>(FeatureGovernor | FeatureRescueBanks | FeatureTelemetry);
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        QVERIFY(qobject_cast<Brenicv50App *>(m_rig->app.data()));
+        useRig(std::make_unique<Rig>(FeatureGovernor | FeatureRescueBanks | FeatureTelemetry));
     }
 
     void shownFromController()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QCOMPARE(r.label("lbl_setupA_deviceOrientation_text")->text(),
                  QStringLiteral("<html>inverted<br />(socket front)</html>"));
         QVERIFY(r.widget<QRadioButton>("rb_setupB_120Hz")->isChecked());
@@ -305,7 +282,7 @@ private slots:
     // the same step again sends nothing; step A only from another point.
     void menuStates()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.bench.device.clearRequests();
         for (int step = 1; step < 12; ++step) {
             r.page->update(QVariant(step));
@@ -382,7 +359,7 @@ private slots:
     // the overview's window is not the active one, not passed on while it is.
     void relayedSticks()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QVERIFY(r.overviewActive(false));
         r.bench.device.setSticks(5, {1600});
         r.page->update(QVariant(4));
@@ -432,7 +409,7 @@ private slots:
     // 760 opens 560 Hz; 1520 with 1200 = 560 writes 50 once; 400 stays.
     void rudderRateRule()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QVERIFY(r.report(1201, 760));
         QVERIFY(r.radio("rb_setupD_560Hz")->isEnabled());
         QCOMPARE(r.widget<QDial>("dial_setupD_value")->maximum(), 560);
@@ -460,7 +437,7 @@ private slots:
 
     void swashplatePreset()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         r.bench.device.clearRequests();
         r.radio("rb_setupG_140deg")->click();
@@ -495,7 +472,7 @@ private slots:
 
     void throwStick()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(9));
         QVERIFY(r.at(2, 10));
         r.bench.device.setMenuPointRecord(2, 10, QByteArray());
@@ -510,7 +487,7 @@ private slots:
     // carry that limit's range (1205 from 0 to 200, 1206 from 0 to 150).
     void tailThrowByDirection()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.bench.device.setParameter(1206, {0, 150, 100, 120});
         r.app->requestDefinition(1206);
         QTRY_COMPARE_WITH_TIMEOUT(r.button("ab_setupEF_servo_left")->property("value_max").toInt(), 150, 10000);
@@ -545,7 +522,7 @@ private slots:
     // The pitch limits change places only when the direction does.
     void pitchDirection()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(10));
         r.bench.device.clearRequests();
         r.radio("rb_setupL_pitchInverted")->click();
@@ -564,7 +541,7 @@ private slots:
     // with the final value at the release; the device stores the bursts.
     void heldValueButton()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(8));
         TQAppButton *trim = r.button("ab_setupJ_ch1");
         const int start = trim->getValue();
@@ -583,7 +560,7 @@ private slots:
 
     void orientation()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(0));
         QVERIFY(r.report(1000, 7));
         r.bench.device.clearRequests();
@@ -615,50 +592,30 @@ private slots:
     // refusal of any of the three writes puts back what was changed and
     // is named to the user.
     void pitchExchange_data() { PitchDirection::rows(); }
-    void pitchExchange()
-    {
-        PitchDirection::verify(*m_rig, QStringLiteral("btnGrpSetupBrenicOverviewL"));
-        m_rig->page->update(QVariant(0));
-    }
+    void pitchExchange() { verifyPitchExchange(); }
 
     // A preset of steps B to D outside the controller's range writes
     // nothing; dial, value button and group stay on the controller's value
     // and the user is told. One within the range is written and moves the
     // dial.
     void presetOutsideRange_data() { Presets::rows(); }
-    void presetOutsideRange()
-    {
-        QFETCH(int, row);
-        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupBrenicOverview"),
-                                     Presets::Steps[row]);
-        m_rig->page->update(QVariant(0));
-    }
+    void presetOutsideRange() { verifyPresetOutsideRange(); }
 
     // A write the controller refuses reaches the user: the page shows what
     // the controller holds, not what was clicked, and says so once.
-    void refusedWrite()
+    void refusedWrite_data()
     {
-        Rig &r = *m_rig;
-        r.page->update(QVariant(3));
-        QVERIFY(r.report(1200, 120));
-        TQMessages::Responder user;
-        r.bench.device.setRefusedIds({1200});
-        r.radio("rb_setupD_165Hz")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_setupD_120Hz")->isChecked(), 10000);
-        QCOMPARE(r.held(1200), 120);
-        QCOMPARE(r.widget<QDial>("dial_setupD_value")->value(), 120);
-        QCOMPARE(r.button("ab_setupD")->getValue(), 120);
-        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
-        QVERIFY(r.answered());
-        QCOMPARE(user.messages().size(), 1);
-        r.bench.device.setRefusedIds({});
+        refusedWriteColumns();
+        QTest::newRow("D") << 3 << 1200 << "rb_setupD_165Hz" << "rb_setupD_120Hz"
+                           << "dial_setupD_value" << "ab_setupD";
     }
+    void refusedWrite() { verifyRefusedWrite(); }
 
     // Hidden or without the focus flag in a setup point: one exit request.
     // The device's own initialisation (a reset elsewhere) enters no point.
     void leavingAndInitOffScreen()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(6));
         QVERIFY(r.at(2, 7));
         r.bench.device.clearRequests();
@@ -690,7 +647,7 @@ private slots:
     // Odd input: shown as far as it goes, nothing written, still usable.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QVERIFY(r.flush());
         r.bench.device.clearRequests();
         for (const QByteArray &record :
@@ -719,7 +676,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1100).value, 65, 10000);
     }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // A tail motor: the throttle texts and live motor rows.
     void tailMotor()

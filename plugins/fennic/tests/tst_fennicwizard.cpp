@@ -1,5 +1,5 @@
 #include "fennictestbench.h"
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 
 #include <Fennic/fennicapp.h>
 #include <Fennic/fennicwizard.h>
@@ -26,27 +26,10 @@
 using namespace PageTest;
 using namespace TarvoProtocol;
 
-Q_DECLARE_METATYPE(TarvoSimulator::Request)
-
 namespace {
 
 using Request = TarvoSimulator::Request;
 using Wizard = Fennicv50Wizard;
-
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 // The page without a device, shown as the window shows it.
 struct Shown : Wizard
@@ -86,16 +69,16 @@ struct CoraxRig : WizardRig<CoraxT7v50Wizard, CoraxBench>
 
 } // namespace
 
-class TestFennicWizard : public QObject
+class TestFennicWizard : public TarvoWizardTestFor<Shown, Rig>
 {
     Q_OBJECT
-
-    std::unique_ptr<Rig> m_rig;
+public:
+    TestFennicWizard()
+        : TarvoWizardTestFor({"Fennicv50App", "", 0, "btnGrpSetupTarvoOverview"})
+    {
+    }
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
-
     // The form on its own --------------------------------------------------------
 
     void formAsBuilt()
@@ -172,30 +155,18 @@ private slots:
 
     // The dial follows the value button and the button writes once, when
     // the dial is let go.
-    void dialCoupling()
+    void dialCoupling_data()
     {
-        Shown w;
-        auto *button = w.findChild<TQAppButton *>("ab_setupB");
-        auto *dial = w.findChild<QDial *>("dial_setupB_value");
-        QSignalSpy written(button, qOverload<int>(&TQAppButton::valueChanged));
-        dial->setSliderDown(true);
-        dial->setValue(60);
-        dial->setValue(90);
-        QCOMPARE(button->getValue(), 90);
-        QCOMPARE(written.count(), 0);
-        dial->setSliderDown(false);
-        QCOMPARE(written.count(), 1);
-        QCOMPARE(written.first().at(0).toInt(), 90);
+        dialCouplingColumns();
+        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 90 << false;
     }
+    void dialCoupling() { verifyDialCoupling(); }
 
     // Menu records as the page shows them; records too short for their
     // point change nothing.
     void menuStatus_data()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QStringList>("frames");
-        QTest::addColumn<QStringList>("styles");
-        QTest::addColumn<QStringList>("texts");
+        menuStatusColumns();
         const QStringList ef{"frm_setupEF_right", "frm_setupEF_left"};
         const QStringList cyc{"frm_setupM_right", "frm_setupM_left", "frm_setupM_forwards",
                               "frm_setupM_backwards"};
@@ -224,20 +195,7 @@ private slots:
         QTest::newRow("menu type 1") << QByteArray::fromHex("210105000640") << ef
                                      << QStringList{White, White} << QStringList{"right", "left"};
     }
-    void menuStatus()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QStringList, frames);
-        QFETCH(QStringList, styles);
-        QFETCH(QStringList, texts);
-        Shown w;
-        w.updateMenuStatus(record);
-        for (int i = 0; i < frames.size(); ++i) {
-            auto *frame = w.findChild<QFrame *>(frames.at(i));
-            QCOMPARE(frame->styleSheet().remove(';'), styles.at(i));
-            QCOMPARE(frame->findChild<QLabel *>()->text(), texts.at(i));
-        }
-    }
+    void menuStatus() { verifyMenuStatus(); }
 
     // Point 9: four bytes or more offer "neutral", exactly three "measure".
     void throwState()
@@ -294,53 +252,32 @@ private slots:
 
     // Against the simulated controller ------------------------------------------
 
-    void openRig()
-    {
-        m_rig = std::make_unique<Rig>();
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        QCOMPARE(m_rig->app->metaObject()->className(), "Fennicv50App");
-    }
+    void openRig() { useRig(std::make_unique<Rig>()); }
 
     // The request each step change sends; nothing for the step shown.
     void pageChanges_data()
     {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QList<Request>>("sent");
+        pageChangesColumns();
         const QList<Request> exit{exitRequest()};
-        QTest::newRow("A to B") << 0 << 1 << exit;
-        QTest::newRow("D to E & F") << 3 << 4 << QList<Request>{enterOf(2, 5)};
-        QTest::newRow("E & F to G") << 4 << 5 << exit;
-        QTest::newRow("A to H") << 0 << 6 << QList<Request>{enterOf(2, 7)};
-        QTest::newRow("H to I") << 6 << 7 << QList<Request>{enterOf(2, 8)};
-        QTest::newRow("I to J") << 7 << 8 << QList<Request>{enterOf(2, 9)};
-        QTest::newRow("J to K") << 8 << 9 << QList<Request>{enterOf(2, 10)};
-        QTest::newRow("K to L") << 9 << 10 << QList<Request>{enterOf(2, 11)};
-        QTest::newRow("L to M") << 10 << 11 << QList<Request>{enterOf(2, 12)};
-        QTest::newRow("I to G") << 7 << 5 << exit;
-        QTest::newRow("J again") << 8 << 8 << QList<Request>();
+        QTest::newRow("A to B") << QList<int>{0, 1} << exit;
+        QTest::newRow("D to E & F") << QList<int>{3, 4} << QList<Request>{enterOf(2, 5)};
+        QTest::newRow("E & F to G") << QList<int>{4, 5} << exit;
+        QTest::newRow("A to H") << QList<int>{0, 6} << QList<Request>{enterOf(2, 7)};
+        QTest::newRow("H to I") << QList<int>{6, 7} << QList<Request>{enterOf(2, 8)};
+        QTest::newRow("I to J") << QList<int>{7, 8} << QList<Request>{enterOf(2, 9)};
+        QTest::newRow("J to K") << QList<int>{8, 9} << QList<Request>{enterOf(2, 10)};
+        QTest::newRow("K to L") << QList<int>{9, 10} << QList<Request>{enterOf(2, 11)};
+        QTest::newRow("L to M") << QList<int>{10, 11} << QList<Request>{enterOf(2, 12)};
+        QTest::newRow("I to G") << QList<int>{7, 5} << exit;
+        QTest::newRow("J again") << QList<int>{8, 8} << QList<Request>();
     }
-    void pageChanges()
-    {
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(from));
-        QVERIFY(r.settle());
-        r.page->update(QVariant(to));
-        QCOMPARE(r.shownStep(), to);
-        QVERIFY(r.flush());
-        QCOMPARE(r.menuRequests(), sent);
-        QVERIFY(r.writes().isEmpty());
-    }
+    void pageChanges() { verifyPageChanges(); }
 
     // 760 µs opens the 560 Hz rate; any other pulse caps it at 333 and puts
     // a faster rate the controller holds back to 50.
     void rudderRate()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(3));
         QVERIFY(r.report(1201, 760));
         QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_setupD_560Hz")->isEnabled(), 10000);
@@ -367,7 +304,7 @@ private slots:
     {
         QFETCH(int, direction);
         QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(4));
         QVERIFY(r.report(1313, direction));
         QVERIFY(r.settle());
@@ -382,7 +319,7 @@ private slots:
     // values it sets are read again.
     void swashPreset()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_setupG_90deg")->click();
@@ -398,39 +335,22 @@ private slots:
     // and the user is told. One within the range is written and moves the
     // dial.
     void presetOutsideRange_data() { Presets::rows(); }
-    void presetOutsideRange()
-    {
-        QFETCH(int, row);
-        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupTarvoOverview"),
-                                     Presets::Steps[row]);
-        m_rig->page->update(QVariant(0));
-    }
+    void presetOutsideRange() { verifyPresetOutsideRange(); }
 
     // A write the controller refuses reaches the user: the page shows what
     // the controller holds, not what was clicked.
-    void refusedWrite()
+    void refusedWrite_data()
     {
-        Rig &r = *m_rig;
-        r.page->update(QVariant(1));
-        QVERIFY(r.report(1100, 120));
-        QSignalSpy refused(r.app.data(), &TarvoFblApp::writeRefused);
-        TQMessages::Responder user;
-        r.bench.device.setRefusedIds({1100});
-        r.radio("rb_setupA_165Hz")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_setupA_120Hz")->isChecked(), 10000);
-        QCOMPARE(r.held(1100), 120);
-        QCOMPARE(r.widget<QDial>("dial_setupB_value")->value(), 120);
-        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
-        QVERIFY(passBarrier(r.app));
-        QCOMPARE(user.messages().size(), 1);
-        r.bench.device.setRefusedIds({});
+        refusedWriteColumns();
+        QTest::newRow("B") << 1 << 1100 << "rb_setupA_165Hz" << "rb_setupA_120Hz"
+                           << "dial_setupB_value" << "";
     }
+    void refusedWrite() { verifyRefusedWrite(); }
 
     // Bad records, values and presets: nothing written, nothing entered.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         for (const QByteArray &record :
@@ -464,7 +384,7 @@ private slots:
     // Hidden inside a setup point: one exit request.
     void leavingHidden()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(6));
         QVERIFY(r.at(2, 7));
         r.bench.device.clearRequests();
@@ -475,7 +395,7 @@ private slots:
         r.page->update(QVariant(0));
     }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // The helicopter edition ------------------------------------------------------
 

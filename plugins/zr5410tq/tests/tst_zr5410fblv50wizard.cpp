@@ -1,4 +1,4 @@
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 #include "zr5410testbench.h"
 
 #include <ZR5410TQ/zr5410fblapp.h>
@@ -29,47 +29,17 @@
 using namespace PageTest;
 using namespace TarvoProtocol;
 
-Q_DECLARE_METATYPE(TarvoSimulator::Request)
-
 namespace {
 
 using Request = TarvoSimulator::Request;
 using Wizard = ZR5410FblV50Wizard;
 using Rig = WizardRig<Wizard, ZR5410TestBench>;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
 // The request for the preset the controller holds for (type, point).
 Request presetOf(int type, int point)
 {
     return {CommandMenu, QByteArray::fromHex("03") + char(type) + char(point)};
 }
-
-QList<Request> writesOf(const QList<QPair<quint16, int>> &set)
-{
-    QList<Request> out;
-    for (const auto &[id, value] : set)
-        out << writeOf(id, value);
-    return out;
-}
-
-const QList<QPair<quint16, int>> MixingOn{{1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0},
-                                          {1170, 0},    {1171, 120},  {1172, 240},  {1173, 0}};
-const QList<QPair<quint16, int>> MixingOff{{1170, 0}, {1171, 90}, {1172, 0},
-                                           {1182, 0}, {1173, 0},  {1183, 0}};
 
 // A wizard without a device, shown as the window shows it.
 struct Shown : Wizard
@@ -80,11 +50,6 @@ struct Shown : Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 const QString Orientation[8] = {
     QStringLiteral("<html>horizontal<br />(socket front)</html>"),
@@ -98,11 +63,16 @@ const QString Orientation[8] = {
 
 } // namespace
 
-class TestZR5410FblV50Wizard : public QObject
+class TestZR5410FblV50Wizard : public TarvoWizardTestFor<Shown, Rig>
 {
     Q_OBJECT
+public:
+    TestZR5410FblV50Wizard()
+        : TarvoWizardTestFor({"ZR5410FblV50App", "", 0, "btnGrpSetupzr5410Overview"})
+    {
+    }
 
-    std::unique_ptr<Rig> m_rig;
+private:
 
     // What the controller received, in order, without the overview's status
     // poll.
@@ -141,8 +111,6 @@ class TestZR5410FblV50Wizard : public QObject
     }
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
 
     // The form on its own ------------------------------------------------------
 
@@ -234,10 +202,7 @@ private slots:
     // Live records: points 5 and 10 need six bytes, point 12 eight.
     void menuStatus_data()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QStringList>("frames");
-        QTest::addColumn<QStringList>("styles");
-        QTest::addColumn<QStringList>("texts");
+        menuStatusColumns();
         const QStringList ef{"frm_setupEF_right", "frm_setupEF_left"};
         const QStringList cyc{"frm_setupM_right", "frm_setupM_left", "frm_setupM_forwards",
                               "frm_setupM_backwards"};
@@ -279,20 +244,7 @@ private slots:
         QTest::newRow("menu type 3") << QByteArray::fromHex("21030a0006400000") << col
                                      << QStringList{White, White} << QStringList{"positive", "negative"};
     }
-    void menuStatus()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QStringList, frames);
-        QFETCH(QStringList, styles);
-        QFETCH(QStringList, texts);
-        Shown w;
-        w.updateMenuStatus(record);
-        for (int i = 0; i < frames.size(); ++i) {
-            auto *frame = w.findChild<QFrame *>(frames.at(i));
-            QCOMPARE(frame->styleSheet().remove(';'), styles.at(i));
-            QCOMPARE(frame->findChild<QLabel *>()->text(), texts.at(i));
-        }
-    }
+    void menuStatus() { verifyMenuStatus(); }
 
     // Point 9 of three bytes offers "measure", of five "neutral".
     void throwRecords()
@@ -321,20 +273,13 @@ private slots:
 
     // Against the simulated controller ----------------------------------------
 
-    void openRig()
-    {
-        m_rig = std::make_unique<Rig>(ZR5410Protocol::DemoFeatures);
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        QCOMPARE(m_rig->app->metaObject()->className(), "ZR5410FblV50App");
-    }
+    void openRig() { useRig(std::make_unique<Rig>(ZR5410Protocol::DemoFeatures)); }
 
     // The request each step change sends: enter (2, p) once per point,
     // exit otherwise; nothing when the step is the one shown.
     void pageChanges_data()
     {
-        QTest::addColumn<QList<int>>("steps");
-        QTest::addColumn<QList<Request>>("sent");
+        pageChangesColumns();
         const Request exit = exitRequest();
         QTest::newRow("A to B and back") << QList<int>{0, 1, 0} << QList<Request>{exit, exit};
         QTest::newRow("C to D") << QList<int>{2, 3} << QList<Request>{exit};
@@ -350,27 +295,13 @@ private slots:
         QTest::newRow("J again") << QList<int>{8, 8} << QList<Request>();
         QTest::newRow("past the end") << QList<int>{2, 12} << QList<Request>();
     }
-    void pageChanges()
-    {
-        QFETCH(QList<int>, steps);
-        QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(steps.first()));
-        QVERIFY(r.settle());
-        for (int step : steps.mid(1))
-            r.page->update(QVariant(step));
-        // A step past the last changes nothing.
-        QCOMPARE(r.shownStep(), steps.last() < 12 ? steps.last() : steps.first());
-        QVERIFY(r.flush());
-        QCOMPARE(r.menuRequests(), sent);
-        QVERIFY(r.writes().isEmpty());
-    }
+    void pageChanges() { verifyPageChanges(); }
 
     // Entering J checks "neutral" silently; either button sends stick 1 to
     // its centre, then to full travel.
     void throwStep()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(7));
         r.radio("rb_setupJ_measure")->setChecked(true);
         QVERIFY(r.settle());
@@ -386,19 +317,16 @@ private slots:
     }
 
     // Live sticks of the controller's records on the steps that show them.
-    void liveSticks()
+    void liveSticks_data()
     {
-        Rig &r = *m_rig;
-        r.bench.device.setSticks(12, {1598, -1598});
-        r.page->update(QVariant(11));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_movePitchToLeft")->text(), QStringLiteral("OK"),
-                                  10000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.frame("frm_setupM_right")->styleSheet().remove(';'), Blue,
-                                  10000);
-        r.bench.device.setSticks(10, {-1597});
-        r.page->update(QVariant(9));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("label_41")->text(), QStringLiteral("Increase!"), 10000);
+        liveSticksColumns();
+        QTest::newRow("cyclic") << 12 << QList<qint16>{1598, -1598} << 11
+                                << "lbl_movePitchToLeft" << "OK" << "" << 0 << "frm_setupM_right"
+                                << Blue;
+        QTest::newRow("collective") << 10 << QList<qint16>{-1597} << 9 << "label_41"
+                                    << "Increase!" << "" << 0 << "" << "";
     }
+    void liveSticks() { verifyLiveSticks(); }
 
     // Rule R1 against the controller: a wide centre pulse with a rudder
     // rate above 333 puts the rate to 50 once; 333 stays.
@@ -413,7 +341,7 @@ private slots:
     {
         QFETCH(int, rate);
         QFETCH(QList<Request>, written);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(3));
         QVERIFY(r.report(1201, 760));
         QVERIFY(r.report(1200, rate));
@@ -442,7 +370,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(int, leftId);
         QFETCH(int, rightId);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(4));
         QVERIFY(r.report(1313, direction));
         QVERIFY(r.settle());
@@ -468,11 +396,11 @@ private slots:
     // The mixing switch writes its whole geometry in order.
     void mixingSwitch()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOff), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::Off), 10000);
         for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
                                  "ab_setupG_servoCH3_ratio"})
@@ -483,7 +411,7 @@ private slots:
         QVERIFY(r.answered());
         r.bench.device.clearRequests();
         r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::On), 10000);
         QVERIFY(r.answered());
         QVERIFY(r.button("ab_setupG_servoCH3_angle")->isEnabled());
     }
@@ -492,29 +420,13 @@ private slots:
     // click changed is put back, the step follows the controller and the
     // user is told; taken as a whole once the controller takes every write.
     void mixingRefused_data() { Mixing::refusedRows(); }
-    void mixingRefused()
-    {
-        QFETCH(bool, on);
-        QFETCH(int, refusedId);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(5));
-        QVERIFY(r.settle());
-        Mixing::verifyRefused(r, on, quint16(refusedId));
-        if (QTest::currentTestFailed())
-            return;
-        r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 90, 10000);
-        r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 120, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 120, 10000);
-        QVERIFY(r.answered());
-    }
+    void mixingRefused() { verifyMixingRefused(); }
 
     // A set out of range writes nothing, the switch stays with the
     // controller and the user is told.
     void mixingOutsideRange()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         r.bench.device.setParameter(1171, {0, 60, 0, 60});
         r.app->requestDefinition(1171);
@@ -542,19 +454,13 @@ private slots:
     // and the user is told. One within the range is written and moves the
     // dial.
     void presetOutsideRange_data() { Presets::rows(); }
-    void presetOutsideRange()
-    {
-        QFETCH(int, row);
-        Presets::verifyRefusedOnDial(*m_rig, QStringLiteral("btnGrpSetupzr5410Overview"),
-                                     Presets::Steps[row]);
-        m_rig->page->update(QVariant(0));
-    }
+    void presetOutsideRange() { verifyPresetOutsideRange(); }
 
     // A swashplate type: the preset of (2, 6), then the nine ids it sets
     // read again, forced, in order.
     void swashPreset()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_setupG_140deg")->click();
@@ -578,7 +484,7 @@ private slots:
     // the type the controller holds.
     void advancedView()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(settled(r));
         auto *check = r.widget<QCheckBox>("cb_advancedSwashSetup");
@@ -630,7 +536,8 @@ private slots:
             QTest::addRow("%s: hidden and shown", view) << advanced << "hidden" << QList<Request>();
             QTest::addRow("%s: swashplate type", view) << advanced << "type" << typeSet;
             QTest::addRow("%s: mixing off and on", view)
-                << advanced << "mixing" << writesOf(MixingOff) + writesOf(MixingOn);
+                << advanced << "mixing"
+                << Mixing::writesOf(Mixing::Off) + Mixing::writesOf(Mixing::On);
         }
     }
     void advancedViewOnlyByCheckBox()
@@ -638,7 +545,7 @@ private slots:
         QFETCH(bool, advanced);
         QFETCH(QString, action);
         QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         auto *check = r.widget<QCheckBox>("cb_advancedSwashSetup");
         auto *inner = r.widget<QStackedWidget>("stackedWidget_50");
@@ -702,7 +609,7 @@ private slots:
         QFETCH(int, held);
         QFETCH(QString, button);
         QFETCH(int, written);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(0));
         QVERIFY(r.report(1000, held));
         QCOMPARE(r.label("lbl_setupA_deviceOrientation_text")->text(),
@@ -717,7 +624,7 @@ private slots:
     // Odd input from the controller: shown as it holds, nothing written.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         for (const QByteArray &record :
@@ -757,7 +664,7 @@ private slots:
     // button hands the controller to the overview.
     void leavesTheMenu()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(9));
         QVERIFY(r.at(2, 10));
         QVERIFY(r.settle());
@@ -778,21 +685,20 @@ private slots:
         r.page->show();
     }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // The demo device: plus shows orientation 1 at once.
+    void demoStepA_data()
+    {
+        demoStepAColumns();
+        QTest::newRow("up") << QStringList{"pb_setupA_plus"} << QStringList{Orientation[1]};
+    }
     void demoStepA()
     {
         ZR5410Plugin plugin;
         TQDummyPort port(nullptr);
         ZR5410FblV50App device(&plugin, VelkorDevice::demoName(), &port, 0, false, false, QIcon());
-        auto *page = devicePage<Wizard>(&device);
-        QVERIFY(page);
-        page->show();
-        auto *text = child<QLabel>(page, "lbl_setupA_deviceOrientation_text");
-        child<QPushButton>(page, "pb_setupA_plus")->click();
-        QCOMPARE(text->text(), Orientation[1]);
-        page->hide();
+        verifyDemoStepA(&device);
     }
 };
 

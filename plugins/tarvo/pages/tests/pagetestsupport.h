@@ -9,6 +9,7 @@
 #include <Velkor/velkorviewmodel.h>
 
 #include <Tarvo/tarvoprotocol.h>
+#include <Tarvo/tarvowizardengine.h>
 
 #include <TQCore/tqbytereader.h>
 #include <TQCore/tqcore.h>
@@ -30,8 +31,9 @@
 #include <QStyleOptionButton>
 
 namespace QTest {
+// Inline: the header is also built into the shared wizard test body.
 template <>
-char *toString(const TarvoSimulator::Request &request)
+inline char *toString(const TarvoSimulator::Request &request)
 {
     return qstrdup(QByteArray::number(request.command) + ": " + request.payload.toHex(' '));
 }
@@ -264,12 +266,122 @@ inline bool answered(TarvoFblv50App *app)
     return passBarrier(app);
 }
 
+// What a test asks of a setup wizard on a simulated controller, whichever
+// the family and its wizard: its widgets by name, its steps, what the
+// device's image holds and writes, and waits on the controller. WizardRig
+// (below) builds the controller and the page; the shared wizard test body
+// (tarvowizardtest.h) holds a rig by this.
+struct WizardRigBase
+{
+    WizardRigBase() = default;
+    WizardRigBase(const WizardRigBase &) = delete;
+    WizardRigBase &operator=(const WizardRigBase &) = delete;
+    virtual ~WizardRigBase() = default;
+
+    // The simulated controller and the wizard (null once the device went).
+    virtual TarvoSimulator &simulator() = 0;
+    virtual const TarvoSimulator &simulator() const = 0;
+    virtual TarvoWizardEngine *view() const = 0;
+
+    template <typename W>
+    W *widget(const char *name) const
+    {
+        return child<W>(view(), name);
+    }
+    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
+    QLabel *label(const char *name) const { return widget<QLabel>(name); }
+    QFrame *frame(const char *name) const { return widget<QFrame>(name); }
+    QRadioButton *radio(const char *name) const { return widget<QRadioButton>(name); }
+    int shownStep() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
+
+    // Waits until the controller is in the menu point (its requests are
+    // logged as they arrive, after the page made them).
+    bool at(int type, int point)
+    {
+        return waitUntil([&] {
+            return simulator().menuPoint() == qMakePair(quint8(type), quint8(point));
+        }, 10000);
+    }
+    // What the device's image holds of id; -99999 when it holds nothing.
+    int held(quint16 id) const
+    {
+        int value = -99999;
+        return app && app->getValue(id, value) ? value : -99999;
+    }
+    // The controller reports id anew (its definition with the value).
+    bool report(quint16 id, int value)
+    {
+        TarvoSimulator::Parameter p = simulator().parameter(id);
+        p.value = value;
+        simulator().setParameter(id, p);
+        app->requestDefinition(id);
+        return waitUntil([&] { return held(id) == value; }, 10000);
+    }
+    // Everything the page asked for so far has reached the controller (the
+    // port keeps the order: a read sent now arrives after it).
+    bool flush()
+    {
+        const int reads = simulator().readCount(1000);
+        app->requestValue(1000, true);
+        return waitUntil([&] { return simulator().readCount(1000) > reads; }, 10000);
+    }
+    // flush(), then the log starts afresh.
+    bool settle()
+    {
+        const bool done = flush();
+        simulator().clearRequests();
+        return done;
+    }
+    // Everything the page and the device sent so far has been answered and
+    // the answers handled: the port answers in order, so the answer to a
+    // request sent now comes after theirs. It asks for a definition no test
+    // asks for (the collective trim's), so that no answer to an earlier
+    // request can pass for it.
+    bool answered()
+    {
+        return PageTest::answered(app.data());
+    }
+    // The menu requests the page made (the status poll left out).
+    QList<TarvoSimulator::Request> menuRequests() const
+    {
+        QList<TarvoSimulator::Request> found;
+        for (const TarvoSimulator::Request &request :
+             simulator().requests(TarvoProtocol::CommandMenu))
+            if (!request.payload.startsWith('\x01'))
+                found << request;
+        return found;
+    }
+    // The menu requests whose payload starts with the operation byte.
+    QList<TarvoSimulator::Request> menu(char operation) const
+    {
+        QList<TarvoSimulator::Request> found;
+        for (const TarvoSimulator::Request &request : menuRequests())
+            if (request.payload.startsWith(operation))
+                found << request;
+        return found;
+    }
+    QList<TarvoSimulator::Request> writes() const
+    {
+        return simulator().requests(TarvoProtocol::CommandWriteValue);
+    }
+    QList<TarvoSimulator::Request> sent(const TarvoSimulator::Request &request) const
+    {
+        QList<TarvoSimulator::Request> found;
+        for (const TarvoSimulator::Request &r : simulator().requests())
+            if (r == request)
+                found << r;
+        return found;
+    }
+
+    QPointer<TarvoFblv50App> app;
+};
+
 // A controller with the setup wizard's parameters and the wizard of its
 // firmware, shown on its own as the device window shows it: focus flag,
 // init, step A. Bench: the test bench of the controller's family (a
 // simulated controller derived from TarvoSimulator behind a real port).
 template <typename Wizard, typename Bench = TarvoTestBench>
-struct WizardRig
+struct WizardRig : WizardRigBase
 {
     // firmwareMinor: 5.x of the controller, the simulator's own unless told.
     explicit WizardRig(quint16 features, int firmwareMinor = -1)
@@ -287,105 +399,18 @@ struct WizardRig
             page->update(QVariant(0));
         }
     }
-    ~WizardRig()
+    ~WizardRig() override
     {
         // The page is the device's: hidden, not deleted, before it goes.
         if (page)
             page->hide();
     }
 
-    template <typename W>
-    W *widget(const char *name) const
-    {
-        return child<W>(page.data(), name);
-    }
-    TQAppButton *button(const char *name) const { return widget<TQAppButton>(name); }
-    QLabel *label(const char *name) const { return widget<QLabel>(name); }
-    QFrame *frame(const char *name) const { return widget<QFrame>(name); }
-    QRadioButton *radio(const char *name) const { return widget<QRadioButton>(name); }
-    int shownStep() const { return widget<QStackedWidget>("stackedWidget")->currentIndex(); }
-
-    // Waits until the controller is in the menu point (its requests are
-    // logged as they arrive, after the page made them).
-    bool at(int type, int point)
-    {
-        return waitUntil([&] {
-            return bench.device.menuPoint() == qMakePair(quint8(type), quint8(point));
-        }, 10000);
-    }
-    // What the device's image holds of id; -99999 when it holds nothing.
-    int held(quint16 id) const
-    {
-        int value = -99999;
-        return app && app->getValue(id, value) ? value : -99999;
-    }
-    // The controller reports id anew (its definition with the value).
-    bool report(quint16 id, int value)
-    {
-        TarvoSimulator::Parameter p = bench.device.parameter(id);
-        p.value = value;
-        bench.device.setParameter(id, p);
-        app->requestDefinition(id);
-        return waitUntil([&] { return held(id) == value; }, 10000);
-    }
-    // Everything the page asked for so far has reached the controller (the
-    // port keeps the order: a read sent now arrives after it).
-    bool flush()
-    {
-        const int reads = bench.device.readCount(1000);
-        app->requestValue(1000, true);
-        return waitUntil([&] { return bench.device.readCount(1000) > reads; }, 10000);
-    }
-    // flush(), then the log starts afresh.
-    bool settle()
-    {
-        const bool done = flush();
-        bench.device.clearRequests();
-        return done;
-    }
-    // Everything the page and the device sent so far has been answered and
-    // the answers handled: the port answers in order, so the answer to a
-    // request sent now comes after theirs. It asks for a definition no test
-    // asks for (the collective trim's), so that no answer to an earlier
-    // request can pass for it.
-    bool answered()
-    {
-        return PageTest::answered(app.data());
-    }
-    // The menu requests the page made (the status poll left out).
-    QList<TarvoSimulator::Request> menuRequests() const
-    {
-        QList<TarvoSimulator::Request> found;
-        for (const TarvoSimulator::Request &request :
-             bench.device.requests(TarvoProtocol::CommandMenu))
-            if (!request.payload.startsWith('\x01'))
-                found << request;
-        return found;
-    }
-    // The menu requests whose payload starts with the operation byte.
-    QList<TarvoSimulator::Request> menu(char operation) const
-    {
-        QList<TarvoSimulator::Request> found;
-        for (const TarvoSimulator::Request &request : menuRequests())
-            if (request.payload.startsWith(operation))
-                found << request;
-        return found;
-    }
-    QList<TarvoSimulator::Request> writes() const
-    {
-        return bench.device.requests(TarvoProtocol::CommandWriteValue);
-    }
-    QList<TarvoSimulator::Request> sent(const TarvoSimulator::Request &request) const
-    {
-        QList<TarvoSimulator::Request> found;
-        for (const TarvoSimulator::Request &r : bench.device.requests())
-            if (r == request)
-                found << r;
-        return found;
-    }
+    TarvoSimulator &simulator() override { return bench.device; }
+    const TarvoSimulator &simulator() const override { return bench.device; }
+    TarvoWizardEngine *view() const override { return page.data(); }
 
     Bench bench;
-    QPointer<TarvoFblv50App> app;
     QPointer<Wizard> page;
 };
 
@@ -458,14 +483,14 @@ void verifyRefused(Rig &r, bool on, quint16 refusedId)
     QVERIFY(r.settle());
     TQMessages::Responder user;
     QSignalSpy refusals(r.app.data(), &TarvoFblApp::writeRefused);
-    r.bench.device.setRefusedIds({refusedId});
+    r.simulator().setRefusedIds({refusedId});
     // A read on its way when the switch is clicked: its answer, even one
     // with the value the click writes, acknowledges nothing.
     r.app->requestValue(refusedId, true);
     r.radio(on ? "rb_eCCPMOn" : "rb_eCCPMOff")->click();
     QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
     QVERIFY(r.answered());
-    r.bench.device.setRefusedIds({});
+    r.simulator().setRefusedIds({});
 
     // The geometry went out in its order; what followed only put values
     // back, and only the one write was refused (also when put back).
@@ -478,7 +503,7 @@ void verifyRefused(Rig &r, bool on, quint16 refusedId)
         QCOMPARE(refusal.at(0).toInt(), int(refusedId));
 
     for (const auto &[id, value] : before) {
-        QCOMPARE(r.bench.device.parameter(id).value, value);
+        QCOMPARE(r.simulator().parameter(id).value, value);
         QCOMPARE(r.held(id), value);
     }
     QVERIFY(r.radio(mixed ? "rb_eCCPMOn" : "rb_eCCPMOff")->isChecked());
@@ -550,7 +575,7 @@ inline int checkedValue(QButtonGroup *group)
 template <typename Rig>
 bool describe(Rig &r, quint16 id, const TarvoSimulator::Parameter &p)
 {
-    r.bench.device.setParameter(id, p);
+    r.simulator().setParameter(id, p);
     r.app->requestDefinition(id);
     return r.answered() && r.held(id) == p.value;
 }
@@ -563,9 +588,9 @@ bool describe(Rig &r, quint16 id, const TarvoSimulator::Parameter &p)
 template <typename Rig>
 void verifyRefusedOnDial(Rig &r, const QString &groupPrefix, const Refusal &row)
 {
-    const TarvoSimulator::Parameter held = r.bench.device.parameter(row.id);
+    const TarvoSimulator::Parameter held = r.simulator().parameter(row.id);
     QVERIFY(describe(r, row.id, row.narrowed));
-    r.page->update(QVariant(row.page));
+    r.view()->update(QVariant(row.page));
     QVERIFY(r.settle());
     const QString letter(QLatin1Char(row.step));
     auto *group = r.template widget<QButtonGroup>(qPrintable(groupPrefix + letter));
@@ -595,7 +620,7 @@ void verifyRefusedOnDial(Rig &r, const QString &groupPrefix, const Refusal &row)
     QTRY_COMPARE_WITH_TIMEOUT(r.writes(),
                               QList<TarvoSimulator::Request>{writeOf(row.id, row.within)}, 10000);
     QVERIFY(r.answered());
-    QCOMPARE(r.bench.device.parameter(row.id).value, row.within);
+    QCOMPARE(r.simulator().parameter(row.id).value, row.within);
     QCOMPARE(dial->value(), row.within);
     QCOMPARE(checkedValue(group), row.within);
     QCOMPARE(user.messages().size(), 1);
@@ -655,31 +680,31 @@ void verify(Rig &r, const QString &groupName)
     const QList<quint16> ids{1310, 10800, 10801};
     QList<TarvoSimulator::Parameter> before;
     for (quint16 id : ids)
-        before << r.bench.device.parameter(id);
+        before << r.simulator().parameter(id);
     QVERIFY(Presets::describe(r, 1310, {-1, 1, 1, 1}));
     QVERIFY(Presets::describe(r, 10800, {0, negativeMax, 100, 90}));
     QVERIFY(Presets::describe(r, 10801, {0, 200, 100, 110}));
-    r.page->update(QVariant(10));
+    r.view()->update(QVariant(10));
     QVERIFY(r.settle());
     auto *group = r.template widget<QButtonGroup>(qPrintable(groupName));
     QVERIFY(group);
 
     TQMessages::Responder user;
-    r.bench.device.setRefusedIds({quint16(refusedId)});
+    r.simulator().setRefusedIds({quint16(refusedId)});
     Presets::buttonOf(group, clicked)->click();
     if (told)
         QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
     else
         QTRY_COMPARE_WITH_TIMEOUT(r.writes().size(), writes.size(), 10000);
     QVERIFY(r.answered());
-    r.bench.device.setRefusedIds({});
+    r.simulator().setRefusedIds({});
 
     QList<TarvoSimulator::Request> expected;
     for (const auto &[id, value] : writes)
         expected << writeOf(id, value);
     QCOMPARE(r.writes(), expected);
     for (const auto &[id, value] : held) {
-        QCOMPARE(r.bench.device.parameter(id).value, value);
+        QCOMPARE(r.simulator().parameter(id).value, value);
         QCOMPARE(r.held(id), value);
     }
     QCOMPARE(Presets::checkedValue(group), held.at(0).second);

@@ -1,4 +1,4 @@
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 
 #include <Tarvo/tarvofblv50app.h>
 #include <Tarvo/tarvofblv50wizard.h>
@@ -26,45 +26,10 @@
 using namespace PageTest;
 using namespace TarvoProtocol;
 
-Q_DECLARE_METATYPE(TarvoSimulator::Request)
-
 namespace {
 
 using Request = TarvoSimulator::Request;
 using Wizard = TarvoFblv50Wizard;
-
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request presetRequest()
-{
-    return {CommandMenu, QByteArray::fromHex("030206")};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
-QList<Request> writesOf(const QList<QPair<quint16, int>> &set)
-{
-    QList<Request> out;
-    for (const auto &[id, value] : set)
-        out << writeOf(id, value);
-    return out;
-}
-
-const QList<QPair<quint16, int>> MixingOn{{1180, 1000}, {1181, 1000}, {1182, 1000}, {1183, 0},
-                                          {1170, 0},    {1171, 120},  {1172, 240},  {1173, 0}};
-const QList<QPair<quint16, int>> MixingOff{{1170, 0}, {1171, 90}, {1172, 0},
-                                           {1182, 0}, {1173, 0},  {1183, 0}};
 
 // A wizard without a device, shown as the window shows it.
 struct Shown : Wizard
@@ -75,11 +40,6 @@ struct Shown : Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 const char *const Letters[12] = {"A", "B", "C", "D", "EF", "G", "H", "I", "J", "K", "L", "M"};
 
@@ -100,16 +60,16 @@ void press(TQStackButton *counter)
 
 } // namespace
 
-class TestTarvoFblv50Wizard : public QObject
+class TestTarvoFblv50Wizard : public TarvoWizardTestFor<Shown, Rig>
 {
     Q_OBJECT
-
-    std::unique_ptr<Rig> m_rig;
+public:
+    TestTarvoFblv50Wizard()
+        : TarvoWizardTestFor({"TarvoFblv50App", "", 69, "btnGrpSetupTarvoOverview"})
+    {
+    }
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()
@@ -200,8 +160,7 @@ private slots:
 
     void slotOrder_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QByteArray>("signature");
+        slotOrderColumns();
         QTest::newRow("0") << 0 << QByteArray("init()");
         QTest::newRow("2") << 2 << QByteArray("resizeEvent(QResizeEvent*)");
         QTest::newRow("8") << 8 << QByteArray("updatePreset(QPair<int,int>,int)");
@@ -213,89 +172,36 @@ private slots:
         QTest::newRow("61") << 61 << QByteArray("on_btnGroupsetupHelp_buttonClicked(QAbstractButton*)");
         QTest::newRow("68") << 68 << QByteArray("on_stkbtn_parameter_I_valueChanged(int)");
     }
-    void slotOrder()
-    {
-        QFETCH(int, index);
-        QFETCH(QByteArray, signature);
-        const QMetaObject &mo = Wizard::staticMetaObject;
-        QCOMPARE(mo.methodCount() - mo.methodOffset(), 69);
-        QCOMPARE(mo.method(mo.methodOffset() + index).methodSignature(), signature);
-    }
+    void slotOrder() { verifySlotOrder(); }
 
     // Every value button, group and counter reaches its slot by name.
     // (Whether a signal reaches the page is asked by disconnecting it.)
-    void everyWidgetBound()
+    void everyWidgetBound_data()
     {
-        Wizard page(nullptr);
-        const auto bound = [&page](QObject *sender, const QMetaMethod &signal) {
-            return QObject::disconnect(sender, signal, &page, QMetaMethod());
-        };
-        const QMetaMethod plain = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int)>(&TQAppButton::valueChanged));
-        const QMetaMethod held = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int, bool)>(&TQAppButton::valueChanged));
-        const QList<TQAppButton *> buttons = page.findChildren<TQAppButton *>();
-        QCOMPARE(buttons.size(), 23);
-        QStringList releaseOnly;
-        for (TQAppButton *button : buttons) {
-            QVERIFY2(bound(button, plain), qPrintable(button->objectName()));
-            if (!bound(button, held))
-                releaseOnly << button->objectName();
-        }
-        releaseOnly.sort();
-        QCOMPARE(releaseOnly,
-                 (QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
-                              "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
-                              "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
-                              "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
-                              "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}));
-        const QMetaMethod clicked = QMetaMethod::fromSignal(
-            static_cast<void (QButtonGroup::*)(QAbstractButton *)>(&QButtonGroup::buttonClicked));
-        const QList<QButtonGroup *> groups = page.findChildren<QButtonGroup *>();
-        QCOMPARE(groups.size(), 15);
-        for (QButtonGroup *group : groups)
-            QVERIFY2(bound(group, clicked), qPrintable(group->objectName()));
-        const QMetaMethod counted = QMetaMethod::fromSignal(&TQStackButton::valueChanged);
-        for (TQStackButton *counter : page.findChildren<TQStackButton *>())
-            QVERIFY2(bound(counter, counted), qPrintable(counter->objectName()));
-        const QMetaMethod pressed = QMetaMethod::fromSignal(&QAbstractButton::clicked);
-        for (const char *name : {"btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"})
-            QVERIFY2(bound(page.findChild<QPushButton *>(name), pressed), name);
+        everyWidgetBoundColumns();
+        QTest::newRow("5.1") << 23
+                             << QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
+                                  "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
+                                  "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
+                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
+                                  "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}
+                             << 15
+                             << QStringList{"btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"};
     }
+    void everyWidgetBound() { verifyEveryWidgetBound(); }
 
     // Each dial passes its values to its button without a report; its
     // release reports the value once.
     void dialCoupling_data()
     {
-        QTest::addColumn<QString>("dial");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("value");
-        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 200;
-        QTest::newRow("C") << "dial_setupC_value" << "ab_setupC" << 960;
-        QTest::newRow("D") << "dial_setupD_value" << "ab_setupD" << 165;
-        QTest::newRow("J") << "dial_setupJ_value" << "ab_setupJ" << 1000;
-        QTest::newRow("L") << "dial_setupL_value" << "ab_setupL" << 1200;
+        dialCouplingColumns();
+        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 200 << false;
+        QTest::newRow("C") << "dial_setupC_value" << "ab_setupC" << 960 << false;
+        QTest::newRow("D") << "dial_setupD_value" << "ab_setupD" << 165 << false;
+        QTest::newRow("J") << "dial_setupJ_value" << "ab_setupJ" << 1000 << false;
+        QTest::newRow("L") << "dial_setupL_value" << "ab_setupL" << 1200 << false;
     }
-    void dialCoupling()
-    {
-        QFETCH(QString, dial);
-        QFETCH(QString, button);
-        QFETCH(int, value);
-        Shown w;
-        auto *d = w.findChild<QDial *>(dial);
-        auto *b = w.findChild<TQAppButton *>(button);
-        b->setMin(0);
-        b->setMax(5000);
-        QSignalSpy committed(b, qOverload<int>(&TQAppButton::valueChanged));
-        emit d->sliderPressed();
-        d->setValue(value - 5);
-        d->setValue(value);
-        QCOMPARE(b->getValue(), value);
-        QVERIFY(committed.isEmpty());
-        emit d->sliderReleased();
-        QCOMPARE(committed.count(), 1);
-        QCOMPARE(committed.first().at(0).toInt(), value);
-    }
+    void dialCoupling() { verifyDialCoupling(); }
 
     // One "?" shows the help texts of every step, also of steps not yet
     // seen; any "?" hides them all again. Buttons without a usable "Point"
@@ -370,10 +276,7 @@ private slots:
     // collective at 10, the cyclic sticks at 12; 8 and 11 are not read.
     void menuStatus_data()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QStringList>("frames");
-        QTest::addColumn<QStringList>("styles");
-        QTest::addColumn<QStringList>("texts");
+        menuStatusColumns();
         const QStringList ef{"frm_setupEF_right", "frm_setupEF_left"};
         const QStringList cyc{"frm_setupM_right", "frm_setupM_left", "frm_setupM_forwards",
                               "frm_setupM_backwards"};
@@ -404,20 +307,7 @@ private slots:
         QTest::newRow("menu type 3") << QByteArray::fromHex("21030a0006400000") << col
                                      << QStringList{White, White} << QStringList{"positive", "negative"};
     }
-    void menuStatus()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QStringList, frames);
-        QFETCH(QStringList, styles);
-        QFETCH(QStringList, texts);
-        Shown w;
-        w.updateMenuStatus(record);
-        for (int i = 0; i < frames.size(); ++i) {
-            auto *frame = w.findChild<QFrame *>(frames.at(i));
-            QCOMPARE(frame->styleSheet().remove(';'), styles.at(i));
-            QCOMPARE(frame->findChild<QLabel *>()->text(), texts.at(i));
-        }
-    }
+    void menuStatus() { verifyMenuStatus(); }
 
     void sticksAndThrowButtons()
     {
@@ -504,54 +394,24 @@ private slots:
 
     void definitions_data()
     {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("dial");
-        QTest::newRow("1100") << 1100 << "ab_setupB" << "dial_setupB_value";
-        QTest::newRow("1200") << 1200 << "ab_setupD" << "dial_setupD_value";
-        QTest::newRow("1150") << 1150 << "ab_setupJ" << "dial_setupJ_value";
-        QTest::newRow("1302") << 1302 << "ab_setupL" << "dial_setupL_value";
-        QTest::newRow("1121") << 1121 << "ab_setupH_ch2" << "";
-        QTest::newRow("1206") << 1206 << "ab_setupEF_servo_left" << "";
-        QTest::newRow("10800") << 10800 << "ab_setupK_pitch_negativ" << "";
+        definitionsColumns();
+        QTest::newRow("1100") << 1100 << "ab_setupB" << "dial_setupB_value" << "" << "";
+        QTest::newRow("1200") << 1200 << "ab_setupD" << "dial_setupD_value" << "" << "";
+        QTest::newRow("1150") << 1150 << "ab_setupJ" << "dial_setupJ_value" << "" << "";
+        QTest::newRow("1302") << 1302 << "ab_setupL" << "dial_setupL_value" << "" << "";
+        QTest::newRow("1121") << 1121 << "ab_setupH_ch2" << "" << "" << "";
+        QTest::newRow("1206") << 1206 << "ab_setupEF_servo_left" << "" << "" << "";
+        QTest::newRow("10800") << 10800 << "ab_setupK_pitch_negativ" << "" << "" << "";
     }
-    void definitions()
-    {
-        QFETCH(int, id);
-        QFETCH(QString, button);
-        QFETCH(QString, dial);
-        Shown w;
-        auto *b = w.findChild<TQAppButton *>(button);
-        QSignalSpy reported(b, qOverload<int>(&TQAppButton::valueChanged));
-        w.definitionChanged(quint16(id), 50, 333, 50);
-        QCOMPARE(b->property("value_min").toInt(), 50);
-        QCOMPARE(b->property("value_max").toInt(), 333);
-        if (!dial.isEmpty()) {
-            QCOMPARE(w.findChild<QDial *>(dial)->minimum(), 50);
-            QCOMPARE(w.findChild<QDial *>(dial)->maximum(), 333);
-        }
-        // Minimum above maximum: ignored.
-        w.definitionChanged(quint16(id), 400, 100, 65);
-        QCOMPARE(b->property("value_min").toInt(), 50);
-        if (!dial.isEmpty())
-            QCOMPARE(w.findChild<QDial *>(dial)->maximum(), 333);
-        QVERIFY(reported.isEmpty());
-        QVERIFY(!b->signalsBlocked());
-    }
+    void definitions() { verifyDefinitions(); }
 
     // Against the simulated 5.1 controller ------------------------------------
 
-    void openRig()
-    {
-        m_rig = std::make_unique<Rig>();
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        QCOMPARE(m_rig->app->metaObject()->className(), "TarvoFblv50App");
-    }
+    void openRig() { useRig(std::make_unique<Rig>()); }
 
     void shownFromController()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QCOMPARE(r.label("lbl_setupA_deviceOrientation_text")->text(),
                  QStringLiteral("<html>inverted<br />(socket front)</html>"));
         QVERIFY(r.radio("rb_setupA_120Hz")->isChecked());
@@ -573,45 +433,30 @@ private slots:
     // one shown.
     void pageChanges_data()
     {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QList<Request>>("sent");
+        pageChangesColumns();
         const QList<Request> exit{exitRequest()};
-        QTest::newRow("A to B") << 0 << 1 << exit;
-        QTest::newRow("C to D") << 2 << 3 << exit;
-        QTest::newRow("D to E & F") << 3 << 4 << QList<Request>{enterOf(2, 5)};
-        QTest::newRow("E & F to G") << 4 << 5 << exit;
-        QTest::newRow("G to H") << 5 << 6 << QList<Request>{enterOf(2, 7)};
-        QTest::newRow("H to I") << 6 << 7 << QList<Request>{enterOf(2, 8)};
-        QTest::newRow("I to J") << 7 << 8 << QList<Request>{enterOf(2, 9)};
-        QTest::newRow("J to K") << 8 << 9 << QList<Request>{enterOf(2, 10)};
-        QTest::newRow("K to L") << 9 << 10 << QList<Request>{enterOf(2, 11)};
-        QTest::newRow("L to M") << 10 << 11 << QList<Request>{enterOf(2, 12)};
-        QTest::newRow("M to G") << 11 << 5 << exit;
-        QTest::newRow("A again") << 0 << 0 << QList<Request>();
-        QTest::newRow("J again") << 8 << 8 << QList<Request>();
+        QTest::newRow("A to B") << QList<int>{0, 1} << exit;
+        QTest::newRow("C to D") << QList<int>{2, 3} << exit;
+        QTest::newRow("D to E & F") << QList<int>{3, 4} << QList<Request>{enterOf(2, 5)};
+        QTest::newRow("E & F to G") << QList<int>{4, 5} << exit;
+        QTest::newRow("G to H") << QList<int>{5, 6} << QList<Request>{enterOf(2, 7)};
+        QTest::newRow("H to I") << QList<int>{6, 7} << QList<Request>{enterOf(2, 8)};
+        QTest::newRow("I to J") << QList<int>{7, 8} << QList<Request>{enterOf(2, 9)};
+        QTest::newRow("J to K") << QList<int>{8, 9} << QList<Request>{enterOf(2, 10)};
+        QTest::newRow("K to L") << QList<int>{9, 10} << QList<Request>{enterOf(2, 11)};
+        QTest::newRow("L to M") << QList<int>{10, 11} << QList<Request>{enterOf(2, 12)};
+        QTest::newRow("M to G") << QList<int>{11, 5} << exit;
+        QTest::newRow("A again") << QList<int>{0, 0} << QList<Request>();
+        QTest::newRow("J again") << QList<int>{8, 8} << QList<Request>();
     }
-    void pageChanges()
-    {
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(from));
-        QVERIFY(r.settle());
-        r.page->update(QVariant(to));
-        QCOMPARE(r.shownStep(), to);
-        QVERIFY(r.flush());
-        QCOMPARE(r.menuRequests(), sent);
-        QVERIFY(r.writes().isEmpty());
-    }
+    void pageChanges() { verifyPageChanges(); }
 
     // Entering J checks "neutral" without a stick command; either button
     // sends stick 1 to its centre, then to full travel; going on to K
     // changes no radio button.
     void throwStep()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(7));
         r.radio("rb_setupJ_measure")->setChecked(true);
         QVERIFY(r.settle());
@@ -637,7 +482,7 @@ private slots:
     // the swashplate-type preset; the counters send no menu point.
     void swashplateCounter()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         auto *g = r.widget<QStackedWidget>("stk_parameter_G");
@@ -660,11 +505,11 @@ private slots:
     // reports it back and the step follows.
     void mixingSwitch()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOff), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::Off), 10000);
         for (const char *name : {"ab_setupG_servoCH1_angle", "ab_setupG_servoCH2_angle",
                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH7_angle",
                                  "ab_setupG_servoCH3_ratio"})
@@ -677,7 +522,7 @@ private slots:
         QCOMPARE(r.held(1180), 1000);
         r.bench.device.clearRequests();
         r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::On), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(r.widget<QWidget>("frame_60")->isEnabled(), 10000);
         // The buttons show what the controller took: 1171's answer comes
         // after 1182's, which the frame follows.
@@ -687,7 +532,7 @@ private slots:
         // "On" again writes the set again.
         r.bench.device.clearRequests();
         r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), writesOf(MixingOn), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.writes(), Mixing::writesOf(Mixing::On), 10000);
         // 1182 = 0 from the controller: "Off" shown, nothing written.
         QVERIFY(r.settle());
         QVERIFY(r.report(1182, 0));
@@ -703,7 +548,7 @@ private slots:
     // shows what the controller holds and the user is told.
     void mixingOutsideRange()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         // 90 degrees lie outside the range the controller gives CH2.
         const auto describe = [&r](int max) {
@@ -729,59 +574,18 @@ private slots:
     // The controller refuses one write of the geometry: everything the
     // click changed is put back and the step follows the controller.
     void mixingRefused_data() { Mixing::refusedRows(); }
-    void mixingRefused()
-    {
-        QFETCH(bool, on);
-        QFETCH(int, refusedId);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(5));
-        Mixing::verifyRefused(r, on, quint16(refusedId));
-        if (QTest::currentTestFailed())
-            return;
-        // Taken as a whole once the controller takes every write.
-        r.bench.device.clearRequests();
-        r.radio("rb_eCCPMOff")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1171), 90, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 90, 10000);
-        r.radio("rb_eCCPMOn")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(1171).value, 120, 10000);
-        QVERIFY(r.answered());
-    }
+    void mixingRefused() { verifyMixingRefused(); }
 
     // Held "+" of the throw and limit buttons: burst writes while held,
     // then one plain write of the final value; 1120 from H's first button.
     void heldButtons_data()
     {
-        QTest::addColumn<int>("stepIndex");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("id");
+        heldButtonsColumns();
         QTest::newRow("H") << 6 << "ab_setupH_ch1" << 1120;
         QTest::newRow("J") << 8 << "ab_setupJ" << 1150;
         QTest::newRow("L") << 10 << "ab_setupL" << 1302;
     }
-    void heldButtons()
-    {
-        QFETCH(int, stepIndex);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(stepIndex));
-        QVERIFY(r.settle());
-        auto *button = r.widget<TQAppButton>(qPrintable(name));
-        const int start = button->getValue();
-        QPushButton *plus = button->findChild<QPushButton *>(QStringLiteral("pb_plus"));
-        QTest::mousePress(plus, Qt::LeftButton);
-        QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
-        QTest::mouseRelease(plus, Qt::LeftButton);
-        const int final = button->getValue();
-        QVERIFY(final > start + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(quint16(id)).value, final, 10000);
-        QVERIFY(r.answered());
-        const QList<Request> writes = r.writes();
-        QCOMPARE(writes.last(), writeOf(quint16(id), final));
-        for (const Request &write : writes)
-            QCOMPARE(write.payload.mid(1, 2), word(id));
-    }
+    void heldButtons() { verifyHeldButtons(); }
 
     // Directions of steps I, K and M write the clicked "value" every click.
     void directions_data()
@@ -800,7 +604,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, id);
         QFETCH(int, value);
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(stepIndex));
         QVERIFY(r.settle());
         r.radio(qPrintable(name))->click();
@@ -813,24 +617,21 @@ private slots:
         QVERIFY(!r.radio(qPrintable(name))->isChecked());
     }
 
-    void liveSticks()
+    void liveSticks_data()
     {
-        Rig &r = *m_rig;
-        r.bench.device.setSticks(12, {300, -1598});
-        r.page->update(QVariant(11));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_movePitchToLeft")->text(), QStringLiteral("OK"),
-                                  10000);
-        QCOMPARE(r.widget<QSlider>("sldr_aileron")->value(), 300);
-        r.bench.device.setSticks(10, {-700});
-        r.page->update(QVariant(9));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("label_41")->text(), QStringLiteral("Increase!"), 10000);
+        liveSticksColumns();
+        QTest::newRow("cyclic") << 12 << QList<qint16>{300, -1598} << 11 << "lbl_movePitchToLeft"
+                                << "OK" << "sldr_aileron" << 300 << "" << "";
+        QTest::newRow("collective") << 10 << QList<qint16>{-700} << 9 << "label_41" << "Increase!"
+                                    << "" << 0 << "" << "";
     }
+    void liveSticks() { verifyLiveSticks(); }
 
     // Odd input from the controller: shown as it holds, nothing written,
     // nothing read past a record's end.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         for (const QByteArray &record :
@@ -874,46 +675,31 @@ private slots:
 
     // A controller that stops answering: the page shows what the device
     // last held and never claims a write went through.
-    void silentController()
+    void silentController_data()
     {
-        Rig &r = *m_rig;
-        r.page->update(QVariant(5));
-        const int before = r.bench.device.parameter(1171).value;
-        r.bench.device.setMode(TarvoSimulator::Silent);
-        QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
-        r.radio("rb_eCCPMOff")->click();
-        // The device is given up in the end, and up to then nothing claimed
-        // the write went through.
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
-        QCOMPARE(r.bench.device.parameter(1171).value, before);
-        for (const QList<QVariant> &answer : qAsConst(confirmed))
-            QVERIFY(answer.at(0).toUInt() != 1171);
-        if (r.page) {
-            r.page->update(QVariant(8));
-            r.page->updateMenuStatus(QByteArray::fromHex("210209"));
-            r.radio("rb_eCCPMOn")->click();
-        }
-        r.bench.device.setMode(TarvoSimulator::Application);
+        silentControllerColumns();
+        QTest::newRow("mixing") << QList<int>{5} << QStringList{"rb_eCCPMOff"} << 1171 << false
+                                << 8 << QByteArray::fromHex("210209") << "rb_eCCPMOn";
     }
+    void silentController() { verifySilentController(); }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // The 5.1 demo device: step A shows its own step at once.
+    void demoStepA_data()
+    {
+        demoStepAColumns();
+        QTest::newRow("up and down")
+            << QStringList{"pb_setupA_plus", "pb_setupA_minus"}
+            << QStringList{"<html>vertical,btn. up<br />(socket front)</html>",
+                           "<html>vertical,btn. down<br />(socket rear)</html>"};
+    }
     void demoStepA()
     {
         TarvoPlugin plugin;
         TQDummyPort port(nullptr);
         TarvoFblv50App device(&plugin, VelkorDevice::demoName(), &port, 0, false, QIcon());
-        auto *page = devicePage<Wizard>(&device);
-        QVERIFY(page);
-        page->show();
-        auto *text = child<QLabel>(page, "lbl_setupA_deviceOrientation_text");
-        child<QPushButton>(page, "pb_setupA_plus")->click();
-        QCOMPARE(text->text(), QStringLiteral("<html>vertical,btn. up<br />(socket front)</html>"));
-        child<QPushButton>(page, "pb_setupA_minus")->click();
-        QCOMPARE(text->text(), QStringLiteral("<html>vertical,btn. down<br />(socket rear)</html>"));
-        page->hide();
+        verifyDemoStepA(&device);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 
 #include <Tarvo/tarvofblv52app.h>
 #include <Tarvo/tarvofblv52wizard.h>
@@ -25,32 +25,10 @@
 using namespace PageTest;
 using namespace TarvoProtocol;
 
-Q_DECLARE_METATYPE(TarvoSimulator::Request)
-
 namespace {
 
 using Request = TarvoSimulator::Request;
 using Wizard = TarvoFblv52Wizard;
-
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request presetRequest()
-{
-    return {CommandMenu, QByteArray::fromHex("030206")};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
 
 // A wizard without a device, shown as the window shows it.
 struct Shown : Wizard
@@ -74,11 +52,6 @@ struct StyleChanges : QObject
     }
 };
 
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
-
 // A 5.2 controller with the wizard's parameters and its wizard.
 struct Rig : WizardRig<Wizard>
 {
@@ -90,16 +63,16 @@ struct Rig : WizardRig<Wizard>
 
 } // namespace
 
-class TestTarvoFblv52Wizard : public QObject
+class TestTarvoFblv52Wizard : public TarvoWizardTestFor<Shown, Rig>
 {
     Q_OBJECT
-
-    std::unique_ptr<Rig> m_rig;
+public:
+    TestTarvoFblv52Wizard()
+        : TarvoWizardTestFor({"TarvoFblv52App", "", 72, "btnGrpSetupTarvoOverview"})
+    {
+    }
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()
@@ -186,8 +159,7 @@ private slots:
 
     void slotOrder_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QByteArray>("signature");
+        slotOrderColumns();
         QTest::newRow("0") << 0 << QByteArray("init()");
         QTest::newRow("1") << 1 << QByteArray("updateMenuStatus(QByteArray)");
         QTest::newRow("2") << 2 << QByteArray("resizeEvent(QResizeEvent*)");
@@ -204,100 +176,45 @@ private slots:
         QTest::newRow("65") << 65 << QByteArray("on_btnExitWizard_clicked()");
         QTest::newRow("71") << 71 << QByteArray("on_stkbtn_setup_J_clicked()");
     }
-    void slotOrder()
-    {
-        QFETCH(int, index);
-        QFETCH(QByteArray, signature);
-        const QMetaObject &mo = Wizard::staticMetaObject;
-        QCOMPARE(mo.methodCount() - mo.methodOffset(), 72);
-        QCOMPARE(mo.method(mo.methodOffset() + index).methodSignature(), signature);
-    }
+    void slotOrder() { verifySlotOrder(); }
 
     // Every value button, group and gear reaches its slot by name; the
     // buttons of steps B, C, D and G write only on release. (Whether a
     // signal reaches the page is asked by disconnecting it.)
-    void everyWidgetBound()
+    void everyWidgetBound_data()
     {
-        Wizard page(nullptr);
-        const auto bound = [&page](QObject *sender, const QMetaMethod &signal) {
-            return QObject::disconnect(sender, signal, &page, QMetaMethod());
-        };
-        const QMetaMethod plain = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int)>(&TQAppButton::valueChanged));
-        const QMetaMethod held = QMetaMethod::fromSignal(
-            static_cast<void (TQAppButton::*)(int, bool)>(&TQAppButton::valueChanged));
-        const QList<TQAppButton *> buttons = page.findChildren<TQAppButton *>();
-        QCOMPARE(buttons.size(), 26);
-        QStringList releaseOnly;
-        for (TQAppButton *button : buttons) {
-            QVERIFY2(bound(button, plain), qPrintable(button->objectName()));
-            if (!bound(button, held))
-                releaseOnly << button->objectName();
-        }
-        releaseOnly.sort();
-        QCOMPARE(releaseOnly,
-                 (QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
-                              "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
-                              "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
-                              "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
-                              "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}));
-        const QMetaMethod clicked = QMetaMethod::fromSignal(
-            static_cast<void (QButtonGroup::*)(QAbstractButton *)>(&QButtonGroup::buttonClicked));
-        const QList<QButtonGroup *> groups = page.findChildren<QButtonGroup *>();
-        QCOMPARE(groups.size(), 13);
-        for (QButtonGroup *group : groups)
-            QVERIFY2(bound(group, clicked), qPrintable(group->objectName()));
-        const QMetaMethod pressed = QMetaMethod::fromSignal(&QAbstractButton::clicked);
-        for (const char *name : {"stkbtn_setup_B", "stkbtn_setup_C", "stkbtn_setup_D",
-                                 "stkbtn_setup_G", "stkbtn_setup_G_2", "stkbtn_setup_J",
-                                 "btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"})
-            QVERIFY2(bound(page.findChild<QPushButton *>(name), pressed), name);
+        everyWidgetBoundColumns();
+        QTest::newRow("5.2") << 26
+                             << QStringList{"ab_setupB", "ab_setupC", "ab_setupD", "ab_setupG",
+                                  "ab_setupG_servoCH1_angle", "ab_setupG_servoCH1_ratio",
+                                  "ab_setupG_servoCH2_angle", "ab_setupG_servoCH2_ratio",
+                                  "ab_setupG_servoCH3_angle", "ab_setupG_servoCH3_ratio",
+                                  "ab_setupG_servoCH7_angle", "ab_setupG_servoCH7_ratio"}
+                             << 13
+                             << QStringList{"stkbtn_setup_B", "stkbtn_setup_C", "stkbtn_setup_D",
+                                            "stkbtn_setup_G", "stkbtn_setup_G_2", "stkbtn_setup_J",
+                                            "btnExitWizard", "pb_setupA_plus", "pb_setupA_minus"};
     }
+    void everyWidgetBound() { verifyEveryWidgetBound(); }
 
     // Each dial passes its values to its button without a report; its
     // release reports the value once; the button's own steps move the dial.
     void dialCoupling_data()
     {
-        QTest::addColumn<QString>("dial");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("value");
-        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 200;
-        QTest::newRow("C") << "dial_setupC_value" << "ab_setupC" << 960;
-        QTest::newRow("D") << "dial_setupD_value" << "ab_setupD" << 165;
-        QTest::newRow("K") << "dial_setupK_value" << "ab_setupK" << 1000;
-        QTest::newRow("M") << "dial_setupM_value" << "ab_setupM" << 1200;
+        dialCouplingColumns();
+        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 200 << true;
+        QTest::newRow("C") << "dial_setupC_value" << "ab_setupC" << 960 << true;
+        QTest::newRow("D") << "dial_setupD_value" << "ab_setupD" << 165 << true;
+        QTest::newRow("K") << "dial_setupK_value" << "ab_setupK" << 1000 << true;
+        QTest::newRow("M") << "dial_setupM_value" << "ab_setupM" << 1200 << true;
     }
-    void dialCoupling()
-    {
-        QFETCH(QString, dial);
-        QFETCH(QString, button);
-        QFETCH(int, value);
-        Shown w;
-        auto *d = w.findChild<QDial *>(dial);
-        auto *b = w.findChild<TQAppButton *>(button);
-        b->setMin(0);
-        b->setMax(5000);
-        QSignalSpy committed(b, qOverload<int>(&TQAppButton::valueChanged));
-        emit d->sliderPressed();
-        d->setValue(value - 5);
-        d->setValue(value);
-        QCOMPARE(b->getValue(), value);
-        QVERIFY(committed.isEmpty());
-        emit d->sliderReleased();
-        QCOMPARE(committed.count(), 1);
-        QCOMPARE(committed.first().at(0).toInt(), value);
-        step(b);
-        QCOMPARE(d->value(), qMin(value + 1, d->maximum()));
-    }
+    void dialCoupling() { verifyDialCoupling(); }
 
     // The status records as the controller sends them: sticks on their
     // sides, the throw step's buttons, and what is ignored.
     void menuStatus_data()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QStringList>("frames");
-        QTest::addColumn<QStringList>("styles");
-        QTest::addColumn<QStringList>("texts");
+        menuStatusColumns();
         const QStringList ef{"frm_setupEF_right", "frm_setupEF_left"};
         const QStringList cyc{"frm_setupI_right", "frm_setupI_left", "frm_setupI_forwards",
                               "frm_setupI_backwards"};
@@ -346,20 +263,7 @@ private slots:
                 << QByteArray::fromHex(QByteArray("2102") + point + "0006400000") << ef
                 << QStringList{White, White} << QStringList{"right", "left"};
     }
-    void menuStatus()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QStringList, frames);
-        QFETCH(QStringList, styles);
-        QFETCH(QStringList, texts);
-        Shown w;
-        w.updateMenuStatus(record);
-        for (int i = 0; i < frames.size(); ++i) {
-            auto *frame = w.findChild<QFrame *>(frames.at(i));
-            QCOMPARE(frame->styleSheet().remove(';'), styles.at(i));
-            QCOMPARE(frame->findChild<QLabel *>()->text(), texts.at(i));
-        }
-    }
+    void menuStatus() { verifyMenuStatus(); }
 
     void sticksOnSliders()
     {
@@ -460,11 +364,7 @@ private slots:
 
     void definitions_data()
     {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("dial");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("text");
+        definitionsColumns();
         QTest::newRow("1100") << 1100 << "ab_setupB" << "dial_setupB_value"
                               << "lbl_setupTarvoOverviewB_default" << "Default: 50 Hz";
         QTest::newRow("1201") << 1201 << "ab_setupC" << "dial_setupC_value"
@@ -481,33 +381,7 @@ private slots:
         QTest::newRow("1173") << 1173 << "ab_setupG_servoCH7_angle" << "" << "" << "";
         QTest::newRow("10801") << 10801 << "ab_setupL_pitch_positiv" << "" << "" << "";
     }
-    void definitions()
-    {
-        QFETCH(int, id);
-        QFETCH(QString, button);
-        QFETCH(QString, dial);
-        QFETCH(QString, label);
-        QFETCH(QString, text);
-        Shown w;
-        auto *b = w.findChild<TQAppButton *>(button);
-        QSignalSpy reported(b, qOverload<int>(&TQAppButton::valueChanged));
-        w.definitionChanged(quint16(id), 50, 333, 50);
-        QCOMPARE(b->property("value_min").toInt(), 50);
-        QCOMPARE(b->property("value_max").toInt(), 333);
-        if (!dial.isEmpty()) {
-            QCOMPARE(w.findChild<QDial *>(dial)->minimum(), 50);
-            QCOMPARE(w.findChild<QDial *>(dial)->maximum(), 333);
-        }
-        if (!label.isEmpty())
-            QCOMPARE(w.findChild<QLabel *>(label)->text(), text);
-        // Minimum above maximum: ignored.
-        w.definitionChanged(quint16(id), 400, 100, 65);
-        QCOMPARE(b->property("value_min").toInt(), 50);
-        if (!label.isEmpty())
-            QCOMPARE(w.findChild<QLabel *>(label)->text(), text);
-        QVERIFY(reported.isEmpty());
-        QVERIFY(!b->signalsBlocked());
-    }
+    void definitions() { verifyDefinitions(); }
 
     // update: the step and both buttons; beyond the last nothing; a
     // negative row the buttons of the step shown. Next and Previous ask the
@@ -573,17 +447,11 @@ private slots:
 
     // Against the simulated 5.2 controller ------------------------------------
 
-    void openRig()
-    {
-        m_rig = std::make_unique<Rig>();
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
-        QCOMPARE(m_rig->app->metaObject()->className(), "TarvoFblv52App");
-    }
+    void openRig() { useRig(std::make_unique<Rig>()); }
 
     void shownFromController()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QCOMPARE(r.label("lbl_setupA_deviceOrientation_text")->text(),
                  QStringLiteral("<html>inverted<br />(socket front)</html>"));
         QVERIFY(r.radio("rb_setupB_120Hz")->isChecked());
@@ -612,48 +480,34 @@ private slots:
     // one shown.
     void pageChanges_data()
     {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<QList<Request>>("sent");
+        pageChangesColumns();
         const QList<Request> exit{exitRequest()};
-        QTest::newRow("A to B") << 0 << 1 << exit;
-        QTest::newRow("B to A") << 1 << 0 << exit;
-        QTest::newRow("C to D") << 2 << 3 << exit;
-        QTest::newRow("D to E & F") << 3 << 4 << QList<Request>{enterOf(2, 5)};
-        QTest::newRow("E & F to G") << 4 << 5 << exit;
-        QTest::newRow("G to H") << 5 << 6 << QList<Request>{enterOf(2, 7)};
-        QTest::newRow("H to I") << 6 << 7 << QList<Request>{enterOf(2, 8)};
-        QTest::newRow("I to J") << 7 << 8 << QList<Request>{enterOf(2, 9)};
-        QTest::newRow("J to K") << 8 << 9 << QList<Request>{enterOf(2, 10)};
-        QTest::newRow("K to L") << 9 << 10 << QList<Request>{enterOf(2, 11)};
-        QTest::newRow("L to M") << 10 << 11 << QList<Request>{enterOf(2, 12)};
-        QTest::newRow("M to A") << 11 << 0 << exit;
-        QTest::newRow("M to E & F") << 11 << 4 << QList<Request>{enterOf(2, 5)};
-        QTest::newRow("A again") << 0 << 0 << QList<Request>();
-        QTest::newRow("G again") << 5 << 5 << QList<Request>();
-        QTest::newRow("E & F again") << 4 << 4 << QList<Request>();
-        QTest::newRow("K again") << 9 << 9 << QList<Request>();
-        QTest::newRow("M again") << 11 << 11 << QList<Request>();
+        QTest::newRow("A to B") << QList<int>{0, 1} << exit;
+        QTest::newRow("B to A") << QList<int>{1, 0} << exit;
+        QTest::newRow("C to D") << QList<int>{2, 3} << exit;
+        QTest::newRow("D to E & F") << QList<int>{3, 4} << QList<Request>{enterOf(2, 5)};
+        QTest::newRow("E & F to G") << QList<int>{4, 5} << exit;
+        QTest::newRow("G to H") << QList<int>{5, 6} << QList<Request>{enterOf(2, 7)};
+        QTest::newRow("H to I") << QList<int>{6, 7} << QList<Request>{enterOf(2, 8)};
+        QTest::newRow("I to J") << QList<int>{7, 8} << QList<Request>{enterOf(2, 9)};
+        QTest::newRow("J to K") << QList<int>{8, 9} << QList<Request>{enterOf(2, 10)};
+        QTest::newRow("K to L") << QList<int>{9, 10} << QList<Request>{enterOf(2, 11)};
+        QTest::newRow("L to M") << QList<int>{10, 11} << QList<Request>{enterOf(2, 12)};
+        QTest::newRow("M to A") << QList<int>{11, 0} << exit;
+        QTest::newRow("M to E & F") << QList<int>{11, 4} << QList<Request>{enterOf(2, 5)};
+        QTest::newRow("A again") << QList<int>{0, 0} << QList<Request>();
+        QTest::newRow("G again") << QList<int>{5, 5} << QList<Request>();
+        QTest::newRow("E & F again") << QList<int>{4, 4} << QList<Request>();
+        QTest::newRow("K again") << QList<int>{9, 9} << QList<Request>();
+        QTest::newRow("M again") << QList<int>{11, 11} << QList<Request>();
     }
-    void pageChanges()
-    {
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(QList<Request>, sent);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(from));
-        QVERIFY(r.settle());
-        r.page->update(QVariant(to));
-        QCOMPARE(r.shownStep(), to);
-        QVERIFY(r.flush());
-        QCOMPARE(r.menuRequests(), sent);
-    }
+    void pageChanges() { verifyPageChanges(); }
 
     // Opening the wizard left on step K: one preset request, one exit
     // request, step A.
     void openedLeftOnK()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(9));
         QVERIFY(r.settle());
         r.page->init();
@@ -669,7 +523,7 @@ private slots:
     // the swashplate trims (3, 0); the page kept is entered directly.
     void subtrimGear()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(8));
         QVERIFY(r.settle());
         auto *gear = r.widget<QPushButton>("stkbtn_setup_J");
@@ -691,7 +545,7 @@ private slots:
     // sends the throw stick to its centre, then to full travel.
     void throwStep()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(8));
         r.radio("rb_setupK_measure")->setChecked(true);
         QVERIFY(r.settle());
@@ -710,25 +564,21 @@ private slots:
         QVERIFY(r.writes().isEmpty());
     }
 
-    void liveSticks()
+    void liveSticks_data()
     {
-        Rig &r = *m_rig;
-        r.bench.device.setSticks(5, {1600});
-        r.page->update(QVariant(4));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_moveRudderToRight")->text(), QStringLiteral("OK"),
-                                  10000);
-        QCOMPARE(r.widget<QSlider>("sldr_rudder")->value(), 1600);
-        r.bench.device.setSticks(11, {-700});
-        r.page->update(QVariant(10));
-        QTRY_COMPARE_WITH_TIMEOUT(r.label("label_41")->text(), QStringLiteral("Increase!"), 10000);
-        QCOMPARE(r.widget<QSlider>("sldr_collective")->value(), -700);
+        liveSticksColumns();
+        QTest::newRow("rudder") << 5 << QList<qint16>{1600} << 4 << "lbl_moveRudderToRight"
+                                << "OK" << "sldr_rudder" << 1600 << "" << "";
+        QTest::newRow("collective") << 11 << QList<qint16>{-700} << 10 << "label_41"
+                                    << "Increase!" << "sldr_collective" << -700 << "" << "";
     }
+    void liveSticks() { verifyLiveSticks(); }
 
     // "inverted" writes 1313 = -1; once the controller confirms it, the
     // limits change sides and the left throw button writes 1205.
     void rudderDirection()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(4));
         QVERIFY(r.settle());
         step(r.button("ab_setupEF_servo_left"));
@@ -754,7 +604,7 @@ private slots:
     // A preset of step G, then the nine values it sets read again.
     void swashplatePreset()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         QVERIFY(r.settle());
         r.radio("rb_setupG_140deg")->click();
@@ -782,7 +632,7 @@ private slots:
     // Step L writes the direction alone, every click.
     void pitchDirection()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(10));
         QVERIFY(r.settle());
         r.radio("rb_setupL_pitchInverted")->click();
@@ -800,42 +650,17 @@ private slots:
     // held, then one plain write of the final value.
     void heldButtons_data()
     {
-        QTest::addColumn<int>("stepIndex");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("id");
+        heldButtonsColumns();
         QTest::newRow("K") << 9 << "ab_setupK" << 1150;
         QTest::newRow("M") << 11 << "ab_setupM" << 1302;
     }
-    void heldButtons()
-    {
-        QFETCH(int, stepIndex);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        Rig &r = *m_rig;
-        r.page->update(QVariant(stepIndex));
-        QVERIFY(r.settle());
-        auto *button = r.widget<TQAppButton>(qPrintable(name));
-        const int start = button->getValue();
-        QPushButton *plus = button->findChild<QPushButton *>(QStringLiteral("pb_plus"));
-        QTest::mousePress(plus, Qt::LeftButton);
-        QVERIFY(waitUntil([&] { return r.writes().size() >= 2; }, 15000));
-        QTest::mouseRelease(plus, Qt::LeftButton);
-        const int final = button->getValue();
-        QVERIFY(final > start + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.bench.device.parameter(quint16(id)).value, final, 10000);
-        QVERIFY(r.answered());
-        const QList<Request> writes = r.writes();
-        QCOMPARE(writes.last(), writeOf(quint16(id), final));
-        QVERIFY(writes.size() >= 3);
-        for (const Request &write : writes)
-            QCOMPARE(write.payload.mid(1, 2), word(id));
-    }
+    void heldButtons() { verifyHeldButtons(); }
 
     // 1201 = 1520 while the image holds 1200 = 560: 50 is written once; at
     // 333 nothing.
     void rudderRateCap()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QVERIFY(r.report(1201, 760));
         QVERIFY(r.radio("rb_setupD_560Hz")->isEnabled());
         QVERIFY(r.report(1200, 560));
@@ -858,7 +683,7 @@ private slots:
     // port the picture follows the controller's report.
     void orientationButtons()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(0));
         QVERIFY(r.report(1000, 7));
         QVERIFY(r.settle());
@@ -884,29 +709,20 @@ private slots:
 
     // A write the controller refuses comes back as what it holds, and the
     // user is told once.
-    void refusedWrite()
+    void refusedWrite_data()
     {
-        Rig &r = *m_rig;
-        r.page->update(QVariant(3));
-        QVERIFY(r.report(1200, 120));
-        TQMessages::Responder user;
-        r.bench.device.setRefusedIds({1200});
-        r.radio("rb_setupD_165Hz")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1200), 120, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(r.radio("rb_setupD_120Hz")->isChecked(), 10000);
-        QCOMPARE(r.widget<QDial>("dial_setupD_value")->value(), 120);
-        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
-        QVERIFY(r.answered());
-        QCOMPARE(user.messages().size(), 1);
-        r.bench.device.setRefusedIds({});
+        refusedWriteColumns();
+        QTest::newRow("D") << 3 << 1200 << "rb_setupD_165Hz" << "rb_setupD_120Hz"
+                           << "dial_setupD_value" << "";
     }
+    void refusedWrite() { verifyRefusedWrite(); }
 
     // The exit button leaves the menu to the overview (the point kept, no
     // exit request on the hide that follows); hidden any other way in a
     // setup point, or losing the focus flag, the page sends it once.
     void leavingTheMenu()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(11));
         QVERIFY(r.settle());
         QSignalSpy back(r.page.data(), &VelkorView::backToOverview);
@@ -945,7 +761,7 @@ private slots:
     // nothing read past a record's end.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QVERIFY(r.settle());
         for (const QByteArray &record :
              {QByteArray(), QByteArray::fromHex("21"), QByteArray::fromHex("2102"),
@@ -989,49 +805,33 @@ private slots:
 
     // A controller that stops answering: the page shows what the device
     // last held and never claims a write went through.
-    void silentController()
+    void silentController_data()
     {
-        Rig &r = *m_rig;
-        r.page->update(QVariant(1));
-        const int before = r.bench.device.parameter(1100).value;
-        r.bench.device.setMode(TarvoSimulator::Silent);
-        QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
-        r.radio("rb_setupB_65Hz")->click();
-        r.page->update(QVariant(5));
-        r.radio("rb_setupG_90deg")->click();
-        // The device is given up in the end, and up to then nothing claimed
-        // the write went through.
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
-        QCOMPARE(r.bench.device.parameter(1100).value, before);
-        for (const QList<QVariant> &answer : qAsConst(confirmed))
-            QVERIFY(answer.at(0).toUInt() != 1100);
-        if (r.page) {
-            r.page->update(QVariant(4));
-            r.page->updateMenuStatus(QByteArray::fromHex("2102050006400000"));
-            r.radio("rb_setupL_pitchInverted")->click();
-        }
-        r.bench.device.setMode(TarvoSimulator::Application);
+        silentControllerColumns();
+        QTest::newRow("B then G")
+            << QList<int>{1, 5} << QStringList{"rb_setupB_65Hz", "rb_setupG_90deg"} << 1100 << false
+            << 4 << QByteArray::fromHex("2102050006400000") << "rb_setupL_pitchInverted";
     }
+    void silentController() { verifySilentController(); }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // The 5.2 demo device: step A shows its own step at once, from entry 0
     // when its image holds no orientation.
+    void demoStepA_data()
+    {
+        demoStepAColumns();
+        QTest::newRow("up and down")
+            << QStringList{"pb_setupA_plus", "pb_setupA_minus"}
+            << QStringList{"<html>vertical,btn. up<br />(socket front)</html>",
+                           "<html>vertical,btn. down<br />(socket rear)</html>"};
+    }
     void demoStepA()
     {
         TarvoPlugin plugin;
         TQDummyPort port(nullptr);
         TarvoFblv52App device(&plugin, VelkorDevice::demoName(), &port, 0, false, QIcon());
-        auto *page = devicePage<Wizard>(&device);
-        QVERIFY(page);
-        page->show();
-        auto *text = child<QLabel>(page, "lbl_setupA_deviceOrientation_text");
-        child<QPushButton>(page, "pb_setupA_plus")->click();
-        QCOMPARE(text->text(), QStringLiteral("<html>vertical,btn. up<br />(socket front)</html>"));
-        child<QPushButton>(page, "pb_setupA_minus")->click();
-        QCOMPARE(text->text(), QStringLiteral("<html>vertical,btn. down<br />(socket rear)</html>"));
-        page->hide();
+        verifyDemoStepA(&device);
     }
 };
 

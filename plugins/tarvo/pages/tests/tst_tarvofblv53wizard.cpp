@@ -1,4 +1,4 @@
-#include "pagetestsupport.h"
+#include "tarvowizardtest.h"
 
 #include <Tarvo/tarvofblv53wizard.h>
 #include <Tarvo/tarvoprotocol.h>
@@ -27,21 +27,6 @@ namespace {
 using Request = TarvoSimulator::Request;
 using Wizard = TarvoFblv53Wizard;
 
-Request enterOf(int type, int point)
-{
-    return {CommandMenu, QByteArray::fromHex("00") + char(type) + char(point)};
-}
-
-Request exitRequest()
-{
-    return {CommandMenu, QByteArray(3, '\0')};
-}
-
-Request stickOf(int stick, int movement)
-{
-    return {CommandMenu, QByteArray::fromHex("02") + char(stick) + word(movement)};
-}
-
 // A wizard without a device, its form built as on its first show.
 struct Formed : TarvoFblv53Wizard
 {
@@ -52,11 +37,6 @@ struct Formed : TarvoFblv53Wizard
         show();
     }
 };
-
-const QString White = QStringLiteral("background-color: rgb(255, 255, 255)");
-const QString Blue = QStringLiteral("background-color: rgb(0, 0, 255)");
-const QString Red = QStringLiteral("background-color: rgb(255, 0, 0)");
-const QString Cyan = QStringLiteral("background-color: rgb(0, 100, 100)");
 
 // A controller with the wizard's parameters and its wizard, in step A's
 // point of its setup menu.
@@ -74,16 +54,16 @@ struct Rig : WizardRig<Wizard>
 
 } // namespace
 
-class TestTarvoFblv53Wizard : public QObject
+class TestTarvoFblv53Wizard : public TarvoWizardTestFor<Formed, Rig>
 {
     Q_OBJECT
-
-    std::unique_ptr<Rig> m_rig;
+public:
+    TestTarvoFblv53Wizard()
+        : TarvoWizardTestFor({"", "", 79, "btnGrpSetupTarvoOverview"})
+    {
+    }
 
 private slots:
-    void initTestCase() { TarvoTestBench::useShortTimeouts(); }
-    void cleanupTestCase() { m_rig.reset(); }
-
     // The form on its own ------------------------------------------------------
 
     void formAsBuilt()
@@ -151,8 +131,7 @@ private slots:
 
     void slotOrder_data()
     {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QByteArray>("signature");
+        slotOrderColumns();
         QTest::newRow("0") << 0 << QByteArray("init()");
         QTest::newRow("2") << 2 << QByteArray("resizeEvent(QResizeEvent*)");
         QTest::newRow("8") << 8 << QByteArray("updatePreset(QPair<int,int>,int)");
@@ -169,44 +148,21 @@ private slots:
         QTest::newRow("77") << 77 << QByteArray("on_stkbtn_setup_J_clicked()");
         QTest::newRow("78") << 78 << QByteArray("resetStacks()");
     }
-    void slotOrder()
-    {
-        QFETCH(int, index);
-        QFETCH(QByteArray, signature);
-        const QMetaObject &mo = Wizard::staticMetaObject;
-        QCOMPARE(mo.methodCount() - mo.methodOffset(), 79);
-        QCOMPARE(mo.method(mo.methodOffset() + index).methodSignature(), signature);
-    }
+    void slotOrder() { verifySlotOrder(); }
 
     // The dial passes each value to its button without a report; its
     // release reports the value once.
-    void dialCoupling()
+    void dialCoupling_data()
     {
-        Formed w;
-        auto *dial = w.findChild<QDial *>("dial_setupB_value");
-        auto *button = w.findChild<TQAppButton *>("ab_setupB");
-        button->setMax(333);
-        QSignalSpy committed(button, qOverload<int>(&TQAppButton::valueChanged));
-        emit dial->sliderPressed();
-        for (int v : {60, 120, 200})
-            dial->setValue(v);
-        QCOMPARE(button->getValue(), 200);
-        QVERIFY(committed.isEmpty());
-        emit dial->sliderReleased();
-        QCOMPARE(committed.count(), 1);
-        QCOMPARE(committed.first().at(0).toInt(), 200);
-        // The button's own steps move the dial.
-        step(button);
-        QCOMPARE(dial->value(), 201);
+        dialCouplingColumns();
+        QTest::newRow("B") << "dial_setupB_value" << "ab_setupB" << 200 << true;
     }
+    void dialCoupling() { verifyDialCoupling(); }
 
     // Stick sides and the throw step's buttons, as the records say.
     void menuStatus_data()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QStringList>("frames");
-        QTest::addColumn<QStringList>("styles");
-        QTest::addColumn<QStringList>("texts");
+        menuStatusColumns();
         const QStringList ef{"frm_setupEF_right", "frm_setupEF_left"};
         const QStringList cyc{"frm_setupI_right", "frm_setupI_left", "frm_setupI_forwards",
                               "frm_setupI_backwards"};
@@ -241,20 +197,7 @@ private slots:
         QTest::newRow("point -3") << QByteArray::fromHex("2102fd0006400000") << ef
                                   << QStringList{White, White} << QStringList{"right", "left"};
     }
-    void menuStatus()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QStringList, frames);
-        QFETCH(QStringList, styles);
-        QFETCH(QStringList, texts);
-        Formed w;
-        w.updateMenuStatus(record);
-        for (int i = 0; i < frames.size(); ++i) {
-            auto *frame = w.findChild<QFrame *>(frames.at(i));
-            QCOMPARE(frame->styleSheet().remove(';'), styles.at(i));
-            QCOMPARE(frame->findChild<QLabel *>()->text(), texts.at(i));
-        }
-    }
+    void menuStatus() { verifyMenuStatus(); }
 
     void throwStepButtons()
     {
@@ -342,14 +285,12 @@ private slots:
     void openRig()
     {
         // A tail servo first (no motor bit).
-        m_rig = std::make_unique<Rig>(FeatureProEdition);
-        QVERIFY(m_rig->app);
-        QVERIFY(m_rig->page);
+        useRig(std::make_unique<Rig>(FeatureProEdition));
     }
 
     void shownFromController()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QCOMPARE(r.label("lbl_setupA_deviceOrientation_text")->text(),
                  QStringLiteral("<html>inverted<br />(socket front)</html>"));
         QVERIFY(r.widget<QRadioButton>("rb_setupB_120Hz")->isChecked());
@@ -378,7 +319,7 @@ private slots:
     // Every step enters its point once, in page order, from step A on.
     void enterRequests()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QVERIFY(r.at(2, 0));
         r.bench.device.clearRequests();
         for (int step = 1; step < 12; ++step)
@@ -396,7 +337,7 @@ private slots:
 
     void liveSticks()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.bench.device.setSticks(5, {1600});
         r.page->update(QVariant(4));
         QTRY_COMPARE_WITH_TIMEOUT(r.label("lbl_moveRudderToRight")->text(), QStringLiteral("OK"),
@@ -419,7 +360,7 @@ private slots:
 
     void presetsWrite()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(1));
         r.bench.device.clearRequests();
         // The checked preset writes again; the dial follows it.
@@ -439,7 +380,7 @@ private slots:
     // 1201 = 1520 while the image holds 1200 = 560: 50 is written once.
     void rudderRateCap()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         QVERIFY(r.report(1201, 760));
         QVERIFY(r.widget<QRadioButton>("rb_setupD_560Hz")->isEnabled());
         QCOMPARE(r.widget<QDial>("dial_setupD_value")->maximum(), 560);
@@ -462,7 +403,7 @@ private slots:
 
     void tailThrowByDirection()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(4));
         r.bench.device.clearRequests();
         step(r.button("ab_setupEF_servo_left"));
@@ -488,7 +429,7 @@ private slots:
 
     void swashplatePreset()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(5));
         r.bench.device.clearRequests();
         r.widget<QRadioButton>("rb_setupG_140deg")->click();
@@ -516,7 +457,7 @@ private slots:
 
     void subtrimGear()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(8));
         QVERIFY(r.at(2, 9));
         r.bench.device.clearRequests();
@@ -528,7 +469,7 @@ private slots:
 
     void throwStick()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(9));
         r.bench.device.clearRequests();
         r.widget<QRadioButton>("rb_setupK_measure")->click();
@@ -538,7 +479,7 @@ private slots:
 
     void pitchDirection()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(10));
         r.bench.device.clearRequests();
         // A change of direction exchanges the limits.
@@ -560,17 +501,13 @@ private slots:
     // refusal of any of the three writes puts back what was changed and
     // is named to the user.
     void pitchExchange_data() { PitchDirection::rows(); }
-    void pitchExchange()
-    {
-        PitchDirection::verify(*m_rig, QStringLiteral("btnGrpSetupTarvoOverviewL"));
-        m_rig->page->update(QVariant(0));
-    }
+    void pitchExchange() { verifyPitchExchange(); }
 
     // Held "+" of the servo range: bursts while held, one plain write at the
     // release with the final value.
     void heldServoRange()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(11));
         TQAppButton *range = r.button("ab_setupM");
         const int start = range->getValue();
@@ -592,7 +529,7 @@ private slots:
 
     void orientationButtons()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(0));
         QVERIFY(r.report(1000, 7));
         r.bench.device.clearRequests();
@@ -608,29 +545,20 @@ private slots:
 
     // A write the controller refuses comes back as what it holds, and the
     // user is told once.
-    void refusedWrite()
+    void refusedWrite_data()
     {
-        Rig &r = *m_rig;
-        r.page->update(QVariant(3));
-        QVERIFY(r.report(1200, 120));
-        TQMessages::Responder user;
-        r.bench.device.setRefusedIds({1200});
-        r.widget<QRadioButton>("rb_setupD_165Hz")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(r.held(1200), 120, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(r.widget<QRadioButton>("rb_setupD_120Hz")->isChecked(), 10000);
-        QCOMPARE(r.widget<QDial>("dial_setupD_value")->value(), 120);
-        QTRY_COMPARE_WITH_TIMEOUT(user.texts(), QStringList{RefusedBox}, 10000);
-        QVERIFY(r.answered());
-        QCOMPARE(user.messages().size(), 1);
-        r.bench.device.setRefusedIds({});
+        refusedWriteColumns();
+        QTest::newRow("D") << 3 << 1200 << "rb_setupD_165Hz" << "rb_setupD_120Hz"
+                           << "dial_setupD_value" << "";
     }
+    void refusedWrite() { verifyRefusedWrite(); }
 
     // Leaving: the exit button leaves the menu to the overview; hiding the
     // page in a setup point sends the exit request once, and so does losing
     // the focus flag; a step beyond the table leaves too.
     void leavingTheMenu()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->update(QVariant(11));
         QSignalSpy back(r.page.data(), &VelkorView::backToOverview);
         r.bench.device.clearRequests();
@@ -670,7 +598,7 @@ private slots:
     // only for the preset while the wizard is not on show.
     void initOffScreen()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.page->hide();
         r.page->removeFocus();
         r.bench.device.clearRequests();
@@ -686,7 +614,7 @@ private slots:
     // Odd input from the controller: shown as it holds, nothing written.
     void badInput()
     {
-        Rig &r = *m_rig;
+        Rig &r = rig();
         r.bench.device.clearRequests();
         for (const QByteArray &record :
              {QByteArray(), QByteArray::fromHex("21"), QByteArray::fromHex("2102"),
@@ -713,33 +641,16 @@ private slots:
 
     // A controller that stops answering: the page asks, shows what the
     // device last held and never claims a write went through.
-    void silentController()
+    void silentController_data()
     {
-        Rig &r = *m_rig;
-        r.page->update(QVariant(1));
-        QVERIFY(r.at(2, 1));
-        const int before = r.bench.device.parameter(1100).value;
-        r.bench.device.setMode(TarvoSimulator::Silent);
-        QSignalSpy confirmed(r.app.data(), &TarvoFblApp::valueChanged);
-        r.widget<QRadioButton>("rb_setupB_65Hz")->click();
-        r.page->update(QVariant(5));
-        r.widget<QRadioButton>("rb_setupG_90deg")->click();
-        // The device is given up in the end, and up to then nothing claimed
-        // the write went through.
-        QVERIFY(waitUntil([&] { return !r.app || r.app->state() != VelkorDevice::Connected; },
-                          60000));
-        QCOMPARE(r.bench.device.parameter(1100).value, before);
-        for (const QList<QVariant> &answer : qAsConst(confirmed))
-            QVERIFY(answer.at(0).toUInt() != 1100);
-        // The page stays harmless.
-        if (r.page) {
-            r.page->update(QVariant(0));
-            r.page->updateMenuStatus(QByteArray::fromHex("2102050006400000"));
-        }
-        r.bench.device.setMode(TarvoSimulator::Application);
+        silentControllerColumns();
+        QTest::newRow("B then G")
+            << QList<int>{1, 5} << QStringList{"rb_setupB_65Hz", "rb_setupG_90deg"} << 1100 << true
+            << 0 << QByteArray::fromHex("2102050006400000") << "";
     }
+    void silentController() { verifySilentController(); }
 
-    void closeRig() { m_rig.reset(); }
+    void closeRig() { dropRig(); }
 
     // A tail motor: step C is passed over, step E & F in pulse widths.
     void tailMotor()

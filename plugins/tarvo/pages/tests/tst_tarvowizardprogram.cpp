@@ -44,6 +44,7 @@ struct WindowRig
     QPointer<TarvoFblv50App> app;
     QPointer<VelkorView> page;
 
+    TarvoSimulator &simulator() const { return bench.device; }
     QRadioButton *radio(const char *name) const { return child<QRadioButton>(page.data(), name); }
     TQAppButton *button(const char *name) const { return child<TQAppButton>(page.data(), name); }
     QFrame *frame(const char *name) const { return child<QFrame>(page.data(), name); }
