@@ -752,5 +752,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZR5410FblV50ParameterView)
+VELKOR_TEST_MAIN(TestZR5410FblV50ParameterView)
 #include "tst_zr5410fblv50parameterview.moc"

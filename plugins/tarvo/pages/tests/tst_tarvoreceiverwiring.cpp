@@ -263,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTarvoReceiverWiring)
+VELKOR_TEST_MAIN(TestTarvoReceiverWiring)
 #include "tst_tarvoreceiverwiring.moc"

@@ -496,5 +496,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTarvoWizardWiring)
+VELKOR_TEST_MAIN(TestTarvoWizardWiring)
 #include "tst_tarvowizardwiring.moc"
