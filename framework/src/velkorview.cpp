@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QHideEvent>
 #include <QLayout>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -183,9 +182,6 @@ QSize sizeIn(QScrollArea *area, QWidget *widget)
         space.rheight() -= area->horizontalScrollBar()->sizeHint().height();
     return space.expandedTo(smallest).boundedTo(largest);
 }
-
-// How tall a band of the page is drawn off screen at a time.
-constexpr int BandHeight = 64;
 
 } // namespace
 
@@ -457,49 +453,18 @@ bool VelkorView::prepareStep(int budgetMs)
         return false;
     }
     case Prepared::Sized: {
-        // Only for a first showing still to come, at the size a window on
-        // screen will give the page; the rest of it waits for none.
+        // Only for a first showing still to come, and only where a window
+        // on screen tells the size it will give the page.
         QScrollArea *area = m_shownOnce || isVisible() ? nullptr : areaShowingSibling(this);
         if (!area) {
-            m_prepared = Prepared::Drawn;
+            m_prepared = Prepared::Fitted;
             return true;
         }
         resize(sizeIn(area, this));
         m_prepared = Prepared::Fitted;
-        return false;
-    }
-    case Prepared::Fitted:
-    case Prepared::LaidOut: {
-        if (m_shownOnce || isVisible()) {
-            m_prepared = Prepared::Drawn;
-            return true;
-        }
-        // Drawing the page lays it out first, all of it: a step of its own,
-        // with a region of a single pixel. Then a band at a time.
-        const bool layOut = m_prepared == Prepared::Fitted;
-        const int band = layOut ? 1 : BandHeight;
-        QPixmap canvas(width(), band);
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            render(&canvas, QPoint(), QRegion(0, m_drawnTo, width(), band));
-            if (layOut) {
-                // Laying out forgets the sizes the layouts kept, the
-                // heights for their widths among them: asked again, as
-                // the window asks for them when it shows the page.
-                if (QScrollArea *area = areaShowingSibling(this))
-                    sizeIn(area, this);
-                m_prepared = Prepared::LaidOut;
-                return false;
-            }
-            m_drawnTo += band;
-        } while (m_drawnTo < height() && (budgetMs <= 0 || clock.elapsed() < budgetMs));
-        if (m_drawnTo < height())
-            return false;
-        m_prepared = Prepared::Drawn;
         return true;
     }
-    case Prepared::Drawn:
+    case Prepared::Fitted:
         break;
     }
     return true;

@@ -559,9 +559,10 @@ private slots:
     }
 
     // While a window shows a page of the device in its scroll area, a page
-    // readied for its first opening takes the size the area will give it
-    // and is laid out in it, hidden: the window's first showing finds the
-    // page's layout done. Without such a window the page is left as it is.
+    // readied for its first opening takes the size the area will give it,
+    // hidden: the area's taking it finds the heights its texts need at that
+    // width asked for already. Without such a window the page is left as
+    // it is.
     void pageReadiedAtTheSizeOfItsWindow()
     {
         TestPlugin plugin;
@@ -569,7 +570,6 @@ private slots:
         TestDevice device(&plugin, &port);
         auto *host = new VelkorPageHost(&device);
         QList<QPointer<VelkorView>> pages;
-        QList<QLabel *> labels;
         host->addStartPage([&] {
             auto *page = new VelkorView(&device);
             pages << page;
@@ -585,7 +585,6 @@ private slots:
                 label->setWordWrap(true);
                 layout->addWidget(label);
                 layout->addStretch();
-                labels << label;
                 pages << page;
                 return page;
             });
@@ -609,16 +608,14 @@ private slots:
         VelkorView *second = pages.at(1);
         QVERIFY(second->prepareFor(0));
         QVERIFY(!second->isVisible());
-        QCOMPARE(second->size(), area.viewport()->size());
-        const QRect laidOut = labels.at(0)->geometry();
-        QVERIFY(laidOut.width() > 0 && laidOut.right() < second->width());
-        QCOMPARE(laidOut.height(), labels.at(0)->heightForWidth(laidOut.width()));
+        const QSize fitted = area.viewport()->size();
+        QCOMPARE(second->size(), fitted);
 
         area.takeWidget();
         area.setWidget(second);
         QVERIFY(second->isVisible());
-        QCOMPARE(second->size(), area.viewport()->size());
-        QCOMPARE(labels.at(0)->geometry(), laidOut);
+        QCOMPARE(second->size(), fitted);
+        QCOMPARE(area.viewport()->size(), fitted);
         // The device's pages are its own.
         area.takeWidget();
     }

@@ -154,13 +154,9 @@ public:
     // widgets ask of their texts and pictures, which the window's layout
     // asks for when it shows the page. While another page of its device is
     // on screen in a window's scroll area, the page then takes the size
-    // that area will give it, lays itself out in it and draws itself once,
-    // off screen, a band at a time: what the toolkit measures, lays out and
-    // draws for a widget's first showing and keeps (the heights its texts
-    // need at that width, its layouts' geometry, what the style sheet's
-    // rules give each widget and state). The values shown are those of the
-    // opening: the window draws the page anew when it shows it. True once
-    // it is all done. The page host calls it in turns of their own.
+    // that area will give it, and its layouts the heights its texts need
+    // at that width, which the area asks for when it takes the page. True
+    // once it is all done. The page host calls it in turns of their own.
     bool prepareFor(int budgetMs);
 
     // Set by pages that track their shape: 1 narrower than high, else 2.
@@ -250,11 +246,9 @@ private:
     // made).
     bool m_showing = false;
     // How far prepareFor() has come.
-    enum class Prepared { Nothing, SetUp, Styled, Sized, Fitted, LaidOut, Drawn };
+    enum class Prepared { Nothing, SetUp, Styled, Sized, Fitted };
     Prepared m_prepared = Prepared::Nothing;
     QList<QPointer<QWidget>> m_unasked;
     // Whether the page was ever shown: its first showing is behind it.
     bool m_shownOnce = false;
-    // How far down the page is drawn off screen.
-    int m_drawnTo = 0;
 };
