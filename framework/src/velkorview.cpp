@@ -1,6 +1,7 @@
 #include <Velkor/velkorview.h>
 
 #include <Velkor/velkoraccessiblenames.h>
+#include <Velkor/velkordevice.h>
 
 #include <TQWidgets/tqaccessible.h>
 #include <TQWidgets/tqmessages.h>
@@ -11,6 +12,9 @@
 #include <QChildEvent>
 #include <QElapsedTimer>
 #include <QHideEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
@@ -97,6 +101,86 @@ void collectInnermostFirst(QWidget *root, QList<QPointer<QWidget>> *widgets)
             collectInnermostFirst(static_cast<QWidget *>(child), widgets);
     }
     widgets->append(root);
+}
+
+// The scroll area of a window that shows another page of page's device:
+// where page will be shown. Null while no window shows one, or one that
+// does not fit its page to its size.
+QScrollArea *areaShowingSibling(const VelkorView *page)
+{
+    VelkorDevice *device = page->device();
+    if (!device)
+        return nullptr;
+    const QList<VelkorView *> views = device->views();
+    for (const VelkorView *view : views) {
+        QWidget *viewport = view != page && view->isVisible() ? view->parentWidget() : nullptr;
+        auto *area = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+        if (area && area->viewport() == viewport && area->widget() == view)
+            return area->widgetResizable() ? area : nullptr;
+    }
+    return nullptr;
+}
+
+// The smallest and largest sizes a scroll area that fits its widget to its
+// size gives widget, as the toolkit's own layouts reckon them.
+QSize smallestFor(const QWidget *widget)
+{
+    const QSize hint = widget->sizeHint();
+    const QSize least = widget->minimumSizeHint();
+    const QSizePolicy policy = widget->sizePolicy();
+    QSize size(0, 0);
+    if (policy.horizontalPolicy() != QSizePolicy::Ignored)
+        size.setWidth(policy.horizontalPolicy() & QSizePolicy::ShrinkFlag ? least.width()
+                                                                            : qMax(hint.width(), least.width()));
+    if (policy.verticalPolicy() != QSizePolicy::Ignored)
+        size.setHeight(policy.verticalPolicy() & QSizePolicy::ShrinkFlag ? least.height()
+                                                                          : qMax(hint.height(), least.height()));
+    if (widget->minimumWidth() > 0)
+        size.setWidth(widget->minimumWidth());
+    if (widget->minimumHeight() > 0)
+        size.setHeight(widget->minimumHeight());
+    return size.boundedTo(widget->maximumSize());
+}
+
+QSize largestFor(const QWidget *widget)
+{
+    const QSizePolicy policy = widget->sizePolicy();
+    QSize size = widget->maximumSize();
+    if (!(policy.horizontalPolicy() & QSizePolicy::GrowFlag))
+        size.setWidth(qMin(size.width(), widget->sizeHint().width()));
+    if (!(policy.verticalPolicy() & QSizePolicy::GrowFlag))
+        size.setHeight(qMin(size.height(), widget->sizeHint().height()));
+    return size.expandedTo(widget->minimumSize());
+}
+
+// The size area gives widget when it shows it: all of its room when the
+// widget fits, less a scroll bar's breadth where it does not. A widget
+// whose height follows its width is asked for it at the width it gets,
+// which its layouts keep.
+QSize sizeIn(QScrollArea *area, QWidget *widget)
+{
+    const int frame = 2 * area->frameWidth();
+    const QSize room = area->size() - QSize(frame, frame);
+    const QSize largest = largestFor(widget);
+    const bool heightForWidth =
+        widget->layout() ? widget->layout()->hasHeightForWidth() : widget->sizePolicy().hasHeightForWidth();
+    const auto needed = [&](QSize space) {
+        QSize smallest = smallestFor(widget);
+        if (heightForWidth) {
+            const QSize fitted = space.expandedTo(smallest).boundedTo(largest);
+            smallest = QSize(fitted.width(), qMax(fitted.height(), widget->heightForWidth(fitted.width())));
+        }
+        return smallest;
+    };
+    QSize space = room;
+    QSize smallest = needed(space);
+    if (smallest.height() > space.height() && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        space.rwidth() -= area->verticalScrollBar()->sizeHint().width();
+        smallest = needed(space);
+    }
+    if (smallest.width() > space.width() && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        space.rheight() -= area->horizontalScrollBar()->sizeHint().height();
+    return space.expandedTo(smallest).boundedTo(largest);
 }
 
 } // namespace
@@ -286,6 +370,7 @@ void VelkorView::hideEvent(QHideEvent *event)
 void VelkorView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_shownOnce = true;
     // Before its first paint, what the page host did not style yet.
     styleContentFor(0);
     nameWidgetsSoon();
@@ -365,9 +450,21 @@ bool VelkorView::prepareStep(int budgetMs)
                 return false;
         }
         m_prepared = Prepared::Sized;
+        return false;
+    }
+    case Prepared::Sized: {
+        // Only for a first showing still to come, and only where a window
+        // on screen tells the size it will give the page.
+        QScrollArea *area = m_shownOnce || isVisible() ? nullptr : areaShowingSibling(this);
+        if (!area) {
+            m_prepared = Prepared::Fitted;
+            return true;
+        }
+        resize(sizeIn(area, this));
+        m_prepared = Prepared::Fitted;
         return true;
     }
-    case Prepared::Sized:
+    case Prepared::Fitted:
         break;
     }
     return true;

@@ -8,10 +8,13 @@
 #include <testdevice.h>
 #include <testorchestrator.h>
 
+#include <QLabel>
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <velkortest.h>
 
@@ -553,6 +556,68 @@ private slots:
         second->finish();
         QCOMPARE(log, QStringList{"early made"});
         QVERIFY(QTest::qWaitFor([&] { return log.contains(QStringLiteral("early set up")); }, 5000));
+    }
+
+    // While a window shows a page of the device in its scroll area, a page
+    // readied for its first opening takes the size the area will give it,
+    // hidden: the area's taking it finds the heights its texts need at that
+    // width asked for already. Without such a window the page is left as
+    // it is.
+    void pageReadiedAtTheSizeOfItsWindow()
+    {
+        TestPlugin plugin;
+        TQDummyPort port(nullptr);
+        TestDevice device(&plugin, &port);
+        auto *host = new VelkorPageHost(&device);
+        QList<QPointer<VelkorView>> pages;
+        host->addStartPage([&] {
+            auto *page = new VelkorView(&device);
+            pages << page;
+            return page;
+        });
+        for (const char *name : {"second", "third"}) {
+            host->addPage(QString::fromLatin1(name), [&] {
+                auto *page = new VelkorView(&device);
+                auto *layout = new QVBoxLayout(page);
+                auto *label = new QLabel(QStringLiteral("A caption that wraps when the page is narrow, as the "
+                                                        "help texts of the setup steps do."),
+                                         page);
+                label->setWordWrap(true);
+                layout->addWidget(label);
+                layout->addStretch();
+                pages << page;
+                return page;
+            });
+        }
+        device.setPageHost(host);
+        host->finish();
+        QCOMPARE(pages.size(), 3);
+
+        // Nothing of the device on screen: its size is not known.
+        const QSize before = pages.at(2)->size();
+        QVERIFY(pages.at(2)->prepareFor(0));
+        QCOMPARE(pages.at(2)->size(), before);
+        QVERIFY(!pages.at(2)->isVisible());
+
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.resize(420, 320);
+        area.setWidget(pages.at(0));
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        VelkorView *second = pages.at(1);
+        QVERIFY(second->prepareFor(0));
+        QVERIFY(!second->isVisible());
+        const QSize fitted = area.viewport()->size();
+        QCOMPARE(second->size(), fitted);
+
+        area.takeWidget();
+        area.setWidget(second);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->size(), fitted);
+        QCOMPARE(area.viewport()->size(), fitted);
+        // The device's pages are its own.
+        area.takeWidget();
     }
 
     void workWaitsForThePages()

@@ -152,8 +152,11 @@ public:
     // budgetMs long at most where it can be cut: what it would set up when
     // first shown (setUpAhead()), its content's style, and the sizes its
     // widgets ask of their texts and pictures, which the window's layout
-    // asks for when it shows the page. True once it is all done. The page
-    // host calls it in turns of their own.
+    // asks for when it shows the page. While another page of its device is
+    // on screen in a window's scroll area, the page then takes the size
+    // that area will give it, and its layouts the heights its texts need
+    // at that width, which the area asks for when it takes the page. True
+    // once it is all done. The page host calls it in turns of their own.
     bool prepareFor(int budgetMs);
 
     // Set by pages that track their shape: 1 narrower than high, else 2.
@@ -243,7 +246,9 @@ private:
     // made).
     bool m_showing = false;
     // How far prepareFor() has come.
-    enum class Prepared { Nothing, SetUp, Styled, Sized };
+    enum class Prepared { Nothing, SetUp, Styled, Sized, Fitted };
     Prepared m_prepared = Prepared::Nothing;
     QList<QPointer<QWidget>> m_unasked;
+    // Whether the page was ever shown: its first showing is behind it.
+    bool m_shownOnce = false;
 };
