@@ -36,10 +36,17 @@ import xml.etree.ElementTree as ET
 SKIPPED_FOLDERS = {".git", "node_modules"}
 
 
+def is_build_folder(parent, name):
+    """A build folder of the tree: named build..., or any other folder CMake
+    has configured (it holds CMakeCache.txt), whatever its name, since
+    the build writes catalogues of its own (Pellar's) into it."""
+    return name.startswith("build") or os.path.isfile(os.path.join(parent, name, "CMakeCache.txt"))
+
+
 def catalogues(root):
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = sorted(d for d in subfolders
-                               if d not in SKIPPED_FOLDERS and not d.startswith("build"))
+                               if d not in SKIPPED_FOLDERS and not is_build_folder(folder, d))
         if os.path.basename(folder) != "translations":
             continue
         for name in sorted(files):
@@ -64,7 +71,7 @@ def form_texts(root, build=None):
 def form_files(top, skip_builds):
     for folder, subfolders, files in os.walk(top):
         subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS
-                               and not (skip_builds and d.startswith("build")))
+                               and not (skip_builds and is_build_folder(folder, d)))
         for name in files:
             if name.endswith(".ui"):
                 yield os.path.join(folder, name)
