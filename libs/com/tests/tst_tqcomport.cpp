@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <velkortest.h>
 
+#include <algorithm>
+
 #include <errno.h>
 #include <string.h>
 
@@ -583,9 +585,22 @@ private slots:
         delete poll;
         QVERIFY(!m_port->holdsCues(&requester));
         const int sent = m_device->requestCount();
+        // A probe answered is the barrier: the one settle() sends may fail
+        // on the last poll answer's bytes, or be given up before the device
+        // has read it on a busy machine.
         QVERIFY(settle(requester));
-        QCOMPARE(m_device->requestCount(), sent + 1);
-        QCOMPARE(m_device->requests().last().data(), Probe.data());
+        const SerialCuePacket *barrier = requester.request(Probe, 1, TimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(requester.answers.cbegin(), requester.answers.cend(),
+                                             [barrier](const auto &answer) { return answer.second == barrier; }),
+                                 WaitMs);
+        // What the device read since: the poll that was on the line when it
+        // was let go, at most, ahead of the probes; it never went out again.
+        QList<SYSPacket> after = m_device->requests().mid(sent);
+        if (!after.isEmpty() && after.first().data() == ReadParameter.data())
+            after.removeFirst();
+        QVERIFY(!after.isEmpty());
+        for (const SYSPacket &request : qAsConst(after))
+            QCOMPARE(request.data(), Probe.data());
         QVERIFY(!m_port->holdsCues(&requester));
     }
 
