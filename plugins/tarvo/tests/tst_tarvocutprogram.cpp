@@ -182,11 +182,8 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] {
                 return framesFrom(line.requests(), 0, SYSPacket::Bootloader, CommandChunk) == 3;
             }, 20000));
-            // Time is the behaviour here: the user closes the window while
-            // the bootloader has been silent on the chunk for a moment (the
-            // port has its echo and waits for the answer), within the
-            // chunk's first try of a second.
-            QTest::qWait(500);
+            // The user closes the window while the bootloader holds the
+            // chunk: the port has written it and waits for its answer.
             report = QStringLiteral(
                 "The firmware update failed before it was complete. Connect the controller "
                 "again: if its firmware is incomplete, it opens in recovery mode, from which "

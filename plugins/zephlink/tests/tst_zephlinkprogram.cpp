@@ -557,11 +557,8 @@ private slots:
         QVERIFY(TarvoProgramTest::deliverFirmware(page, file));
         const QString chunk = QStringLiteral("SYS 0 %1").arg(BootloaderCommandChunk);
         QVERIFY(QTest::qWaitFor([&] { return adapter->commands().count(chunk) == 3; }, 20000));
-        // Time is the behaviour here: the user presses Disconnect while the
-        // adapter has been silent on the chunk for a second (the port has
-        // its echo and waits for the answer), within the chunk's first try
-        // of five seconds.
-        QTest::qWait(1000);
+        // The user presses Disconnect while the adapter holds the chunk: the
+        // port has written it and waits for its answer.
         const int atCut = adapter->commands().size();
         auto *disconnect = window->findChild<QPushButton *>(QStringLiteral("disconnect"));
         QVERIFY(disconnect && disconnect->isVisible());

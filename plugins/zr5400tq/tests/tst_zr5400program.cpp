@@ -664,13 +664,8 @@ private slots:
             }, 20000));
         }
 
-        if (cut != QLatin1String("restore")) {
-            // Time is the behaviour here: the user presses Disconnect while
-            // the bootloader has been silent on the chunk for a second (the
-            // port has its echo and waits for the answer), within the
-            // chunk's first try of five seconds.
-            QTest::qWait(1000);
-        }
+        // The user presses Disconnect while the controller holds the last
+        // request: the port has written it and waits for its answer.
         const int atCut = line.requestCount();
         auto *disconnect = window->findChild<QPushButton *>(QStringLiteral("disconnect"));
         QVERIFY(disconnect && disconnect->isVisible());
