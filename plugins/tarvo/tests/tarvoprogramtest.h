@@ -24,9 +24,11 @@
 #include <dvnetClient/dvnetdata.h>
 #include <dvnetClient/dvnetonlinecontentminimized.h>
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -119,6 +121,30 @@ inline bool deliverFirmware(VelkorUpdateView *page, const QByteArray &file)
     return QMetaObject::invokeMethod(page->contentPanel(), "contentReady",
                                      Q_ARG(DVNetDataDescriptor, descriptor),
                                      Q_ARG(QByteArray, file));
+}
+
+// The overview's backup button, the page's steps up to the reset, and
+// the reset pressed twice, as the user does; false when any of it is
+// not there.
+inline bool pressFactoryReset(DeviceWindow *window, TarvoFblv50App *app)
+{
+    auto *backup = app->statusOverview()->findChild<QAbstractButton *>(
+        QStringLiteral("pb_backupRestore"));
+    if (!backup || !backup->isEnabled())
+        return false;
+    backup->click();
+    QWidget *page = window->currentView();
+    auto *button = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
+    auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
+    for (int step = 0; button && next && !button->isVisible() && step < 3; ++step)
+        next->click();
+    if (!button || !button->isVisible())
+        return false;
+    button->click();
+    if (button->text() != QLatin1String("Yes, reset now!"))
+        return false;
+    button->click();
+    return true;
 }
 
 // The status line of the update page's firmware panel.

@@ -69,27 +69,6 @@ class TestTarvoCutProgram : public QObject
     // The storage folder of a row's restore points; it outlives the program.
     std::unique_ptr<QTemporaryDir> storage;
 
-    static bool pressFactoryReset(DeviceWindow *window, TarvoFblv50App *app)
-    {
-        auto *backup = app->statusOverview()->findChild<QAbstractButton *>(
-            QStringLiteral("pb_backupRestore"));
-        if (!backup || !backup->isEnabled())
-            return false;
-        backup->click();
-        QWidget *page = window->currentView();
-        auto *button = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
-        auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
-        for (int step = 0; button && next && !button->isVisible() && step < 3; ++step)
-            next->click();
-        if (!button || !button->isVisible())
-            return false;
-        button->click();
-        if (button->text() != QLatin1String("Yes, reset now!"))
-            return false;
-        button->click();
-        return true;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -251,7 +230,7 @@ private slots:
                 "it. Connect again and check the setting before the next flight.");
         } else {
             device->setSilentCommands({CommandReset});
-            QVERIFY(pressFactoryReset(window, app));
+            QVERIFY(TarvoProgramTest::pressFactoryReset(window, app));
             QVERIFY(QTest::qWaitFor([&] { return device->requestCount(CommandReset) == 1; },
                                     10000));
             report = QStringLiteral(

@@ -64,30 +64,6 @@ class TestTarvoFamiliesProgram : public QObject
             20000);
     }
 
-    // The overview's backup button, the page's steps up to the reset, and
-    // the reset pressed twice, as the user does; false when any of it is
-    // not there.
-    static bool pressFactoryReset(DeviceWindow *window, TarvoFblv50App *app)
-    {
-        auto *backup = app->statusOverview()->findChild<QAbstractButton *>(
-            QStringLiteral("pb_backupRestore"));
-        if (!backup || !backup->isEnabled())
-            return false;
-        backup->click();
-        QWidget *page = window->currentView();
-        auto *button = page->findChild<QPushButton *>(QStringLiteral("pb_resetDevice"));
-        auto *next = window->findChild<QPushButton *>(QStringLiteral("pb_nextStep"));
-        for (int step = 0; button && next && !button->isVisible() && step < 3; ++step)
-            next->click();
-        if (!button || !button->isVisible())
-            return false;
-        button->click();
-        if (button->text() != QLatin1String("Yes, reset now!"))
-            return false;
-        button->click();
-        return true;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -218,7 +194,7 @@ private slots:
         user.setFilter([](const TQMessages::Message &message) {
             return message.title == QLatin1String("Factory reset");
         });
-        const auto reset = [&] { return pressFactoryReset(window, app); };
+        const auto reset = [&] { return TarvoProgramTest::pressFactoryReset(window, app); };
 
         device->setAnswerStyle(TarvoSimulator::Requests::FactoryReset,
                                TarvoSimulator::AnswerStyle::Refusal);
@@ -463,7 +439,7 @@ private slots:
             QTest::mouseClick(plus, Qt::LeftButton);
         } else {
             device->setSilentCommands({CommandReset});
-            QVERIFY(pressFactoryReset(window, app));
+            QVERIFY(TarvoProgramTest::pressFactoryReset(window, app));
         }
 
         QVERIFY(QTest::qWaitFor([&] { return controller->deviceWindow() == nullptr; }, 20000));
